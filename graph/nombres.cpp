@@ -1,0 +1,38 @@
+#include "graph/nombres.h"
+
+#include <cfenv>
+#include <cmath>
+
+double Round(double x)
+{
+  // nearbyint honours the current rounding mode, which the program never changes from
+  // round-to-nearest-even; say so explicitly rather than rely on it silently.
+  if (std::fegetround() != FE_TONEAREST) {
+    std::fesetround(FE_TONEAREST);
+  }
+  return std::nearbyint(x);
+}
+
+long long Roundborne(double x, long long lo, long long hi)
+{
+  if (std::isnan(x)) {
+    return lo <= 0 && 0 <= hi ? 0 : lo;
+  }
+  const double r = Round(x);
+  if (r <= double(lo)) {
+    return lo;
+  }
+  if (r >= double(hi)) {
+    return hi;
+  }
+  return static_cast<long long>(r);
+}
+
+double Trunc(double x) { return std::trunc(x); }
+
+double Frac(double x) { return x - std::trunc(x); }
+
+long double quotientetendu(double a, double b)
+{
+  return static_cast<long double>(a) / static_cast<long double>(b);
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The two rounding rules every computation of the program shares.
+
+// Round to the nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
+// Infinities and NaN come back unchanged.
+double Round(double x);
+
+// Round, saturated to [lo, hi]; NaN gives 0. Keeps every double-to-integer conversion defined.
+long long Roundborne(double x, long long lo, long long hi);
+
+// Trunc drops the fraction toward zero; Frac(x) = x - Trunc(x).
+double Trunc(double x);
+double Frac(double x);
+
+// a / b as the 80-bit extended division gives it (the two stored doubles divided exactly, then
+// rounded to a 64-bit mantissa), not rounded to double.
+long double quotientetendu(double a, double b);

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "synth/formes.h"
+
+namespace {
+constexpr double pi = std::numbers::pi;
+
+etatsynth forme(char lettre)
+{
+  etatsynth e;
+  e.typesignal = lettre;
+  return e;
+}
+} // namespace
+
+TEST(Presets, PhasesOfEveryPreset)
+{
+  struct cas {
+    char lettre;
+    int phases[12];
+  };
+  const cas table[] = {
+      {'S', {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {'C', {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {'T', {0, 0, 180, 0, 0, 0, 180, 0, 0, 0, 180, 0}},
+      {'M', {90, 90, 0, -90, 0, 90, 0, -90, 0, 90, 0, -90}},
+      {'B', {0, 90, 0, -90, 0, 90, 0, -90, 0, 90, 0, -90}},
+      {'R', {0, 0, 90, 0, 0, -90, 0, 0, 90, 0, 0, -90}},
+  };
+  for (const cas& c : table) {
+    const auto p = presetde(c.lettre);
+    ASSERT_TRUE(p.has_value()) << c.lettre;
+    for (std::size_t k = 0; k < 12; ++k) {
+      EXPECT_EQ(phasecommutateur(p->commutateurs[k]), c.phases[k])
+          << c.lettre << " rank " << k + 1;
+    }
+  }
+  EXPECT_FALSE(presetde('X').has_value());
+  EXPECT_EQ(presets[0].lettre, 'S');
+  EXPECT_EQ(presets[5].lettre, 'R');
+}
+
+TEST(Presets, TableMatchesTheFourierSeriesOfTheIdealWaveform)
+{
+  // The mean and the first ranks of each preset are the Fourier coefficients of its ideal
+  // waveform, to the table's whole percent: amplitude and phase (sin(wt + phase)).
+  for (const char lettre : {'C', 'T', 'M', 'B', 'R'}) {
+    etatsynth e = forme(lettre);
+    const preset p = *presetde(lettre);
+    e.valmoy = p.moyenne / 100.0 * e.ampmax;
+    const int N = 20000;
+    const double T = 1.0 / e.frequence;
+    double moyenne = 0;
+    double a[7] = {}, b[7] = {};
+    for (int i = 0; i < N; ++i) {
+      const double t = (i + 0.5) * T / N;
+      const double v = signalideal(e, t);
+      moyenne += v / N;
+      for (int n = 1; n <= 6; ++n) {
+        a[n] += 2 * v * std::cos(2 * pi * n * e.frequence * t) / N;
+        b[n] += 2 * v * std::sin(2 * pi * n * e.frequence * t) / N;
+      }
+    }
+    const double moyenneattendue = lettre == 'T' ? e.valmoy : p.moyenne / 100.0;
+    EXPECT_NEAR(moyenne, moyenneattendue, 0.006) << lettre;
+    const int rangs = lettre == 'B' ? 2 : 6; // B's higher ranks are stored, not exact
+    for (int n = 1; n <= rangs; ++n) {
+      const double A = p.amplitudes[static_cast<std::size_t>(n - 1)] / 100.0;
+      const double phi = phasecommutateur(p.commutateurs[static_cast<std::size_t>(n - 1)]) * pi / 180;
+      EXPECT_NEAR(a[n], A * std::sin(phi), 0.006) << lettre << " rank " << n;
+      EXPECT_NEAR(b[n], A * std::cos(phi), 0.006) << lettre << " rank " << n;
+    }
+  }
+}
+
+TEST(Signalideal, ShapesAtKeyInstants)
+{
+  const double T = 0.01; // 100 Hz
+  etatsynth e = forme('C');
+  e.valmoy = 0.3;
+  const double Ac = pi / 4;
+  EXPECT_EQ(signalideal(e, 0), Ac);
+  EXPECT_EQ(signalideal(e, 0.5 * T), -Ac);
+  EXPECT_EQ(signalideal(e, 0.25 * T), Ac); // no mean value added to the square
+
+  e.typesignal = 'T';
+  const double At = pi * pi / 8;
+  EXPECT_NEAR(signalideal(e, 0), 0.3, 1e-12);
+  EXPECT_NEAR(signalideal(e, 0.25 * T), At + 0.3, 1e-12);
+  EXPECT_NEAR(signalideal(e, 0.5 * T), 0.3, 1e-12);
+  EXPECT_NEAR(signalideal(e, 0.75 * T), -At + 0.3, 1e-12);
+
+  e.typesignal = 'M';
+  EXPECT_NEAR(signalideal(e, 0), 2, 1e-12);
+  EXPECT_NEAR(signalideal(e, 0.25 * T), 0, 1e-12); // x = pi / 2
+  EXPECT_NEAR(signalideal(e, 0.5 * T), 0, 1e-12); // x = pi
+  EXPECT_NEAR(signalideal(e, 0.4 * T), 0, 1e-12);
+
+  e.typesignal = 'B';
+  EXPECT_NEAR(signalideal(e, 0), 3 * pi / 4, 1e-12);
+  EXPECT_NEAR(signalideal(e, 0.5 * T), 3 * pi / 4, 1e-12);
+
+  e.typesignal = 'R';
+  const double Ar = 8 * pi / (3 * std::sqrt(3.0));
+  EXPECT_NEAR(signalideal(e, 0), Ar, 1e-12);
+  EXPECT_NEAR(signalideal(e, T / 3), Ar, 1e-12);
+  EXPECT_NEAR(signalideal(e, T / 6), Ar * 0.5, 1e-12); // where two cosines cross
+
+  e.typesignal = 'S';
+  EXPECT_EQ(signalideal(e, 0.0012), 0);
+}
+
+TEST(Signalideal, ScalesWithTheFullScaleValue)
+{
+  etatsynth e = forme('B');
+  e.ampmax = e.ampref = 4;
+  EXPECT_NEAR(signalideal(e, 0), 3 * pi, 1e-12);
+  e.typesignal = 'T';
+  e.valmoy = 0;
+  EXPECT_NEAR(signalideal(e, 0.0025), pi * pi / 2, 1e-12);
+}
