@@ -1,0 +1,115 @@
+#include "graph/axes.h"
+
+#include <cmath>
+
+#include "graph/fongraph.h"
+#include "graph/foncbase.h"
+#include "graph/nombres.h"
+
+namespace {
+
+int moitie(int n) { return static_cast<int>(Round(n / 2.0)); }
+
+void preparetexte(cible& c, const param& p)
+{
+  c.FontName(p.police);
+  c.FontSize(p.taillepolice);
+  c.FontColor(p.coulaxes);
+  c.PenStyle(stylecrayon::psSolid);
+}
+
+void crayongrille(cible& c, const param& p)
+{
+  c.PenColor(coulgrille);
+  c.PenStyle(p.pointille ? stylecrayon::psDot : stylecrayon::psSolid);
+}
+
+void ligne(cible& c, int x1, int y1, int x2, int y2)
+{
+  c.MoveTo(x1, y1);
+  c.LineTo(x2, y2);
+}
+
+// The label of a graduation: a rounding residue much smaller than the step prints as 0.
+std::string etiquette(double v, double pas)
+{
+  return formate(std::fabs(v) < pas / 100 ? 0.0 : v);
+}
+
+} // namespace
+
+void graduey(cible& c, int W, int H, int xa, const param& p, double pas, double bas, double haut)
+{
+  preparetexte(c, p);
+  double v = haut;
+  bool etiquetee = false;
+  for (int i = 0; v >= bas && i < graduationsmax; ++i) {
+    const int py = ypix(10, H - 10, v, bas, haut);
+    if (!p.quadrillage) {
+      c.PenColor(p.coulaxes);
+      ligne(c, xa, py, xa + p.longgrad, py);
+    } else {
+      crayongrille(c, p);
+      ligne(c, 15, py, W - 15, py);
+    }
+    c.PenStyle(stylecrayon::psSolid);
+    c.PenColor(p.coulaxes);
+    if (etiquetee) {
+      c.TextOut(xa + moitie(c.TextWidth("W")), py - moitie(c.TextHeight("1")), etiquette(v, pas));
+    }
+    const double suivant = v - pas;
+    if (!(suivant < v)) {
+      break;
+    }
+    v = suivant;
+    etiquetee = !etiquetee;
+  }
+  c.PenStyle(stylecrayon::psSolid);
+  c.PenColor(p.coulaxes);
+  ligne(c, xa, 10, xa, H - 10);
+}
+
+void graduex(cible& c, int W, int H, int ya, const param& p, double pas, double debut, double fin)
+{
+  preparetexte(c, p);
+  double v = debut;
+  bool etiquetee = false;
+  for (int i = 0; v <= fin && i < graduationsmax; ++i) {
+    const int px = xpix(15, W - 15, v, debut, fin);
+    if (!p.quadrillage) {
+      c.PenColor(p.coulaxes);
+      ligne(c, px, ya, px, ya + p.longgrad);
+    } else {
+      crayongrille(c, p);
+      ligne(c, px, 10, px, H - 10);
+    }
+    c.PenStyle(stylecrayon::psSolid);
+    c.PenColor(p.coulaxes);
+    if (etiquetee) {
+      c.TextOut(px, ya + moitie(c.TextHeight("1")), etiquette(v, pas));
+    }
+    const double suivant = v + pas;
+    if (!(suivant > v)) {
+      break;
+    }
+    v = suivant;
+    etiquetee = !etiquetee;
+  }
+  c.PenStyle(stylecrayon::psSolid);
+  c.PenColor(p.coulaxes);
+  ligne(c, 15, ya, W - 15, ya);
+}
+
+void traceaxes(cible& c, int W, int H, const param& p, double pasx, double pasy, double xdebut,
+               double xfin, double ybas, double yhaut)
+{
+  const double x0 = p.axesorigine ? 0.0 : xdebut + pasx;
+  const double y0 = p.axesorigine ? 0.0 : ybas + pasy;
+  const int colonne = xpix(15, W - 15, x0, xdebut, xfin);
+  const int rang = ypix(10, H - 10, y0, ybas, yhaut);
+  graduex(c, W, H, rang, p, pasx, xdebut, xfin);
+  graduey(c, W, H, colonne, p, pasy, ybas, yhaut);
+  c.PenStyle(stylecrayon::psSolid);
+  c.PenColor(p.coulaxes);
+  ligne(c, 15, rang, W - 15, rang);
+}

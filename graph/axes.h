@@ -1,0 +1,24 @@
+#pragma once
+// Graduations, labels, grid and axes inside the plot frame of a W x H target:
+// rows 10 (top) to H - 10 (bottom), columns 15 (left) to W - 15 (right).
+#include "graph/cible.h"
+#include "graph/param.h"
+
+// Graduations of the vertical axis at column xa, from the top of the range downwards: a tick to
+// the right of the axis (or a grid line across the plot), a label on every second graduation
+// starting with the second, then the axis line.
+void graduey(cible& c, int W, int H, int xa, const param& p, double pas, double bas, double haut);
+
+// Graduations of the horizontal axis at row ya, from the start rightwards: a tick below the axis
+// (or a grid line), a label hanging below every second graduation starting with the second,
+// then the axis line.
+void graduex(cible& c, int W, int H, int ya, const param& p, double pas, double debut, double fin);
+
+// Both axes, crossing at (0, 0) when axesorigine is set, otherwise one step inside the lower
+// left corner; the horizontal axis line is drawn again last, over any grid line. Leaves the font
+// set to police, taillepolice, coulaxes, and the pen solid, 1 pixel, coulaxes.
+void traceaxes(cible& c, int W, int H, const param& p, double pasx, double pasy, double xdebut,
+               double xfin, double ybas, double yhaut);
+
+// Most graduations one axis draws; a walk whose step no longer moves the running value stops.
+constexpr int graduationsmax = 10000;

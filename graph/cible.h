@@ -1,0 +1,69 @@
+#pragma once
+// The drawing target every graph is drawn on: a canvas with the operations of a classic 2-D
+// drawing surface. Implementations: a recording target (tests), and Qt targets on an image, an
+// SVG generator and a PDF writer.
+//
+// Rules every implementation keeps:
+// - coordinates are whole pixels, rows growing downwards;
+// - LineTo draws from the current position to (x, y), which becomes the current position; with a
+//   1-pixel pen the end point itself is not painted;
+// - a pen of width w > 1 covers, across the line, the pixels from c - (w - 1) / 2 to c + w / 2;
+// - TextOut anchors the top-left corner of the text at (x, y) and first fills the text's box
+//   (TextWidth x TextHeight) with the brush colour;
+// - FillRect fills [x1, x2) x [y1, y2) with the brush colour.
+#include <memory>
+#include <string>
+
+#include "graph/couleurs.h"
+
+enum class stylecrayon { psSolid, psDot };
+
+// The state a new canvas starts with.
+inline constexpr couleur crayoninitial = clBlack;
+inline constexpr couleur brosseinitiale = clWhite;
+inline constexpr couleur policecouleurinitiale = clBlack;
+inline constexpr int policetailleinitiale = 8;
+inline const char* const policenominitial = "MS Sans Serif";
+
+class cible {
+public:
+  virtual ~cible() = default;
+
+  virtual void PenColor(couleur c) = 0;
+  virtual void PenStyle(stylecrayon s) = 0;
+  virtual void PenWidth(int w) = 0;
+  virtual void BrushColor(couleur c) = 0;
+  virtual void FontName(const std::string& nom) = 0;
+  virtual void FontSize(int points) = 0;
+  virtual void FontColor(couleur c) = 0;
+
+  virtual void MoveTo(int x, int y) = 0;
+  virtual void LineTo(int x, int y) = 0;
+  virtual void TextOut(int x, int y, const std::string& texte) = 0;
+  virtual int TextWidth(const std::string& texte) = 0;
+  virtual int TextHeight(const std::string& texte) = 0;
+  virtual void FillRect(int x1, int y1, int x2, int y2) = 0;
+};
+
+// A window's image: makes a new white bitmap of W x H, and takes a finished one as its picture.
+class image {
+public:
+  virtual ~image() = default;
+  virtual std::unique_ptr<cible> nouvellebitmap(int W, int H) = 0;
+  // Takes the bitmap as the picture and releases it. Never throws: it runs while unwinding too.
+  virtual void assigne(std::unique_ptr<cible> bitmap) noexcept = 0;
+};
+
+// Hands a bitmap over to its image when the drawing ends, normally or on an error.
+class remiseimage {
+public:
+  remiseimage(image& img, int W, int H) : img_(img), bitmap_(img.nouvellebitmap(W, H)) {}
+  ~remiseimage() { img_.assigne(std::move(bitmap_)); }
+  remiseimage(const remiseimage&) = delete;
+  remiseimage& operator=(const remiseimage&) = delete;
+  cible& toile() { return *bitmap_; }
+
+private:
+  image& img_;
+  std::unique_ptr<cible> bitmap_;
+};

@@ -1,0 +1,167 @@
+#include "synth/tracespectre.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "graph/axes.h"
+#include "graph/fongraph.h"
+#include "graph/foncbase.h"
+
+namespace {
+
+struct valeurraie {
+  double ligne; // the line is drawn up to its absolute value
+  double ecrite;
+};
+
+valeurraie entree(const etatsynth& e, int n)
+{
+  const auto i = static_cast<std::size_t>(n);
+  const double P = e.P();
+  switch (e.typespectre) {
+  case 'A':
+    if (n == 0) {
+      return {e.valmoy, std::fabs(e.valmoy)};
+    }
+    return {e.amp[i] * e.ampref / 100, e.amp[i] * e.ampref / 100};
+  case 'R':
+    if (n == 0) {
+      return {e.valmoy, std::fabs(e.valmoy)};
+    }
+    return {e.amp[i] * e.ampref / 100 / std::sqrt(2.0), e.amp[i] * e.ampref / 100 / std::sqrt(2.0)};
+  default:
+    return n == 0 ? valeurraie{P, P} : valeurraie{e.amp[i], e.amp[i]};
+  }
+}
+
+valeurraie sortieraie(const etatsynth& e, int n)
+{
+  const double v = e.ampfiltre[static_cast<std::size_t>(n)];
+  switch (e.typespectre) {
+  case 'A':
+    return {v * e.ampref / 100, v * e.ampref / 100};
+  case 'R': {
+    const double a = n == 0 ? v * e.ampref / 100 : v * e.ampref / 100 / std::sqrt(2.0);
+    return {a, a};
+  }
+  default:
+    return {v, v};
+  }
+}
+
+// The largest line in percent; a candidate replaces it only when strictly larger.
+double maximum(const etatsynth& e)
+{
+  double M = 0;
+  auto candidat = [&M](double v) {
+    if (v > M) {
+      M = v;
+    }
+  };
+  if (e.spectreentree) {
+    M = std::fabs(static_cast<double>(e.P()));
+  }
+  if (e.spectresortie) {
+    if (e.spectreentree) {
+      candidat(std::fabs(e.valmoysortie()));
+    } else {
+      M = std::fabs(e.valmoysortie());
+    }
+  }
+  if (e.spectreentree) {
+    for (std::size_t n = 1; n <= 12; ++n) {
+      candidat(e.amp[n]);
+    }
+  }
+  if (e.spectresortie) {
+    for (std::size_t n = 1; n <= 12; ++n) {
+      candidat(e.ampfiltre[n]);
+    }
+  }
+  return M;
+}
+
+void dessine(etatsynth& e, cible& c, int W, int H, bool fenetre)
+{
+  const int q = fenetre ? 28 : 10;
+  if (fenetre && e.fondnoir) {
+    c.BrushColor(clBlack);
+    c.FillRect(0, 0, W, H);
+  }
+  c.FontSize(e.pargraph.taillepolice);
+
+  auto legende = [&](int dy, int dytexte, couleur coul, const char* texte) {
+    c.PenColor(coul);
+    c.MoveTo(15, q + dy);
+    c.LineTo(35, q + dy);
+    c.FontColor(coul);
+    c.TextOut(15, q + dytexte, texte);
+  };
+  if (e.spectreentree) {
+    legende(5, 10, e.coulspectreentree, "Entree");
+  }
+  if (e.spectresortie) {
+    legende(27, 30, e.coulspectresortie, "Sortie");
+  }
+  double M = e.spectreentree || e.spectresortie ? maximum(e) : e.maxspectre;
+  if (M == 0) {
+    M = 1;
+  }
+  if (e.spectreentree || e.spectresortie) {
+    e.maxspectre = M;
+  }
+
+  const double echelleM = e.typespectre == 'P' ? M : M * e.ampref / 100;
+  double pas = 0;
+  double bas = 0;
+  double haut = echelleM;
+  echelle(pas, bas, haut, true);
+  traceaxes(c, W, H, e.pargraph, 1, pas, -1, 12, bas, haut);
+
+  auto colonne = [&](int n) { return xpix(15, W - 15, n, -1, 12); };
+  auto rangee = [&](double v) { return ypix(q, H - 10, v, bas, haut); };
+
+  c.TextOut(colonne(11) - 10, rangee(0) + 5, "*" + formate(e.frequence) + "Hz");
+  const char* unite = e.typespectre == 'A' ? "AMP" : e.typespectre == 'R' ? "RMS" : "%";
+  c.TextOut(15, q + 50, unite);
+
+  auto raies = [&](couleur coul, int decalage, int ligne, valeurraie (*valeur)(const etatsynth&, int)) {
+    c.PenWidth(3);
+    c.PenColor(coul);
+    for (int n = 0; n <= 12; ++n) {
+      const valeurraie v = valeur(e, n);
+      c.MoveTo(colonne(n) + decalage, rangee(0));
+      c.LineTo(colonne(n) + decalage, rangee(std::fabs(v.ligne)));
+      if (e.voirvaleurs) {
+        c.FontColor(coul);
+        c.FontSize(8);
+        c.TextOut(colonne(n), ligne, formate(v.ecrite));
+      }
+    }
+  };
+  if (e.spectreentree) {
+    raies(e.coulspectreentree, -1, 0, entree);
+  }
+  if (e.spectresortie) {
+    raies(e.coulspectresortie, 2, 12, sortieraie);
+  }
+}
+
+} // namespace
+
+void tracespectre(etatsynth& e, image& Image1, int W, int H)
+{
+  if (W <= 0 || H <= 0) {
+    return;
+  }
+  remiseimage bitmap(Image1, W, H);
+  dessine(e, bitmap.toile(), W, H, true);
+}
+
+void tracespectre(etatsynth& e, cible& metafile, int W, int H)
+{
+  if (W <= 0 || H <= 0) {
+    return;
+  }
+  dessine(e, metafile, W, H, false);
+}

@@ -1,0 +1,76 @@
+#include "tests/support/enregistreur.h"
+
+void enregistreur::MoveTo(int x, int y)
+{
+  coordonnees.insert(coordonnees.end(), {x, y});
+  x_ = x;
+  y_ = y;
+}
+
+void enregistreur::LineTo(int x, int y)
+{
+  coordonnees.insert(coordonnees.end(), {x, y});
+  traits.push_back({x_, y_, x, y, crayon_, style_, epaisseur_});
+  x_ = x;
+  y_ = y;
+}
+
+void enregistreur::TextOut(int x, int y, const std::string& texte)
+{
+  coordonnees.insert(coordonnees.end(), {x, y});
+  textes.push_back({x, y, texte, brosse_, police_, taille_, couleurtexte_});
+}
+
+int enregistreur::TextWidth(const std::string& texte)
+{
+  return largeurcaractere * static_cast<int>(texte.size());
+}
+
+void enregistreur::FillRect(int x1, int y1, int x2, int y2)
+{
+  coordonnees.insert(coordonnees.end(), {x1, y1, x2, y2});
+  remplissages.push_back({x1, y1, x2, y2, brosse_});
+}
+
+std::vector<std::string> enregistreur::chaines() const
+{
+  std::vector<std::string> r;
+  for (const textetrace& t : textes) {
+    r.push_back(t.texte);
+  }
+  return r;
+}
+
+const textetrace* enregistreur::texte(const std::string& t) const
+{
+  for (const textetrace& x : textes) {
+    if (x.texte == t) {
+      return &x;
+    }
+  }
+  return nullptr;
+}
+
+std::vector<trait> enregistreur::traitsde(couleur c) const
+{
+  std::vector<trait> r;
+  for (const trait& t : traits) {
+    if (t.crayon == c) {
+      r.push_back(t);
+    }
+  }
+  return r;
+}
+
+std::unique_ptr<cible> imageenregistreuse::nouvellebitmap(int W, int H)
+{
+  ++bitmapsouvertes;
+  return std::make_unique<enregistreur>(W, H);
+}
+
+void imageenregistreuse::assigne(std::unique_ptr<cible> bitmap) noexcept
+{
+  --bitmapsouvertes;
+  ++assignations;
+  image.reset(static_cast<enregistreur*>(bitmap.release()));
+}

@@ -1,0 +1,95 @@
+#pragma once
+// A drawing target that records every operation, with simple fixed text metrics, and an image
+// that makes such targets and keeps the last one it took.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "graph/cible.h"
+#include "synth/retrace.h"
+
+struct trait {
+  int x1, y1, x2, y2;
+  couleur crayon;
+  stylecrayon style;
+  int epaisseur;
+};
+
+struct textetrace {
+  int x, y;
+  std::string texte;
+  couleur brosse;
+  std::string police;
+  int taille;
+  couleur couleurtexte;
+};
+
+struct remplissage {
+  int x1, y1, x2, y2;
+  couleur brosse;
+};
+
+class enregistreur : public cible {
+public:
+  enregistreur(int W = 0, int H = 0) : W(W), H(H) {}
+
+  static constexpr int largeurcaractere = 6;
+  static constexpr int hauteurtexte = 13;
+
+  void PenColor(couleur c) override { crayon_ = c; }
+  void PenStyle(stylecrayon s) override { style_ = s; }
+  void PenWidth(int w) override { epaisseur_ = w; }
+  void BrushColor(couleur c) override { brosse_ = c; }
+  void FontName(const std::string& nom) override { police_ = nom; }
+  void FontSize(int points) override { taille_ = points; }
+  void FontColor(couleur c) override { couleurtexte_ = c; }
+  void MoveTo(int x, int y) override;
+  void LineTo(int x, int y) override;
+  void TextOut(int x, int y, const std::string& texte) override;
+  int TextWidth(const std::string& texte) override;
+  int TextHeight(const std::string&) override { return hauteurtexte; }
+  void FillRect(int x1, int y1, int x2, int y2) override;
+
+  // Texts in drawing order, and the first text equal to t (nullptr when none).
+  std::vector<std::string> chaines() const;
+  const textetrace* texte(const std::string& t) const;
+  // Lines drawn in one colour.
+  std::vector<trait> traitsde(couleur c) const;
+
+  int W, H;
+  std::vector<trait> traits;
+  std::vector<textetrace> textes;
+  std::vector<remplissage> remplissages;
+  std::vector<int> coordonnees; // every coordinate received, in order
+
+private:
+  int x_ = 0, y_ = 0;
+  couleur crayon_ = crayoninitial;
+  stylecrayon style_ = stylecrayon::psSolid;
+  int epaisseur_ = 1;
+  couleur brosse_ = brosseinitiale;
+  std::string police_ = policenominitial;
+  int taille_ = policetailleinitiale;
+  couleur couleurtexte_ = policecouleurinitiale;
+};
+
+class imageenregistreuse : public image {
+public:
+  std::unique_ptr<cible> nouvellebitmap(int W, int H) override;
+  void assigne(std::unique_ptr<cible> bitmap) noexcept override;
+
+  std::unique_ptr<enregistreur> image; // the picture: the last bitmap taken
+  int assignations = 0;
+  int bitmapsouvertes = 0; // made and not yet taken back
+};
+
+class fenetreenregistreuse : public fenetregraphe {
+public:
+  fenetreenregistreuse(int largeur, int hauteur) : largeur(largeur), hauteur(hauteur) {}
+  int Width() const override { return largeur; }
+  int Height() const override { return hauteur; }
+  image& Image1() override { return img; }
+
+  int largeur, hauteur;
+  imageenregistreuse img;
+};

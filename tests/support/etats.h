@@ -1,0 +1,25 @@
+#pragma once
+// States for tests: the start state as the program has it once running.
+#include "synth/etat.h"
+#include "synth/extremes.h"
+#include "synth/filtres.h"
+
+// Start values, no filter, output shown, the value range computed, demilargeur for a 500-pixel
+// wide time-graph window.
+inline etatsynth etatdemarre()
+{
+  etatsynth e;
+  e.typefiltre = 'S';
+  e.voirsortie = true;
+  e.demilargeur = 240;
+  calculsortie(e);
+  calculextremes(e);
+  return e;
+}
+
+// Recomputes the output and the value range after a test changed the state.
+inline void recalcule(etatsynth& e)
+{
+  calculsortie(e);
+  calculextremes(e);
+}

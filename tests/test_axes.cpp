@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "graph/axes.h"
+#include "graph/fongraph.h"
+#include "tests/support/enregistreur.h"
+
+namespace {
+constexpr int W = 500, H = 300;
+
+// The traits of one colour and style that are ticks (of length longgrad) or grid lines.
+std::vector<trait> filtre(const enregistreur& r, couleur c, stylecrayon s)
+{
+  std::vector<trait> out;
+  for (const trait& t : r.traits) {
+    if (t.crayon == c && t.style == s) {
+      out.push_back(t);
+    }
+  }
+  return out;
+}
+} // namespace
+
+TEST(Axes, TimeAxisGraduationsAndLabels)
+{
+  enregistreur r(W, H);
+  param p;
+  double pas = 0, debut = 0, fin = 0.01;
+  echelle(pas, debut, fin, false);
+  ASSERT_EQ(fin, 11 * 0.001);
+  const int ya = 150;
+  graduex(r, W, H, ya, p, pas, debut, fin);
+
+  // Eleven ticks below the axis, at 0, 0.001, ... 0.010, then the axis line.
+  ASSERT_EQ(r.traits.size(), 12u);
+  for (int i = 0; i < 11; ++i) {
+    const trait& t = r.traits[static_cast<std::size_t>(i)];
+    const int px = xpix(15, W - 15, i * 0.001, debut, fin);
+    EXPECT_EQ(t.x1, px) << i;
+    EXPECT_EQ(t.x2, px) << i;
+    EXPECT_EQ(t.y1, ya);
+    EXPECT_EQ(t.y2, ya + p.longgrad);
+    EXPECT_EQ(t.crayon, clGray);
+    EXPECT_EQ(t.style, stylecrayon::psSolid);
+  }
+  const trait& axe = r.traits.back();
+  EXPECT_EQ(axe.x1, 15);
+  EXPECT_EQ(axe.x2, W - 15);
+  EXPECT_EQ(axe.y1, ya);
+
+  const std::vector<std::string> attendues{" 1E-3", " 3E-3", " 5E-3", " 7E-3", " 9E-3"};
+  EXPECT_EQ(r.chaines(), attendues);
+  for (std::size_t i = 0; i < r.textes.size(); ++i) {
+    const textetrace& t = r.textes[i];
+    EXPECT_EQ(t.x, xpix(15, W - 15, (2 * i + 1) * 0.001, debut, fin)); // starts at its graduation
+    EXPECT_EQ(t.y, ya + 6); // half of 13 rounds to even
+    EXPECT_EQ(t.police, "Arial");
+    EXPECT_EQ(t.taille, 8);
+    EXPECT_EQ(t.couleurtexte, clGray);
+  }
+}
+
+TEST(Axes, ValueAxisGraduationsLabelsAndZeroResidue)
+{
+  enregistreur r(W, H);
+  param p;
+  double pas = 0, bas = -1, haut = 1;
+  echelle(pas, bas, haut, true);
+  const int xa = 40;
+  graduey(r, W, H, xa, p, pas, bas, haut);
+
+  ASSERT_EQ(r.traits.size(), 24u); // 23 ticks and the axis line
+  for (std::size_t i = 0; i < 23; ++i) {
+    const trait& t = r.traits[i];
+    EXPECT_EQ(t.x1, xa);
+    EXPECT_EQ(t.x2, xa + 3); // to the right of the axis
+    EXPECT_EQ(t.y1, t.y2);
+  }
+  EXPECT_EQ(r.traits.front().y1, 10); // the top of the range
+  const trait& axe = r.traits.back();
+  EXPECT_EQ(axe.x1, xa);
+  EXPECT_EQ(axe.y1, 10);
+  EXPECT_EQ(axe.y2, H - 10);
+
+  const std::vector<std::string> attendues{"1",    ".8",   ".6",   ".4",   ".2", "0",
+                                           "-0.2", "-0.4", "-0.6", "-0.8", "-1"};
+  EXPECT_EQ(r.chaines(), attendues);
+  // Labels right of the axis, centred on the 2nd, 4th, ... graduation.
+  for (std::size_t i = 0; i < r.textes.size(); ++i) {
+    EXPECT_EQ(r.textes[i].x, xa + 3);
+    EXPECT_EQ(r.textes[i].y, r.traits[2 * i + 1].y1 - 6);
+  }
+}
+
+TEST(Axes, GridLinesReplaceTicks)
+{
+  for (const bool pointille : {true, false}) {
+    enregistreur r(W, H);
+    param p;
+    p.quadrillage = true;
+    p.pointille = pointille;
+    const stylecrayon style = pointille ? stylecrayon::psDot : stylecrayon::psSolid;
+    graduey(r, W, H, 40, p, 0.5, -1, 1);
+    graduex(r, W, H, 150, p, 1, 0, 4);
+    const std::vector<trait> grille = filtre(r, clSilver, style);
+    ASSERT_EQ(grille.size(), 10u); // 5 rows and 5 columns
+    for (std::size_t i = 0; i < 5; ++i) {
+      EXPECT_EQ(grille[i].x1, 15);
+      EXPECT_EQ(grille[i].x2, W - 15);
+      EXPECT_EQ(grille[5 + i].y1, 10);
+      EXPECT_EQ(grille[5 + i].y2, H - 10);
+    }
+    // Only the two axis lines are drawn in the axis colour: no ticks.
+    EXPECT_EQ(filtre(r, clGray, stylecrayon::psSolid).size(), 2u);
+  }
+}
+
+TEST(Axes, WhereTheAxesCross)
+{
+  struct cas {
+    bool axesorigine;
+    double x0, y0;
+  };
+  for (const cas c : {cas{true, 0, 0}, cas{false, 0.5 + 0.5, -1 + 0.25}}) {
+    enregistreur r(W, H);
+    param p;
+    p.axesorigine = c.axesorigine;
+    traceaxes(r, W, H, p, 0.5, 0.25, 0.5, 3, -1, 1);
+    const int colonne = xpix(15, W - 15, c.x0, 0.5, 3);
+    const int rang = ypix(10, H - 10, c.y0, -1, 1);
+    // The horizontal axis is drawn by graduex, the vertical one by graduey, then the horizontal
+    // one again on top.
+    const trait& horizontal = r.traits.back();
+    EXPECT_EQ(horizontal.y1, rang);
+    EXPECT_EQ(horizontal.y2, rang);
+    EXPECT_EQ(horizontal.x1, 15);
+    EXPECT_EQ(horizontal.x2, W - 15);
+    const trait& vertical = r.traits[r.traits.size() - 2];
+    EXPECT_EQ(vertical.x1, colonne);
+    EXPECT_EQ(vertical.x2, colonne);
+    // Ticks hang below the horizontal axis and stand right of the vertical one.
+    EXPECT_EQ(r.traits.front().y1, rang);
+    EXPECT_EQ(r.traits.front().y2, rang + 3);
+  }
+}
+
+TEST(Axes, GraduationWalkEndsWhenTheStepNoLongerMoves)
+{
+  enregistreur r(W, H);
+  param p;
+  graduey(r, W, H, 40, p, 1, 1e20, 1e20 + 1e5); // 1 is below the spacing of doubles near 1e20
+  graduex(r, W, H, 150, p, 1e-300, 0, 1); // far too many graduations
+  EXPECT_LE(r.traits.size(), static_cast<std::size_t>(graduationsmax + 2 + 2));
+}

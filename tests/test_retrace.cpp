@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "synth/retrace.h"
+#include "tests/support/enregistreur.h"
+#include "tests/support/etats.h"
+
+namespace {
+struct fenetres {
+  fenetreenregistreuse graphe{466, 283};
+  fenetreenregistreuse spectres{565, 288};
+  fenetresgraphes f() { return {graphe, spectres}; }
+  void retrace(etatsynth& e, bool recalcul)
+  {
+    ::retrace(e, f(), recalcul, graphe.largeur - 30, graphe.hauteur - 110);
+  }
+};
+} // namespace
+
+TEST(Retrace, OutputThenRangeThenTimeGraph)
+{
+  etatsynth e = etatdemarre();
+  fenetres w;
+  e.amp[3] = 40;
+  w.retrace(e, true);
+  EXPECT_EQ(e.ampfiltre[3], 40); // output computed
+  EXPECT_NEAR(e.ymax, 0.5, 1e-9); // range follows the new amplitude
+  ASSERT_EQ(w.graphe.img.assignations, 1);
+  EXPECT_EQ(w.graphe.img.image->W, 436);
+  EXPECT_EQ(w.graphe.img.image->H, 173);
+  EXPECT_EQ(w.spectres.img.assignations, 0); // no spectrum shown: its picture stays
+}
+
+TEST(Retrace, ResizeKeepsTheValueRange)
+{
+  etatsynth e = etatdemarre();
+  fenetres w;
+  const double bas = e.ymin, haut = e.ymax, pas = e.pasy;
+  e.amp[1] = 100;
+  w.retrace(e, false);
+  EXPECT_EQ(e.ymin, bas);
+  EXPECT_EQ(e.ymax, haut);
+  EXPECT_EQ(e.pasy, pas);
+  EXPECT_EQ(e.ampfiltre[1], 100);
+}
+
+TEST(Retrace, TimeGraphSizeLimits)
+{
+  struct cas {
+    int largeur, hauteur;
+    bool dessine;
+  };
+  for (const cas c : {cas{81, 161, true}, cas{80, 161, false}, cas{81, 160, false}}) {
+    etatsynth e = etatdemarre();
+    fenetres w;
+    w.graphe.largeur = c.largeur;
+    w.graphe.hauteur = c.hauteur;
+    e.spectreentree = true;
+    w.retrace(e, true);
+    EXPECT_EQ(w.graphe.img.assignations, c.dessine ? 1 : 0) << c.largeur << "x" << c.hauteur;
+    if (c.dessine) {
+      EXPECT_EQ(w.graphe.img.image->W, 51);
+      EXPECT_EQ(w.graphe.img.image->H, 51);
+    }
+    EXPECT_EQ(w.spectres.img.assignations, 1); // drawn regardless
+  }
+}
+
+TEST(Retrace, SpectrumFollowsInTheSameRefresh)
+{
+  etatsynth e = etatdemarre();
+  fenetres w;
+  e.spectresortie = true;
+  e.amp[2] = 70;
+  w.retrace(e, true);
+  ASSERT_EQ(w.spectres.img.assignations, 1);
+  EXPECT_EQ(w.spectres.img.image->W, 515);
+  EXPECT_EQ(w.spectres.img.image->H, 188);
+  EXPECT_EQ(e.maxspectre, 70);
+
+  // A spectrum window too small for a drawing is skipped, not drawn at a size of 0 or less.
+  w.spectres.largeur = 50;
+  w.retrace(e, true);
+  EXPECT_EQ(w.spectres.img.assignations, 1);
+  w.spectres.largeur = 51;
+  w.spectres.hauteur = 100;
+  w.retrace(e, true);
+  EXPECT_EQ(w.spectres.img.assignations, 1);
+}
