@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryFile>
+#include <QXmlStreamReader>
+
+#include "graph/fongraph.h"
+#include "synth/tracespectre.h"
+#include "synth/tracetemps.h"
+#include "tests/support/etats.h"
+#include "ui/ciblepeintre.h"
+#include "ui/copievectorielle.h"
+#include "ui/couleurqt.h"
+#include "ui/imageqt.h"
+
+namespace {
+
+QImage blanche(int W, int H, qreal dpr = 1)
+{
+  QImage img(static_cast<int>(W * dpr), static_cast<int>(H * dpr), QImage::Format_ARGB32_Premultiplied);
+  img.setDevicePixelRatio(dpr);
+  img.fill(Qt::white);
+  return img;
+}
+
+// Is logical pixel (x, y) painted (not white)? At a ratio of 2 all four device pixels must agree.
+bool peint(const QImage& img, int x, int y)
+{
+  const int r = static_cast<int>(img.devicePixelRatio());
+  bool tous = true, aucun = true;
+  for (int dy = 0; dy < r; ++dy) {
+    for (int dx = 0; dx < r; ++dx) {
+      const bool p = img.pixel(x * r + dx, y * r + dy) != qRgb(255, 255, 255);
+      tous = tous && p;
+      aucun = aucun && !p;
+    }
+  }
+  EXPECT_TRUE(tous || aucun) << "logical pixel " << x << "," << y << " half painted";
+  return tous;
+}
+
+QImage ligne(QPoint a, QPoint b, qreal dpr, stylecrayon style = stylecrayon::psSolid, int w = 1)
+{
+  QImage img = blanche(40, 20, dpr);
+  {
+    ciblepeintre c(&img);
+    c.PenStyle(style);
+    c.PenWidth(w);
+    c.MoveTo(a.x(), a.y());
+    c.LineTo(b.x(), b.y());
+  }
+  return img;
+}
+
+} // namespace
+
+TEST(CiblePeintre, LineToPaintsEveryPixelButTheEndInAllDirections)
+{
+  struct cas {
+    QPoint a, b;
+    QPoint premier, dernier, exclu; // first and last painted, the end point
+  };
+  const cas table[] = {
+      {{2, 5}, {10, 5}, {2, 5}, {9, 5}, {10, 5}},
+      {{10, 5}, {2, 5}, {10, 5}, {3, 5}, {2, 5}},
+      {{4, 2}, {4, 12}, {4, 2}, {4, 11}, {4, 12}},
+      {{4, 12}, {4, 2}, {4, 12}, {4, 3}, {4, 2}},
+  };
+  for (const qreal dpr : {1.0, 2.0}) {
+    for (const cas& c : table) {
+      const QImage img = ligne(c.a, c.b, dpr);
+      EXPECT_TRUE(peint(img, c.premier.x(), c.premier.y())) << dpr;
+      EXPECT_TRUE(peint(img, c.dernier.x(), c.dernier.y())) << dpr;
+      EXPECT_FALSE(peint(img, c.exclu.x(), c.exclu.y())) << dpr;
+      int n = 0;
+      for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 40; ++x) {
+          n += peint(img, x, y);
+        }
+      }
+      EXPECT_EQ(n, 8 + 2 * (c.a.y() != c.b.y())) << dpr; // 8 or 10 pixels, no more
+    }
+  }
+  // A one-pixel step paints its start only; a zero-length line paints nothing.
+  EXPECT_TRUE(peint(ligne({3, 3}, {4, 3}, 1), 3, 3));
+  EXPECT_FALSE(peint(ligne({3, 3}, {4, 3}, 1), 4, 3));
+  EXPECT_FALSE(peint(ligne({3, 3}, {3, 3}, 1), 3, 3));
+}
+
+TEST(CiblePeintre, PolylineJoinsAndEnds)
+{
+  QImage img = blanche(20, 20);
+  {
+    ciblepeintre c(&img);
+    c.MoveTo(2, 5);
+    c.LineTo(6, 5);
+    c.LineTo(6, 9);
+  }
+  for (int x = 2; x <= 6; ++x) {
+    EXPECT_TRUE(peint(img, x, 5)) << x;
+  }
+  EXPECT_TRUE(peint(img, 6, 8));
+  EXPECT_FALSE(peint(img, 6, 9));
+  EXPECT_FALSE(peint(img, 7, 5));
+}
+
+TEST(CiblePeintre, DottedAndWidePens)
+{
+  const QImage pointille = ligne({0, 3}, {30, 3}, 1, stylecrayon::psDot);
+  for (int x = 0; x < 27; ++x) {
+    EXPECT_EQ(peint(pointille, x, 3), x % 3 == 0) << x;
+  }
+  // A 3-pixel pen covers the column of the line and one on each side.
+  const QImage large = ligne({10, 15}, {10, 4}, 1, stylecrayon::psSolid, 3);
+  EXPECT_FALSE(peint(large, 8, 10));
+  EXPECT_TRUE(peint(large, 9, 10));
+  EXPECT_TRUE(peint(large, 10, 10));
+  EXPECT_TRUE(peint(large, 11, 10));
+  EXPECT_FALSE(peint(large, 12, 10));
+}
+
+TEST(CiblePeintre, OpaqueTextBoxAndIdenticalMetricsOnEveryTarget)
+{
+  QImage img = blanche(120, 40);
+  int largeur = 0, hauteur = 0;
+  {
+    ciblepeintre c(&img);
+    c.FontName("Arial");
+    c.FontSize(10);
+    c.BrushColor(clRed);
+    c.FontColor(clBlack);
+    largeur = c.TextWidth("Tx 1");
+    hauteur = c.TextHeight("Tx 1");
+    c.TextOut(5, 6, "Tx 1");
+  }
+  EXPECT_GT(largeur, 10);
+  EXPECT_EQ(hauteur, QFontMetrics(ciblepeintre::policede("Arial", 10)).height());
+  EXPECT_EQ(img.pixel(5, 6), qRgb(255, 0, 0));
+  EXPECT_EQ(img.pixel(5 + largeur - 1, 6 + hauteur - 1), qRgb(255, 0, 0));
+  EXPECT_EQ(img.pixel(5 + largeur, 6), qRgb(255, 255, 255));
+  EXPECT_EQ(img.pixel(5, 6 + hauteur), qRgb(255, 255, 255));
+  EXPECT_EQ(img.pixel(4, 6), qRgb(255, 255, 255));
+
+  // The SVG and PDF targets measure the same texts the same way.
+  int svg = 0, pdf = 0;
+  ensvg(100, 50, [&](cible& c) { c.FontName("Arial"); c.FontSize(10); svg = c.TextWidth("Tx 1"); }, "");
+  enpdf(100, 50, [&](cible& c) { c.FontName("Arial"); c.FontSize(10); pdf = c.TextWidth("Tx 1"); }, "");
+  EXPECT_EQ(svg, largeur);
+  EXPECT_EQ(pdf, largeur);
+}
+
+TEST(CiblePeintre, FontSizesInPointsAt96Dpi)
+{
+  EXPECT_EQ(ciblepeintre::pixelsdepoints(8), 11);
+  EXPECT_EQ(ciblepeintre::pixelsdepoints(10), 13);
+  EXPECT_EQ(ciblepeintre::pixelsdepoints(12), 16);
+  EXPECT_EQ(ciblepeintre::pixelsdepoints(0), 1);
+  EXPECT_EQ(ciblepeintre::policede("Arial", 8).pixelSize(), 11);
+}
+
+TEST(ImageQt, TimeGraphPixels)
+{
+  for (const qreal dpr : {1.0, 2.0}) {
+    etatsynth e = etatdemarre();
+    e.voirsortie = false;
+    recalcule(e);
+    imageqt img;
+    img.ratio(dpr);
+    int nouvelles = 0;
+    img.nouvelleimage = [&] { ++nouvelles; };
+    tracetemps(e, img, 436, 173);
+    ASSERT_EQ(nouvelles, 1);
+    const QImage& p = img.picture();
+    EXPECT_EQ(p.deviceIndependentSize().toSize(), QSize(436, 173));
+    EXPECT_EQ(p.devicePixelRatio(), dpr);
+    const int r = static_cast<int>(dpr);
+    EXPECT_EQ(p.pixel(2 * r, 2 * r), qRgb(0, 0, 0)); // black background
+    const int zero = ypix(10, 173 - 10, 0, e.ymin, e.ymax);
+    EXPECT_EQ(p.pixel(200 * r, zero * r), qRgb(255, 255, 0)); // the flat synthesized curve
+    EXPECT_EQ(p.pixel(200 * r, (zero - 1) * r), qRgb(0, 0, 0));
+  }
+}
+
+TEST(ImageQt, DottedGridOnTheSpectrum)
+{
+  etatsynth e = etatdemarre();
+  e.spectreentree = true;
+  e.fondnoir = false;
+  e.pargraph.quadrillage = true;
+  calculsortie(e);
+  imageqt img;
+  tracespectre(e, img, 515, 188);
+  const QImage& p = img.picture();
+  // Vertical grid line of rank 5, below the texts: silver one pixel in three.
+  const int x = xpix(15, 500, 5, -1, 12);
+  int argent = 0;
+  for (int y = 100; y < 130; ++y) {
+    argent += p.pixel(x, y) == qRgb(192, 192, 192);
+  }
+  EXPECT_EQ(argent, 10);
+}
+
+TEST(CopieVectorielle, SvgPdfAndPngOfTheTimeGraph)
+{
+  etatsynth e = etatdemarre();
+  e.amp[1] = 100;
+  recalcule(e);
+  const dessin d = [&](cible& c) { tracetemps(e, c, 567, 416); };
+
+  const QByteArray svg = ensvg(567, 416, d, "Graphes temporels");
+  QXmlStreamReader xml(svg);
+  QStringList textes;
+  QString largeur;
+  while (!xml.atEnd()) {
+    if (xml.readNext() == QXmlStreamReader::StartElement) {
+      if (xml.name() == QLatin1String("svg")) {
+        largeur = xml.attributes().value("viewBox").toString();
+      }
+      if (xml.name() == QLatin1String("text")) {
+        textes << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+      }
+    }
+  }
+  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+  EXPECT_EQ(largeur, "0 0 567 416");
+  EXPECT_TRUE(textes.contains("t (s)"));
+  EXPECT_TRUE(textes.contains("1E-3"));
+  EXPECT_TRUE(textes.contains("-0.6"));
+
+  const QByteArray pdf = enpdf(567, 416, d, "Graphes temporels");
+  ASSERT_TRUE(pdf.startsWith("%PDF-"));
+  EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
+  EXPECT_TRUE(pdf.contains("/FontFile2")); // fonts embedded
+  QTemporaryFile fichier;
+  ASSERT_TRUE(fichier.open());
+  fichier.write(pdf);
+  fichier.flush();
+  QProcess pdfinfo, pdftotext;
+  pdfinfo.start("pdfinfo", {fichier.fileName()});
+  ASSERT_TRUE(pdfinfo.waitForFinished(20000));
+  // 567 x 416 px at 96 dpi; the PDF page box is kept in whole points.
+  EXPECT_TRUE(pdfinfo.readAllStandardOutput().contains("425 x 312 pts"));
+  pdftotext.start("pdftotext", {"-layout", fichier.fileName(), "-"});
+  ASSERT_TRUE(pdftotext.waitForFinished(20000));
+  const QByteArray texte = pdftotext.readAllStandardOutput();
+  EXPECT_TRUE(texte.contains("t (s)")) << texte.toStdString();
+  EXPECT_TRUE(texte.contains("1E-3"));
+
+  const QImage png = QImage::fromData(enpng(567, 416, d), "PNG");
+  EXPECT_EQ(png.size(), QSize(567, 416));
+  EXPECT_EQ(qAlpha(png.pixel(2, 2)), 0); // no background
+}

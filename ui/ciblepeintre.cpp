@@ -1,0 +1,209 @@
+#include "ui/ciblepeintre.h"
+
+#include <QPen>
+#include <cmath>
+#include <cstdlib>
+
+#include "ui/couleurqt.h"
+
+namespace {
+
+QString texteqt(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// The pixel before b on the line from a to b: where a LineTo to b stops painting.
+QPoint avantdernier(QPoint a, QPoint b)
+{
+  const int dx = b.x() - a.x();
+  const int dy = b.y() - a.y();
+  if (std::abs(dx) >= std::abs(dy)) {
+    const int x = b.x() - (dx > 0 ? 1 : -1);
+    const long long num = static_cast<long long>(x - a.x()) * dy;
+    return {x, a.y() + static_cast<int>(std::llround(static_cast<double>(num) / dx))};
+  }
+  const int y = b.y() - (dy > 0 ? 1 : -1);
+  const long long num = static_cast<long long>(y - a.y()) * dx;
+  return {a.x() + static_cast<int>(std::llround(static_cast<double>(num) / dy)), y};
+}
+
+} // namespace
+
+ciblepeintre::ciblepeintre(QPaintDevice* appareil)
+    : crayon_(versqt(crayoninitial)), brosse_(versqt(brosseinitiale)),
+      nompolice_(policenominitial), taillepolice_(policetailleinitiale),
+      police_(policede(nompolice_, taillepolice_)), couleurtexte_(versqt(policecouleurinitiale))
+{
+  actif_ = p_.begin(appareil);
+  p_.setRenderHint(QPainter::Antialiasing, false);
+  p_.setRenderHint(QPainter::TextAntialiasing, true);
+}
+
+ciblepeintre::~ciblepeintre() { finit(); }
+
+void ciblepeintre::finit()
+{
+  if (actif_) {
+    dessinelignes();
+    p_.end();
+    actif_ = false;
+  }
+}
+
+int ciblepeintre::pixelsdepoints(int points)
+{
+  const long long px = (static_cast<long long>(points) * 96 + 36) / 72;
+  return px < 1 ? 1 : (px > 4000 ? 4000 : static_cast<int>(px));
+}
+
+QFont ciblepeintre::policede(const std::string& nom, int points)
+{
+  QFont f(texteqt(nom));
+  f.setPixelSize(pixelsdepoints(points));
+  f.setKerning(false);
+  f.setHintingPreference(QFont::PreferFullHinting);
+  return f;
+}
+
+void ciblepeintre::PenColor(couleur c)
+{
+  const QColor q = versqt(c);
+  if (q != crayon_) {
+    dessinelignes();
+    crayon_ = q;
+  }
+}
+
+void ciblepeintre::PenStyle(stylecrayon s)
+{
+  if (s != style_) {
+    dessinelignes();
+    style_ = s;
+  }
+}
+
+void ciblepeintre::PenWidth(int w)
+{
+  w = w < 1 ? 1 : w;
+  if (w != epaisseur_) {
+    dessinelignes();
+    epaisseur_ = w;
+  }
+}
+
+void ciblepeintre::BrushColor(couleur c) { brosse_ = versqt(c); }
+
+void ciblepeintre::FontName(const std::string& nom)
+{
+  if (nom != nompolice_) {
+    nompolice_ = nom;
+    police_ = policede(nompolice_, taillepolice_);
+    metriques_.reset();
+  }
+}
+
+void ciblepeintre::FontSize(int points)
+{
+  if (points != taillepolice_) {
+    taillepolice_ = points;
+    police_ = policede(nompolice_, taillepolice_);
+    metriques_.reset();
+  }
+}
+
+void ciblepeintre::FontColor(couleur c) { couleurtexte_ = versqt(c); }
+
+void ciblepeintre::MoveTo(int x, int y)
+{
+  if (QPoint(x, y) != position_) {
+    dessinelignes();
+  }
+  position_ = QPoint(x, y);
+}
+
+void ciblepeintre::LineTo(int x, int y)
+{
+  const QPoint fin(x, y);
+  if (fin != position_) {
+    if (lignes_.isEmpty()) {
+      lignes_ << position_;
+    }
+    lignes_ << fin;
+  }
+  position_ = fin;
+}
+
+void ciblepeintre::dessinelignes()
+{
+  if (lignes_.size() < 2 || !actif_) {
+    lignes_.clear();
+    return;
+  }
+  QPen stylo(crayon_);
+  stylo.setWidth(epaisseur_);
+  stylo.setJoinStyle(Qt::MiterJoin);
+  if (epaisseur_ == 1 && style_ == stylecrayon::psSolid) {
+    const qsizetype n = lignes_.size();
+    const QPoint dernier = avantdernier(lignes_[n - 2], lignes_[n - 1]);
+    if (dernier == lignes_[n - 2]) {
+      lignes_.removeLast();
+    } else {
+      lignes_[n - 1] = dernier;
+    }
+    stylo.setCapStyle(Qt::SquareCap);
+  } else {
+    stylo.setCapStyle(Qt::FlatCap);
+    if (style_ == stylecrayon::psDot) {
+      stylo.setDashPattern({1.0, 2.0});
+    }
+  }
+  if (lignes_.size() == 1) {
+    p_.fillRect(QRect(lignes_[0], QSize(1, 1)), crayon_);
+  } else {
+    QPolygonF centres(lignes_.size());
+    for (qsizetype i = 0; i < lignes_.size(); ++i) {
+      centres[i] = QPointF(lignes_[i].x() + 0.5, lignes_[i].y() + 0.5);
+    }
+    if (style_ == stylecrayon::psDot) {
+      // Start the pattern at the first pixel's edge, so that the first dot covers that pixel.
+      const QPointF d = centres[1] - centres[0];
+      const qreal longueur = std::hypot(d.x(), d.y());
+      centres[0] -= d * (0.5 / longueur);
+    }
+    p_.setPen(stylo);
+    p_.drawPolyline(centres);
+  }
+  lignes_.clear();
+}
+
+const QFontMetrics& ciblepeintre::metriques()
+{
+  if (!metriques_) {
+    metriques_.emplace(police_);
+  }
+  return *metriques_;
+}
+
+void ciblepeintre::TextOut(int x, int y, const std::string& texte)
+{
+  dessinelignes();
+  if (!actif_) {
+    return;
+  }
+  const QString s = texteqt(texte);
+  const QFontMetrics& m = metriques();
+  p_.fillRect(QRect(x, y, m.horizontalAdvance(s), m.height()), brosse_);
+  p_.setFont(police_);
+  p_.setPen(couleurtexte_);
+  p_.drawText(QPointF(x, y + m.ascent()), s);
+}
+
+int ciblepeintre::TextWidth(const std::string& texte) { return metriques().horizontalAdvance(texteqt(texte)); }
+
+int ciblepeintre::TextHeight(const std::string&) { return metriques().height(); }
+
+void ciblepeintre::FillRect(int x1, int y1, int x2, int y2)
+{
+  dessinelignes();
+  if (actif_) {
+    p_.fillRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)), brosse_);
+  }
+}

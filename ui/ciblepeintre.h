@@ -1,0 +1,68 @@
+#pragma once
+// The drawing target over a QPainter: the same calls give the same pixels on an image, an SVG
+// generator and a PDF writer.
+//
+// How the classic canvas rules map onto an aliased QPainter:
+// - strokes are offset by half a pixel so that a 1-pixel line covers exactly its pixels, also on
+//   high-density images (a logical pixel is then a block of device pixels);
+// - consecutive LineTo calls with one pen are kept and drawn as one polyline (much faster than a
+//   line per segment); its last point is moved back one pixel along the last segment, so that
+//   the end point is not painted, and square caps paint every other pixel;
+// - dotted pens are 1 pixel on, 2 off;
+// - text metrics come from one reference (the font alone, in pixels), never from the device, so
+//   every target lays out the texts identically.
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPolygon>
+#include <optional>
+
+#include "graph/cible.h"
+
+class ciblepeintre : public cible {
+public:
+  explicit ciblepeintre(QPaintDevice* appareil);
+  ~ciblepeintre() override;
+  ciblepeintre(const ciblepeintre&) = delete;
+  ciblepeintre& operator=(const ciblepeintre&) = delete;
+
+  // Draws what is pending and ends the painter; later calls do nothing.
+  void finit();
+
+  void PenColor(couleur c) override;
+  void PenStyle(stylecrayon s) override;
+  void PenWidth(int w) override;
+  void BrushColor(couleur c) override;
+  void FontName(const std::string& nom) override;
+  void FontSize(int points) override;
+  void FontColor(couleur c) override;
+  void MoveTo(int x, int y) override;
+  void LineTo(int x, int y) override;
+  void TextOut(int x, int y, const std::string& texte) override;
+  int TextWidth(const std::string& texte) override;
+  int TextHeight(const std::string& texte) override;
+  void FillRect(int x1, int y1, int x2, int y2) override;
+
+  // Pixel height of a font size in points (96 dots per inch, rounded as the classic canvas).
+  static int pixelsdepoints(int points);
+  // The font a name and a size in points give, as every target uses it.
+  static QFont policede(const std::string& nom, int points);
+
+private:
+  void dessinelignes();
+  const QFontMetrics& metriques();
+
+  QPainter p_;
+  bool actif_ = false;
+  QColor crayon_;
+  stylecrayon style_ = stylecrayon::psSolid;
+  int epaisseur_ = 1;
+  QColor brosse_;
+  std::string nompolice_;
+  int taillepolice_;
+  QFont police_;
+  std::optional<QFontMetrics> metriques_;
+  QColor couleurtexte_;
+  QPoint position_;
+  QPolygon lignes_; // the pending polyline
+};

@@ -1,0 +1,57 @@
+#pragma once
+// A window's image on Qt: each drawing gets a new white QImage of the drawing size (in logical
+// pixels, at the screen's device-pixel ratio), which becomes the picture when it is finished.
+#include <QImage>
+#include <functional>
+
+#include "graph/cible.h"
+#include "ui/ciblepeintre.h"
+
+class bitmapqt;
+
+class imageqt : public image {
+public:
+  // Device pixels per logical pixel of the pictures to come.
+  void ratio(qreal dpr) { ratio_ = dpr > 0 ? dpr : 1.0; }
+  qreal ratio() const { return ratio_; }
+
+  std::unique_ptr<cible> nouvellebitmap(int W, int H) override;
+  void assigne(std::unique_ptr<cible> bitmap) noexcept override;
+
+  const QImage& picture() const { return picture_; }
+
+  // Called after each new picture (e.g. to repaint the widget showing it).
+  std::function<void()> nouvelleimage;
+
+private:
+  qreal ratio_ = 1.0;
+  QImage picture_;
+};
+
+// A bitmap: a new white image and the painter drawing on it.
+class bitmapqt : public cible {
+public:
+  bitmapqt(int W, int H, qreal dpr);
+
+  void PenColor(couleur c) override { toile_.PenColor(c); }
+  void PenStyle(stylecrayon s) override { toile_.PenStyle(s); }
+  void PenWidth(int w) override { toile_.PenWidth(w); }
+  void BrushColor(couleur c) override { toile_.BrushColor(c); }
+  void FontName(const std::string& nom) override { toile_.FontName(nom); }
+  void FontSize(int points) override { toile_.FontSize(points); }
+  void FontColor(couleur c) override { toile_.FontColor(c); }
+  void MoveTo(int x, int y) override { toile_.MoveTo(x, y); }
+  void LineTo(int x, int y) override { toile_.LineTo(x, y); }
+  void TextOut(int x, int y, const std::string& t) override { toile_.TextOut(x, y, t); }
+  int TextWidth(const std::string& t) override { return toile_.TextWidth(t); }
+  int TextHeight(const std::string& t) override { return toile_.TextHeight(t); }
+  void FillRect(int x1, int y1, int x2, int y2) override { toile_.FillRect(x1, y1, x2, y2); }
+
+  // Ends the drawing and gives the image away.
+  QImage termine();
+
+private:
+  static QImage nouvelle(int W, int H, qreal dpr);
+  QImage image_;
+  ciblepeintre toile_;
+};
