@@ -183,6 +183,24 @@ TEST(ImageQt, TimeGraphPixels)
   }
 }
 
+TEST(ImageQt, EveryDrawingStartsFromAWhiteImage)
+{
+  // The buffer of a replaced picture is reused: the next drawing must not see what it held, and a
+  // copy of the old picture kept elsewhere must stay as it was.
+  etatsynth e = etatdemarre();
+  imageqt img;
+  tracetemps(e, img, 300, 200);
+  tracetemps(e, img, 300, 200);
+  const QImage ancienne = img.picture();
+  e.fondnoir = false;
+  tracetemps(e, img, 300, 200);
+  EXPECT_EQ(img.picture().pixel(2, 2), qRgb(255, 255, 255));
+  EXPECT_EQ(ancienne.pixel(2, 2), qRgb(0, 0, 0));
+  tracetemps(e, img, 301, 200); // another size: a new buffer
+  EXPECT_EQ(img.picture().size(), QSize(301, 200));
+  EXPECT_EQ(img.picture().pixel(2, 2), qRgb(255, 255, 255));
+}
+
 TEST(ImageQt, DottedGridOnTheSpectrum)
 {
   etatsynth e = etatdemarre();

@@ -2,16 +2,13 @@
 
 #include <cmath>
 
-QImage bitmapqt::nouvelle(int W, int H, qreal dpr)
+QImage bitmapqt::blanchie(QImage toile)
 {
-  QImage img(static_cast<int>(std::ceil(W * dpr)), static_cast<int>(std::ceil(H * dpr)),
-             QImage::Format_ARGB32_Premultiplied);
-  img.setDevicePixelRatio(dpr);
-  img.fill(Qt::white);
-  return img;
+  toile.fill(Qt::white);
+  return toile;
 }
 
-bitmapqt::bitmapqt(int W, int H, qreal dpr) : image_(nouvelle(W, H, dpr)), toile_(&image_) {}
+bitmapqt::bitmapqt(QImage toile) : image_(blanchie(std::move(toile))), toile_(&image_) {}
 
 QImage bitmapqt::termine()
 {
@@ -21,7 +18,17 @@ QImage bitmapqt::termine()
 
 std::unique_ptr<cible> imageqt::nouvellebitmap(int W, int H)
 {
-  return std::make_unique<bitmapqt>(W, H, ratio_);
+  const QSize taille(static_cast<int>(std::ceil(W * ratio_)), static_cast<int>(std::ceil(H * ratio_)));
+  QImage toile;
+  if (reserve_.size() == taille && reserve_.devicePixelRatio() == ratio_) {
+    toile = std::move(reserve_);
+    reserve_ = QImage();
+  } else {
+    reserve_ = QImage();
+    toile = QImage(taille, QImage::Format_ARGB32_Premultiplied);
+    toile.setDevicePixelRatio(ratio_);
+  }
+  return std::make_unique<bitmapqt>(std::move(toile));
 }
 
 void imageqt::assigne(std::unique_ptr<cible> bitmap) noexcept
@@ -29,6 +36,7 @@ void imageqt::assigne(std::unique_ptr<cible> bitmap) noexcept
   if (!bitmap) {
     return;
   }
+  reserve_ = std::move(picture_);
   picture_ = static_cast<bitmapqt&>(*bitmap).termine();
   bitmap.reset();
   if (nouvelleimage) {

@@ -1,6 +1,9 @@
 #pragma once
 // A window's image on Qt: each drawing gets a new white QImage of the drawing size (in logical
 // pixels, at the screen's device-pixel ratio), which becomes the picture when it is finished.
+// The buffer of the picture it replaces is kept and whitened for the next drawing of the same
+// size: a full-screen image is megabytes, and mapping fresh memory for every slider step costs
+// more than the whole drawing.
 #include <QImage>
 #include <functional>
 
@@ -26,12 +29,14 @@ public:
 private:
   qreal ratio_ = 1.0;
   QImage picture_;
+  QImage reserve_; // the previous picture's buffer
 };
 
 // A bitmap: a new white image and the painter drawing on it.
 class bitmapqt : public cible {
 public:
-  bitmapqt(int W, int H, qreal dpr);
+  // Paints on toile, first filled with white.
+  explicit bitmapqt(QImage toile);
 
   void PenColor(couleur c) override { toile_.PenColor(c); }
   void PenStyle(stylecrayon s) override { toile_.PenStyle(s); }
@@ -51,7 +56,7 @@ public:
   QImage termine();
 
 private:
-  static QImage nouvelle(int W, int H, qreal dpr);
+  static QImage blanchie(QImage toile);
   QImage image_;
   ciblepeintre toile_;
 };

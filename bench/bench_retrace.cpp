@@ -1,0 +1,81 @@
+// Cost of one full refresh (retrace with a new value range) drawing both graphs on Qt images,
+// with a demanding state: twelve harmonics, a filter, three harmonics and the ideal waveform
+// shown, both spectra shown.
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+
+#include "graph/nombres.h"
+#include "synth/retrace.h"
+#include "ui/imageqt.h"
+
+namespace {
+
+class fenetre : public fenetregraphe {
+public:
+  fenetre(int l, int h) : l_(l), h_(h) {}
+  int Width() const override { return l_; }
+  int Height() const override { return h_; }
+  image& Image1() override { return img_; }
+
+private:
+  int l_, h_;
+  imageqt img_;
+};
+
+etatsynth etatexigeant(int largeurgraphe)
+{
+  etatsynth e;
+  e.typesignal = 'C';
+  e.typefiltre = 'B';
+  e.f0 = 350;
+  e.amort = 0.3;
+  e.voirsortie = true;
+  e.voirsignal = true;
+  e.spectreentree = true;
+  e.spectresortie = true;
+  e.voirvaleurs = true;
+  for (std::size_t n = 1; n <= 12; ++n) {
+    e.amp[n] = 100.0 / static_cast<double>(n);
+    e.phase[n] = n % 2 ? 0 : 90;
+  }
+  e.voirharmo[1] = e.voirharmo[3] = e.voirharmo[5] = true;
+  e.positionmoy = [] { return 25; };
+  e.valmoy = 0.25;
+  e.demilargeur = static_cast<int>(Round((largeurgraphe - 20) / 2.0));
+  return e;
+}
+
+// Arguments: outer sizes of the time-graph window and of the spectrum window.
+void BM_retrace(benchmark::State& etat)
+{
+  fenetre graphe(static_cast<int>(etat.range(0)), static_cast<int>(etat.range(1)));
+  fenetre spectres(static_cast<int>(etat.range(2)), static_cast<int>(etat.range(3)));
+  etatsynth e = etatexigeant(graphe.Width());
+  for (auto _ : etat) {
+    retrace(e, {graphe, spectres}, true, graphe.Width() - 30, graphe.Height() - 110);
+  }
+}
+
+} // namespace
+
+// Start sizes (time graph drawn at 436 x 173, spectrum at 515 x 188) and full HD (1890 x 970,
+// 1870 x 980).
+BENCHMARK(BM_retrace)
+    ->Args({466, 283, 565, 288})
+    ->Args({1920, 1080, 1920, 1080})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+int main(int argc, char** argv)
+{
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  }
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
