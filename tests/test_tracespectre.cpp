@@ -81,10 +81,11 @@ TEST(Tracespectre, ScalesPerUnit)
     double ampref;
     double pas, haut; // step and top of the scale
     double raie1; // rank-1 line
+    const char* unite;
   };
   // The RMS scale is the amplitude scale, not divided by sqrt 2.
   const cas table[] = {
-      {'P', 1, 10, 110, 100}, {'A', 5, 1, 6, 5}, {'R', 5, 1, 6, 5 / std::sqrt(2.0)}};
+      {'P', 1, 10, 110, 100, "%"}, {'A', 5, 1, 6, 5, "AMP"}, {'R', 5, 1, 6, 5 / std::sqrt(2.0), "RMS"}};
   for (const cas& c : table) {
     spectre s;
     s.e.spectreentree = true;
@@ -97,6 +98,8 @@ TEST(Tracespectre, ScalesPerUnit)
     const trait& rang1 = raies(r, clYellow)[1];
     EXPECT_EQ(rang1.y1, ypix(28, H - 10, 0, -pas, c.haut)) << c.type;
     EXPECT_EQ(rang1.y2, ypix(28, H - 10, c.raie1, -pas, c.haut)) << c.type;
+    ASSERT_NE(r.texte(c.unite), nullptr) << c.type;
+    EXPECT_EQ(r.texte(c.unite)->y, 28 + 50);
   }
 }
 
