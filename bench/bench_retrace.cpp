@@ -13,13 +13,10 @@ namespace {
 
 class fenetre : public fenetregraphe {
 public:
-  fenetre(int l, int h) : l_(l), h_(h) {}
-  int Width() const override { return l_; }
-  int Height() const override { return h_; }
+  fenetre(int l, int h) : fenetregraphe(l, h, true) {}
   image& Image1() override { return img_; }
 
 private:
-  int l_, h_;
   imageqt img_;
 };
 

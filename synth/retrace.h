@@ -1,15 +1,46 @@
 #pragma once
 // The refresh cycle run after every change.
+#include "controls/evenement.h"
 #include "graph/cible.h"
 #include "synth/etat.h"
 
-// What the refresh cycle sees of a graph window: its outer size and its image.
+// What the logic sees of a graph window: its outer size (client size plus a fixed nominal frame,
+// so that every formula reading it gives the same picture everywhere), its visibility and its
+// image. The Qt layer reports size changes and follows visibility changes.
 class fenetregraphe {
 public:
   virtual ~fenetregraphe() = default;
-  virtual int Width() const = 0;
-  virtual int Height() const = 0;
   virtual image& Image1() = 0;
+
+  int Width() const { return largeur_; }
+  int Height() const { return hauteur_; }
+  void setSize(int largeur, int hauteur)
+  {
+    largeur_ = largeur;
+    hauteur_ = hauteur;
+  }
+
+  bool Visible() const { return visible_; }
+  void Show() { montre(true); }
+  void Hide() { montre(false); }
+  evenement survisibilite; // after Show or Hide changed the visibility
+
+protected:
+  fenetregraphe(int largeur, int hauteur, bool visible)
+      : largeur_(largeur), hauteur_(hauteur), visible_(visible)
+  {
+  }
+
+private:
+  void montre(bool v)
+  {
+    if (v != visible_) {
+      visible_ = v;
+      declenche(survisibilite);
+    }
+  }
+  int largeur_, hauteur_;
+  bool visible_;
 };
 
 // The two graph windows the refresh cycle draws into.

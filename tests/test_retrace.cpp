@@ -11,7 +11,7 @@ struct fenetres {
   fenetresgraphes f() { return {graphe, spectres}; }
   void retrace(etatsynth& e, bool recalcul)
   {
-    ::retrace(e, f(), recalcul, graphe.largeur - 30, graphe.hauteur - 110);
+    ::retrace(e, f(), recalcul, graphe.Width() - 30, graphe.Height() - 110);
   }
 };
 } // namespace
@@ -52,8 +52,7 @@ TEST(Retrace, TimeGraphSizeLimits)
   for (const cas c : {cas{81, 161, true}, cas{80, 161, false}, cas{81, 160, false}}) {
     etatsynth e = etatdemarre();
     fenetres w;
-    w.graphe.largeur = c.largeur;
-    w.graphe.hauteur = c.hauteur;
+    w.graphe.setSize(c.largeur, c.hauteur);
     e.spectreentree = true;
     w.retrace(e, true);
     EXPECT_EQ(w.graphe.img.assignations, c.dessine ? 1 : 0) << c.largeur << "x" << c.hauteur;
@@ -78,11 +77,10 @@ TEST(Retrace, SpectrumFollowsInTheSameRefresh)
   EXPECT_EQ(e.maxspectre, 70);
 
   // A spectrum window too small for a drawing is skipped, not drawn at a size of 0 or less.
-  w.spectres.largeur = 50;
+  w.spectres.setSize(50, 288);
   w.retrace(e, true);
   EXPECT_EQ(w.spectres.img.assignations, 1);
-  w.spectres.largeur = 51;
-  w.spectres.hauteur = 100;
+  w.spectres.setSize(51, 100);
   w.retrace(e, true);
   EXPECT_EQ(w.spectres.img.assignations, 1);
 }

@@ -85,11 +85,11 @@ public:
 
 class fenetreenregistreuse : public fenetregraphe {
 public:
-  fenetreenregistreuse(int largeur, int hauteur) : largeur(largeur), hauteur(hauteur) {}
-  int Width() const override { return largeur; }
-  int Height() const override { return hauteur; }
+  fenetreenregistreuse(int largeur, int hauteur, bool visible = true)
+      : fenetregraphe(largeur, hauteur, visible)
+  {
+  }
   image& Image1() override { return img; }
 
-  int largeur, hauteur;
   imageenregistreuse img;
 };

@@ -1,0 +1,62 @@
+#pragma once
+// Displays and simple parts of a window: number display, decimal display, label, group box,
+// track bar, picture from a list.
+#include <algorithm>
+#include <string>
+
+#include "controls/evenement.h"
+#include "graph/couleurs.h"
+
+// Number display: an integer Value clamped to [Min, Max], shown with Digits digits.
+class afficheurnum {
+public:
+  afficheurnum(int min, int max, int chiffres = 3) : min_(min), max_(max), chiffres_(chiffres) {}
+  int Value() const { return valeur_; }
+  void setValue(long long v) { valeur_ = static_cast<int>(std::clamp<long long>(v, min_, max_)); }
+  int Min() const { return min_; }
+  int Max() const { return max_; }
+  int Digits() const { return chiffres_; }
+  bool Visible = true;
+
+private:
+  int min_, max_, chiffres_;
+  int valeur_ = 0;
+};
+
+// Digit display with two decimals.
+class afficheurdecimal {
+public:
+  double Value() const { return valeur_; }
+  void setValue(double v) { valeur_ = v; }
+  std::string texte() const; // "0.70"
+
+private:
+  double valeur_ = 0;
+};
+
+// Label or group box: a caption, its visibility and its font colour.
+struct etiquette {
+  std::string Caption;
+  bool Visible = true;
+  couleur FontColor = clBlack;
+};
+
+// Vertical track bar: Position 0..1000, OnChange when it changes.
+class barre {
+public:
+  static constexpr int MinValue = 0;
+  static constexpr int MaxValue = 1000;
+  int Position() const { return position_; }
+  void setPosition(int p)
+  {
+    p = std::clamp(p, MinValue, MaxValue);
+    if (p != position_) {
+      position_ = p;
+      declenche(OnChange);
+    }
+  }
+  evenement OnChange;
+
+private:
+  int position_ = 0;
+};

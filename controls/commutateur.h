@@ -1,0 +1,25 @@
+#pragma once
+// Four-position switch: Offset 0..3, clamped; OnChange when the offset changes.
+#include <algorithm>
+
+#include "controls/evenement.h"
+
+class commutateur {
+public:
+  explicit commutateur(int offset = 1) : offset_(std::clamp(offset, 0, 3)) {}
+
+  int Offset() const { return offset_; }
+  void setOffset(int o)
+  {
+    o = std::clamp(o, 0, 3);
+    if (o != offset_) {
+      offset_ = o;
+      declenche(OnChange);
+    }
+  }
+
+  evenement OnChange;
+
+private:
+  int offset_;
+};

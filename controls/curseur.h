@@ -1,0 +1,33 @@
+#pragma once
+// Vertical slider: an integer position kept within [MinValue, MaxValue]. OnChange is raised only
+// when the stored position really changes, by the user or by code, also when a moved bound
+// pushes the position.
+#include "controls/evenement.h"
+
+class curseur {
+public:
+  curseur(int min, int max, int position = 0, int increment = 5);
+
+  int Position() const { return position_; }
+  int MinValue() const { return min_; }
+  int MaxValue() const { return max_; }
+  int KeyIncrement() const { return increment_; }
+
+  void setPosition(int p);
+  // A bound that passes the position moves it; a bound that passes the other bound moves it too.
+  void setMinValue(int v);
+  void setMaxValue(int v);
+  void setKeyIncrement(int i) { increment_ = i; }
+
+  // Keys: Up and Down move by KeyIncrement, Home and End go to MinValue and MaxValue.
+  void Up() { setPosition(augmente(position_, increment_)); }
+  void Down() { setPosition(augmente(position_, -increment_)); }
+  void Home() { setPosition(min_); }
+  void End() { setPosition(max_); }
+
+  evenement OnChange;
+
+private:
+  static int augmente(int p, int d);
+  int min_, max_, position_, increment_;
+};

@@ -1,0 +1,35 @@
+#pragma once
+// Check LED: Checked; every change, by the user or by code, raises OnChange. A click toggles it.
+// LEDs of a radio group: checking one unchecks the others, each change raising its own OnChange;
+// a click on a radio LED only checks it.
+#include <vector>
+
+#include "controls/evenement.h"
+
+class led {
+public:
+  explicit led(bool coche = false) : coche_(coche) {}
+
+  bool Checked() const { return coche_; }
+  void setChecked(bool c);
+  void Click();
+
+  bool Visible = true;
+  evenement OnChange;
+
+private:
+  friend class groupeled;
+  bool coche_;
+  class groupeled* groupe_ = nullptr;
+};
+
+class groupeled {
+public:
+  // The LEDs must outlive the group.
+  void ajoute(led& l);
+
+private:
+  friend class led;
+  void coche(led& l);
+  std::vector<led*> membres_;
+};

@@ -1,0 +1,46 @@
+#pragma once
+// Rotary knob: Position 100..1000 following the angle of the pointer around its centre, one full
+// turn covering the range in 100 steps of 9 units; crossing the start of the turn jumps between
+// the two ends. Its reading is the travel in whole percent.
+#include <algorithm>
+#include <cmath>
+
+#include "controls/evenement.h"
+
+class molette {
+public:
+  static constexpr int MinValue = 100;
+  static constexpr int MaxValue = 1000;
+  static constexpr int pas = 9;
+
+  int Position() const { return position_; }
+  void setPosition(int p)
+  {
+    p = std::clamp(p, MinValue, MaxValue);
+    if (p != position_) {
+      position_ = p;
+      declenche(OnChange);
+    }
+  }
+
+  // u = trunc((Position - 100) * 100 / 900), 0 to 100.
+  int lecture() const { return (position_ - MinValue) * 100 / (MaxValue - MinValue); }
+
+  // The position for a fraction of a turn from its start, 0 <= tour < 1 (others are wrapped).
+  static int positiondetour(double tour)
+  {
+    if (!std::isfinite(tour)) {
+      return MinValue;
+    }
+    tour -= std::floor(tour);
+    const int cran = std::clamp(static_cast<int>(std::lround(tour * 100)), 0, 100);
+    return MinValue + pas * cran;
+  }
+  // The fraction of a turn that shows a position.
+  static double tourde(int position) { return (position - MinValue) / double(MaxValue - MinValue); }
+
+  evenement OnChange;
+
+private:
+  int position_ = MinValue;
+};

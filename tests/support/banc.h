@@ -1,0 +1,18 @@
+#pragma once
+// The whole program without widgets, started as the windows would start it.
+#include "tests/support/enregistreur.h"
+#include "tests/support/servicesscriptes.h"
+#include "windows/programme.h"
+
+struct banc {
+  servicesscriptes s;
+  imageenregistreuse imagegraphe, imagespectre;
+  programme p{s, imagegraphe, imagespectre};
+  etatsynth& e = p.etat;
+  Tfensynth& synth = p.fensynth;
+
+  banc() { p.premieraffichage(); }
+
+  // Time graphs drawn so far: one per refresh while the window is large enough.
+  int refreshes() const { return imagegraphe.assignations; }
+};

@@ -1,0 +1,71 @@
+#pragma once
+// Dialog services with scripted answers, recording what the program asked and showed.
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "synth/services.h"
+#include "tests/support/enregistreur.h"
+
+class servicesscriptes : public services {
+public:
+  struct question {
+    std::string titre, invite, defaut;
+  };
+  struct copiefaite {
+    int W, H;
+    std::string titre;
+    std::shared_ptr<enregistreur> dessin;
+  };
+
+  void ShowMessage(const std::string& texte) override { messages.push_back(texte); }
+  void MessageErreur(const std::string& texte) override { erreurs.push_back(texte); }
+  std::optional<std::string> InputBox(const std::string& titre, const std::string& invite,
+                                      const std::string& defaut) override
+  {
+    questions.push_back({titre, invite, defaut});
+    return prend(reponses);
+  }
+  std::optional<couleur> choisitcouleur(couleur courante) override
+  {
+    couleursouvertes.push_back(courante);
+    return prend(couleurs);
+  }
+  std::optional<policechoisie> choisitpolice(const policechoisie& courante) override
+  {
+    policesouvertes.push_back(courante);
+    return prend(polices);
+  }
+  void copie(int W, int H, const std::function<void(cible&)>& dessin,
+             const std::string& titre) override
+  {
+    auto r = std::make_shared<enregistreur>(W, H);
+    dessin(*r);
+    copies.push_back({W, H, titre, r});
+  }
+
+  // Answers, used in order; none left means the user cancels.
+  std::deque<std::optional<std::string>> reponses;
+  std::deque<std::optional<couleur>> couleurs;
+  std::deque<std::optional<policechoisie>> polices;
+
+  std::vector<std::string> messages, erreurs;
+  std::vector<question> questions;
+  std::vector<couleur> couleursouvertes;
+  std::vector<policechoisie> policesouvertes;
+  std::vector<copiefaite> copies;
+
+private:
+  template <class T>
+  static std::optional<T> prend(std::deque<std::optional<T>>& file)
+  {
+    if (file.empty()) {
+      return std::nullopt;
+    }
+    std::optional<T> r = file.front();
+    file.pop_front();
+    return r;
+  }
+};

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include "controls/affichages.h"
+#include "controls/boutonlampe.h"
+#include "controls/champs.h"
+#include "controls/commutateur.h"
+#include "controls/curseur.h"
+#include "controls/led.h"
+#include "controls/molette.h"
+
+TEST(Controles, SliderClampsAndRaisesOnlyOnRealChanges)
+{
+  curseur c(-400, 400);
+  int changements = 0;
+  c.OnChange = [&] { ++changements; };
+  c.setPosition(0);
+  EXPECT_EQ(changements, 0);
+  c.setPosition(500);
+  EXPECT_EQ(c.Position(), 400);
+  EXPECT_EQ(changements, 1);
+  c.setPosition(450); // clamps to the same position
+  EXPECT_EQ(changements, 1);
+  // A bound passing the position moves it and raises OnChange; the handler sees the new value.
+  int vu = 0;
+  c.OnChange = [&] { vu = c.Position(); ++changements; };
+  c.setMaxValue(200);
+  EXPECT_EQ(c.Position(), 200);
+  EXPECT_EQ(vu, 200);
+  EXPECT_EQ(changements, 2);
+  c.setMinValue(-200);
+  EXPECT_EQ(changements, 2);
+  c.setMinValue(300); // past the maximum: both move
+  EXPECT_EQ(c.MaxValue(), 300);
+  EXPECT_EQ(c.Position(), 300);
+}
+
+TEST(Controles, SliderKeys)
+{
+  curseur c(0, 100);
+  c.Up();
+  EXPECT_EQ(c.Position(), 5);
+  c.setKeyIncrement(9);
+  c.Up();
+  EXPECT_EQ(c.Position(), 14);
+  c.Down();
+  c.Down();
+  EXPECT_EQ(c.Position(), 0);
+  c.End();
+  EXPECT_EQ(c.Position(), 100);
+  c.Up();
+  EXPECT_EQ(c.Position(), 100);
+  c.Home();
+  EXPECT_EQ(c.Position(), 0);
+}
+
+TEST(Controles, SwitchTrackBarAndDisplays)
+{
+  commutateur s;
+  int n = 0;
+  s.OnChange = [&] { ++n; };
+  EXPECT_EQ(s.Offset(), 1);
+  s.setOffset(1);
+  s.setOffset(7);
+  EXPECT_EQ(s.Offset(), 3);
+  s.setOffset(-2);
+  EXPECT_EQ(s.Offset(), 0);
+  EXPECT_EQ(n, 2);
+
+  barre b;
+  b.OnChange = [&] { ++n; };
+  b.setPosition(1001);
+  EXPECT_EQ(b.Position(), 1000);
+  b.setPosition(1000);
+  EXPECT_EQ(n, 3);
+
+  afficheurnum a(-200, 9999);
+  a.setValue(-500);
+  EXPECT_EQ(a.Value(), -200);
+  a.setValue(1LL << 40);
+  EXPECT_EQ(a.Value(), 9999);
+  afficheurdecimal d;
+  d.setValue(0.705);
+  EXPECT_EQ(d.texte(), "0.70");
+  d.setValue(5);
+  EXPECT_EQ(d.texte(), "5.00");
+}
+
+TEST(Controles, LedsAndRadioGroup)
+{
+  led seule;
+  int n = 0;
+  seule.OnChange = [&] { ++n; };
+  seule.Click();
+  seule.Click();
+  seule.setChecked(false);
+  EXPECT_EQ(n, 2);
+
+  std::array<led, 3> leds;
+  groupeled g;
+  std::vector<int> ordre;
+  for (int i = 0; i < 3; ++i) {
+    g.ajoute(leds[static_cast<std::size_t>(i)]);
+    leds[static_cast<std::size_t>(i)].OnChange = [&, i] { ordre.push_back(leds[static_cast<std::size_t>(i)].Checked() ? i : -1 - i); };
+  }
+  leds[0].setChecked(true);
+  leds[2].Click();
+  leds[2].Click(); // a checked radio LED stays checked
+  EXPECT_FALSE(leds[0].Checked());
+  EXPECT_TRUE(leds[2].Checked());
+  EXPECT_EQ(ordre, (std::vector<int>{0, -1, 2})); // the old one goes out, then the new one
+}
+
+TEST(Controles, LampButton)
+{
+  boutonlampe b;
+  int clics = 0;
+  std::vector<int> touches;
+  b.OnClick = [&] { ++clics; };
+  b.OnKeyDown = [&](int t) { touches.push_back(t); };
+  b.setActive(true);
+  EXPECT_EQ(clics, 0);
+  b.Click();
+  EXPECT_FALSE(b.Active()); // toggled, then OnClick
+  EXPECT_EQ(clics, 1);
+  b.KeyDown(boutonlampe::toucheentree);
+  EXPECT_EQ(clics, 1);
+  b.KeyDown(boutonlampe::toucheespace);
+  EXPECT_EQ(clics, 2);
+  EXPECT_EQ(touches, (std::vector<int>{13, 32}));
+}
+
+TEST(Controles, KnobReadingAndTurn)
+{
+  molette m;
+  EXPECT_EQ(m.lecture(), 0);
+  m.setPosition(1000);
+  EXPECT_EQ(m.lecture(), 100);
+  m.setPosition(154);
+  EXPECT_EQ(m.lecture(), 6);
+  m.setPosition(991);
+  EXPECT_EQ(m.lecture(), 99);
+  EXPECT_EQ(molette::positiondetour(0), 100);
+  EXPECT_EQ(molette::positiondetour(0.5), 550);
+  EXPECT_EQ(molette::positiondetour(0.999), 1000);
+  EXPECT_EQ(molette::positiondetour(1.004), 100); // past the start of the turn: the other end
+  EXPECT_EQ(molette::positiondetour(-0.01), 991);
+  for (int p = 100; p < 1000; p += 9) { // 1000 and 100 share the start of the turn
+    EXPECT_EQ(molette::positiondetour(molette::tourde(p)), p);
+  }
+}
+
+TEST(Controles, NumericField)
+{
+  champnum c(0, 1000000);
+  EXPECT_EQ(c.Value(), 0); // empty reads MinValue
+  for (char t : std::string("12a.,5")) {
+    c.tape(t);
+  }
+  EXPECT_EQ(c.Text(), "125");
+  c.tape('-');
+  EXPECT_EQ(c.Text(), "-125");
+  EXPECT_EQ(c.Value(), -125);
+  c.tape('-');
+  EXPECT_EQ(c.Text(), "125");
+  c.retour();
+  EXPECT_EQ(c.Value(), 12);
+  c.setText("-");
+  EXPECT_FALSE(c.Value().has_value()); // a lone minus is not a number
+  c.setText(std::string(400, '9'));
+  EXPECT_FALSE(c.Value().has_value());
+  c.setValue(100);
+  EXPECT_EQ(c.Text(), "100");
+}
