@@ -47,14 +47,7 @@ public:
   static constexpr int MinValue = 0;
   static constexpr int MaxValue = 1000;
   int Position() const { return position_; }
-  void setPosition(int p)
-  {
-    p = std::clamp(p, MinValue, MaxValue);
-    if (p != position_) {
-      position_ = p;
-      declenche(OnChange);
-    }
-  }
+  void setPosition(int p) { changeborne(position_, p, MinValue, MaxValue, OnChange); }
   evenement OnChange;
 
 private:

@@ -9,14 +9,7 @@ public:
   explicit commutateur(int offset = 1) : offset_(std::clamp(offset, 0, 3)) {}
 
   int Offset() const { return offset_; }
-  void setOffset(int o)
-  {
-    o = std::clamp(o, 0, 3);
-    if (o != offset_) {
-      offset_ = o;
-      declenche(OnChange);
-    }
-  }
+  void setOffset(int o) { changeborne(offset_, o, 0, 3, OnChange); }
 
   evenement OnChange;
 

@@ -15,14 +15,7 @@ int curseur::augmente(int p, int d)
   return static_cast<int>(std::clamp<long long>(r, INT_MIN, INT_MAX));
 }
 
-void curseur::setPosition(int p)
-{
-  p = std::clamp(p, min_, max_);
-  if (p != position_) {
-    position_ = p;
-    declenche(OnChange);
-  }
-}
+void curseur::setPosition(int p) { changeborne(position_, p, min_, max_, OnChange); }
 
 void curseur::setMinValue(int v)
 {

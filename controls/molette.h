@@ -14,14 +14,7 @@ public:
   static constexpr int pas = 9;
 
   int Position() const { return position_; }
-  void setPosition(int p)
-  {
-    p = std::clamp(p, MinValue, MaxValue);
-    if (p != position_) {
-      position_ = p;
-      declenche(OnChange);
-    }
-  }
+  void setPosition(int p) { changeborne(position_, p, MinValue, MaxValue, OnChange); }
 
   // u = trunc((Position - 100) * 100 / 900), 0 to 100.
   int lecture() const { return (position_ - MinValue) * 100 / (MaxValue - MinValue); }
