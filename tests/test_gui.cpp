@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+
+#include "ui/applicationqt.h"
+#include "ui/instruments/boutons.h"
+
+namespace {
+
+struct gui {
+  applicationqt a;
+  gui()
+  {
+    installepolices();
+    a.montre();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(a.synth.get()));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(a.graphe.get()));
+  }
+  template <class W = QWidget>
+  W* trouve(QWidget* fenetre, const QString& nom)
+  {
+    W* w = fenetre->findChild<W*>(nom);
+    EXPECT_NE(w, nullptr) << nom.toStdString();
+    return w;
+  }
+  QWidget* synth() { return a.synth.get(); }
+};
+
+} // namespace
+
+TEST(Gui, StartUpMakesTheFourWindows)
+{
+  gui g;
+  EXPECT_EQ(g.a.synth->windowTitle(), "Synthese de signaux périodiques et filtrage");
+  EXPECT_EQ(g.a.parametres->windowTitle(), "Parametres");
+  EXPECT_EQ(g.a.graphe->windowTitle(), "Graphes temporels");
+  EXPECT_EQ(g.a.spectres->windowTitle(), "Spectre(s)");
+  EXPECT_TRUE(g.a.synth->isVisible());
+  EXPECT_TRUE(g.a.graphe->isVisible());
+  EXPECT_FALSE(g.a.spectres->isVisible());
+  EXPECT_FALSE(g.a.parametres->isVisible());
+  EXPECT_EQ(g.a.synth->size(), QSize(785, 465));
+  // The first time graph came with the window's first size: outer 466 x 283.
+  EXPECT_EQ(g.a.imagegraphe.picture().deviceIndependentSize().toSize(), QSize(436, 173));
+  EXPECT_EQ(g.a.logique.etat.demilargeur, 223);
+}
+
+TEST(Gui, DraggingAnAmplitudeSliderAndKeys)
+{
+  gui g;
+  QWidget* v3 = g.trouve(g.synth(), "Vramp3");
+  const QImage avant = g.a.imagegraphe.picture();
+  // Press on the thumb at the bottom, drag to the middle.
+  const QPoint bas(v3->width() / 2, v3->height() - 9);
+  QTest::mousePress(v3, Qt::LeftButton, {}, bas);
+  QMouseEvent deplace(QEvent::MouseMove, QPointF(v3->width() / 2, v3->height() / 2),
+                      v3->mapToGlobal(QPointF(v3->width() / 2, v3->height() / 2)), Qt::NoButton,
+                      Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(v3, &deplace);
+  QTest::mouseRelease(v3, Qt::LeftButton, {}, QPoint(v3->width() / 2, v3->height() / 2));
+  const double amp = g.a.logique.etat.amp[3];
+  EXPECT_GT(amp, 35);
+  EXPECT_LT(amp, 65);
+  EXPECT_NE(g.a.imagegraphe.picture(), avant);
+
+  v3->setFocus();
+  QTest::keyClick(v3, Qt::Key_Up);
+  EXPECT_EQ(g.a.logique.etat.amp[3], amp + 5);
+  QTest::keyClick(v3, Qt::Key_End);
+  EXPECT_EQ(g.a.logique.etat.amp[3], 100);
+  QTest::keyClick(v3, Qt::Key_Home);
+  EXPECT_EQ(g.a.logique.etat.amp[3], 0);
+}
+
+TEST(Gui, PresetClickAndEnter)
+{
+  gui g;
+  QWidget* carre = g.trouve(g.synth(), "VrPowerButton2");
+  QTest::mouseClick(carre, Qt::LeftButton);
+  EXPECT_EQ(g.a.logique.etat.typesignal, 'C');
+  EXPECT_EQ(g.a.logique.etat.amp[3], 33);
+  EXPECT_TRUE(g.trouve(g.synth(), "VrCheckLed13")->isVisible());
+
+  QWidget* tri = g.trouve(g.synth(), "VrPowerButton3");
+  tri->setFocus();
+  QTest::keyClick(tri, Qt::Key_Return);
+  EXPECT_TRUE(g.a.logique.fensynth.VrPowerButton[3].Active());
+  EXPECT_FALSE(g.a.logique.fensynth.VrPowerButton[2].Active());
+  EXPECT_EQ(g.a.logique.etat.typesignal, 'C'); // not loaded
+  QTest::keyClick(tri, Qt::Key_Space);
+  EXPECT_EQ(g.a.logique.etat.typesignal, 'T');
+}
+
+TEST(Gui, KnobDragChangesF0)
+{
+  gui g;
+  QWidget* m = g.trouve(g.synth(), "VrWheel1");
+  const QPoint c = m->rect().center();
+  QTest::mousePress(m, Qt::LeftButton, {}, c + QPoint(0, 30)); // half a turn from the top
+  QTest::mouseRelease(m, Qt::LeftButton, {}, c + QPoint(0, 30));
+  EXPECT_EQ(g.a.logique.fensynth.VrWheel1.Position(), 550);
+  EXPECT_EQ(g.a.logique.etat.f0, 6); // 5.5 Hz rounds to even
+}
+
+TEST(Gui, SpectrumLedsShowAndHideTheSpectrumWindow)
+{
+  gui g;
+  QWidget* entree = g.trouve(g.synth(), "VrCheckLed20");
+  QTest::mouseClick(entree, Qt::LeftButton);
+  EXPECT_TRUE(g.a.spectres->isVisible());
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(g.a.spectres.get()));
+  EXPECT_EQ(g.a.imagespectre.picture().deviceIndependentSize().toSize(), QSize(515, 188));
+  QTest::mouseClick(entree, Qt::LeftButton);
+  EXPECT_FALSE(g.a.spectres->isVisible());
+}
+
+TEST(Gui, DialogOkAppliesAndHides)
+{
+  gui g;
+  QTest::mouseClick(g.trouve<QPushButton>(g.synth(), "VrDemoButton2"), Qt::LeftButton);
+  ASSERT_TRUE(g.a.parametres->isVisible());
+  auto* amplitude = g.trouve<QLineEdit>(g.a.parametres.get(), "VrStrEdit1");
+  EXPECT_EQ(amplitude->text(), "1");
+  amplitude->selectAll();
+  QTest::keyClicks(amplitude, "2.5");
+  auto* frequence = g.trouve<QLineEdit>(g.a.parametres.get(), "VrNumEdit1");
+  frequence->setFocus();
+  QTest::keyClick(frequence, Qt::Key_Backspace);
+  QTest::keyClicks(frequence, "x5."); // letters and points are refused
+  EXPECT_EQ(frequence->text(), "105");
+  QTest::mouseClick(g.trouve<QPushButton>(g.a.parametres.get(), "OKbutt"), Qt::LeftButton);
+  EXPECT_FALSE(g.a.parametres->isVisible());
+  EXPECT_EQ(g.a.logique.etat.ampmax, 2.5);
+  EXPECT_EQ(g.a.logique.etat.frequence, 105);
+}
+
+TEST(Gui, CopyPutsThreeFormsOnTheClipboard)
+{
+  gui g;
+  QTest::mouseClick(g.trouve<QAbstractButton>(g.a.graphe.get(), "Copier"), Qt::LeftButton);
+  const QMimeData* donnees = QApplication::clipboard()->mimeData();
+  ASSERT_NE(donnees, nullptr);
+  ASSERT_TRUE(donnees->hasFormat("image/svg+xml"));
+  ASSERT_TRUE(donnees->hasFormat("application/pdf"));
+  ASSERT_TRUE(donnees->hasFormat("image/png"));
+  EXPECT_TRUE(donnees->data("image/svg+xml").contains("viewBox=\"0 0 567 416\""));
+  EXPECT_TRUE(donnees->data("application/pdf").contains("/MediaBox [0 0 425.000000 312.000000]"));
+  EXPECT_EQ(QImage::fromData(donnees->data("image/png"), "PNG").size(), QSize(567, 416));
+}
+
+TEST(Gui, FlatButtonsHoverColour)
+{
+  gui g;
+  auto* b = g.trouve<QAbstractButton>(g.a.graphe.get(), "/ 2");
+  QTest::mouseMove(b, b->rect().center());
+  QTest::qWait(20);
+  const QImage vue = b->grab().toImage();
+  EXPECT_EQ(vue.pixelColor(vue.width() - 6, vue.height() / 2), boutonplat::coulsurvol());
+  QTest::mouseClick(b, Qt::LeftButton);
+  EXPECT_DOUBLE_EQ(g.a.logique.etat.tmax, 0.006);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The desktop program: the logic of the four windows and their Qt windows, created in the
+// program's order (synthesizer window, parameters dialog, time-graph window, spectrum window).
+#include <memory>
+
+#include "ui/fenetregrapheqt.h"
+#include "ui/fenetreparametresqt.h"
+#include "ui/fenetresynthqt.h"
+#include "ui/imageqt.h"
+#include "ui/servicesqt.h"
+#include "windows/programme.h"
+
+class applicationqt {
+public:
+  applicationqt();
+  applicationqt(const applicationqt&) = delete;
+  applicationqt& operator=(const applicationqt&) = delete;
+
+  // Shows the synthesizer and time-graph windows where they can be seen.
+  void montre();
+  // After any user action: every window shows its models again.
+  void actualisetout();
+
+  servicesqt services;
+  imageqt imagegraphe, imagespectre;
+  programme logique;
+  std::unique_ptr<fenetresynthqt> synth;
+  std::unique_ptr<fenetreparametresqt> parametres;
+  std::unique_ptr<fenetregrapheqt> graphe;
+  std::unique_ptr<fenetregrapheqt> spectres;
+};

@@ -1,0 +1,94 @@
+#include "ui/fenetregrapheqt.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+
+#include "ui/instruments/boutons.h"
+
+vueimage::vueimage(imageqt& img, QWidget* parent) : QWidget(parent), img_(img)
+{
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void vueimage::paintEvent(QPaintEvent*)
+{
+  QPainter p(this);
+  p.drawImage(QPoint(0, 0), img_.picture());
+}
+
+fenetregrapheqt::fenetregrapheqt(const QString& titre, fenetregraphe& logique, imageqt& img,
+                                 std::vector<bouton> boutons, std::function<void()> surresize,
+                                 std::function<void()> fermeture,
+                                 std::function<void()> actualisetout)
+    : l_(logique), img_(img), surresize_(std::move(surresize)), fermeture_(std::move(fermeture)),
+      actualisetout_(std::move(actualisetout))
+{
+  setWindowTitle(titre);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, QColor(192, 192, 192));
+  setPalette(pal);
+  setAutoFillBackground(true);
+  QFont f(QStringLiteral("MS Sans Serif"));
+  f.setPixelSize(11);
+  setFont(f);
+  setMinimumSize(1, 1);
+  QFont legende(QStringLiteral("MS Sans Serif"));
+  legende.setPixelSize(13);
+  int x = 0;
+  for (const bouton& b : boutons) {
+    auto* w = new boutonplat(b.legende, static_cast<boutonplat::dessin>(b.dessin), this);
+    w->setGeometry(x, 0, 113, 57);
+    w->setFont(legende);
+    w->setToolTip(b.bulle);
+    w->setObjectName(b.legende);
+    auto action = b.action;
+    QObject::connect(w, &QAbstractButton::clicked, this, [this, action] {
+      action();
+      actualisetout_();
+    });
+    x += 120;
+  }
+  vue_ = new vueimage(img_, this);
+  vue_->move(8, 64);
+  vue_->resize(0, 0);
+  img_.nouvelleimage = [this] {
+    vue_->resize(img_.picture().deviceIndependentSize().toSize());
+    vue_->update();
+  };
+  resize(l_.Width() - cadrelargeur, l_.Height() - cadrehauteur);
+}
+
+void fenetregrapheqt::synchronise()
+{
+  if (l_.Visible() && isHidden()) {
+    show();
+  } else if (!l_.Visible() && !isHidden()) {
+    hide();
+  }
+}
+
+void fenetregrapheqt::showEvent(QShowEvent* e)
+{
+  img_.ratio(devicePixelRatioF());
+  QWidget::showEvent(e);
+}
+
+void fenetregrapheqt::resizeEvent(QResizeEvent* e)
+{
+  QWidget::resizeEvent(e);
+  img_.ratio(devicePixelRatioF());
+  const int W = width() + cadrelargeur;
+  const int H = height() + cadrehauteur;
+  if (W == l_.Width() && H == l_.Height() && !img_.picture().isNull()) {
+    return;
+  }
+  l_.setSize(W, H);
+  surresize_();
+}
+
+void fenetregrapheqt::closeEvent(QCloseEvent* e)
+{
+  e->ignore();
+  fermeture_();
+  actualisetout_();
+}

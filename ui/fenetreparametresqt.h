@@ -1,0 +1,70 @@
+#pragma once
+// The parameters dialog: fixed frame without a close box, not modal; its fields are reloaded
+// from the state each time it becomes active; OK validates and applies them.
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "windows/form2.h"
+
+class QCheckBox;
+class QRadioButton;
+
+// A label that reports clicks.
+class etiquetteclic : public QLabel {
+public:
+  etiquetteclic(const QString& texte, QWidget* parent, std::function<void()> clic);
+
+protected:
+  void mousePressEvent(QMouseEvent* e) override;
+
+private:
+  std::function<void()> clic_;
+};
+
+// A numeric field: digits, backspace, and the minus key toggling a leading "-".
+class champnumqt : public QLineEdit {
+public:
+  champnumqt(champnum& modele, QWidget* parent);
+  void synchronise() { setText(QString::fromStdString(m_.Text())); }
+
+protected:
+  void keyPressEvent(QKeyEvent* e) override;
+
+private:
+  champnum& m_;
+};
+
+class fenetreparametresqt : public QWidget {
+public:
+  static constexpr int largeur = 458;
+  static constexpr int hauteur = 394;
+
+  fenetreparametresqt(TForm2& logique, std::function<void()> actualisetout);
+
+  // Follows the logic: visibility, label texts and colours.
+  void synchronise();
+  // The dialog became active: fields reloaded from the state.
+  void active();
+
+protected:
+  bool event(QEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+private:
+  void construit();
+  TForm2& l_;
+  std::function<void()> actualisetout_;
+  champnumqt* VrNumEdit1_ = nullptr;
+  champnumqt* VrNumEdit2_ = nullptr;
+  champnumqt* VrNumEdit3_ = nullptr;
+  QLineEdit* VrStrEdit1_ = nullptr;
+  QLineEdit* VrStrEdit2_ = nullptr;
+  QLabel* Label6_ = nullptr;
+  QLabel* Label25_ = nullptr;
+  QLabel* Label27_ = nullptr;
+  std::array<QLabel*, 18> couleurs_{};
+  std::array<QRadioButton*, 4> spectres_{};
+};

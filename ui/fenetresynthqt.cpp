@@ -1,0 +1,301 @@
+#include "ui/fenetresynthqt.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+
+#include "ui/instruments/boutons.h"
+#include "ui/instruments/imagefiltre.h"
+#include "ui/instruments/panneau.h"
+#include "ui/instruments/widgetbarre.h"
+#include "ui/instruments/widgetchiffres.h"
+#include "ui/instruments/widgetcommutateur.h"
+#include "ui/instruments/widgetcurseur.h"
+#include "ui/instruments/widgetlampe.h"
+#include "ui/instruments/widgetled.h"
+#include "ui/instruments/widgetmolette.h"
+
+namespace {
+
+QString qt(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+int colonne(int k) { return 104 + 32 * (k - 1); }
+
+QFont police(const QString& famille, int pixels, bool gras)
+{
+  QFont f(famille);
+  f.setPixelSize(pixels);
+  f.setBold(gras);
+  return f;
+}
+
+QGroupBox* groupe(const QString& titre, QRect place, QWidget* parent, QFont f)
+{
+  auto* g = new QGroupBox(titre, parent);
+  g->setGeometry(place);
+  g->setFont(f);
+  g->setStyleSheet(QStringLiteral(
+      "QGroupBox { border: 1px solid #808080; margin-top: 7px; }"
+      "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 2px; }"));
+  return g;
+}
+
+} // namespace
+
+fenetresynthqt::fenetresynthqt(Tfensynth& logique, std::function<void()> actualisetout)
+    : l_(logique), actualisetout_(std::move(actualisetout))
+{
+  setWindowTitle(QStringLiteral("Synthese de signaux périodiques et filtrage"));
+  setFixedSize(largeur, hauteur);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, QColor(192, 192, 192));
+  setPalette(pal);
+  setAutoFillBackground(true);
+  setFont(police(QStringLiteral("MS Sans Serif"), 13, false));
+  construitgauche();
+  construitdroite();
+  synchronise();
+}
+
+QLabel* fenetresynthqt::etiquette(const QString& texte, QRect place, QWidget* parent, int pixels,
+                                  bool gras, QColor couleur, const QString& famille)
+{
+  auto* e = new QLabel(texte, parent);
+  e->setFont(police(famille.isEmpty() ? QStringLiteral("MS Sans Serif") : famille, pixels, gras));
+  QPalette pal = e->palette();
+  pal.setColor(QPalette::WindowText, couleur);
+  e->setPalette(pal);
+  if (place.width() > 0) {
+    e->setGeometry(place);
+  } else {
+    e->move(place.topLeft());
+    e->adjustSize();
+  }
+  return e;
+}
+
+template <class W>
+W* fenetresynthqt::relie(W* w)
+{
+  w->apresaction = actualisetout_;
+  instruments_.push_back(w);
+  return w;
+}
+
+void fenetresynthqt::construitgauche()
+{
+  // Frequency panel.
+  auto* VrDisplay2 = new panneau(QColor(133, 152, 124), QColor(102, 119, 94), QColor(133, 152, 124), this);
+  VrDisplay2->setGeometry(8, 40, 385, 49);
+  etiquette(QStringLiteral("Fréquence:"), QRect(16, 16, 0, 0), VrDisplay2, 13, true);
+  Label6_ = etiquette(QString(), QRect(104, 13, 54, 22), VrDisplay2, 17, true, QColor(128, 0, 128),
+                      QStringLiteral("MS Reference Specialty"));
+  Label2_ = etiquette(QString(), QRect(160, 16, 30, 16), VrDisplay2, 13, true);
+  etiquette(QStringLiteral("Val pour 100%:"), QRect(192, 16, 0, 0), VrDisplay2, 13, true);
+  Label5_ = etiquette(QString(), QRect(304, 13, 78, 22), VrDisplay2, 17, true, QColor(128, 0, 128),
+                      QStringLiteral("MS Reference Specialty"));
+
+  auto* voir = relie(new widgetled(l_.VrCheckLed[13], QStringLiteral("voir signal"), this));
+  voir->setGeometry(400, 40, 97, 17);
+  voir->setFont(police(QStringLiteral("MS Sans Serif"), 11, true));
+  voir->setObjectName(QStringLiteral("VrCheckLed13"));
+  VrCheckLed13_ = voir;
+
+  auto* parametres = new boutonpoussoir(QStringLiteral("Parametres"), police(QStringLiteral("Arial"), 13, false), this);
+  parametres->setGeometry(408, 64, 97, 25);
+  parametres->setObjectName(QStringLiteral("VrDemoButton2"));
+  QObject::connect(parametres, &QPushButton::clicked, this, [this] {
+    l_.VrDemoButton2Click();
+    actualisetout_();
+  });
+  auto* quitter = new boutonpoussoir(QStringLiteral("Quitter"), police(QStringLiteral("Arial"), 16, true), this);
+  quitter->setGeometry(16, 352, 65, 57);
+  quitter->setObjectName(QStringLiteral("VrDemoButton1"));
+  QObject::connect(quitter, &QPushButton::clicked, this, [this] { l_.VrDemoButton1Click(); });
+
+  // Mean value column.
+  auto* nummoy = new widgetchiffres([this] { return QString::number(l_.VrNummoy.Value()); }, 3, this);
+  nummoy->setGeometry(16, 96, 57, 33);
+  instruments_.push_back(nummoy);
+  auto* moy = relie(new widgetcurseur(l_.VrSlidermoy, this));
+  moy->setGeometry(24, 136, 33, 185);
+  moy->setObjectName(QStringLiteral("VrSlidermoy"));
+  moy->setToolTip(QStringLiteral("Valeur moyenne en % de la valeur pour 100%"));
+  etiquette(QStringLiteral("Val moyenne"), QRect(8, 320, 0, 0), this, 13, false);
+
+  // Harmonic columns.
+  for (int k = 1; k <= 12; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    auto* led = relie(new widgetled(l_.VrCheckLed[i], QString(), this));
+    led->setGeometry(colonne(k), 88, 25, 25);
+    led->setToolTip(QStringLiteral("Cocher pour visualiser cet harmonique"));
+    led->setObjectName(QStringLiteral("VrCheckLed%1").arg(k));
+    auto* numamp = new widgetchiffres([this, i] { return QString::number(l_.VrNumamp[i].Value()); }, 2, this);
+    numamp->setGeometry(colonne(k), 112, 25, 17);
+    instruments_.push_back(numamp);
+    auto* amp = relie(new widgetcurseur(l_.Vramp[i], this));
+    amp->setGeometry(colonne(k), 136, 25, 185);
+    amp->setObjectName(QStringLiteral("Vramp%1").arg(k));
+    amp->setToolTip(QStringLiteral("Amplitude de l'harmonique %1 en %").arg(k));
+    auto* sw = relie(new widgetcommutateur(l_.VrSwitch[i], this));
+    sw->setGeometry(colonne(k), 328, 26, 50);
+    sw->setObjectName(QStringLiteral("VrSwitch%1").arg(k));
+    sw->setToolTip(QStringLiteral("Phase de l'harmonique %1 : -90, 0, 90 ou 180 degrés").arg(k));
+    auto* numph = new widgetchiffres([this, i] { return QString::number(l_.VrNumph[i].Value()); }, 3, this);
+    numph->setGeometry(colonne(k), 384, 25, 25);
+    instruments_.push_back(numph);
+  }
+  etiquette(QStringLiteral(" %"), QRect(488, 112, 0, 0), this, 13, false);
+  etiquette(QStringLiteral(" d° "), QRect(488, 384, 0, 0), this, 13, false);
+  // Rank numbers, each centred under its column.
+  etiquette(QStringLiteral("Rang:"), QRect(64, 416, 0, 0), this, 13, false);
+  for (int k = 1; k <= 12; ++k) {
+    auto* rang = etiquette(QString::number(k), QRect(colonne(k), 416, 25, 16), this, 13, false);
+    rang->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  }
+  auto* titre = etiquette(QStringLiteral("Définition du signal à l'entrée du filtre"),
+                          QRect(104, 432, 380, 18), this, 13, false, QColor(0, 128, 128));
+  titre->setAlignment(Qt::AlignHCenter);
+
+  // Presets.
+  static const char* const legendes[] = {"Synth libre", "Carré       ", "Triangle  ",
+                                         "Monoalt   ",  "Bialt        ", "Red tri     "};
+  for (int k = 1; k <= 6; ++k) {
+    auto* b = relie(new widgetlampe(l_.VrPowerButton[static_cast<std::size_t>(k)],
+                                    QString::fromUtf8(legendes[k - 1]), this));
+    b->setGeometry(16 + 80 * (k - 1), 0, 81, 33);
+    b->setFont(police(QStringLiteral("MS Sans Serif"), 11, false));
+    b->setObjectName(QStringLiteral("VrPowerButton%1").arg(k));
+  }
+}
+
+void fenetresynthqt::construitdroite()
+{
+  auto* GroupBox1 = groupe(QStringLiteral("Type de filtre "), QRect(520, 8, 217, 105), this,
+                           police(QStringLiteral("MS Sans Serif"), 11, true));
+  QFont souligne = GroupBox1->font();
+  souligne.setUnderline(true);
+  GroupBox1->setFont(souligne);
+  struct ledfiltre {
+    int k;
+    QRect place;
+    const char* legende;
+  };
+  const ledfiltre filtres[] = {{14, {72, 16, 65, 25}, "Sans    "},
+                               {15, {16, 40, 89, 25}, "Passe-bas    "},
+                               {16, {8, 72, 97, 25}, "Passe-haut"},
+                               {17, {112, 40, 97, 25}, "Passe-bande "},
+                               {18, {112, 72, 97, 25}, "Coupe-bande"}};
+  for (const ledfiltre& f : filtres) {
+    auto* led = relie(new widgetled(l_.VrCheckLed[static_cast<std::size_t>(f.k)],
+                                    QString::fromUtf8(f.legende), GroupBox1, QColor(255, 60, 40)));
+    led->setGeometry(f.place);
+    led->setFont(police(QStringLiteral("MS Sans Serif"), 11, false));
+    led->setObjectName(QStringLiteral("VrCheckLed%1").arg(f.k));
+  }
+
+  auto* image = new imagefiltre([this] { return l_.VrBitmapImage1; }, this);
+  image->setGeometry(512, 120, 165, 66);
+  instruments_.push_back(image);
+
+  auto* g3 = groupe(QStringLiteral("Bande pass -3dB"), QRect(680, 120, 97, 65), this,
+                    police(QStringLiteral("MS Sans Serif"), 11, false));
+  GroupBox3_ = g3;
+  auto* num3 = new widgetchiffres([this] { return QString::number(l_.VrNum3.Value()); }, 3, g3);
+  num3->setGeometry(8, 24, 49, 25);
+  instruments_.push_back(num3);
+  Label13_ = etiquette(QString(), QRect(65, 28, 30, 16), g3, 11, true);
+
+  etiquette(QStringLiteral("f0="), QRect(512, 232, 0, 0), this, 19, true);
+  auto* num1 = new widgetchiffres([this] { return QString::number(l_.VrNum1.Value()); }, 3, this);
+  num1->setGeometry(544, 192, 65, 57);
+  num1->setCursor(Qt::PointingHandCursor);
+  num1->setToolTip(QStringLiteral("Cliquer pour entrer une valeur "));
+  num1->setObjectName(QStringLiteral("VrNum1"));
+  num1->surclic = [this] {
+    l_.entrefrqmanu();
+    actualisetout_();
+  };
+  instruments_.push_back(num1);
+  VrNum1_ = num1;
+  Label11_ = etiquette(QString(), QRect(616, 208, 30, 18), this, 15, true);
+  Label11_->setAutoFillBackground(true);
+  QPalette gris = Label11_->palette();
+  gris.setColor(QPalette::Window, QColor(128, 128, 128));
+  Label11_->setPalette(gris);
+  Label12_ = etiquette(QString(), QRect(536, 208, 65, 20), this, 16, true, QColor(0, 255, 0));
+  Label12_->setAutoFillBackground(true);
+  QPalette noir = Label12_->palette();
+  noir.setColor(QPalette::Window, Qt::black);
+  Label12_->setPalette(noir);
+  Label12_->setCursor(Qt::PointingHandCursor);
+  Label12_->setToolTip(QStringLiteral("Cliquer pour entrer une valeur "));
+  Label12_->installEventFilter(this);
+  Label12_->setObjectName(QStringLiteral("Label12"));
+
+  auto* molette = relie(new widgetmolette(l_.VrWheel1, this));
+  molette->setGeometry(536, 256, 85, 85);
+  molette->setObjectName(QStringLiteral("VrWheel1"));
+  molette->setToolTip(QStringLiteral("Tourner pour régler f0 : un tour par décade"));
+
+  etiquette(QStringLiteral(" m="), QRect(648, 208, 0, 0), this, 16, true);
+  auto* m = new widgetchiffres([this] { return QString::fromStdString(l_.VrDigitGroup1.texte()); }, 3, this);
+  m->setGeometry(680, 200, 89, 33);
+  instruments_.push_back(m);
+  auto* barre = relie(new widgetbarre(l_.VrTrackBar1, this));
+  barre->setGeometry(696, 248, 49, 97);
+  barre->setObjectName(QStringLiteral("VrTrackBar1"));
+  barre->setToolTip(QStringLiteral("Amortissement m"));
+
+  auto* GroupBox2 = groupe(QStringLiteral("Sortie du filtre"), QRect(520, 347, 249, 105), this,
+                           police(QStringLiteral("MS Sans Serif"), 11, false));
+  struct ledsortie {
+    int k;
+    QRect place;
+    const char* legende;
+  };
+  const ledsortie sorties[] = {{19, {16, 24, 225, 25}, "Superposer sortie et entrée en f (t) "},
+                               {20, {8, 48, 185, 25}, "Spectre entrée                    "},
+                               {21, {16, 72, 169, 25}, "Spectre sortie                      "}};
+  for (const ledsortie& s : sorties) {
+    auto* led = relie(new widgetled(l_.VrCheckLed[static_cast<std::size_t>(s.k)],
+                                    QString::fromUtf8(s.legende), GroupBox2));
+    led->setGeometry(s.place);
+    led->setFont(police(QStringLiteral("MS Sans Serif"), 11, false));
+    led->setObjectName(QStringLiteral("VrCheckLed%1").arg(s.k));
+  }
+}
+
+void fenetresynthqt::synchronise()
+{
+  Label2_->setText(qt(l_.Label2.Caption));
+  Label5_->setText(qt(l_.Label5.Caption));
+  Label6_->setText(qt(l_.Label6.Caption));
+  Label11_->setText(qt(l_.Label11.Caption));
+  Label11_->setVisible(l_.Label11.Visible);
+  Label12_->setText(qt(l_.Label12.Caption));
+  Label12_->setVisible(l_.Label12.Visible);
+  Label13_->setText(qt(l_.Label13.Caption));
+  GroupBox3_->setVisible(l_.GroupBox3.Visible);
+  VrCheckLed13_->setVisible(l_.VrCheckLed[13].Visible);
+  VrNum1_->setVisible(l_.VrNum1.Visible);
+  for (QWidget* w : instruments_) {
+    w->update();
+  }
+}
+
+void fenetresynthqt::closeEvent(QCloseEvent* e)
+{
+  e->accept();
+  QApplication::quit();
+}
+
+bool fenetresynthqt::eventFilter(QObject* objet, QEvent* e)
+{
+  if (objet == Label12_ && e->type() == QEvent::MouseButtonPress) {
+    l_.entrefrqmanu();
+    actualisetout_();
+    return true;
+  }
+  return QWidget::eventFilter(objet, e);
+}

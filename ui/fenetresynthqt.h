@@ -1,0 +1,46 @@
+#pragma once
+// The synthesizer window: every control of the synthesizer's logic at its place, painted
+// instruments bound to the models. It adds no state: after each user action the whole program's
+// windows show their models again.
+#include <QLabel>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "synth/fensynth.h"
+
+class fenetresynthqt : public QWidget {
+public:
+  static constexpr int largeur = 785;
+  static constexpr int hauteur = 465;
+
+  fenetresynthqt(Tfensynth& logique, std::function<void()> actualisetout);
+
+  // Shows the models: texts, visibilities, and repaints the instruments.
+  void synchronise();
+
+protected:
+  void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* objet, QEvent* e) override;
+
+private:
+  QLabel* etiquette(const QString& texte, QRect place, QWidget* parent, int pixels, bool gras,
+                    QColor couleur = Qt::black, const QString& famille = QString());
+  template <class W>
+  W* relie(W* w);
+  void construitgauche();
+  void construitdroite();
+
+  Tfensynth& l_;
+  std::function<void()> actualisetout_;
+  std::vector<QWidget*> instruments_;
+  QLabel* Label2_ = nullptr;
+  QLabel* Label5_ = nullptr;
+  QLabel* Label6_ = nullptr;
+  QLabel* Label11_ = nullptr;
+  QLabel* Label12_ = nullptr;
+  QLabel* Label13_ = nullptr;
+  QWidget* GroupBox3_ = nullptr;
+  QWidget* VrCheckLed13_ = nullptr;
+  QWidget* VrNum1_ = nullptr;
+};

@@ -1,0 +1,29 @@
+#pragma once
+// Push buttons: the synthesizer's and the dialog's (caption red under the pointer), and the flat
+// buttons of the graph windows (silver face, light orange under the pointer and while pressed,
+// a small picture left of the caption).
+#include <QAbstractButton>
+#include <QPushButton>
+
+class boutonpoussoir : public QPushButton {
+public:
+  boutonpoussoir(const QString& legende, QFont police, QWidget* parent);
+};
+
+class boutonplat : public QAbstractButton {
+public:
+  enum class dessin { copier, diviser, doubler, valeurs };
+  boutonplat(const QString& legende, dessin d, QWidget* parent);
+
+  // The face under the pointer and while pressed: 7327999 in the original's 0x00BBGGRR layout.
+  static QColor coulsurvol() { return QColor(255, 208, 111); }
+
+protected:
+  void paintEvent(QPaintEvent*) override;
+  void enterEvent(QEnterEvent* e) override;
+  void leaveEvent(QEvent* e) override;
+
+private:
+  void picto(QPainter& p, QRectF r) const;
+  dessin dessin_;
+};

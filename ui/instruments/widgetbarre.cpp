@@ -1,0 +1,105 @@
+#include "ui/instruments/widgetbarre.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+widgetbarre::widgetbarre(barre& modele, QWidget* parent) : instrument(parent), m_(modele)
+{
+  setCursor(Qt::PointingHandCursor);
+}
+
+int widgetbarre::rangee(int position) const
+{
+  return bas() - static_cast<int>(std::lround(double(position) / barre::MaxValue * (bas() - haut())));
+}
+
+int widgetbarre::positionde(int y) const
+{
+  const double f = double(bas() - y) / std::max(1, bas() - haut());
+  return static_cast<int>(std::lround(std::clamp(f, 0.0, 1.0) * barre::MaxValue));
+}
+
+void widgetbarre::place(int position)
+{
+  const int avant = m_.Position();
+  m_.setPosition(position);
+  if (m_.Position() != avant) {
+    agi();
+  }
+}
+
+void widgetbarre::paintEvent(QPaintEvent*)
+{
+  QPainter p(this);
+  // Ticks every 2 units, on the right.
+  p.setPen(QColor(90, 90, 90));
+  for (int v = 0; v <= barre::MaxValue; v += 2) {
+    const int y = rangee(v);
+    p.drawLine(width() - 12, y, width() - 6, y);
+  }
+  const int x = width() / 2 - 8;
+  p.setPen(QColor(90, 90, 90));
+  p.setBrush(QColor(250, 250, 250));
+  p.drawRect(x - 2, haut() - 2, 4, bas() - haut() + 4);
+  p.setRenderHint(QPainter::Antialiasing);
+  const int y = rangee(m_.Position());
+  QPolygonF pointeur;
+  pointeur << QPointF(x - 9, y - 5) << QPointF(x + 5, y - 5) << QPointF(x + 11, y + 0.5)
+           << QPointF(x + 5, y + 6) << QPointF(x - 9, y + 6);
+  p.setPen(QColor(50, 50, 50));
+  p.setBrush(survole() ? QColor(215, 225, 245) : QColor(215, 215, 215));
+  p.drawPolygon(pointeur);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  cadrefocus(p, rect());
+}
+
+void widgetbarre::mousePressEvent(QMouseEvent* e)
+{
+  if (e->button() == Qt::LeftButton) {
+    place(positionde(static_cast<int>(e->position().y())));
+  }
+}
+
+void widgetbarre::mouseMoveEvent(QMouseEvent* e)
+{
+  if (e->buttons() & Qt::LeftButton) {
+    place(positionde(static_cast<int>(e->position().y())));
+  }
+}
+
+void widgetbarre::wheelEvent(QWheelEvent* e)
+{
+  const int crans = e->angleDelta().y() / 120;
+  if (crans != 0) {
+    place(m_.Position() + crans * 10);
+  }
+  e->accept();
+}
+
+void widgetbarre::keyPressEvent(QKeyEvent* e)
+{
+  switch (e->key()) {
+  case Qt::Key_Up:
+    place(m_.Position() + 1);
+    break;
+  case Qt::Key_Down:
+    place(m_.Position() - 1);
+    break;
+  case Qt::Key_PageUp:
+    place(m_.Position() + 50);
+    break;
+  case Qt::Key_PageDown:
+    place(m_.Position() - 50);
+    break;
+  case Qt::Key_Home:
+    place(barre::MinValue);
+    break;
+  case Qt::Key_End:
+    place(barre::MaxValue);
+    break;
+  default:
+    instrument::keyPressEvent(e);
+  }
+}

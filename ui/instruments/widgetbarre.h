@@ -1,0 +1,25 @@
+#pragma once
+// Vertical track bar bound to a track-bar model (0..1000, maximum at the top) with a tick every
+// 2 units; drag or click, wheel, Up/Down by 1, Page Up/Down by 50, Home and End.
+#include "controls/affichages.h"
+#include "ui/instruments/instrument.h"
+
+class widgetbarre : public instrument {
+public:
+  widgetbarre(barre& modele, QWidget* parent);
+
+protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void wheelEvent(QWheelEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+
+private:
+  int haut() const { return 8; }
+  int bas() const { return height() - 9; }
+  int rangee(int position) const;
+  int positionde(int y) const;
+  void place(int position);
+  barre& m_;
+};

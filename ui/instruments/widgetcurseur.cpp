@@ -1,0 +1,140 @@
+#include "ui/instruments/widgetcurseur.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr int hauteurcurseur = 12;
+}
+
+widgetcurseur::widgetcurseur(curseur& modele, QWidget* parent) : instrument(parent), m_(modele)
+{
+  setCursor(Qt::PointingHandCursor);
+}
+
+QRect widgetcurseur::rainure() const
+{
+  return QRect(width() / 2 - 2, hauteurcurseur / 2 + 2, 4, height() - hauteurcurseur - 4);
+}
+
+QRect widgetcurseur::curseurrect() const
+{
+  const QRect r = rainure();
+  const int etendue = std::max(1, m_.MaxValue() - m_.MinValue());
+  const double f = double(m_.Position() - m_.MinValue()) / etendue;
+  const int y = r.bottom() - static_cast<int>(std::lround(f * (r.height() - 1)));
+  return QRect(2, y - hauteurcurseur / 2, width() - 4, hauteurcurseur);
+}
+
+int widgetcurseur::positionde(int y) const
+{
+  const QRect r = rainure();
+  const double f = double(r.bottom() - y) / std::max(1, r.height() - 1);
+  return m_.MinValue() +
+         static_cast<int>(std::lround(std::clamp(f, 0.0, 1.0) * (m_.MaxValue() - m_.MinValue())));
+}
+
+void widgetcurseur::place(int position)
+{
+  const int avant = m_.Position();
+  m_.setPosition(position);
+  if (m_.Position() != avant) {
+    agi();
+  }
+}
+
+void widgetcurseur::paintEvent(QPaintEvent*)
+{
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRect r = rainure();
+  // Graduations every tenth of the range.
+  p.setPen(QColor(90, 90, 90));
+  for (int i = 0; i <= 10; ++i) {
+    const int y = r.bottom() - i * (r.height() - 1) / 10;
+    p.drawLine(QPointF(1, y + 0.5), QPointF(5, y + 0.5));
+    p.drawLine(QPointF(width() - 6, y + 0.5), QPointF(width() - 2, y + 0.5));
+  }
+  p.setPen(QColor(80, 80, 80));
+  p.setBrush(QColor(40, 40, 40));
+  p.drawRoundedRect(r, 2, 2);
+
+  const QRect c = curseurrect();
+  QLinearGradient degrade(c.topLeft(), c.bottomLeft());
+  const bool clair = survole() || glisse_;
+  degrade.setColorAt(0, clair ? QColor(250, 250, 250) : QColor(235, 235, 235));
+  degrade.setColorAt(1, clair ? QColor(190, 200, 215) : QColor(160, 160, 160));
+  p.setPen(QColor(60, 60, 60));
+  p.setBrush(degrade);
+  p.drawRoundedRect(QRectF(c).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+  p.setPen(QColor(200, 30, 30));
+  p.drawLine(QPointF(c.left() + 3, c.center().y() + 0.5), QPointF(c.right() - 3, c.center().y() + 0.5));
+  p.setRenderHint(QPainter::Antialiasing, false);
+  cadrefocus(p, rect());
+}
+
+void widgetcurseur::mousePressEvent(QMouseEvent* e)
+{
+  if (e->button() != Qt::LeftButton) {
+    return;
+  }
+  const int y = static_cast<int>(e->position().y());
+  const QRect c = curseurrect();
+  if (c.contains(e->position().toPoint())) {
+    decalage_ = c.center().y() - y;
+  } else {
+    decalage_ = 0;
+    place(positionde(y));
+  }
+  glisse_ = true;
+  update();
+}
+
+void widgetcurseur::mouseMoveEvent(QMouseEvent* e)
+{
+  if (glisse_) {
+    place(positionde(static_cast<int>(e->position().y()) + decalage_));
+  }
+}
+
+void widgetcurseur::mouseReleaseEvent(QMouseEvent*)
+{
+  glisse_ = false;
+  update();
+}
+
+void widgetcurseur::wheelEvent(QWheelEvent* e)
+{
+  const int crans = e->angleDelta().y() / 120;
+  if (crans != 0) {
+    place(m_.Position() + crans * m_.KeyIncrement());
+  }
+  e->accept();
+}
+
+void widgetcurseur::keyPressEvent(QKeyEvent* e)
+{
+  const int avant = m_.Position();
+  switch (e->key()) {
+  case Qt::Key_Up:
+    m_.Up();
+    break;
+  case Qt::Key_Down:
+    m_.Down();
+    break;
+  case Qt::Key_Home:
+    m_.Home();
+    break;
+  case Qt::Key_End:
+    m_.End();
+    break;
+  default:
+    instrument::keyPressEvent(e);
+    return;
+  }
+  if (m_.Position() != avant) {
+    agi();
+  }
+}

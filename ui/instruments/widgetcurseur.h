@@ -1,0 +1,28 @@
+#pragma once
+// Vertical slider bound to a slider model: drag the thumb, click on the track to jump, mouse
+// wheel and Up/Down by the key increment, Home and End to the bounds. Maximum at the top.
+#include "controls/curseur.h"
+#include "ui/instruments/instrument.h"
+
+class widgetcurseur : public instrument {
+public:
+  widgetcurseur(curseur& modele, QWidget* parent);
+
+protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void wheelEvent(QWheelEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+
+private:
+  QRect rainure() const; // the track the thumb's centre runs along
+  QRect curseurrect() const; // the thumb
+  int positionde(int y) const;
+  void place(int position);
+
+  curseur& m_;
+  bool glisse_ = false;
+  int decalage_ = 0; // from the pointer to the thumb's centre while dragging
+};

@@ -1,0 +1,24 @@
+#pragma once
+// Push button with an indicator lamp, bound to a lamp-button model: a click or the space bar
+// clicks it (which loads a preset); every key pressed while it has the focus is reported, so
+// Enter only lights it.
+#include <QString>
+
+#include "controls/boutonlampe.h"
+#include "ui/instruments/instrument.h"
+
+class widgetlampe : public instrument {
+public:
+  widgetlampe(boutonlampe& modele, const QString& legende, QWidget* parent);
+
+protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+
+private:
+  boutonlampe& m_;
+  QString legende_;
+  bool enfonce_ = false;
+};

@@ -1,0 +1,58 @@
+#include "ui/instruments/widgetled.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+widgetled::widgetled(led& modele, const QString& legende, QWidget* parent, QColor allumee)
+    : instrument(parent), m_(modele), legende_(legende), allumee_(allumee)
+{
+  setCursor(Qt::PointingHandCursor);
+}
+
+void widgetled::bascule()
+{
+  const bool avant = m_.Checked();
+  m_.Click();
+  if (m_.Checked() != avant) {
+    agi();
+  }
+}
+
+void widgetled::paintEvent(QPaintEvent*)
+{
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const int d = std::min(13, height() - 4);
+  const QRectF lampe(3, (height() - d) / 2.0, d, d);
+  const QColor c = m_.Checked() ? allumee_ : allumee_.darker(380);
+  QRadialGradient lumiere(lampe.center() - QPointF(d / 5.0, d / 5.0), d * 0.7);
+  lumiere.setColorAt(0, m_.Checked() ? c.lighter(170) : c.lighter(130));
+  lumiere.setColorAt(1, c);
+  p.setPen(QPen(survole() ? QColor(0, 0, 0) : QColor(70, 70, 70), survole() ? 1.6 : 1));
+  p.setBrush(lumiere);
+  p.drawEllipse(lampe);
+  if (!legende_.isEmpty()) {
+    p.setPen(palette().color(QPalette::WindowText));
+    p.setFont(font());
+    p.drawText(QRectF(lampe.right() + 5, 0, width() - lampe.right() - 5, height()),
+               Qt::AlignVCenter | Qt::AlignLeft, legende_);
+  }
+  p.setRenderHint(QPainter::Antialiasing, false);
+  cadrefocus(p, rect());
+}
+
+void widgetled::mousePressEvent(QMouseEvent* e)
+{
+  if (e->button() == Qt::LeftButton) {
+    bascule();
+  }
+}
+
+void widgetled::keyPressEvent(QKeyEvent* e)
+{
+  if (e->key() == Qt::Key_Space) {
+    bascule();
+  } else {
+    instrument::keyPressEvent(e);
+  }
+}

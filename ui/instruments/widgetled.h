@@ -1,0 +1,23 @@
+#pragma once
+// Check LED bound to a LED model, with an optional caption to its right: a click or the space
+// bar toggles it (a radio LED is only checked).
+#include <QString>
+
+#include "controls/led.h"
+#include "ui/instruments/instrument.h"
+
+class widgetled : public instrument {
+public:
+  widgetled(led& modele, const QString& legende, QWidget* parent, QColor allumee = QColor(40, 230, 60));
+
+protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+
+private:
+  void bascule();
+  led& m_;
+  QString legende_;
+  QColor allumee_;
+};

@@ -1,0 +1,86 @@
+#include "ui/servicesqt.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QMimeData>
+
+#include "ui/ciblepeintre.h"
+#include "ui/copievectorielle.h"
+#include "ui/couleurqt.h"
+
+namespace {
+QString qt(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+} // namespace
+
+void installepolices()
+{
+  QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+  QFont::insertSubstitution(QStringLiteral("MS Reference Specialty"), QStringLiteral("Liberation Sans"));
+}
+
+QWidget* servicesqt::hote() const
+{
+  QWidget* actif = QApplication::activeWindow();
+  return actif != nullptr ? actif : parent_.data();
+}
+
+void servicesqt::ShowMessage(const std::string& texte)
+{
+  QMessageBox::information(hote(), QApplication::applicationName(), qt(texte));
+}
+
+void servicesqt::MessageErreur(const std::string& texte)
+{
+  QMessageBox::critical(hote(), QStringLiteral("Erreur"), qt(texte));
+}
+
+std::optional<std::string> servicesqt::InputBox(const std::string& titre, const std::string& invite,
+                                                const std::string& defaut)
+{
+  bool ok = false;
+  const QString r = QInputDialog::getText(hote(), qt(titre), qt(invite), QLineEdit::Normal,
+                                          qt(defaut), &ok);
+  if (!ok) {
+    return std::nullopt;
+  }
+  return r.toStdString();
+}
+
+std::optional<couleur> servicesqt::choisitcouleur(couleur courante)
+{
+  const QColor c = QColorDialog::getColor(versqt(courante), hote());
+  if (!c.isValid()) {
+    return std::nullopt;
+  }
+  return depuisqt(c);
+}
+
+std::optional<policechoisie> servicesqt::choisitpolice(const policechoisie& courante)
+{
+  bool ok = false;
+  QFont initiale(qt(courante.nom));
+  initiale.setPointSize(std::max(1, courante.taille));
+  const QFont f = QFontDialog::getFont(&ok, initiale, hote());
+  if (!ok) {
+    return std::nullopt;
+  }
+  int points = f.pointSize();
+  if (points <= 0) {
+    points = std::max(1, f.pixelSize() * 72 / 96);
+  }
+  return policechoisie{f.family().toStdString(), points};
+}
+
+void servicesqt::copie(int W, int H, const std::function<void(cible&)>& dessin,
+                       const std::string& titre)
+{
+  auto* donnees = new QMimeData;
+  donnees->setData(typesvg, ensvg(W, H, dessin, qt(titre)));
+  donnees->setData(typepdf, enpdf(W, H, dessin, qt(titre)));
+  donnees->setData(typepng, enpng(W, H, dessin));
+  QApplication::clipboard()->setMimeData(donnees);
+}

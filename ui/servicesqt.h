@@ -1,0 +1,33 @@
+#pragma once
+// The dialog services on Qt: message boxes, input box, colour and font dialogs, and the clipboard
+// (the copy offered as SVG, PDF and PNG at once).
+#include <QPointer>
+#include <QWidget>
+
+#include "synth/services.h"
+
+class servicesqt : public services {
+public:
+  // The window the boxes are centred on (the active one when none).
+  void parent(QWidget* w) { parent_ = w; }
+
+  void ShowMessage(const std::string& texte) override;
+  void MessageErreur(const std::string& texte) override;
+  std::optional<std::string> InputBox(const std::string& titre, const std::string& invite,
+                                      const std::string& defaut) override;
+  std::optional<couleur> choisitcouleur(couleur courante) override;
+  std::optional<policechoisie> choisitpolice(const policechoisie& courante) override;
+  void copie(int W, int H, const std::function<void(cible&)>& dessin,
+             const std::string& titre) override;
+
+  static constexpr const char* typesvg = "image/svg+xml";
+  static constexpr const char* typepdf = "application/pdf";
+  static constexpr const char* typepng = "image/png";
+
+private:
+  QWidget* hote() const;
+  QPointer<QWidget> parent_;
+};
+
+// Font families of the original platform mapped to installed ones with the same metrics.
+void installepolices();
