@@ -24,7 +24,7 @@ private:
 class fenetregrapheqt : public QWidget {
 public:
   static constexpr int cadrelargeur = 16; // nominal frame added to the client size
-  static constexpr int cadrehauteur = 39;
+  static constexpr int cadrehauteur = 36;
 
   struct bouton {
     QString legende, bulle;

@@ -21,13 +21,14 @@ QFont police(const QString& famille, int pixels, bool gras)
   return f;
 }
 
+// The dialog's font: set on every control, since style-sheeted group boxes do not pass it on.
+QFont petite(bool gras = false) { return police(QStringLiteral("MS Sans Serif"), 11, gras); }
+
 QGroupBox* groupe(const QString& titre, QRect place, QWidget* parent, bool gras)
 {
   auto* g = new QGroupBox(titre, parent);
   g->setGeometry(place);
-  QFont f = parent->font();
-  f.setBold(gras);
-  g->setFont(f);
+  g->setFont(petite(gras));
   g->setStyleSheet(QStringLiteral(
       "QGroupBox { border: 1px solid #808080; margin-top: 6px; }"
       "QGroupBox::title { subcontrol-origin: margin; left: 7px; padding: 0 2px; }"));
@@ -37,9 +38,7 @@ QGroupBox* groupe(const QString& titre, QRect place, QWidget* parent, bool gras)
 QLabel* texte(const QString& t, QPoint ou, QWidget* parent)
 {
   auto* l = new QLabel(t, parent);
-  QFont f = l->font();
-  f.setBold(false);
-  l->setFont(f);
+  l->setFont(petite());
   l->move(ou);
   l->adjustSize();
   return l;
@@ -98,7 +97,7 @@ fenetreparametresqt::fenetreparametresqt(TForm2& logique, std::function<void()> 
   pal.setColor(QPalette::Window, QColor(192, 192, 192));
   setPalette(pal);
   setAutoFillBackground(true);
-  setFont(police(QStringLiteral("MS Sans Serif"), 11, false));
+  setFont(petite());
   construit();
   synchronise();
 }
@@ -148,7 +147,9 @@ void fenetreparametresqt::construit()
   const QRect places[] = {{16, 296, 49, 17}, {72, 296, 49, 17}, {128, 296, 41, 17}};
   for (int k = 1; k <= 3; ++k) {
     auto* r = new QRadioButton(QString::fromUtf8(types[k - 1]), this);
-    r->setGeometry(places[k - 1]);
+    r->setFont(petite());
+    r->move(places[k - 1].topLeft());
+    r->adjustSize();
     r->setAutoExclusive(true);
     r->setObjectName(QStringLiteral("RadioButton%1").arg(k));
     spectres_[static_cast<std::size_t>(k)] = r;
@@ -170,10 +171,12 @@ void fenetreparametresqt::construit()
   };
   Label25_ = new etiquetteclic(QString(), GroupBox5, agit([this] { l_.Label25Click(); }));
   Label25_->setGeometry(8, 24, 44, 15);
+  Label25_->setFont(petite());
   grise(Label25_);
   texte(QStringLiteral("horiz (cm)"), {56, 24}, GroupBox5);
   Label27_ = new etiquetteclic(QString(), GroupBox5, agit([this] { l_.Label27Click(); }));
   Label27_->setGeometry(8, 48, 44, 15);
+  Label27_->setFont(petite());
   grise(Label27_);
   texte(QStringLiteral("vertic (cm)"), {56, 48}, GroupBox5);
 
@@ -185,12 +188,13 @@ void fenetreparametresqt::construit()
   auto* quad = new QCheckBox(QStringLiteral("Quadrillage"), GroupBox2);
   quad->setGeometry(16, 24, 89, 25);
   quad->setChecked(l_.choixquad);
-  quad->setFont(font());
+  quad->setFont(petite());
   QObject::connect(quad, &QCheckBox::clicked, this, agit([this, quad] { l_.choixquadClick(quad->isChecked()); }));
   auto* RadioGroup1 = groupe(QStringLiteral("Type de quadrillage"), QRect(8, 64, 105, 97), GroupBox2, false);
   const char* const items[] = {"Plein", "Pointillés"};
   for (int i = 0; i < 2; ++i) {
     auto* r = new QRadioButton(QString::fromUtf8(items[i]), RadioGroup1);
+    r->setFont(petite());
     r->setGeometry(10, 24 + 28 * i, 90, 20);
     r->setChecked(l_.RadioGroup1 == i);
     QObject::connect(r, &QRadioButton::clicked, this, agit([this, i] { l_.RadioGroup1Click(i); }));
@@ -198,11 +202,11 @@ void fenetreparametresqt::construit()
   auto* noir = new QCheckBox(QStringLiteral("Fond noir"), GroupBox2);
   noir->setGeometry(16, 168, 105, 17);
   noir->setChecked(l_.CheckBox1);
-  noir->setFont(font());
+  noir->setFont(petite());
   QObject::connect(noir, &QCheckBox::clicked, this, agit([this, noir] { l_.CheckBox1Click(noir->isChecked()); }));
   Label6_ = new etiquetteclic(QString(), GroupBox2, agit([this] { l_.Label6Click(); }));
   Label6_->setGeometry(11, 192, 150, 15);
-  Label6_->setFont(font());
+  Label6_->setFont(petite());
   auto* graduations = new boutonpoussoir(QStringLiteral("Type graduations"), police(QStringLiteral("Arial"), 13, true), GroupBox2);
   graduations->setGeometry(16, 216, 121, 33);
   QObject::connect(graduations, &QPushButton::clicked, this, agit([this] { l_.VrDemoButton2Click(); }));
@@ -214,7 +218,7 @@ void fenetreparametresqt::construit()
     const auto& c = TForm2::couleurs()[i];
     auto* l = new etiquetteclic(QString::fromUtf8(c.Caption), GroupBox2,
                                 agit([this, i] { l_.couleurclic(static_cast<int>(i)); }));
-    l->setFont(font());
+    l->setFont(petite());
     l->move(c.x, c.y);
     l->adjustSize();
     l->setToolTip(QStringLiteral("Cliquer pour choisir la couleur"));
