@@ -10,6 +10,7 @@ paquets=(
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth xclip xdotool
   poppler-utils
+  clang libclang-rt-14-dev
 )
 
 manquants=()

@@ -1,10 +1,52 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test.
+#   scripts/test.sh                 the normal build (build/) and every test
+#   scripts/test.sh --sanitizers    the same tests built with AddressSanitizer and
+#                                   UndefinedBehaviorSanitizer (build-san/); any report fails
+#   scripts/test.sh --fuzz [SECS]   each libFuzzer target for SECS seconds (60) from the seed
+#                                   corpus in fuzz/corpus (clang, build-fuzz/); a crash, a hang,
+#                                   a leak or a sanitizer report fails
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+mode=${1:-normal}
 scripts/paquets.sh
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j2
-ctest --test-dir build --output-on-failure -j2
+case "$mode" in
+normal)
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build build -j2
+  ctest --test-dir build --output-on-failure -j2
+  ;;
+--sanitizers)
+  cmake -S . -B build-san -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHF_SANITIZE=ON -DHF_BENCH=OFF >/dev/null
+  cmake --build build-san -j2
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  ctest --test-dir build-san --output-on-failure -j2
+  ;;
+--fuzz)
+  secondes=${2:-60}
+  CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHF_FUZZ=ON -DHF_UI=OFF \
+    -DBUILD_TESTING=OFF -DHF_BENCH=OFF >/dev/null
+  cmake --build build-fuzz -j2
+  travail=$(mktemp -d)
+  trap 'rm -rf "$travail"' EXIT
+  for cible in valeur formate f0 graduation copie dialogue; do
+    mkdir -p "$travail/$cible"
+    echo "fuzz_$cible: $secondes s"
+    if ! build-fuzz/fuzz/fuzz_$cible -max_total_time="$secondes" -timeout=10 -rss_limit_mb=2048 \
+        -print_final_stats=1 "$travail/$cible" "fuzz/corpus/$cible" >"$travail/$cible.log" 2>&1; then
+      tail -n 60 "$travail/$cible.log"
+      echo "fuzz_$cible FAILED"
+      exit 1
+    fi
+    grep -E "^stat::number_of_executed_units" "$travail/$cible.log" | sed "s/^/  fuzz_$cible /"
+  done
+  echo "fuzzing: 6 targets passed"
+  ;;
+*)
+  echo "usage: scripts/test.sh [--sanitizers | --fuzz [seconds]]" >&2
+  exit 2
+  ;;
+esac

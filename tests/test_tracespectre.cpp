@@ -95,7 +95,7 @@ TEST(Tracespectre, ScalesPerUnit)
     const enregistreur r = s.fenetre();
     EXPECT_EQ(s.e.maxspectre, 100) << c.type; // kept in percent
     const double pas = c.pas;
-    const trait& rang1 = raies(r, clYellow)[1];
+    const trait rang1 = raies(r, clYellow)[1];
     EXPECT_EQ(rang1.y1, ypix(28, H - 10, 0, -pas, c.haut)) << c.type;
     EXPECT_EQ(rang1.y2, ypix(28, H - 10, c.raie1, -pas, c.haut)) << c.type;
     ASSERT_NE(r.texte(c.unite), nullptr) << c.type;

@@ -1,0 +1,15 @@
+// The graduation length entry: each line is one entry; the length stays within 1..30.
+#include "fuzz/programme.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t taille)
+{
+  banc b;
+  for (const std::string& ligne : lignes(texte(data, taille))) {
+    b.s.reponses.push_back(ligne);
+    b.p.Form2.Label6Click();
+    verifie(b.e.pargraph.longgrad >= 1 && b.e.pargraph.longgrad <= 30, "graduation length");
+    b.synth.Vramp[1].setPosition(b.synth.Vramp[1].Position() == 0 ? 50 : 0); // draws with it
+    verifieprogramme(b);
+  }
+  return 0;
+}
