@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 
+#include "bench/etatexigeant.h"
 #include "graph/nombres.h"
 #include "synth/retrace.h"
 #include "ui/imageqt.h"
@@ -20,25 +21,12 @@ private:
   imageqt img_;
 };
 
-etatsynth etatexigeant(int largeurgraphe)
+etatsynth etatdessin(int largeurgraphe)
 {
-  etatsynth e;
-  e.typesignal = 'C';
-  e.typefiltre = 'B';
-  e.f0 = 350;
-  e.amort = 0.3;
-  e.voirsortie = true;
-  e.voirsignal = true;
+  etatsynth e = etatexigeant();
   e.spectreentree = true;
   e.spectresortie = true;
   e.voirvaleurs = true;
-  for (std::size_t n = 1; n <= 12; ++n) {
-    e.amp[n] = 100.0 / static_cast<double>(n);
-    e.phase[n] = n % 2 ? 0 : 90;
-  }
-  e.voirharmo[1] = e.voirharmo[3] = e.voirharmo[5] = true;
-  e.positionmoy = [] { return 25; };
-  e.valmoy = 0.25;
   e.demilargeur = static_cast<int>(Round((largeurgraphe - 20) / 2.0));
   return e;
 }
@@ -48,7 +36,7 @@ void BM_retrace(benchmark::State& etat)
 {
   fenetre graphe(static_cast<int>(etat.range(0)), static_cast<int>(etat.range(1)));
   fenetre spectres(static_cast<int>(etat.range(2)), static_cast<int>(etat.range(3)));
-  etatsynth e = etatexigeant(graphe.Width());
+  etatsynth e = etatdessin(graphe.Width());
   for (auto _ : etat) {
     retrace(e, {graphe, spectres}, true, graphe.Width() - 30, graphe.Height() - 110);
   }

@@ -201,6 +201,28 @@ TEST(ImageQt, EveryDrawingStartsFromAWhiteImage)
   EXPECT_EQ(img.picture().pixel(2, 2), qRgb(255, 255, 255));
 }
 
+TEST(ImageQt, WhiteIsLaidUnlessTheFirstFillCoversEverything)
+{
+  imageqt img;
+  tracetemps(etatdemarre(), img, 50, 40); // leaves a black buffer to reuse
+  for (const bool partiel : {true, false}) {
+    auto b = img.nouvellebitmap(50, 40);
+    b->BrushColor(clRed);
+    if (partiel) {
+      b->FillRect(10, 10, 20, 20);
+    }
+    img.assigne(std::move(b));
+    const QImage& p = img.picture();
+    EXPECT_EQ(p.pixel(2, 2), qRgb(255, 255, 255)) << partiel;
+    EXPECT_EQ(p.pixel(15, 15), partiel ? qRgb(255, 0, 0) : qRgb(255, 255, 255));
+  }
+  auto b = img.nouvellebitmap(50, 40);
+  b->BrushColor(clBlue);
+  b->FillRect(0, 0, 50, 40);
+  img.assigne(std::move(b));
+  EXPECT_EQ(img.picture().pixel(49, 39), qRgb(0, 0, 255));
+}
+
 TEST(ImageQt, DottedGridOnTheSpectrum)
 {
   etatsynth e = etatdemarre();

@@ -48,6 +48,15 @@ void ciblepeintre::finit()
   }
 }
 
+void ciblepeintre::remplit(const QColor& c)
+{
+  dessinelignes();
+  if (actif_) {
+    const QPaintDevice* d = p_.device();
+    p_.fillRect(QRectF(0, 0, d->width() / d->devicePixelRatioF(), d->height() / d->devicePixelRatioF()), c);
+  }
+}
+
 int ciblepeintre::pixelsdepoints(int points)
 {
   const long long px = (static_cast<long long>(points) * 96 + 36) / 72;

@@ -28,6 +28,8 @@ public:
 
   // Draws what is pending and ends the painter; later calls do nothing.
   void finit();
+  // Fills the whole device with a colour, leaving pen, brush and font as they are.
+  void remplit(const QColor& c);
 
   void PenColor(couleur c) override;
   void PenStyle(stylecrayon s) override;

@@ -2,16 +2,31 @@
 
 #include <cmath>
 
-QImage bitmapqt::blanchie(QImage toile)
+bitmapqt::bitmapqt(QImage toile) : image_(std::move(toile)), toile_(&image_) {}
+
+void bitmapqt::blanchit()
 {
-  toile.fill(Qt::white);
-  return toile;
+  if (vierge_) {
+    vierge_ = false;
+    toile_.remplit(Qt::white);
+  }
 }
 
-bitmapqt::bitmapqt(QImage toile) : image_(blanchie(std::move(toile))), toile_(&image_) {}
+void bitmapqt::FillRect(int x1, int y1, int x2, int y2)
+{
+  const QSizeF logique = image_.deviceIndependentSize();
+  const bool tout = x1 <= 0 && y1 <= 0 && x2 >= logique.width() && y2 >= logique.height();
+  if (tout) {
+    vierge_ = false; // this fill covers the white
+  } else {
+    blanchit();
+  }
+  toile_.FillRect(x1, y1, x2, y2);
+}
 
 QImage bitmapqt::termine()
 {
+  blanchit();
   toile_.finit();
   return std::move(image_);
 }

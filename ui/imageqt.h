@@ -32,10 +32,11 @@ private:
   QImage reserve_; // the previous picture's buffer
 };
 
-// A bitmap: a new white image and the painter drawing on it.
+// A bitmap: a new white image and the painter drawing on it. The white is laid just before the
+// first operation that paints, unless that operation fills the whole image anyway (a black
+// background): a full-screen image is filled once, not twice.
 class bitmapqt : public cible {
 public:
-  // Paints on toile, first filled with white.
   explicit bitmapqt(QImage toile);
 
   void PenColor(couleur c) override { toile_.PenColor(c); }
@@ -46,17 +47,26 @@ public:
   void FontSize(int points) override { toile_.FontSize(points); }
   void FontColor(couleur c) override { toile_.FontColor(c); }
   void MoveTo(int x, int y) override { toile_.MoveTo(x, y); }
-  void LineTo(int x, int y) override { toile_.LineTo(x, y); }
-  void TextOut(int x, int y, const std::string& t) override { toile_.TextOut(x, y, t); }
+  void LineTo(int x, int y) override
+  {
+    blanchit();
+    toile_.LineTo(x, y);
+  }
+  void TextOut(int x, int y, const std::string& t) override
+  {
+    blanchit();
+    toile_.TextOut(x, y, t);
+  }
   int TextWidth(const std::string& t) override { return toile_.TextWidth(t); }
   int TextHeight(const std::string& t) override { return toile_.TextHeight(t); }
-  void FillRect(int x1, int y1, int x2, int y2) override { toile_.FillRect(x1, y1, x2, y2); }
+  void FillRect(int x1, int y1, int x2, int y2) override;
 
   // Ends the drawing and gives the image away.
   QImage termine();
 
 private:
-  static QImage blanchie(QImage toile);
+  void blanchit();
   QImage image_;
   ciblepeintre toile_;
+  bool vierge_ = true; // the white is not laid yet
 };

@@ -1,0 +1,23 @@
+#pragma once
+// A demanding state for the benchmarks: all twelve harmonics on, a low-pass filter, harmonics 1,
+// 3 and 5 and the ideal square wave shown, the output curve, a mean of 25 %.
+#include "synth/etat.h"
+
+inline etatsynth etatexigeant()
+{
+  etatsynth e;
+  e.typesignal = 'C';
+  e.typefiltre = 'B';
+  e.f0 = 350;
+  e.amort = 0.3;
+  e.voirsortie = true;
+  e.voirsignal = true;
+  for (std::size_t n = 1; n <= 12; ++n) {
+    e.amp[n] = 100.0 / static_cast<double>(n);
+    e.phase[n] = n % 2 ? 0 : 90;
+  }
+  e.voirharmo[1] = e.voirharmo[3] = e.voirharmo[5] = true;
+  e.positionmoy = [] { return 25; };
+  e.valmoy = 0.25;
+  return e;
+}
