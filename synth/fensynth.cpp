@@ -14,33 +14,15 @@ namespace {
 
 int entier(double x) { return static_cast<int>(Roundborne(x, INT_MIN, INT_MAX)); }
 
-std::array<curseur, 13> curseursamplitude()
-{
-  return {curseur(0, 100), curseur(0, 100), curseur(0, 100), curseur(0, 100), curseur(0, 100),
-          curseur(0, 100), curseur(0, 100), curseur(0, 100), curseur(0, 100), curseur(0, 100),
-          curseur(0, 100), curseur(0, 100), curseur(0, 100)};
-}
-
-template <int Min, int Max1, int Max>
-std::array<afficheurnum, 13> afficheurs(int chiffres)
-{
-  std::array<afficheurnum, 13> a{
-      afficheurnum(Min, Max, chiffres), afficheurnum(Min, Max1, chiffres),
-      afficheurnum(Min, Max, chiffres), afficheurnum(Min, Max, chiffres),
-      afficheurnum(Min, Max, chiffres), afficheurnum(Min, Max, chiffres),
-      afficheurnum(Min, Max, chiffres), afficheurnum(Min, Max, chiffres),
-      afficheurnum(Min, Max, chiffres), afficheurnum(Min, Max, chiffres),
-      afficheurnum(Min, Max, chiffres), afficheurnum(Min, Max, chiffres),
-      afficheurnum(Min, Max, chiffres)};
-  return a;
-}
-
 } // namespace
 
-Tfensynth::Tfensynth(etatsynth& e, services& s)
-    : Vramp(curseursamplitude()), VrNumamp(afficheurs<0, 100, 9999>(2)),
-      VrNumph(afficheurs<-200, 9999, 9999>(3)), e_(e), s_(s)
+Tfensynth::Tfensynth(etatsynth& e, services& s) : e_(e), s_(s)
 {
+  for (std::size_t k = 1; k <= 12; ++k) {
+    Vramp[k] = curseur(0, 100);
+    VrNumamp[k] = afficheurnum(0, k == 1 ? 100 : 9999, 2);
+    VrNumph[k] = afficheurnum(-200, 9999, 3);
+  }
   VrCheckLed[14].setChecked(true);
   VrCheckLed[19].setChecked(true);
   VrPowerButton[1].setActive(true);
