@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "ui/applicationqt.h"
 #include "ui/instruments/boutons.h"
@@ -164,4 +165,37 @@ TEST(Gui, FlatButtonsHoverColour)
   EXPECT_EQ(vue.pixelColor(vue.width() - 6, vue.height() / 2), boutonplat::coulsurvol());
   QTest::mouseClick(b, Qt::LeftButton);
   EXPECT_DOUBLE_EQ(g.a.logique.etat.tmax, 0.006);
+}
+
+TEST(Gui, RefusedEntryStaysAsTypedAndComingBackReloads)
+{
+  gui g;
+  QTest::mouseClick(g.trouve<QPushButton>(g.synth(), "VrDemoButton2"), Qt::LeftButton);
+  fenetreparametresqt* d = g.a.parametres.get();
+  d->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+  auto* amplitude = g.trouve<QLineEdit>(d, "VrStrEdit1");
+  amplitude->selectAll();
+  QTest::keyClicks(amplitude, "0");
+  // The error box is modal: answer it as a user would, once it is up.
+  bool vue = false;
+  QTimer::singleShot(50, [&] {
+    if (QWidget* boite = QApplication::activeModalWidget()) {
+      vue = boite->windowTitle() == "Erreur";
+      boite->close();
+    }
+  });
+  QTest::mouseClick(g.trouve<QPushButton>(d, "OKbutt"), Qt::LeftButton);
+  EXPECT_TRUE(vue);
+  d->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+  EXPECT_TRUE(d->isVisible());
+  EXPECT_EQ(amplitude->text(), "0"); // still as typed
+  EXPECT_EQ(g.a.logique.etat.ampmax, 1);
+
+  g.synth()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(g.synth()));
+  d->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+  EXPECT_EQ(amplitude->text(), "1"); // reloaded from the state
 }

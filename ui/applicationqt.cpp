@@ -60,6 +60,11 @@ applicationqt::applicationqt() : logique(services, imagegraphe, imagespectre)
            static_cast<int>(boutonplat::dessin::valeurs), [&fs] { fs.XiButton2Click(); }}},
       [&fs] { fs.retaille(); }, [&fs] { fs.FormClose(); }, tout);
 
+  for (QWidget* w : {static_cast<QWidget*>(synth.get()), static_cast<QWidget*>(parametres.get()),
+                     static_cast<QWidget*>(graphe.get()), static_cast<QWidget*>(spectres.get())}) {
+    w->installEventFilter(&activation);
+  }
+
   // Windows shown or hidden by the logic follow at once.
   fs.survisibilite = [this] { spectres->synchronise(); };
   logique.Form2.survisibilite = [this] { parametres->synchronise(); };
@@ -81,4 +86,15 @@ void applicationqt::actualisetout()
   parametres->synchronise();
   graphe->synchronise();
   spectres->synchronise();
+}
+
+bool suiviactivation::eventFilter(QObject* objet, QEvent* e)
+{
+  if (e->type() == QEvent::WindowActivate) {
+    if (objet == a_.parametres.get() && derniere_ != objet) {
+      a_.parametres->active();
+    }
+    derniere_ = objet;
+  }
+  return false;
 }

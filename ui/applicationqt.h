@@ -10,6 +10,20 @@
 #include "ui/servicesqt.h"
 #include "windows/programme.h"
 
+// Follows which of the program's four windows was activated last, so that the dialog reloads its
+// fields only when the user comes to it from another of them.
+class suiviactivation : public QObject {
+public:
+  explicit suiviactivation(class applicationqt& a) : a_(a) {}
+
+protected:
+  bool eventFilter(QObject* objet, QEvent* e) override;
+
+private:
+  applicationqt& a_;
+  QObject* derniere_ = nullptr;
+};
+
 class applicationqt {
 public:
   applicationqt();
@@ -28,4 +42,5 @@ public:
   std::unique_ptr<fenetreparametresqt> parametres;
   std::unique_ptr<fenetregrapheqt> graphe;
   std::unique_ptr<fenetregrapheqt> spectres;
+  suiviactivation activation{*this};
 };

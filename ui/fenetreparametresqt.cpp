@@ -258,14 +258,6 @@ void fenetreparametresqt::synchronise()
   }
 }
 
-bool fenetreparametresqt::event(QEvent* e)
-{
-  if (e->type() == QEvent::WindowActivate) {
-    active();
-  }
-  return QWidget::event(e);
-}
-
 void fenetreparametresqt::closeEvent(QCloseEvent* e)
 {
   e->ignore(); // only a successful OK closes the dialog

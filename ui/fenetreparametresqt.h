@@ -46,11 +46,12 @@ public:
 
   // Follows the logic: visibility, label texts and colours.
   void synchronise();
-  // The dialog became active: fields reloaded from the state.
+  // The dialog became active coming from another window of the program: fields reloaded from the
+  // state. (Coming back from its own message or input boxes reloads nothing, so that a refused
+  // entry stays as typed.)
   void active();
 
 protected:
-  bool event(QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
 
 private:
