@@ -98,7 +98,6 @@ TEST(Fenspectres, ResizeGuardValuesAndCopy)
 
   b.p.fenspectres.XiButton2Click();
   EXPECT_TRUE(b.e.voirvaleurs);
-  EXPECT_EQ(b.imagespectre.image->textes.size(), b.imagespectre.image->textes.size());
   const std::size_t avecvaleurs = b.imagespectre.image->textes.size();
   b.p.fenspectres.XiButton1Click(); // the copy carries the values too
   ASSERT_EQ(b.s.copies.size(), 1u);
