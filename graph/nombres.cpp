@@ -1,15 +1,11 @@
 #include "graph/nombres.h"
 
-#include <cfenv>
 #include <cmath>
 
 double Round(double x)
 {
-  // nearbyint honours the current rounding mode, which the program never changes from
-  // round-to-nearest-even; say so explicitly rather than rely on it silently.
-  if (std::fegetround() != FE_TONEAREST) {
-    std::fesetround(FE_TONEAREST);
-  }
+  // nearbyint follows the floating-point rounding mode, which the program never changes from
+  // its default, round to nearest with ties to even.
   return std::nearbyint(x);
 }
 
