@@ -5,10 +5,10 @@
 #include <cstdlib>
 
 #include "ui/couleurqt.h"
+#include "ui/outilsqt.h"
 
 namespace {
 
-QString texteqt(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // The pixel before b on the line from a to b: where a LineTo to b stops painting.
 QPoint avantdernier(QPoint a, QPoint b)
@@ -65,7 +65,7 @@ int ciblepeintre::pixelsdepoints(int points)
 
 QFont ciblepeintre::policede(const std::string& nom, int points)
 {
-  QFont f(texteqt(nom));
+  QFont f(qt(nom));
   f.setPixelSize(pixelsdepoints(points));
   f.setKerning(false);
   f.setHintingPreference(QFont::PreferFullHinting);
@@ -197,7 +197,7 @@ void ciblepeintre::TextOut(int x, int y, const std::string& texte)
   if (!actif_) {
     return;
   }
-  const QString s = texteqt(texte);
+  const QString s = qt(texte);
   const QFontMetrics& m = metriques();
   p_.fillRect(QRect(x, y, m.horizontalAdvance(s), m.height()), brosse_);
   p_.setFont(police_);
@@ -205,7 +205,7 @@ void ciblepeintre::TextOut(int x, int y, const std::string& texte)
   p_.drawText(QPointF(x, y + m.ascent()), s);
 }
 
-int ciblepeintre::TextWidth(const std::string& texte) { return metriques().horizontalAdvance(texteqt(texte)); }
+int ciblepeintre::TextWidth(const std::string& texte) { return metriques().horizontalAdvance(qt(texte)); }
 
 int ciblepeintre::TextHeight(const std::string&) { return metriques().height(); }
 

@@ -7,33 +7,21 @@
 #include <QRadioButton>
 
 #include "ui/couleurqt.h"
+#include "ui/outilsqt.h"
 #include "ui/instruments/boutons.h"
 
 namespace {
 
-QString qt(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-QFont police(const QString& famille, int pixels, bool gras)
-{
-  QFont f(famille);
-  f.setPixelSize(pixels);
-  f.setBold(gras);
-  return f;
-}
 
 // The dialog's font: set on every control, since style-sheeted group boxes do not pass it on.
 QFont petite(bool gras = false) { return police(QStringLiteral("MS Sans Serif"), 11, gras); }
 
 QGroupBox* groupe(const QString& titre, QRect place, QWidget* parent, bool gras)
 {
-  auto* g = new QGroupBox(titre, parent);
-  g->setGeometry(place);
-  g->setFont(petite(gras));
-  g->setStyleSheet(QStringLiteral(
-      "QGroupBox { border: 1px solid #808080; margin-top: 6px; }"
-      "QGroupBox::title { subcontrol-origin: margin; left: 7px; padding: 0 2px; }"));
-  return g;
+  return ::groupe(titre, place, parent, petite(gras));
 }
+
 
 QLabel* texte(const QString& t, QPoint ou, QWidget* parent)
 {

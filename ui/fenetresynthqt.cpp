@@ -5,6 +5,7 @@
 #include <QGroupBox>
 
 #include "ui/instruments/boutons.h"
+#include "ui/outilsqt.h"
 #include "ui/instruments/imagefiltre.h"
 #include "ui/instruments/panneau.h"
 #include "ui/instruments/widgetbarre.h"
@@ -16,30 +17,7 @@
 #include "ui/instruments/widgetmolette.h"
 
 namespace {
-
-QString qt(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
 int colonne(int k) { return 104 + 32 * (k - 1); }
-
-QFont police(const QString& famille, int pixels, bool gras)
-{
-  QFont f(famille);
-  f.setPixelSize(pixels);
-  f.setBold(gras);
-  return f;
-}
-
-QGroupBox* groupe(const QString& titre, QRect place, QWidget* parent, QFont f)
-{
-  auto* g = new QGroupBox(titre, parent);
-  g->setGeometry(place);
-  g->setFont(f);
-  g->setStyleSheet(QStringLiteral(
-      "QGroupBox { border: 1px solid #808080; margin-top: 7px; }"
-      "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 2px; }"));
-  return g;
-}
-
 } // namespace
 
 fenetresynthqt::fenetresynthqt(Tfensynth& logique, std::function<void()> actualisetout)

@@ -11,10 +11,7 @@
 #include "ui/ciblepeintre.h"
 #include "ui/copievectorielle.h"
 #include "ui/couleurqt.h"
-
-namespace {
-QString qt(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-} // namespace
+#include "ui/outilsqt.h"
 
 void installepolices()
 {

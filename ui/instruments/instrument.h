@@ -15,6 +15,16 @@ public:
 
 protected:
   void agi();
+  // Runs a change on the bound model and reports a user action when the value it reads moved.
+  template <class Lire, class Changer>
+  void change(Lire lire, Changer changer)
+  {
+    const auto avant = lire();
+    changer();
+    if (lire() != avant) {
+      agi();
+    }
+  }
   bool survole() const { return underMouse(); }
   // A dotted frame inside the widget when it has the keyboard focus.
   void cadrefocus(QPainter& p, const QRect& r) const;

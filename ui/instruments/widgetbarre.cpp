@@ -23,11 +23,7 @@ int widgetbarre::positionde(int y) const
 
 void widgetbarre::place(int position)
 {
-  const int avant = m_.Position();
-  m_.setPosition(position);
-  if (m_.Position() != avant) {
-    agi();
-  }
+  change([this] { return m_.Position(); }, [&] { m_.setPosition(position); });
 }
 
 void widgetbarre::paintEvent(QPaintEvent*)

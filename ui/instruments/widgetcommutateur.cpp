@@ -29,11 +29,7 @@ int widgetcommutateur::offsetde(int y) const
 
 void widgetcommutateur::place(int offset)
 {
-  const int avant = m_.Offset();
-  m_.setOffset(offset);
-  if (m_.Offset() != avant) {
-    agi();
-  }
+  change([this] { return m_.Offset(); }, [&] { m_.setOffset(offset); });
 }
 
 void widgetcommutateur::paintEvent(QPaintEvent*)

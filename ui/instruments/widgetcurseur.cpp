@@ -38,11 +38,7 @@ int widgetcurseur::positionde(int y) const
 
 void widgetcurseur::place(int position)
 {
-  const int avant = m_.Position();
-  m_.setPosition(position);
-  if (m_.Position() != avant) {
-    agi();
-  }
+  change([this] { return m_.Position(); }, [&] { m_.setPosition(position); });
 }
 
 void widgetcurseur::paintEvent(QPaintEvent*)

@@ -11,11 +11,7 @@ widgetled::widgetled(led& modele, const QString& legende, QWidget* parent, QColo
 
 void widgetled::bascule()
 {
-  const bool avant = m_.Checked();
-  m_.Click();
-  if (m_.Checked() != avant) {
-    agi();
-  }
+  change([this] { return m_.Checked(); }, [this] { m_.Click(); });
 }
 
 void widgetled::paintEvent(QPaintEvent*)

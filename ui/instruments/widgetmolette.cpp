@@ -12,11 +12,7 @@ widgetmolette::widgetmolette(molette& modele, QWidget* parent) : instrument(pare
 
 void widgetmolette::place(int position)
 {
-  const int avant = m_.Position();
-  m_.setPosition(position);
-  if (m_.Position() != avant) {
-    agi();
-  }
+  change([this] { return m_.Position(); }, [&] { m_.setPosition(position); });
 }
 
 void widgetmolette::suit(QPointF point)

@@ -1,0 +1,31 @@
+#pragma once
+// Small pieces the Qt windows share: text conversion, fonts in pixels, framed group boxes.
+#include <QFont>
+#include <QGroupBox>
+#include <QString>
+#include <string>
+
+inline QString qt(const std::string& s)
+{
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+inline QFont police(const QString& famille, int pixels, bool gras)
+{
+  QFont f(famille);
+  f.setPixelSize(pixels);
+  f.setBold(gras);
+  return f;
+}
+
+// A group box with a thin grey frame and its title on the frame, as on the original windows.
+inline QGroupBox* groupe(const QString& titre, QRect place, QWidget* parent, const QFont& f)
+{
+  auto* g = new QGroupBox(titre, parent);
+  g->setGeometry(place);
+  g->setFont(f);
+  g->setStyleSheet(QStringLiteral(
+      "QGroupBox { border: 1px solid #808080; margin-top: 7px; }"
+      "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 2px; }"));
+  return g;
+}
