@@ -1,10 +1,13 @@
 #include "controls/affichages.h"
 
-#include <cstdio>
+#include <array>
+#include <charconv>
 
 std::string afficheurdecimal::texte() const
 {
-  char tampon[64];
-  std::snprintf(tampon, sizeof tampon, "%.2f", valeur_);
-  return tampon;
+  // Two decimals with a point, whatever the process locale.
+  std::array<char, 400> tampon{};
+  const auto [fin, ec] =
+      std::to_chars(tampon.data(), tampon.data() + tampon.size(), valeur_, std::chars_format::fixed, 2);
+  return ec == std::errc() ? std::string(tampon.data(), fin) : std::string();
 }

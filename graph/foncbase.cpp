@@ -3,13 +3,16 @@
 #include <array>
 #include <cctype>
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 #include <cstdlib>
 #include <locale.h>
 
 namespace {
 
 bool chiffre(char c) { return c >= '0' && c <= '9'; }
+
+// Typed entries take the decimal comma of a French keyboard as well as the point.
+bool separateur(char c) { return c == '.' || c == ','; }
 
 // Length of the longest leading part of s that is a number in valeur's syntax (0 when none).
 std::size_t longueurnombre(std::string_view s)
@@ -24,7 +27,7 @@ std::size_t longueurnombre(std::string_view s)
   }
   bool chiffres = i > debutchiffres;
   std::size_t fin = chiffres ? i : 0;
-  if (i < s.size() && s[i] == '.') {
+  if (i < s.size() && separateur(s[i])) {
     std::size_t j = i + 1;
     const std::size_t debutdecimales = j;
     while (j < s.size() && chiffre(s[j])) {
@@ -35,7 +38,7 @@ std::size_t longueurnombre(std::string_view s)
       fin = j;
       i = j;
     } else if (chiffres) {
-      // "5." reads as 5; the lone point is not part of the number.
+      // "5." reads as 5; the lone separator is not part of the number.
       i = j;
       fin = j;
     }
@@ -68,41 +71,32 @@ std::string_view sansblancs(std::string_view s)
   return s.substr(i);
 }
 
-// strtod in the "C" locale: the program's locale may use a decimal comma.
+// strtod in the "C" locale: the process locale may use a decimal comma. The text holds at most
+// one separator, already turned into a point.
 double lirenombre(const std::string& s)
 {
   static const locale_t localec = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
   return strtod_l(s.c_str(), nullptr, localec);
 }
 
-std::string imprime(const char* format, double x)
+// x with a given number of decimals in fixed or scientific notation ("d.ddde+XX"), written by
+// std::to_chars: correctly rounded like printf, and the same in every locale.
+std::string imprime(double x, std::chars_format forme, int decimales)
 {
-  std::array<char, 512> tampon{};
-  const int n = std::snprintf(tampon.data(), tampon.size(), format, x);
-  if (n < 0) {
+  // Large enough for the fixed form of the largest double with its decimals.
+  std::array<char, 400> tampon{};
+  const auto [fin, ec] = std::to_chars(tampon.data(), tampon.data() + tampon.size(), x, forme, decimales);
+  if (ec != std::errc()) {
     return {};
   }
-  if (static_cast<std::size_t>(n) < tampon.size()) {
-    return std::string(tampon.data(), static_cast<std::size_t>(n));
-  }
-  std::string grand(static_cast<std::size_t>(n) + 1, '\0');
-  std::snprintf(grand.data(), grand.size(), format, x);
-  grand.resize(static_cast<std::size_t>(n));
-  return grand;
-}
-
-std::string imprime(const char* format, int decimales, double x)
-{
-  std::array<char, 64> tampon{};
-  const int n = std::snprintf(tampon.data(), tampon.size(), format, decimales, x);
-  return n < 0 ? std::string() : std::string(tampon.data());
+  return std::string(tampon.data(), fin);
 }
 
 // Scientific form with a given number of decimals: sign or blank, d.ddd, "E", sign, 4 digits.
 std::string sci(double x, int decimales)
 {
-  // "%.*e" gives "d.ddde+XX" (exponent of 2 or 3 digits) for the magnitude.
-  const std::string e = imprime("%.*e", decimales, std::fabs(x));
+  // "d.ddde+XX" (exponent of 2 or 3 digits) for the magnitude.
+  const std::string e = imprime(std::fabs(x), std::chars_format::scientific, decimales);
   const std::size_t pose = e.find('e');
   std::string resultat;
   resultat += (x < 0) ? '-' : ' ';
@@ -126,7 +120,13 @@ double valeur(std::string_view texte)
   if (n == 0) {
     return 0.0;
   }
-  return lirenombre(std::string(s.substr(0, n)));
+  std::string nombre(s.substr(0, n));
+  for (char& c : nombre) {
+    if (c == ',') {
+      c = '.';
+    }
+  }
+  return lirenombre(nombre);
 }
 
 bool estnombre(std::string_view texte)
@@ -137,7 +137,14 @@ bool estnombre(std::string_view texte)
 
 std::string formesci(double x) { return sci(x, 2); }
 
-std::string formefixe(double x) { return imprime("%11.4f", x); }
+std::string formefixe(double x)
+{
+  std::string f = imprime(x, std::chars_format::fixed, 4);
+  if (f.size() < 11) {
+    f.insert(0, 11 - f.size(), ' ');
+  }
+  return f;
+}
 
 std::string nettoiexp(std::string_view s)
 {

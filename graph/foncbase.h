@@ -1,10 +1,10 @@
 #pragma once
-// Number <-> text conversions for labels, displays and dialog fields. The decimal separator is
-// always "." whatever the user's locale.
+// Number <-> text conversions for labels, displays and dialog fields. Texts are written with a
+// "." whatever the process locale; typed texts are read with a "." or a ",".
 #include <string>
 #include <string_view>
 
-// The number a text denotes: leading blanks skipped, then [+|-]digits[.digits][(E|e)[+|-]digits].
+// The number a text denotes: leading blanks skipped, then [+|-]digits[(.|,)digits][(E|e)[+|-]digits].
 // An empty text gives 0. A text that is not entirely a number gives the value of its longest
 // leading part that is one (0 when there is none). A number too large for a double gives
 // +-infinity; callers range-check the result.

@@ -1,5 +1,6 @@
 // harmonie et filtre: build a periodic signal from harmonics, filter it, see its graphs.
 #include <QApplication>
+#include <clocale>
 
 #include "ui/applicationqt.h"
 #include "ui/servicesqt.h"
@@ -7,6 +8,9 @@
 int main(int argc, char** argv)
 {
   QApplication app(argc, argv);
+  // Qt has set the C library's locale from the environment; numbers are always written and read
+  // with a point, so the numeric part goes back to "C" (our number routines need neither).
+  std::setlocale(LC_NUMERIC, "C");
   QApplication::setApplicationName(QStringLiteral("harmonie et filtre"));
   QApplication::setQuitOnLastWindowClosed(false); // closing the synthesizer window ends it
   installepolices();

@@ -9,6 +9,7 @@ paquets=(
   libgtest-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth xclip xdotool
+  locales
   poppler-utils
   clang libclang-rt-14-dev
 )

@@ -17,6 +17,15 @@ normal)
   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build build -j2
   ctest --test-dir build --output-on-failure -j2
+  # Once more in the French locale of our users (decimal comma), made without root if missing.
+  locales=build/locales
+  if [ ! -e "$locales/fr_FR.UTF-8/LC_NUMERIC" ]; then
+    mkdir -p "$locales"
+    localedef -i fr_FR -f UTF-8 "$locales/fr_FR.UTF-8"
+  fi
+  echo "The same tests in the locale fr_FR.UTF-8:"
+  LOCPATH=$PWD/$locales LC_ALL=fr_FR.UTF-8 LANG=fr_FR.UTF-8 HF_LOCALE_VIRGULE=exigee \
+    ctest --test-dir build --output-on-failure -j2
   ;;
 --sanitizers)
   cmake -S . -B build-san -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHF_SANITIZE=ON -DHF_BENCH=OFF >/dev/null

@@ -90,14 +90,17 @@ TEST(Nettoiexp, ShortensScientificForms)
   }
 }
 
-TEST(Valeur, ReadsNumbersInThePointSyntax)
+TEST(Valeur, ReadsNumbersWithAPointOrAComma)
 {
   const std::pair<const char*, double> table[] = {
       {".5", 0.5},       {" 1.5E3", 1500},  {"-2.5E-3", -0.0025}, {"   7", 7},  {"", 0},
       {"+3", 3},         {"-0.5", -0.5},    {"1e2", 100},         {"5.", 5},   {"12abc", 12},
-      {"1,5", 1},        {"1e", 1},         {"1e+", 1},           {"-", 0},    {"+", 0},
+      {"1,5", 1.5},      {"1e", 1},         {"1e+", 1},           {"-", 0},    {"+", 0},
       {".", 0},          {"nan", 0},        {"inf", 0},           {"0x10", 0}, {"abc", 0},
-      {"3  ", 3},        {" 1E-3", 0.001},  {"400", 400},         {"-.25", -0.25}};
+      {"3  ", 3},        {" 1E-3", 0.001},  {"400", 400},         {"-.25", -0.25},
+      // A French keyboard's decimal comma reads as the point; one separator at most.
+      {"14,9", 14.9},    {"-,25", -0.25},   {"1,5E3", 1500},      {"2,", 2},   {"1,2,3", 1.2},
+      {"1.5,3", 1.5},    {",", 0},          {" 0,705", 0.705}};
   for (const auto& [texte, v] : table) {
     EXPECT_EQ(valeur(texte), v) << '"' << texte << '"';
   }
@@ -109,10 +112,10 @@ TEST(Valeur, ReadsNumbersInThePointSyntax)
 
 TEST(Valeur, WholeTextNumbers)
 {
-  for (const char* oui : {"1", " 2.5", "-3e4", ".5", "1E-3", "+7"}) {
+  for (const char* oui : {"1", " 2.5", "-3e4", ".5", "1E-3", "+7", "1,5", "14,9", "-,5", "2,5e3"}) {
     EXPECT_TRUE(estnombre(oui)) << oui;
   }
-  for (const char* non : {"", " ", "-", "1,5", "3  ", "12abc", "nan", "1e", "0x10", "."}) {
+  for (const char* non : {"", " ", "-", "1,5,", "1.5,3", "3  ", "12abc", "nan", "1e", "0x10", ".", ","}) {
     EXPECT_FALSE(estnombre(non)) << non;
   }
 }
