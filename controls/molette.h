@@ -29,6 +29,24 @@ public:
     const int cran = std::clamp(static_cast<int>(std::lround(tour * 100)), 0, 100);
     return MinValue + pas * cran;
   }
+  // Turns by whole steps, as keys and the wheel do: past the top of the turn the position goes on
+  // from the other end (1000 + 9 gives 109, 100 - 9 gives 991), exactly as a drag across the top,
+  // one step at a time so that OnChange sees every crossing. At most one turn per call.
+  void tourne(int crans)
+  {
+    crans = std::clamp(crans, -100, 100);
+    const int sens = crans > 0 ? 1 : -1;
+    for (int i = 0; i != crans; i += sens) {
+      int p = position_ + sens * pas;
+      if (p > MaxValue) {
+        p -= MaxValue - MinValue;
+      } else if (p < MinValue) {
+        p += MaxValue - MinValue;
+      }
+      setPosition(p);
+    }
+  }
+
   // The fraction of a turn that shows a position.
   static double tourde(int position) { return (position - MinValue) / double(MaxValue - MinValue); }
 

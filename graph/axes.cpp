@@ -38,13 +38,14 @@ std::string etiquette(double v, double pas)
 
 } // namespace
 
-void graduey(cible& c, int W, int H, int xa, const param& p, double pas, double bas, double haut)
+void graduey(cible& c, int W, int H, int xa, const param& p, double pas, double bas, double haut,
+             int rangeehaut)
 {
   preparetexte(c, p);
   double v = haut;
   bool etiquetee = false;
   for (int i = 0; v >= bas && i < graduationsmax; ++i) {
-    const int py = ypix(10, H - 10, v, bas, haut);
+    const int py = ypix(rangeehaut, H - 10, v, bas, haut);
     if (!p.quadrillage) {
       c.PenColor(p.coulaxes);
       ligne(c, xa, py, xa + p.longgrad, py);
@@ -101,14 +102,14 @@ void graduex(cible& c, int W, int H, int ya, const param& p, double pas, double 
 }
 
 void traceaxes(cible& c, int W, int H, const param& p, double pasx, double pasy, double xdebut,
-               double xfin, double ybas, double yhaut)
+               double xfin, double ybas, double yhaut, int rangeehaut)
 {
   const double x0 = p.axesorigine ? 0.0 : xdebut + pasx;
   const double y0 = p.axesorigine ? 0.0 : ybas + pasy;
   const int colonne = xpix(15, W - 15, x0, xdebut, xfin);
-  const int rang = ypix(10, H - 10, y0, ybas, yhaut);
+  const int rang = ypix(rangeehaut, H - 10, y0, ybas, yhaut);
   graduex(c, W, H, rang, p, pasx, xdebut, xfin);
-  graduey(c, W, H, colonne, p, pasy, ybas, yhaut);
+  graduey(c, W, H, colonne, p, pasy, ybas, yhaut, rangeehaut);
   c.PenStyle(stylecrayon::psSolid);
   c.PenColor(p.coulaxes);
   ligne(c, 15, rang, W - 15, rang);

@@ -6,8 +6,11 @@
 
 // Graduations of the vertical axis at column xa, from the top of the range downwards: a tick to
 // the right of the axis (or a grid line across the plot), a label on every second graduation
-// starting with the second, then the axis line.
-void graduey(cible& c, int W, int H, int xa, const param& p, double pas, double bas, double haut);
+// starting with the second, then the axis line (rows 10 to H - 10). The range is mapped onto rows
+// rangeehaut to H - 10: a graph whose curves start lower than row 10 passes its own top row so
+// that every value reads true on the axis.
+void graduey(cible& c, int W, int H, int xa, const param& p, double pas, double bas, double haut,
+             int rangeehaut = 10);
 
 // Graduations of the horizontal axis at row ya, from the start rightwards: a tick below the axis
 // (or a grid line), a label hanging below every second graduation starting with the second,
@@ -18,7 +21,7 @@ void graduex(cible& c, int W, int H, int ya, const param& p, double pas, double 
 // left corner; the horizontal axis line is drawn again last, over any grid line. Leaves the font
 // set to police, taillepolice, coulaxes, and the pen solid, 1 pixel, coulaxes.
 void traceaxes(cible& c, int W, int H, const param& p, double pasx, double pasy, double xdebut,
-               double xfin, double ybas, double yhaut);
+               double xfin, double ybas, double yhaut, int rangeehaut = 10);
 
 // Most graduations one axis draws; a walk whose step no longer moves the running value stops.
 constexpr int graduationsmax = 10000;

@@ -116,7 +116,8 @@ void dessine(etatsynth& e, cible& c, int W, int H, bool fenetre)
   double bas = 0;
   double haut = echelleM;
   echelle(pas, bas, haut, true);
-  traceaxes(c, W, H, e.pargraph, 1, pas, -1, 12, bas, haut);
+  // The vertical scale covers the rows the lines use, so each line reads true on the axis.
+  traceaxes(c, W, H, e.pargraph, 1, pas, -1, 12, bas, haut, q);
 
   auto colonne = [&](int n) { return xpix(15, W - 15, n, -1, 12); };
   auto rangee = [&](double v) { return ypix(q, H - 10, v, bas, haut); };

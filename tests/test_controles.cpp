@@ -147,6 +147,20 @@ TEST(Controles, KnobReadingAndTurn)
   for (int p = 100; p < 1000; p += 9) { // 1000 and 100 share the start of the turn
     EXPECT_EQ(molette::positiondetour(molette::tourde(p)), p);
   }
+  // Keys and wheel turn by whole steps and go on across the top, each step reported.
+  std::vector<int> vues;
+  m.OnChange = [&] { vues.push_back(m.Position()); };
+  m.tourne(1);
+  m.tourne(1);
+  m.tourne(-2);
+  m.tourne(3);
+  m.tourne(0);
+  EXPECT_EQ(vues, (std::vector<int>{1000, 109, 100, 991, 1000, 109, 118}));
+  m.setPosition(550);
+  vues.clear();
+  m.tourne(100000); // one turn at most
+  EXPECT_EQ(vues.size(), 100u);
+  EXPECT_EQ(m.Position(), 550);
 }
 
 TEST(Controles, NumericField)

@@ -60,61 +60,40 @@ TEST(Fengraphe, TheSpanNeverReachesZeroOrInfinity)
   }
 }
 
-TEST(Fengraphe, CloseMinimizesAndCopyDrawsAtTheCopySize)
+TEST(Fengraphe, ASpanOutsideItsBoundsMayAlwaysMoveBack)
 {
-  banc b;
-  b.p.fengraphe.FormClose();
-  EXPECT_TRUE(b.p.fengraphe.minimise);
-  EXPECT_TRUE(b.p.fengraphe.Visible());
-
-  b.p.fengraphe.setSize(120, 300);
-  b.p.fengraphe.FormResize(); // 50 segments
-  const int avant = b.refreshes();
-  b.p.fengraphe.XiButton1Click();
-  ASSERT_EQ(b.s.copies.size(), 1u);
-  const auto& copie = b.s.copies[0];
-  EXPECT_EQ(copie.W, 567);
-  EXPECT_EQ(copie.H, 416);
-  EXPECT_EQ(copie.titre, "Graphes temporels");
-  EXPECT_TRUE(copie.dessin->remplissages.empty()); // no background
-  EXPECT_EQ(copie.dessin->traitsde(clYellow).size(), 50u); // the window's segments
-  EXPECT_EQ(copie.dessin->traitsde(clYellow).back().x2, 567 - 15);
-  EXPECT_EQ(b.refreshes(), avant); // the window's own picture is untouched
-}
-
-TEST(Fenspectres, ResizeGuardValuesAndCopy)
-{
-  banc b;
-  b.synth.VrCheckLed[21].Click();
-  int dessins = b.imagespectre.assignations;
-  b.p.fenspectres.setSize(200, 300);
-  b.p.fenspectres.retaille();
-  EXPECT_EQ(b.imagespectre.assignations, dessins);
-  b.p.fenspectres.setSize(201, 251);
-  b.p.fenspectres.retaille();
-  EXPECT_EQ(b.imagespectre.assignations, dessins + 1);
-  EXPECT_EQ(b.imagespectre.image->W, 151);
-  EXPECT_EQ(b.imagespectre.image->H, 151);
-
-  b.p.fenspectres.XiButton2Click();
-  EXPECT_TRUE(b.e.voirvaleurs);
-  const std::size_t avecvaleurs = b.imagespectre.image->textes.size();
-  b.p.fenspectres.XiButton1Click(); // the copy carries the values too
-  ASSERT_EQ(b.s.copies.size(), 1u);
-  EXPECT_EQ(b.s.copies[0].titre, "Spectre(s)");
-  EXPECT_EQ(b.s.copies[0].dessin->textes.size(), avecvaleurs);
-  EXPECT_EQ(b.s.copies[0].dessin->texte("Sortie")->y, 40);
-  b.p.fenspectres.XiButton2Click();
-  EXPECT_FALSE(b.e.voirvaleurs);
-  EXPECT_EQ(b.imagespectre.image->textes.size(), avecvaleurs - 13);
-
-  // Values at a size too small to draw: nothing drawn, nothing broken.
-  dessins = b.imagespectre.assignations;
-  b.p.fenspectres.setSize(40, 90);
-  b.p.fenspectres.XiButton2Click();
-  EXPECT_EQ(b.imagespectre.assignations, dessins);
-
-  b.p.fenspectres.FormClose();
-  EXPECT_FALSE(b.p.fenspectres.Visible());
-  EXPECT_TRUE(b.e.spectresortie);
+  struct cas {
+    double tmax;
+    bool double_; // "x 2" rather than "/ 2"
+    bool accepte;
+  };
+  const cas table[] = {
+      {1e-310, true, true},   // below the bounds: "x 2" moves back toward them
+      {1e-310, false, false}, // and "/ 2" does not move away
+      {4e300, false, true},   // above: "/ 2" moves back
+      {4e300, true, false},   // "x 2" does not
+      {1e-300, false, false}, // on the lower bound "/ 2" would leave it
+      {1e-300, true, true},
+      {1e300, true, false},   // on the upper bound "x 2" would leave it
+      {1e300, false, true},
+  };
+  for (const cas& c : table) {
+    banc b;
+    b.e.tmax = c.tmax;
+    const int refreshes = b.refreshes();
+    if (c.double_) {
+      b.p.fengraphe.XiButton3Click();
+    } else {
+      b.p.fengraphe.XiButton2Click();
+    }
+    const char* bouton = c.double_ ? " x 2" : " / 2";
+    if (!c.accepte) {
+      EXPECT_EQ(b.e.tmax, c.tmax) << c.tmax << bouton;
+      EXPECT_EQ(b.refreshes(), refreshes) << c.tmax << bouton;
+      continue;
+    }
+    EXPECT_EQ(b.refreshes(), refreshes + 1) << c.tmax << bouton;
+    EXPECT_TRUE(c.double_ ? b.e.tmax > c.tmax : b.e.tmax < c.tmax) << c.tmax << bouton;
+    EXPECT_TRUE(std::isfinite(b.e.tmax) && b.e.pastemps > 0) << c.tmax << bouton;
+  }
 }

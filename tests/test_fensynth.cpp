@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "graph/foncbase.h"
 #include "tests/support/banc.h"
 
@@ -188,6 +190,43 @@ TEST(Filtre, KnobDecades)
   m.setPosition(145);
   m.setPosition(550);
   EXPECT_EQ(b.e.decade, 2);
+}
+
+TEST(Filtre, KnobByKeysCrossesDecadesLikeADrag)
+{
+  // Step by step (arrows, wheel) f0 rises steadily from 1 Hz through the decades (by at most
+  // one display unit or 10 %), and comes back down to where it started.
+  banc b;
+  molette& m = b.synth.VrWheel1;
+  double precedent = b.e.f0;
+  ASSERT_EQ(precedent, 1);
+  for (int i = 0; i < 300; ++i) {
+    m.tourne(1);
+    ASSERT_GE(b.e.f0, precedent) << i;
+    ASSERT_LE(b.e.f0, std::max(precedent * 1.1, precedent + 1)) << i;
+    precedent = b.e.f0;
+  }
+  EXPECT_EQ(m.Position(), 1000);
+  EXPECT_EQ(b.e.decade, 3);
+  EXPECT_EQ(b.e.f0, 1000);
+  EXPECT_EQ(b.synth.VrNum1.Value(), 1);
+  EXPECT_EQ(b.synth.Label11.Caption, "KHz");
+  m.tourne(1); // across the top into the next decade
+  EXPECT_EQ(m.Position(), 109);
+  EXPECT_EQ(b.e.decade, 4);
+  EXPECT_EQ(b.e.f0, 1000); // 1090 Hz, held to whole kilohertz
+  m.tourne(-1);
+  m.tourne(-1); // back across the top
+  EXPECT_EQ(m.Position(), 991);
+  EXPECT_EQ(b.e.decade, 3);
+  EXPECT_EQ(b.e.f0, 991);
+  m.tourne(-3);
+  m.tourne(-97);
+  m.tourne(-100);
+  m.tourne(-99);
+  EXPECT_EQ(m.Position(), 100);
+  EXPECT_EQ(b.e.decade, 1);
+  EXPECT_EQ(b.e.f0, 1);
 }
 
 TEST(Filtre, KnobRangesAndRounding)

@@ -2,6 +2,7 @@
 
 #include "graph/foncbase.h"
 #include "tests/support/banc.h"
+#include "windows/fenetres.h"
 
 namespace {
 struct dialogue : banc {
@@ -97,6 +98,9 @@ TEST(Parametres, RefusedFieldsStopWhereTheyAre)
       {"200", "1e301", "2", "4", "5", "Entrer à nouveau l amplitude", 200, 1, 1},
       {"200", "3", "1e999", "4", "5", "Entrer à nouveau le nombre de périodes", 200, 3, 1},
       {"200", "3", "nan", "4", "5", "Entrer à nouveau le nombre de périodes", 200, 3, 1},
+      // So few periods that the span would leave the bounds "/ 2" and "x 2" keep.
+      {"200", "3", "1e-320", "4", "5", "Entrer à nouveau le nombre de périodes", 200, 3, 1},
+      {"200", "3", "9e-295", "4", "5", "Entrer à nouveau le nombre de périodes", 200, 3, 1},
       {"200", "3", "2", "4", "10", "Entrer à nouveau le % incrémental", 200, 3, 2},
       {"200", "3", "2", "4", "0", "Entrer à nouveau le % incrémental", 200, 3, 2},
       {"200", "3", "2", "-3", "5", "Entrer à nouveau le coeff max de la valeur moyenne", 200, 3, 2},
@@ -157,6 +161,27 @@ TEST(Parametres, HugeThenTinyAmplitudeKeepsTheMeanFinite)
   EXPECT_DOUBLE_EQ(b.e.valmoy, 3e300);
   EXPECT_TRUE(std::isfinite(b.e.ymax));
   EXPECT_GT(b.e.pasy, 0);
+  // And back: the ratio underflows, the mean still follows the slider (3 x 1e-300, not 0).
+  b.d.initparamsignal();
+  b.d.VrStrEdit1.Text = "1e-300";
+  b.d.OKbuttClick();
+  EXPECT_TRUE(b.s.erreurs.empty());
+  EXPECT_DOUBLE_EQ(b.e.valmoy, 3e-300);
+}
+
+TEST(Parametres, FewestPeriodsKeepTheSpanWithinItsBounds)
+{
+  // The fewest periods OK takes, at the highest frequency, still give a span "/ 2" and "x 2"
+  // accept; and the time graph then works from it.
+  dialogue b;
+  b.d.VrNumEdit1.setText("999999");
+  b.d.VrStrEdit2.Text = "1e-294";
+  b.d.OKbuttClick();
+  ASSERT_TRUE(b.s.erreurs.empty());
+  EXPECT_GE(b.e.tmax, Tfengraphe::tmaxmin);
+  const double avant = b.e.tmax;
+  b.p.fengraphe.XiButton3Click();
+  EXPECT_DOUBLE_EQ(b.e.tmax, 2 * avant);
 }
 
 TEST(Parametres, CopySizes)

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include "ui/applicationqt.h"
 #include "ui/instruments/boutons.h"
@@ -107,6 +108,20 @@ TEST(Gui, KnobDragChangesF0)
   QTest::mouseRelease(m, Qt::LeftButton, {}, c + QPoint(0, 30));
   EXPECT_EQ(g.a.logique.fensynth.VrWheel1.Position(), 550);
   EXPECT_EQ(g.a.logique.etat.f0, 6); // 5.5 Hz rounds to even
+  // Arrows and wheel go on across the top of the turn into the next decade, as a drag does.
+  g.a.logique.fensynth.VrWheel1.setPosition(991);
+  m->setFocus();
+  QTest::keyClick(m, Qt::Key_Up);
+  QTest::keyClick(m, Qt::Key_Right);
+  EXPECT_EQ(g.a.logique.fensynth.VrWheel1.Position(), 109);
+  EXPECT_EQ(g.a.logique.etat.decade, 2);
+  EXPECT_EQ(g.a.logique.etat.f0, 11);
+  QWheelEvent molette(QPointF(c), m->mapToGlobal(QPointF(c)), QPoint(), QPoint(0, -240), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(m, &molette);
+  EXPECT_EQ(g.a.logique.fensynth.VrWheel1.Position(), 991);
+  EXPECT_EQ(g.a.logique.etat.decade, 1);
+  EXPECT_EQ(g.a.logique.etat.f0, 10); // 9.91 Hz
 }
 
 TEST(Gui, SpectrumLedsShowAndHideTheSpectrumWindow)
@@ -160,7 +175,7 @@ TEST(Gui, FlatButtonsHoverColour)
   gui g;
   auto* b = g.trouve<QAbstractButton>(g.a.graphe.get(), "/ 2");
   QTest::mouseMove(b, b->rect().center());
-  QTest::qWait(20);
+  ASSERT_TRUE(QTest::qWaitFor([b] { return b->underMouse(); }));
   const QImage vue = b->grab().toImage();
   EXPECT_EQ(vue.pixelColor(vue.width() - 6, vue.height() / 2), boutonplat::coulsurvol());
   QTest::mouseClick(b, Qt::LeftButton);

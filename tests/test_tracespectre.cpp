@@ -70,8 +70,9 @@ TEST(Tracespectre, StartStateWithTheInputSpectrum)
   EXPECT_EQ(frequence->y, zero + 5);
   ASSERT_NE(r.texte("%"), nullptr);
   EXPECT_EQ(r.texte("%")->couleurtexte, clGray); // the font traceaxes left
-  // The axes go from row 10 on the window too.
-  EXPECT_EQ(r.traits[r.traits.size() - 14].y1, ypix(10, H - 10, 0, -0.1, 1.1));
+  // The horizontal axis lies on the row where the lines start (the last axis stroke before them).
+  EXPECT_EQ(r.traits[r.traits.size() - 14].y1, zero);
+  EXPECT_EQ(r.traits[r.traits.size() - 14].y2, zero);
 }
 
 TEST(Tracespectre, ScalesPerUnit)
@@ -100,6 +101,19 @@ TEST(Tracespectre, ScalesPerUnit)
     EXPECT_EQ(rang1.y2, ypix(28, H - 10, c.raie1, -pas, c.haut)) << c.type;
     ASSERT_NE(r.texte(c.unite), nullptr) << c.type;
     EXPECT_EQ(r.texte(c.unite)->y, 28 + 50);
+    // The line reads true on the vertical axis: a 100 % (or 5 AMP) line ends on the row of the
+    // graduation tick of its value, on the window as on the copy.
+    if (c.type != 'R') {
+      const enregistreur copie = s.copie();
+      for (const enregistreur* d : {&r, &copie}) {
+        const trait haut = raies(*d, clYellow)[1];
+        bool graduation = false;
+        for (const trait& t : d->traitsde(clGray)) {
+          graduation = graduation || (t.y1 == haut.y2 && t.y2 == haut.y2 && t.x2 - t.x1 == 3);
+        }
+        EXPECT_TRUE(graduation) << c.type << (d == &r ? " window" : " copy");
+      }
+    }
   }
 }
 

@@ -27,9 +27,13 @@ void Tfengraphe::changeintervalle(double facteur)
   if (spectres_ == nullptr) {
     return;
   }
-  // At the limits the press changes nothing: the span never reaches 0 or infinity.
+  // At the limits the press changes nothing: the span never reaches 0 or infinity. A span
+  // outside the bounds (however it got there) may always move back toward them.
   const double candidat = e_.tmax * facteur;
-  if (!(candidat >= tmaxmin && candidat <= tmaxmax)) {
+  const bool dedans = candidat >= tmaxmin && candidat <= tmaxmax;
+  const bool revient = std::isfinite(candidat) && candidat > 0 &&
+                       ((e_.tmax < tmaxmin && candidat > e_.tmax) || (e_.tmax > tmaxmax && candidat < e_.tmax));
+  if (!dedans && !revient) {
     return;
   }
   e_.tmin = 0;

@@ -8,6 +8,7 @@
 #include "graph/foncbase.h"
 #include "graph/nombres.h"
 #include "synth/tracespectre.h"
+#include "windows/fenetres.h"
 
 namespace {
 
@@ -128,15 +129,20 @@ void TForm2::OKbuttClick()
   const double r = a / e_.ampmax;
   e_.ampmax = a;
   e_.ampref = a;
-  if (std::isfinite(r)) {
-    e_.valmoy = e_.valmoy * r;
+  // The mean value follows the new scale. A ratio that overflows or underflows (1e-300 <-> 1e300)
+  // would turn it into NaN, infinity or 0: it is then taken from the slider position instead.
+  const double rapporte = e_.valmoy * r;
+  if (std::isnormal(r) && (e_.valmoy == 0 || std::isnormal(rapporte))) {
+    e_.valmoy = rapporte;
   } else {
     e_.valmoy = fensynth_.VrSlidermoy.Position() / 100.0 * a;
   }
 
   // 3. Periods.
   const double n = valeur(VrStrEdit2.Text);
-  if (!(n < 10) || n <= 0) {
+  // So few periods that even the lowest frequency's span would fall below the bounds the time
+  // graph keeps are refused like any other bad count.
+  if (!(n < 10) || n <= 0 || n / frequencemax < Tfengraphe::tmaxmin) {
     s_.MessageErreur("Entrer à nouveau le nombre de périodes");
     return;
   }

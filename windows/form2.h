@@ -67,6 +67,7 @@ public:
   // Above this, a value of 100 % could overflow the signal values (mean up to 900 %, twelve
   // harmonics, filter gains up to 5000, and the graph's margins).
   static constexpr double amplitudemax = 1e300;
+  static constexpr double frequencemax = 999999; // Hz, "<1MHz"
 
 private:
   void taillecopie(int& pixels, etiquette& label, const char* titre, const char* invite);

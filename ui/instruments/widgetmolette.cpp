@@ -82,7 +82,7 @@ void widgetmolette::wheelEvent(QWheelEvent* e)
 {
   const int crans = e->angleDelta().y() / 120;
   if (crans != 0) {
-    place(m_.Position() + crans * molette::pas);
+    change([this] { return m_.Position(); }, [&] { m_.tourne(crans); });
   }
   e->accept();
 }
@@ -92,11 +92,11 @@ void widgetmolette::keyPressEvent(QKeyEvent* e)
   switch (e->key()) {
   case Qt::Key_Up:
   case Qt::Key_Right:
-    place(m_.Position() + molette::pas);
+    change([this] { return m_.Position(); }, [this] { m_.tourne(1); });
     break;
   case Qt::Key_Down:
   case Qt::Key_Left:
-    place(m_.Position() - molette::pas);
+    change([this] { return m_.Position(); }, [this] { m_.tourne(-1); });
     break;
   default:
     instrument::keyPressEvent(e);
