@@ -17,7 +17,9 @@
 #include <QTest>
 #include <QTimer>
 #include <set>
+#include <tuple>
 
+#include "graph/foncbase.h"
 #include "ui/applicationqt.h"
 #include "ui/instruments/boutons.h"
 #include "ui/instruments/panneau.h"
@@ -221,18 +223,23 @@ struct verificateur {
   }
 };
 
-// Answers the next input box with a text, as a user would once it is up.
-void repond(const QString& reponse)
+// Runs an action that opens an input box and answers it with a text, as a user would once it is
+// up; true when it was answered.
+bool repond(const QString& reponse, const std::function<void()>& action)
 {
-  auto* attente = new QTimer;
-  QObject::connect(attente, &QTimer::timeout, attente, [attente, reponse] {
+  bool repondu = false;
+  QTimer attente;
+  QObject::connect(&attente, &QTimer::timeout, [&] {
     if (auto* boite = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
       boite->setTextValue(reponse);
       boite->accept();
-      attente->deleteLater();
+      repondu = true;
+      attente.stop();
     }
   });
-  attente->start(10);
+  attente.start(10);
+  action();
+  return repondu;
 }
 
 struct fenetres {
@@ -290,6 +297,8 @@ TEST(Textes, EveryTextFitsInEveryState)
 {
   installepolices();
   fenetres f;
+  TForm2& dialogue = f.a.logique.Form2;
+  Tfensynth& synth = f.a.logique.fensynth;
   f.verifie(QStringLiteral("start"));
 
   // The dialog and the spectrum window open, with the copy sizes and graduation length they show.
@@ -298,25 +307,25 @@ TEST(Textes, EveryTextFitsInEveryState)
   ASSERT_TRUE(f.a.parametres->isVisible());
   ASSERT_TRUE(f.a.spectres->isVisible());
   f.verifie(QStringLiteral("dialog and spectrum open"));
-  for (const char* cm : {"29.9", "1.35", "10"}) {
-    repond(QString::fromLatin1(cm));
-    f.a.logique.Form2.Label25Click();
-    repond(QString::fromLatin1(cm));
-    f.a.logique.Form2.Label27Click();
+  for (const auto& [cm, texte] : {std::pair{"29.9", "29.9 cm"}, {"1.35", "1.35 cm"}, {"10", "9.99 cm"}}) {
+    EXPECT_TRUE(repond(QString::fromLatin1(cm), [&] { dialogue.Label25Click(); }));
+    EXPECT_TRUE(repond(QString::fromLatin1(cm), [&] { dialogue.Label27Click(); }));
     f.a.actualisetout();
+    EXPECT_EQ(dialogue.Label27.Caption, texte);
     f.verifie(QStringLiteral("copy size %1 cm").arg(QLatin1String(cm)));
   }
-  repond(QStringLiteral("30"));
-  f.a.logique.Form2.Label6Click();
+  EXPECT_TRUE(repond(QStringLiteral("30"), [&] { dialogue.Label6Click(); }));
   f.a.actualisetout();
   f.verifie(QStringLiteral("graduation length 30"));
 
   for (int k = 1; k <= 6; ++k) {
     f.clic(QStringLiteral("VrPowerButton%1").arg(k));
+    ASSERT_EQ(f.a.logique.etat.typesignal, " SCTMBR"[k]);
     f.verifie(QStringLiteral("preset %1").arg(QLatin1Char(" SCTMBR"[k])));
   }
   for (int k = 14; k <= 18; ++k) {
     f.clic(QStringLiteral("VrCheckLed%1").arg(k));
+    ASSERT_EQ(f.a.logique.etat.typefiltre, Tfensynth::lettresfiltre[k - 13]);
     f.verifie(QStringLiteral("filter %1").arg(QLatin1Char(Tfensynth::lettresfiltre[k - 13])));
   }
   // Band-pass from here on: its bandwidth group is shown.
@@ -325,39 +334,44 @@ TEST(Textes, EveryTextFitsInEveryState)
   // Frequencies: the widest forms in hertz and kilohertz.
   for (int hz : {999, 400, 1000, 1001, 100001, 123456, 399999, 400001, 999999}) {
     f.ok([hz](TForm2& d) { d.VrNumEdit1.setValue(hz); });
+    ASSERT_EQ(f.a.logique.etat.frequence, hz);
     f.verifie(QStringLiteral("frequency %1 Hz").arg(hz));
   }
   // Values of 100 %: fixed and scientific forms, the longest exponents.
   for (const char* a : {"123.4567", "8.88E-308", "8.88E-88", "1.23E188", "1E300", "1"}) {
     f.ok([a](TForm2& d) { d.VrStrEdit1.Text = a; });
+    ASSERT_EQ(f.a.logique.etat.ampmax, valeur(a));
     f.verifie(QStringLiteral("value of 100 % %1").arg(QLatin1String(a)));
   }
 
-  // f0 by the knob: millihertz, hertz, kilohertz; with m = 5 the bandwidth reaches each unit too.
+  // f0 by the knob in millihertz, hertz and kilohertz, with m = 5, 0.705 and 0.005: the bandwidth
+  // reaches each unit too.
   for (int m : {1000, 141, 1}) {
-    f.a.logique.fensynth.VrTrackBar1.setPosition(m);
-    f.a.actualisetout();
-    for (const auto& [decade, position] : {std::pair{0, 550}, {-3, 100}, {2, 154}, {3, 991}, {6, 991}, {6, 1000}}) {
+    synth.VrTrackBar1.setPosition(m);
+    for (const auto& [decade, position, unite] :
+         {std::tuple{0, 550, "mHz"}, {-3, 100, "mHz"}, {2, 154, " Hz"}, {3, 991, " Hz"}, {4, 154, "KHz"}, {6, 991, "KHz"}, {6, 1000, "KHz"}}) {
       f.knob(decade, position);
+      ASSERT_EQ(synth.Label11.Caption, unite);
       f.verifie(QStringLiteral("m position %1, f0 decade %2 knob %3").arg(m).arg(decade).arg(position));
     }
   }
 
-  // f0 typed: the widest typed forms.
-  for (const char* typee : {" 4.01E2", "123456", "999999", "400", "1"}) {
-    repond(QString::fromLatin1(typee));
-    f.clic(QStringLiteral("VrNum1"));
-    ASSERT_TRUE(f.a.logique.fensynth.Label12.Visible) << typee;
+  // f0 typed: the widest typed forms. Its label or the knob's number opens the entry.
+  for (const auto& [typee, texte] : {std::pair{" 4.01E2", " 4.01E2Hz"}, {"123456", " 1.23E5Hz"},
+                                     {"999999", " 1E6Hz"}, {"400", "400Hz"}, {"1", "1Hz"}}) {
+    const QString champ = synth.Label12.Visible ? QStringLiteral("Label12") : QStringLiteral("VrNum1");
+    EXPECT_TRUE(repond(QString::fromLatin1(typee), [&] { f.clic(champ); }));
+    ASSERT_EQ(synth.Label12.Caption, texte);
     f.verifie(QStringLiteral("f0 typed \"%1\"").arg(QLatin1String(typee)));
   }
 
   EXPECT_TRUE(f.v.defauts.empty()) << liste(f.v.defauts);
   // The labels whose text changes were all measured while shown.
-  const QString synth = f.a.synth->windowTitle() + QLatin1Char('/');
-  const QString dialogue = f.a.parametres->windowTitle() + QLatin1Char('/');
-  for (const QString& nom : {synth + "Label2", synth + "Label5", synth + "Label6", synth + "Label11",
-                             synth + "Label12", synth + "Label13", dialogue + "Label6",
-                             dialogue + "Label25", dialogue + "Label27"}) {
+  const QString fenetre = f.a.synth->windowTitle() + QLatin1Char('/');
+  const QString parametres = f.a.parametres->windowTitle() + QLatin1Char('/');
+  for (const QString& nom : {fenetre + "Label2", fenetre + "Label5", fenetre + "Label6", fenetre + "Label11",
+                             fenetre + "Label12", fenetre + "Label13", parametres + "Label6",
+                             parametres + "Label25", parametres + "Label27"}) {
     EXPECT_EQ(f.v.vus.count(nom), 1U) << nom.toStdString() << " was never measured while shown";
   }
 }
