@@ -16,6 +16,7 @@
 #include <QStyleOptionGroupBox>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <set>
 #include <tuple>
 
@@ -267,7 +268,7 @@ struct fenetres {
     d.OKbuttClick();
     a.actualisetout();
   }
-  void knob(int decade, int position)
+  void molette(int decade, int position)
   {
     a.logique.etat.decade = decade;
     a.logique.fensynth.VrWheel1.setPosition(position);
@@ -350,7 +351,7 @@ TEST(Textes, EveryTextFitsInEveryState)
     synth.VrTrackBar1.setPosition(m);
     for (const auto& [decade, position, unite] :
          {std::tuple{0, 550, "mHz"}, {-3, 100, "mHz"}, {2, 154, " Hz"}, {3, 991, " Hz"}, {4, 154, "KHz"}, {6, 991, "KHz"}, {6, 1000, "KHz"}}) {
-      f.knob(decade, position);
+      f.molette(decade, position);
       ASSERT_EQ(synth.Label11.Caption, unite);
       f.verifie(QStringLiteral("m position %1, f0 decade %2 knob %3").arg(m).arg(decade).arg(position));
     }
