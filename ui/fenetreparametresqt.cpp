@@ -99,7 +99,9 @@ void fenetreparametresqt::construit()
     };
   };
 
-  auto* GroupBox1 = groupe(QStringLiteral("Parametres du signal"), QRect(8, 8, 169, 177), this, true);
+  // The left column's frames are 3 pixels wider than designed, the grid-type frame too: their
+  // longest texts reach the frame line otherwise.
+  auto* GroupBox1 = groupe(QStringLiteral("Parametres du signal"), QRect(8, 8, 172, 177), this, true);
   texte(QStringLiteral("Fréquence: (<1MHz)"), {24, 16}, GroupBox1);
   VrNumEdit1_ = new champnumqt(l_.VrNumEdit1, GroupBox1);
   VrNumEdit1_->setGeometry(24, 32, 113, 21);
@@ -120,7 +122,7 @@ void fenetreparametresqt::construit()
   QObject::connect(VrStrEdit2_, &QLineEdit::textEdited, this,
                    [this](const QString& t) { l_.VrStrEdit2.Text = t.toStdString(); });
 
-  auto* GroupBox3 = groupe(QStringLiteral("Synthetiseur"), QRect(8, 192, 169, 73), this, true);
+  auto* GroupBox3 = groupe(QStringLiteral("Synthetiseur"), QRect(8, 192, 172, 73), this, true);
   VrNumEdit2_ = new champnumqt(l_.VrNumEdit2, GroupBox3);
   VrNumEdit2_->setGeometry(8, 16, 33, 21);
   VrNumEdit2_->setObjectName(QStringLiteral("VrNumEdit2"));
@@ -130,7 +132,7 @@ void fenetreparametresqt::construit()
   VrNumEdit3_->setObjectName(QStringLiteral("VrNumEdit3"));
   texte(QStringLiteral("Incrément (%) avec touches"), {32, 50}, GroupBox3);
 
-  groupe(QStringLiteral("Type spectres"), QRect(8, 272, 169, 49), this, false);
+  groupe(QStringLiteral("Type spectres"), QRect(8, 272, 172, 49), this, false);
   const char* const types[] = {"% amp", "Ampl", "RMS"};
   const QRect places[] = {{16, 296, 49, 17}, {72, 296, 49, 17}, {128, 296, 41, 17}};
   for (int k = 1; k <= 3; ++k) {
@@ -159,11 +161,13 @@ void fenetreparametresqt::construit()
   };
   Label25_ = new etiquetteclic(QString(), GroupBox5, agit([this] { l_.Label25Click(); }));
   Label25_->setGeometry(8, 24, 44, 15);
+  Label25_->setObjectName(QStringLiteral("Label25"));
   Label25_->setFont(petite());
   grise(Label25_);
   texte(QStringLiteral("horiz (cm)"), {56, 24}, GroupBox5);
   Label27_ = new etiquetteclic(QString(), GroupBox5, agit([this] { l_.Label27Click(); }));
   Label27_->setGeometry(8, 48, 44, 15);
+  Label27_->setObjectName(QStringLiteral("Label27"));
   Label27_->setFont(petite());
   grise(Label27_);
   texte(QStringLiteral("vertic (cm)"), {56, 48}, GroupBox5);
@@ -178,7 +182,7 @@ void fenetreparametresqt::construit()
   quad->setChecked(l_.choixquad);
   quad->setFont(petite());
   QObject::connect(quad, &QCheckBox::clicked, this, agit([this, quad] { l_.choixquadClick(quad->isChecked()); }));
-  auto* RadioGroup1 = groupe(QStringLiteral("Type de quadrillage"), QRect(8, 64, 105, 97), GroupBox2, false);
+  auto* RadioGroup1 = groupe(QStringLiteral("Type de quadrillage"), QRect(8, 64, 108, 97), GroupBox2, false);
   const char* const items[] = {"Plein", "Pointillés"};
   for (int i = 0; i < 2; ++i) {
     auto* r = new QRadioButton(QString::fromUtf8(items[i]), RadioGroup1);
@@ -194,6 +198,7 @@ void fenetreparametresqt::construit()
   QObject::connect(noir, &QCheckBox::clicked, this, agit([this, noir] { l_.CheckBox1Click(noir->isChecked()); }));
   Label6_ = new etiquetteclic(QString(), GroupBox2, agit([this] { l_.Label6Click(); }));
   Label6_->setGeometry(11, 192, 150, 15);
+  Label6_->setObjectName(QStringLiteral("Label6"));
   Label6_->setFont(petite());
   auto* graduations = new boutonpoussoir(QStringLiteral("Type graduations"), police(QStringLiteral("Arial"), 13, true), GroupBox2);
   graduations->setGeometry(16, 216, 121, 33);

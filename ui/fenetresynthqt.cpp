@@ -1,5 +1,6 @@
 #include "ui/fenetresynthqt.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -18,6 +19,22 @@
 
 namespace {
 int colonne(int k) { return 104 + 32 * (k - 1); }
+
+// A label whose text changes: it keeps its place and grows to its whole text when its designed
+// width is too small.
+void montre(QLabel* l, const QString& texte)
+{
+  l->setText(texte);
+  l->resize(std::max(l->minimumWidth(), l->sizeHint().width()), l->height());
+}
+
+// Its designed width, kept as the least it takes.
+QLabel* variable(QLabel* l, const char* nom)
+{
+  l->setMinimumWidth(l->width());
+  l->setObjectName(QString::fromLatin1(nom));
+  return l;
+}
 } // namespace
 
 fenetresynthqt::fenetresynthqt(Tfensynth& logique, std::function<void()> actualisetout)
@@ -62,16 +79,23 @@ W* fenetresynthqt::relie(W* w)
 
 void fenetresynthqt::construitgauche()
 {
-  // Frequency panel.
+  // Frequency panel. The frequency's unit stands 6 pixels right of its designed place, clear of
+  // the widest frequency ("123.456" kHz); the panel is 6 pixels wider, clear of the widest value
+  // of 100 % (" 8.88E-308").
   auto* VrDisplay2 = new panneau(QColor(133, 152, 124), QColor(102, 119, 94), QColor(133, 152, 124), this);
-  VrDisplay2->setGeometry(8, 40, 385, 49);
-  etiquette(QStringLiteral("Fréquence:"), QRect(16, 16, 0, 0), VrDisplay2, 13, true);
-  Label6_ = etiquette(QString(), QRect(104, 13, 54, 22), VrDisplay2, 17, true, QColor(128, 0, 128),
-                      QStringLiteral("MS Reference Specialty"));
-  Label2_ = etiquette(QString(), QRect(160, 16, 30, 16), VrDisplay2, 13, true);
-  etiquette(QStringLiteral("Val pour 100%:"), QRect(192, 16, 0, 0), VrDisplay2, 13, true);
-  Label5_ = etiquette(QString(), QRect(304, 13, 78, 22), VrDisplay2, 17, true, QColor(128, 0, 128),
-                      QStringLiteral("MS Reference Specialty"));
+  VrDisplay2->setGeometry(8, 40, 391, 49);
+  VrDisplay2->setObjectName(QStringLiteral("VrDisplay2"));
+  etiquette(QStringLiteral("Fréquence:"), QRect(16, 16, 0, 0), VrDisplay2, 13, true)
+      ->setObjectName(QStringLiteral("Label1"));
+  Label6_ = variable(etiquette(QString(), QRect(104, 13, 54, 22), VrDisplay2, 17, true, QColor(128, 0, 128),
+                               QStringLiteral("MS Reference Specialty")),
+                     "Label6");
+  Label2_ = variable(etiquette(QString(), QRect(166, 16, 26, 16), VrDisplay2, 13, true), "Label2");
+  etiquette(QStringLiteral("Val pour 100%:"), QRect(192, 16, 0, 0), VrDisplay2, 13, true)
+      ->setObjectName(QStringLiteral("Label3"));
+  Label5_ = variable(etiquette(QString(), QRect(304, 13, 78, 22), VrDisplay2, 17, true, QColor(128, 0, 128),
+                               QStringLiteral("MS Reference Specialty")),
+                     "Label5");
 
   auto* voir = relie(new widgetled(l_.VrCheckLed[13], QStringLiteral("voir signal"), this));
   voir->setGeometry(400, 40, 97, 17);
@@ -99,7 +123,8 @@ void fenetresynthqt::construitgauche()
   moy->setGeometry(24, 136, 33, 185);
   moy->setObjectName(QStringLiteral("VrSlidermoy"));
   moy->setToolTip(QStringLiteral("Valeur moyenne en % de la valeur pour 100%"));
-  etiquette(QStringLiteral("Val moyenne"), QRect(8, 320, 0, 0), this, 13, false);
+  etiquette(QStringLiteral("Val moyenne"), QRect(8, 320, 0, 0), this, 13, false)
+      ->setObjectName(QStringLiteral("Label4"));
 
   // Harmonic columns.
   for (int k = 1; k <= 12; ++k) {
@@ -123,17 +148,19 @@ void fenetresynthqt::construitgauche()
     numph->setGeometry(colonne(k), 384, 25, 25);
     instruments_.push_back(numph);
   }
-  etiquette(QStringLiteral(" %"), QRect(488, 112, 0, 0), this, 13, false);
-  etiquette(QStringLiteral(" d° "), QRect(488, 384, 0, 0), this, 13, false);
+  etiquette(QStringLiteral(" %"), QRect(488, 112, 0, 0), this, 13, false)->setObjectName(QStringLiteral("Label7"));
+  etiquette(QStringLiteral(" d° "), QRect(488, 384, 0, 0), this, 13, false)->setObjectName(QStringLiteral("Label8"));
   // Rank numbers, each centred under its column.
-  etiquette(QStringLiteral("Rang:"), QRect(64, 416, 0, 0), this, 13, false);
+  etiquette(QStringLiteral("Rang:"), QRect(64, 416, 0, 0), this, 13, false)->setObjectName(QStringLiteral("Label15"));
   for (int k = 1; k <= 12; ++k) {
     auto* rang = etiquette(QString::number(k), QRect(colonne(k), 416, 25, 16), this, 13, false);
     rang->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    rang->setObjectName(QStringLiteral("Label15_%1").arg(k));
   }
   auto* titre = etiquette(QStringLiteral("Définition du signal à l'entrée du filtre"),
                           QRect(104, 432, 380, 18), this, 13, false, QColor(0, 128, 128));
   titre->setAlignment(Qt::AlignHCenter);
+  titre->setObjectName(QStringLiteral("Label14"));
 
   // Presets.
   static const char* const legendes[] = {"Synth libre", "Carré       ", "Triangle  ",
@@ -151,6 +178,7 @@ void fenetresynthqt::construitdroite()
 {
   auto* GroupBox1 = groupe(QStringLiteral("Type de filtre "), QRect(520, 8, 217, 105), this,
                            police(QStringLiteral("MS Sans Serif"), 11, true));
+  GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
   QFont souligne = GroupBox1->font();
   souligne.setUnderline(true);
   GroupBox1->setFont(souligne);
@@ -178,13 +206,14 @@ void fenetresynthqt::construitdroite()
 
   auto* g3 = groupe(QStringLiteral("Bande pass -3dB"), QRect(680, 120, 97, 65), this,
                     police(QStringLiteral("MS Sans Serif"), 11, false));
+  g3->setObjectName(QStringLiteral("GroupBox3"));
   GroupBox3_ = g3;
   auto* num3 = new widgetchiffres([this] { return QString::number(l_.VrNum3.Value()); }, 3, g3);
   num3->setGeometry(8, 24, 49, 25);
   instruments_.push_back(num3);
-  Label13_ = etiquette(QString(), QRect(65, 28, 30, 16), g3, 11, true);
+  Label13_ = variable(etiquette(QString(), QRect(65, 28, 30, 16), g3, 11, true), "Label13");
 
-  etiquette(QStringLiteral("f0="), QRect(512, 232, 0, 0), this, 19, true);
+  etiquette(QStringLiteral("f0="), QRect(512, 232, 0, 0), this, 19, true)->setObjectName(QStringLiteral("Label9"));
   auto* num1 = new widgetchiffres([this] { return QString::number(l_.VrNum1.Value()); }, 3, this);
   num1->setGeometry(544, 192, 65, 57);
   num1->setCursor(Qt::PointingHandCursor);
@@ -196,12 +225,14 @@ void fenetresynthqt::construitdroite()
   };
   instruments_.push_back(num1);
   VrNum1_ = num1;
-  Label11_ = etiquette(QString(), QRect(616, 208, 30, 18), this, 15, true);
+  // "mHz" takes two pixels more than the designed width, up to " m=".
+  Label11_ = variable(etiquette(QString(), QRect(616, 208, 30, 18), this, 15, true), "Label11");
   Label11_->setAutoFillBackground(true);
   QPalette gris = Label11_->palette();
   gris.setColor(QPalette::Window, QColor(128, 128, 128));
   Label11_->setPalette(gris);
-  Label12_ = etiquette(QString(), QRect(536, 208, 65, 20), this, 16, true, QColor(0, 255, 0));
+  // A typed f0 shows while the knob's number and unit are hidden: it may grow over their place.
+  Label12_ = variable(etiquette(QString(), QRect(536, 208, 65, 20), this, 16, true, QColor(0, 255, 0)), "Label12");
   Label12_->setAutoFillBackground(true);
   QPalette noir = Label12_->palette();
   noir.setColor(QPalette::Window, Qt::black);
@@ -209,14 +240,13 @@ void fenetresynthqt::construitdroite()
   Label12_->setCursor(Qt::PointingHandCursor);
   Label12_->setToolTip(QStringLiteral("Cliquer pour entrer une valeur "));
   Label12_->installEventFilter(this);
-  Label12_->setObjectName(QStringLiteral("Label12"));
 
   auto* molette = relie(new widgetmolette(l_.VrWheel1, this));
   molette->setGeometry(536, 256, 85, 85);
   molette->setObjectName(QStringLiteral("VrWheel1"));
   molette->setToolTip(QStringLiteral("Tourner pour régler f0 : un tour par décade"));
 
-  etiquette(QStringLiteral(" m="), QRect(648, 208, 0, 0), this, 16, true);
+  etiquette(QStringLiteral(" m="), QRect(648, 208, 0, 0), this, 16, true)->setObjectName(QStringLiteral("Label10"));
   auto* m = new widgetchiffres([this] { return QString::fromStdString(l_.VrDigitGroup1.texte()); }, 3, this);
   m->setGeometry(680, 200, 89, 33);
   instruments_.push_back(m);
@@ -227,6 +257,7 @@ void fenetresynthqt::construitdroite()
 
   auto* GroupBox2 = groupe(QStringLiteral("Sortie du filtre"), QRect(520, 347, 249, 105), this,
                            police(QStringLiteral("MS Sans Serif"), 11, false));
+  GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
   struct ledsortie {
     int k;
     QRect place;
@@ -246,14 +277,14 @@ void fenetresynthqt::construitdroite()
 
 void fenetresynthqt::synchronise()
 {
-  Label2_->setText(qt(l_.Label2.Caption));
-  Label5_->setText(qt(l_.Label5.Caption));
-  Label6_->setText(qt(l_.Label6.Caption));
-  Label11_->setText(qt(l_.Label11.Caption));
+  montre(Label2_, qt(l_.Label2.Caption));
+  montre(Label5_, qt(l_.Label5.Caption));
+  montre(Label6_, qt(l_.Label6.Caption));
+  montre(Label11_, qt(l_.Label11.Caption));
   Label11_->setVisible(l_.Label11.Visible);
-  Label12_->setText(qt(l_.Label12.Caption));
+  montre(Label12_, qt(l_.Label12.Caption));
   Label12_->setVisible(l_.Label12.Visible);
-  Label13_->setText(qt(l_.Label13.Caption));
+  montre(Label13_, qt(l_.Label13.Caption));
   GroupBox3_->setVisible(l_.GroupBox3.Visible);
   VrCheckLed13_->setVisible(l_.VrCheckLed[13].Visible);
   VrNum1_->setVisible(l_.VrNum1.Visible);

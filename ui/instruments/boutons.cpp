@@ -72,6 +72,16 @@ void boutonplat::picto(QPainter& p, QRectF r) const
   p.restore();
 }
 
+namespace {
+QRectF iconede(const QWidget& w) { return QRectF(10, w.height() / 2.0 - 11, 22, 22); }
+} // namespace
+
+QRectF boutonplat::zonelegende() const
+{
+  const QRectF icone = iconede(*this);
+  return QRectF(icone.right() + 8, 0, width() - icone.right() - 12, height());
+}
+
 void boutonplat::paintEvent(QPaintEvent*)
 {
   QPainter p(this);
@@ -83,12 +93,10 @@ void boutonplat::paintEvent(QPaintEvent*)
   p.setPen(isDown() ? QColor(235, 235, 235) : QColor(120, 120, 120));
   p.drawLine(0, height() - 1, width() - 1, height() - 1);
   p.drawLine(width() - 1, 0, width() - 1, height() - 1);
-  const QRectF icone(10, height() / 2.0 - 11, 22, 22);
-  picto(p, icone);
+  picto(p, iconede(*this));
   p.setPen(Qt::black);
   p.setFont(font());
-  p.drawText(QRectF(icone.right() + 8, 0, width() - icone.right() - 12, height()),
-             Qt::AlignVCenter | Qt::AlignLeft, text());
+  p.drawText(zonelegende(), Qt::AlignVCenter | Qt::AlignLeft, text());
   if (hasFocus()) {
     QPen stylo(QColor(0, 90, 200));
     stylo.setStyle(Qt::DotLine);

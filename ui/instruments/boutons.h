@@ -18,6 +18,9 @@ public:
   // The face under the pointer and while pressed: 7327999 in the original's 0x00BBGGRR layout.
   static QColor coulsurvol() { return QColor(255, 208, 111); }
 
+  // Where the caption is drawn, right of the picture.
+  QRectF zonelegende() const;
+
 protected:
   void paintEvent(QPaintEvent*) override;
   void enterEvent(QEnterEvent* e) override;

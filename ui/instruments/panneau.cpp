@@ -12,7 +12,7 @@ void panneau::paintEvent(QPaintEvent*)
   QPainter p(this);
   p.fillRect(rect(), face_);
   const int w = width() - 1, h = height() - 1;
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < biseau; ++i) {
     p.setPen(lumiere_.lighter(115));
     p.drawLine(i, i, w - i, i);
     p.drawLine(i, i, i, h - i);

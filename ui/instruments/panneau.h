@@ -6,6 +6,9 @@ class panneau : public QWidget {
 public:
   panneau(QColor face, QColor ombre, QColor lumiere, QWidget* parent);
 
+  // Width of the bevel: what the panel holds lies inside it.
+  static constexpr int biseau = 3;
+
 protected:
   void paintEvent(QPaintEvent*) override;
 

@@ -9,6 +9,16 @@ widgetlampe::widgetlampe(boutonlampe& modele, const QString& legende, QWidget* p
   setCursor(Qt::PointingHandCursor);
 }
 
+namespace {
+QRectF lampede(const QWidget& w) { return QRectF(7, w.height() / 2.0 - 5, 10, 10); }
+} // namespace
+
+QRectF widgetlampe::zonelegende() const
+{
+  const QRectF lampe = lampede(*this);
+  return QRectF(lampe.right() + 4, 0, width() - lampe.right() - 6, height());
+}
+
 void widgetlampe::paintEvent(QPaintEvent*)
 {
   QPainter p(this);
@@ -29,7 +39,7 @@ void widgetlampe::paintEvent(QPaintEvent*)
   p.setBrush(degrade);
   p.drawRoundedRect(face, 3, 3);
   // The lamp.
-  const QRectF lampe(7, height() / 2.0 - 5, 10, 10);
+  const QRectF lampe = lampede(*this);
   const QColor c = m_.Active() ? QColor(255, 190, 30) : QColor(110, 90, 50);
   QRadialGradient lumiere(lampe.center() - QPointF(2, 2), 7);
   lumiere.setColorAt(0, m_.Active() ? QColor(255, 250, 200) : c.lighter(120));
@@ -39,8 +49,7 @@ void widgetlampe::paintEvent(QPaintEvent*)
   p.drawEllipse(lampe);
   p.setPen(Qt::black);
   p.setFont(font());
-  p.drawText(QRectF(lampe.right() + 4, 0, width() - lampe.right() - 6, height()),
-             Qt::AlignVCenter | Qt::AlignLeft, legende_.trimmed());
+  p.drawText(zonelegende(), Qt::AlignVCenter | Qt::AlignLeft, legende());
   p.setRenderHint(QPainter::Antialiasing, false);
   cadrefocus(p, rect().adjusted(3, 3, -3, -3));
 }

@@ -11,6 +11,10 @@ class widgetlampe : public instrument {
 public:
   widgetlampe(boutonlampe& modele, const QString& legende, QWidget* parent);
 
+  // The caption as drawn (without its trailing blanks) and where, right of the lamp.
+  QString legende() const { return legende_.trimmed(); }
+  QRectF zonelegende() const;
+
 protected:
   void paintEvent(QPaintEvent*) override;
   void mousePressEvent(QMouseEvent* e) override;

@@ -9,6 +9,20 @@ widgetled::widgetled(led& modele, const QString& legende, QWidget* parent, QColo
   setCursor(Qt::PointingHandCursor);
 }
 
+namespace {
+QRectF lampede(const QWidget& w)
+{
+  const int d = std::min(13, w.height() - 4);
+  return QRectF(3, (w.height() - d) / 2.0, d, d);
+}
+} // namespace
+
+QRectF widgetled::zonelegende() const
+{
+  const QRectF lampe = lampede(*this);
+  return QRectF(lampe.right() + 5, 0, width() - lampe.right() - 5, height());
+}
+
 void widgetled::bascule()
 {
   change([this] { return m_.Checked(); }, [this] { m_.Click(); });
@@ -18,8 +32,8 @@ void widgetled::paintEvent(QPaintEvent*)
 {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  const int d = std::min(13, height() - 4);
-  const QRectF lampe(3, (height() - d) / 2.0, d, d);
+  const QRectF lampe = lampede(*this);
+  const double d = lampe.width();
   const QColor c = m_.Checked() ? allumee_ : allumee_.darker(380);
   QRadialGradient lumiere(lampe.center() - QPointF(d / 5.0, d / 5.0), d * 0.7);
   lumiere.setColorAt(0, m_.Checked() ? c.lighter(170) : c.lighter(130));
@@ -30,8 +44,7 @@ void widgetled::paintEvent(QPaintEvent*)
   if (!legende_.isEmpty()) {
     p.setPen(palette().color(QPalette::WindowText));
     p.setFont(font());
-    p.drawText(QRectF(lampe.right() + 5, 0, width() - lampe.right() - 5, height()),
-               Qt::AlignVCenter | Qt::AlignLeft, legende_);
+    p.drawText(zonelegende(), Qt::AlignVCenter | Qt::AlignLeft, legende_);
   }
   p.setRenderHint(QPainter::Antialiasing, false);
   cadrefocus(p, rect());

@@ -10,6 +10,10 @@ class widgetled : public instrument {
 public:
   widgetled(led& modele, const QString& legende, QWidget* parent, QColor allumee = QColor(40, 230, 60));
 
+  const QString& legende() const { return legende_; }
+  // Where the caption is drawn, right of the lamp.
+  QRectF zonelegende() const;
+
 protected:
   void paintEvent(QPaintEvent*) override;
   void mousePressEvent(QMouseEvent* e) override;
