@@ -325,6 +325,19 @@ TEST(ChampsQt, ContextMenuHasTheEntriesOfAnyLineEdit)
             "Co&ller\tCtrl+V");
 }
 
+TEST(ChampsQt, MiddleClickPastesTheSelectionAsTyped)
+{
+  if (!QApplication::clipboard()->supportsSelection()) {
+    GTEST_SKIP() << "no selection clipboard on this platform (X11 has one)";
+  }
+  dialogue g;
+  QApplication::clipboard()->setText(QStringLiteral("7-a"), QClipboard::Selection);
+  const QPoint fin(g.frequence->width() - 3, g.frequence->height() / 2);
+  QTest::mouseClick(g.frequence, Qt::MiddleButton, {}, fin);
+  EXPECT_EQ(g.frequence->text(), "-1007");
+  EXPECT_EQ(g.a.logique.Form2.VrNumEdit1.Text(), "-1007");
+}
+
 TEST(ChampsQt, ParametresBringsTheOpenDialogToTheFront)
 {
   dialogue g;
