@@ -2,10 +2,13 @@
 // The dialog's fields.
 #include <optional>
 #include <string>
+#include <string_view>
 
-// Numeric field without decimals: typing accepts digits, backspace and the minus key (which
-// toggles a leading "-"). Its Value is the text read as a whole number: an empty text reads as
-// MinValue, a text that is not a whole number (a lone "-", letters, too many digits) fails.
+// Numeric field without decimals. Its text is always an optional leading "-" followed by digits
+// (forme): typing accepts digits, backspace and the minus key, which toggles the leading "-".
+// Its Value is the text read as a whole number: an empty text reads as MinValue, a text that is
+// not a whole number (a lone "-") fails, and digits beyond the range of long long read as the
+// nearest end of that range, so that they meet the same bounds as any other too large value.
 // MinValue and MaxValue are not enforced on the typed text.
 class champnum {
 public:
@@ -18,9 +21,14 @@ public:
   std::optional<long long> Value() const;
   void setValue(long long v) { texte_ = std::to_string(v); }
 
-  // One key typed: true when the field took it.
+  // True for a text the field can hold: an optional leading "-", then digits only.
+  static bool forme(std::string_view t);
+  static bool chiffre(char c) { return c >= '0' && c <= '9'; }
+  static constexpr char moins = '-';
+
+  // One key typed with the cursor at the end of the text: true when the field took it.
   bool tape(char c);
-  void retour(); // backspace
+  void retour(); // backspace at the end of the text
 
   long long MinValue, MaxValue;
 

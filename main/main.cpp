@@ -4,6 +4,7 @@
 
 #include "ui/applicationqt.h"
 #include "ui/servicesqt.h"
+#include "ui/traductions.h"
 
 int main(int argc, char** argv)
 {
@@ -14,6 +15,9 @@ int main(int argc, char** argv)
   QApplication::setApplicationName(QStringLiteral("harmonie et filtre"));
   QApplication::setQuitOnLastWindowClosed(false); // closing the synthesizer window ends it
   installepolices();
+  if (!chargetraductions()) {
+    qWarning("Traductions de Qt introuvables : les boîtes standard resteront en anglais.");
+  }
   applicationqt programme;
   programme.montre();
   return QApplication::exec();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "controls/affichages.h"
 #include "controls/boutonlampe.h"
 #include "controls/champs.h"
@@ -180,8 +182,25 @@ TEST(Controles, NumericField)
   EXPECT_EQ(c.Value(), 12);
   c.setText("-");
   EXPECT_FALSE(c.Value().has_value()); // a lone minus is not a number
-  c.setText(std::string(400, '9'));
+  c.setText("12-3");
   EXPECT_FALSE(c.Value().has_value());
+  // Digits beyond long long read as the nearest end of its range.
+  const struct {
+    std::string texte;
+    long long valeur;
+  } grands[] = {{"9223372036854775807", LLONG_MAX}, {"9223372036854775808", LLONG_MAX},
+                {std::string(400, '9'), LLONG_MAX}, {"-9223372036854775808", LLONG_MIN},
+                {"-9223372036854775809", LLONG_MIN}, {"-" + std::string(400, '9'), LLONG_MIN}};
+  for (const auto& g : grands) {
+    c.setText(g.texte);
+    EXPECT_EQ(c.Value(), g.valeur) << g.texte;
+  }
   c.setValue(100);
   EXPECT_EQ(c.Text(), "100");
+  for (const char* t : {"", "-", "0", "-120", "0042"}) {
+    EXPECT_TRUE(champnum::forme(t)) << t;
+  }
+  for (const char* t : {"--1", "1-", "1-2", " 1", "1.5", "1,5", "+3", "a"}) {
+    EXPECT_FALSE(champnum::forme(t)) << t;
+  }
 }

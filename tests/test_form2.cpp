@@ -104,6 +104,11 @@ TEST(Parametres, RefusedFieldsStopWhereTheyAre)
       {"200", "3", "2", "4", "10", "Entrer à nouveau le % incrémental", 200, 3, 2},
       {"200", "3", "2", "4", "0", "Entrer à nouveau le % incrémental", 200, 3, 2},
       {"200", "3", "2", "-3", "5", "Entrer à nouveau le coeff max de la valeur moyenne", 200, 3, 2},
+      // Digits beyond the number type meet the field's own bounds, not a conversion error.
+      {"99999999999999999999", "3", "2", "4", "5", "Entrer à nouveau la fréquence", 100, 1, 1},
+      {"-99999999999999999999", "3", "2", "4", "5", "Entrer à nouveau la fréquence", 100, 1, 1},
+      {"200", "3", "2", "99999999999999999999", "5", "Entrer à nouveau le coeff max de la valeur moyenne", 200, 3, 2},
+      {"200", "3", "2", "4", "-99999999999999999999", "Entrer à nouveau le % incrémental", 200, 3, 2},
   };
   for (const cas& c : table) {
     dialogue b;
@@ -115,6 +120,7 @@ TEST(Parametres, RefusedFieldsStopWhereTheyAre)
     b.d.VrNumEdit3.setText(c.increment);
     b.d.OKbuttClick();
     EXPECT_EQ(b.s.erreurs, std::vector<std::string>{c.message}) << c.message;
+    EXPECT_TRUE(b.s.messages.empty()) << c.frequence << " " << c.coeff << " " << c.increment;
     EXPECT_TRUE(b.d.Visible);
     EXPECT_EQ(b.refreshes(), avant); // nothing redrawn
     EXPECT_EQ(b.e.frequence, c.frequenceapres) << c.message;
@@ -224,7 +230,8 @@ TEST(Parametres, GraduationLength)
     bool message;
   };
   const cas table[] = {{"30", 30, false}, {"31", 3, false}, {"0", 3, false}, {" 7", 7, false},
-                       {"abc", 3, true},  {"", 3, true},    {"2.5", 3, true}, {std::nullopt, 3, false}};
+                       {"abc", 3, true},  {"", 3, true},    {"2.5", 3, true}, {std::nullopt, 3, false},
+                       {"   ", 3, true},  {"7 ", 3, true},   {"99999999999999999999", 3, true}};
   for (const cas& c : table) {
     dialogue b;
     b.s.reponses.push_back(c.texte);

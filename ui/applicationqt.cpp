@@ -32,6 +32,12 @@ applicationqt::applicationqt() : logique(services, imagegraphe, imagespectre)
   services.parent(synth.get());
 
   parametres = std::make_unique<fenetreparametresqt>(logique.Form2, tout);
+  // "Parametres" also brings the dialog to the front and activates it, when it was already open
+  // behind another window too.
+  logique.fensynth.montreparametres = [this, montre = logique.fensynth.montreparametres] {
+    declenche(montre);
+    parametres->amene();
+  };
 
   Tfengraphe& fg = logique.fengraphe;
   graphe = std::make_unique<fenetregrapheqt>(

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QRadioButton>
 
 #include "ui/couleurqt.h"
@@ -52,29 +51,6 @@ void etiquetteclic::mousePressEvent(QMouseEvent*)
   }
 }
 
-champnumqt::champnumqt(champnum& modele, QWidget* parent) : QLineEdit(parent), m_(modele)
-{
-  setContextMenuPolicy(Qt::NoContextMenu); // no pasting of other characters
-  synchronise();
-}
-
-void champnumqt::keyPressEvent(QKeyEvent* e)
-{
-  const QString t = e->text();
-  if (e->key() == Qt::Key_Backspace) {
-    m_.retour();
-    synchronise();
-  } else if (t.size() == 1 && (t[0].isDigit() || t[0] == '-') && t[0].unicode() < 128) {
-    m_.tape(static_cast<char>(t[0].unicode()));
-    synchronise();
-  } else if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab || e->key() == Qt::Key_Return ||
-             e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) {
-    e->ignore();
-  } else if (t.isEmpty() || !t[0].isPrint()) {
-    QLineEdit::keyPressEvent(e); // cursor movement and the like
-  }
-}
-
 fenetreparametresqt::fenetreparametresqt(TForm2& logique, std::function<void()> actualisetout)
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       l_(logique), actualisetout_(std::move(actualisetout))
@@ -112,14 +88,14 @@ void fenetreparametresqt::construit()
   VrStrEdit1_->setGeometry(24, 96, 113, 21);
   VrStrEdit1_->setObjectName(QStringLiteral("VrStrEdit1"));
   limevert(VrStrEdit1_);
-  QObject::connect(VrStrEdit1_, &QLineEdit::textEdited, this,
+  QObject::connect(VrStrEdit1_, &QLineEdit::textChanged, this,
                    [this](const QString& t) { l_.VrStrEdit1.Text = t.toStdString(); });
   texte(QStringLiteral("Nb de périodes visualisées<10"), {16, 128}, GroupBox1);
   VrStrEdit2_ = new QLineEdit(GroupBox1);
   VrStrEdit2_->setGeometry(24, 144, 57, 21);
   VrStrEdit2_->setObjectName(QStringLiteral("VrStrEdit2"));
   limevert(VrStrEdit2_);
-  QObject::connect(VrStrEdit2_, &QLineEdit::textEdited, this,
+  QObject::connect(VrStrEdit2_, &QLineEdit::textChanged, this,
                    [this](const QString& t) { l_.VrStrEdit2.Text = t.toStdString(); });
 
   auto* GroupBox3 = groupe(QStringLiteral("Synthetiseur"), QRect(8, 192, 172, 73), this, true);
@@ -228,6 +204,15 @@ void fenetreparametresqt::active()
   VrStrEdit1_->setText(qt(l_.VrStrEdit1.Text));
   VrStrEdit2_->setText(qt(l_.VrStrEdit2.Text));
   synchronise();
+}
+
+void fenetreparametresqt::amene()
+{
+  if (isMinimized()) {
+    showNormal();
+  }
+  raise();
+  activateWindow();
 }
 
 void fenetreparametresqt::synchronise()

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 
+#include "ui/champnumqt.h"
 #include "windows/form2.h"
 
 class QCheckBox;
@@ -24,19 +25,6 @@ private:
   std::function<void()> clic_;
 };
 
-// A numeric field: digits, backspace, and the minus key toggling a leading "-".
-class champnumqt : public QLineEdit {
-public:
-  champnumqt(champnum& modele, QWidget* parent);
-  void synchronise() { setText(QString::fromStdString(m_.Text())); }
-
-protected:
-  void keyPressEvent(QKeyEvent* e) override;
-
-private:
-  champnum& m_;
-};
-
 class fenetreparametresqt : public QWidget {
 public:
   static constexpr int largeur = 458;
@@ -50,6 +38,8 @@ public:
   // state. (Coming back from its own message or input boxes reloads nothing, so that a refused
   // entry stays as typed.)
   void active();
+  // Brings the dialog in front of the other windows and activates it.
+  void amene();
 
 protected:
   void closeEvent(QCloseEvent* e) override;

@@ -49,7 +49,9 @@ std::optional<std::string> servicesqt::InputBox(const std::string& titre, const 
 
 std::optional<couleur> servicesqt::choisitcouleur(couleur courante)
 {
-  const QColor c = QColorDialog::getColor(versqt(courante), hote());
+  // Qt's own dialogs, not the desktop's: they speak French whatever the system language.
+  const QColor c = QColorDialog::getColor(versqt(courante), hote(), QString(),
+                                          QColorDialog::DontUseNativeDialog);
   if (!c.isValid()) {
     return std::nullopt;
   }
@@ -61,7 +63,8 @@ std::optional<policechoisie> servicesqt::choisitpolice(const policechoisie& cour
   bool ok = false;
   QFont initiale(qt(courante.nom));
   initiale.setPointSize(std::max(1, courante.taille));
-  const QFont f = QFontDialog::getFont(&ok, initiale, hote());
+  const QFont f = QFontDialog::getFont(&ok, initiale, hote(), QString(),
+                                       QFontDialog::DontUseNativeDialog);
   if (!ok) {
     return std::nullopt;
   }

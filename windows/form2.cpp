@@ -1,8 +1,11 @@
 #include "windows/form2.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 #include "graph/fongraph.h"
 #include "graph/foncbase.h"
@@ -13,6 +16,20 @@
 namespace {
 
 long long arrondientier(double x) { return Roundborne(x, LLONG_MIN, LLONG_MAX); }
+
+// The whole number a text denotes: leading blanks, then an optional "-" and digits, nothing
+// after them. Blanks alone, any other text, and digits beyond the range of long long fail.
+std::optional<long long> entier(std::string_view texte)
+{
+  texte.remove_prefix(std::min(texte.find_first_not_of(' '), texte.size()));
+  long long v = 0;
+  const char* fin = texte.data() + texte.size();
+  const auto [ptr, ec] = std::from_chars(texte.data(), fin, v);
+  if (texte.empty() || ec != std::errc() || ptr != fin) {
+    return std::nullopt;
+  }
+  return v;
+}
 
 std::string erreurconversion(const std::string& texte)
 {
@@ -224,9 +241,7 @@ void TForm2::Label6Click()
   if (!texte) {
     return;
   }
-  champnum lecture(0, 0);
-  lecture.setText(texte->substr(std::min(texte->find_first_not_of(' '), texte->size())));
-  const auto L = texte->empty() ? std::nullopt : lecture.Value();
+  const auto L = entier(*texte);
   if (!L) {
     s_.ShowMessage(erreurconversion(*texte));
     return;

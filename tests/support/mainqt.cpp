@@ -3,12 +3,15 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
+#include "ui/traductions.h"
+
 int main(int argc, char** argv)
 {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
   }
   QApplication app(argc, argv);
+  chargetraductions(); // as the program does; a test checks that it worked
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
