@@ -6,6 +6,7 @@
 #   scripts/test.sh --fuzz [SECS]   each libFuzzer target for SECS seconds (60) from the seed
 #                                   corpus in fuzz/corpus (clang, build-fuzz/); a crash, a hang,
 #                                   a leak or a sanitizer report fails
+# Every build here treats warnings as errors (HF_WERROR=ON).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,7 +15,7 @@ scripts/paquets.sh
 
 case "$mode" in
 normal)
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHF_WERROR=ON >/dev/null
   cmake --build build -j2
   ctest --test-dir build --output-on-failure -j2
   # Once more in the French locale of our users (decimal comma), made without root if missing.
@@ -28,7 +29,8 @@ normal)
     ctest --test-dir build --output-on-failure -j2
   ;;
 --sanitizers)
-  cmake -S . -B build-san -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHF_SANITIZE=ON -DHF_BENCH=OFF >/dev/null
+  cmake -S . -B build-san -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHF_SANITIZE=ON -DHF_BENCH=OFF \
+    -DHF_WERROR=ON >/dev/null
   cmake --build build-san -j2
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -37,7 +39,7 @@ normal)
 --fuzz)
   secondes=${2:-60}
   CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHF_FUZZ=ON -DHF_UI=OFF \
-    -DBUILD_TESTING=OFF -DHF_BENCH=OFF >/dev/null
+    -DBUILD_TESTING=OFF -DHF_BENCH=OFF -DHF_WERROR=ON >/dev/null
   cmake --build build-fuzz -j2
   travail=$(mktemp -d)
   trap 'rm -rf "$travail"' EXIT

@@ -122,7 +122,12 @@ void dessine(etatsynth& e, cible& c, int W, int H, bool fenetre)
   auto colonne = [&](int n) { return xpix(15, W - 15, n, -1, 12); };
   auto rangee = [&](double v) { return ypix(q, H - 10, v, bas, haut); };
 
-  c.TextOut(colonne(11) - 10, rangee(0) + 5, "*" + formate(e.frequence) + "Hz");
+  // Built by appending: GCC 12 at -O3 sees a false overlap (-Wrestrict) in "*" + std::string.
+  const std::string f = formate(e.frequence);
+  std::string frequence;
+  frequence.reserve(f.size() + 3);
+  frequence.append("*").append(f).append("Hz");
+  c.TextOut(colonne(11) - 10, rangee(0) + 5, frequence);
   const char* unite = e.typespectre == 'A' ? "AMP" : e.typespectre == 'R' ? "RMS" : "%";
   c.TextOut(15, q + 50, unite);
 

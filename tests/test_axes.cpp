@@ -53,7 +53,7 @@ TEST(Axes, TimeAxisGraduationsAndLabels)
   EXPECT_EQ(r.chaines(), attendues);
   for (std::size_t i = 0; i < r.textes.size(); ++i) {
     const textetrace& t = r.textes[i];
-    EXPECT_EQ(t.x, xpix(15, W - 15, (2 * i + 1) * 0.001, debut, fin)); // starts at its graduation
+    EXPECT_EQ(t.x, xpix(15, W - 15, static_cast<double>(2 * i + 1) * 0.001, debut, fin)); // starts at its graduation
     EXPECT_EQ(t.y, ya + 6); // half of 13 rounds to even
     EXPECT_EQ(t.police, "Arial");
     EXPECT_EQ(t.taille, 8);

@@ -15,11 +15,11 @@ constexpr int W = 500, H = 300;
 std::vector<std::vector<trait>> courbes(const enregistreur& r, int n)
 {
   // Curves follow the last axis line (the horizontal axis drawn again).
-  const int W = r.W;
+  const int largeur = r.W;
   std::size_t debut = 0;
   for (std::size_t i = 0; i < r.traits.size(); ++i) {
     const trait& t = r.traits[i];
-    if (t.x1 == 15 && t.x2 == W - 15 && t.y1 == t.y2 && t.crayon == clGray) {
+    if (t.x1 == 15 && t.x2 == largeur - 15 && t.y1 == t.y2 && t.crayon == clGray) {
       debut = i + 1;
     }
   }
@@ -146,7 +146,7 @@ TEST(Tracetemps, PictureIsHandedOverWhenDrawingFails)
 {
   class casse : public image {
   public:
-    std::unique_ptr<cible> nouvellebitmap(int W, int H) override
+    std::unique_ptr<cible> nouvellebitmap(int largeur, int hauteur) override
     {
       struct fragile : enregistreur {
         using enregistreur::enregistreur;
@@ -158,7 +158,7 @@ TEST(Tracetemps, PictureIsHandedOverWhenDrawingFails)
           enregistreur::LineTo(x, y);
         }
       };
-      return std::make_unique<fragile>(W, H);
+      return std::make_unique<fragile>(largeur, hauteur);
     }
     void assigne(std::unique_ptr<cible> b) noexcept override
     {

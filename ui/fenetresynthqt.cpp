@@ -53,12 +53,12 @@ fenetresynthqt::fenetresynthqt(Tfensynth& logique, std::function<void()> actuali
 }
 
 QLabel* fenetresynthqt::etiquette(const QString& texte, QRect place, QWidget* parent, int pixels,
-                                  bool gras, QColor couleur, const QString& famille)
+                                  bool gras, QColor teinte, const QString& famille)
 {
   auto* e = new QLabel(texte, parent);
   e->setFont(police(famille.isEmpty() ? QStringLiteral("MS Sans Serif") : famille, pixels, gras));
   QPalette pal = e->palette();
-  pal.setColor(QPalette::WindowText, couleur);
+  pal.setColor(QPalette::WindowText, teinte);
   e->setPalette(pal);
   if (place.width() > 0) {
     e->setGeometry(place);

@@ -25,7 +25,7 @@ protected:
 
 private:
   QLabel* etiquette(const QString& texte, QRect place, QWidget* parent, int pixels, bool gras,
-                    QColor couleur = Qt::black, const QString& famille = QString());
+                    QColor teinte = Qt::black, const QString& famille = QString());
   template <class W>
   W* relie(W* w);
   void construitgauche();

@@ -75,12 +75,12 @@ std::optional<policechoisie> servicesqt::choisitpolice(const policechoisie& cour
   return policechoisie{f.family().toStdString(), points};
 }
 
-void servicesqt::copie(int W, int H, const std::function<void(cible&)>& dessin,
+void servicesqt::copie(int W, int H, const std::function<void(cible&)>& dessine,
                        const std::string& titre)
 {
   auto* donnees = new QMimeData;
-  donnees->setData(typesvg, ensvg(W, H, dessin, qt(titre)));
-  donnees->setData(typepdf, enpdf(W, H, dessin, qt(titre)));
-  donnees->setData(typepng, enpng(W, H, dessin));
+  donnees->setData(typesvg, ensvg(W, H, dessine, qt(titre)));
+  donnees->setData(typepdf, enpdf(W, H, dessine, qt(titre)));
+  donnees->setData(typepng, enpng(W, H, dessine));
   QApplication::clipboard()->setMimeData(donnees);
 }

@@ -31,7 +31,7 @@ struct remplissage {
 
 class enregistreur : public cible {
 public:
-  enregistreur(int W = 0, int H = 0) : W(W), H(H) {}
+  enregistreur(int largeur = 0, int hauteur = 0) : W(largeur), H(hauteur) {}
 
   static constexpr int largeurcaractere = 6;
   static constexpr int hauteurtexte = 13;
