@@ -11,6 +11,8 @@ paquets=(
   xvfb xauth xclip xdotool
   poppler-utils
   clang libclang-rt-14-dev
+  desktop-file-utils appstream
+  dpkg-dev file
 )
 
 manquants=()
