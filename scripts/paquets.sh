@@ -12,6 +12,8 @@ paquets=(
   locales
   poppler-utils
   clang libclang-rt-14-dev
+  desktop-file-utils appstream
+  dpkg-dev file
 )
 
 manquants=()
