@@ -3,6 +3,7 @@
 #   scripts/test.sh                 the normal build (build/) and every test
 #   scripts/test.sh --sanitizers    the same tests built with AddressSanitizer and
 #                                   UndefinedBehaviorSanitizer (build-san/); any report fails
+#   scripts/test.sh --clang         everything built by Clang in Release (-O3, build-clang/), every test
 #   scripts/test.sh --fuzz [SECS]   each libFuzzer target for SECS seconds (60) from the seed
 #                                   corpus in fuzz/corpus (clang, build-fuzz/); a crash, a hang,
 #                                   a leak or a sanitizer report fails
@@ -36,6 +37,11 @@ normal)
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   ctest --test-dir build-san --output-on-failure -j2
   ;;
+--clang)
+  CXX=clang++ cmake -S . -B build-clang -DCMAKE_BUILD_TYPE=Release -DHF_BENCH=OFF -DHF_WERROR=ON >/dev/null
+  cmake --build build-clang -j2
+  ctest --test-dir build-clang --output-on-failure -j2
+  ;;
 --fuzz)
   secondes=${2:-60}
   CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHF_FUZZ=ON -DHF_UI=OFF \
@@ -57,7 +63,7 @@ normal)
   echo "fuzzing: 6 targets passed"
   ;;
 *)
-  echo "usage: scripts/test.sh [--sanitizers | --fuzz [seconds]]" >&2
+  echo "usage: scripts/test.sh [--sanitizers | --clang | --fuzz [seconds]]" >&2
   exit 2
   ;;
 esac
