@@ -4,22 +4,44 @@
 #include <QScreen>
 
 #include "ui/instruments/boutons.h"
+#include "ui/placement.h"
 
 namespace {
 
-// Places a window at the wanted spot, moved inside the screen's available area.
-void place(QWidget& w, QPoint voulu)
+// The frame assumed until the window manager has framed one of our windows: thin borders and a
+// title bar, as most window managers draw them.
+const QMargins cadreprobable(4, 30, 4, 6);
+
+// The frame the window manager put around a shown window (none when it has not framed it yet).
+QMargins cadrede(const QWidget& w)
 {
-  const QScreen* ecran = QGuiApplication::primaryScreen();
-  if (ecran == nullptr) {
-    w.move(voulu);
-    return;
+  const QRect f = w.frameGeometry();
+  const QRect g = w.geometry();
+  return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
+}
+
+// The frame of the first of these windows that is framed, else the assumed one.
+QMargins cadreconnu(std::initializer_list<const QWidget*> fenetres)
+{
+  for (const QWidget* w : fenetres) {
+    if (w->isVisible()) {
+      const QMargins m = cadrede(*w);
+      if (!m.isNull()) {
+        return m;
+      }
+    }
   }
-  const QRect zone = ecran->availableGeometry();
-  const QSize taille = w.frameGeometry().size().expandedTo(w.size());
-  const int x = std::clamp(voulu.x(), zone.left(), std::max(zone.left(), zone.right() - taille.width()));
-  const int y = std::clamp(voulu.y(), zone.top(), std::max(zone.top(), zone.bottom() - taille.height()));
-  w.move(x, y);
+  return cadreprobable;
+}
+
+// The part of the screen where windows may go (panels and docks excluded).
+QRect zone(const QWidget& w)
+{
+  const QScreen* ecran = w.screen();
+  if (ecran == nullptr) {
+    ecran = QGuiApplication::primaryScreen();
+  }
+  return ecran != nullptr ? ecran->availableGeometry() : QRect();
 }
 
 } // namespace
@@ -66,26 +88,54 @@ applicationqt::applicationqt() : logique(services, imagegraphe, imagespectre)
   }
 
   // Windows shown or hidden by the logic follow at once.
-  fs.survisibilite = [this] { spectres->synchronise(); };
-  logique.Form2.survisibilite = [this] { parametres->synchronise(); };
+  fs.survisibilite = [this] { synchronisespectres(); };
+  logique.Form2.survisibilite = [this] { synchroniseparametres(); };
 }
 
 void applicationqt::montre()
 {
+  const disposition d =
+      dispositiondepart(zone(*synth), cadreprobable,
+                        {synth->size(), parametres->size(), graphe->size(), spectres->size()});
+  // Moved before they are first shown, the window manager puts their frames' top-left there.
+  synth->move(d.synth);
+  graphe->move(d.graphe);
   synth->show();
-  place(*synth, QPoint(3, 300));
   graphe->show();
-  place(*graphe, QPoint(545, 2));
-  place(*spectres, QPoint(3, 7));
-  place(*parametres, QPoint(560, 320));
 }
 
 void applicationqt::actualisetout()
 {
   synth->synchronise();
-  parametres->synchronise();
+  synchroniseparametres();
   graphe->synchronise();
+  synchronisespectres();
+}
+
+// The spectrum and the dialog are placed when they first open, against the frames the window
+// manager actually drew and where the other windows are by then.
+void applicationqt::synchronisespectres()
+{
+  if (!spectresplace_ && logique.fenspectres.Visible() && spectres->isHidden()) {
+    spectres->move(placespectres(zone(*synth), cadreconnu({graphe.get(), synth.get()}),
+                                 spectres->size(), graphe->frameGeometry()));
+    spectresplace_ = true;
+  }
   spectres->synchronise();
+}
+
+void applicationqt::synchroniseparametres()
+{
+  if (!parametresplace_ && logique.Form2.Visible && parametres->isHidden()) {
+    std::vector<QRect> graphes{graphe->frameGeometry()};
+    if (spectres->isVisible()) {
+      graphes.push_back(spectres->frameGeometry());
+    }
+    parametres->move(placeparametres(zone(*synth), cadreconnu({synth.get(), graphe.get()}),
+                                     parametres->size(), synth->frameGeometry(), graphes));
+    parametresplace_ = true;
+  }
+  parametres->synchronise();
 }
 
 bool suiviactivation::eventFilter(QObject* objet, QEvent* e)

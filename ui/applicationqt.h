@@ -30,7 +30,7 @@ public:
   applicationqt(const applicationqt&) = delete;
   applicationqt& operator=(const applicationqt&) = delete;
 
-  // Shows the synthesizer and time-graph windows where they can be seen.
+  // Shows the synthesizer and time-graph windows, their frames inside the screen.
   void montre();
   // After any user action: every window shows its models again.
   void actualisetout();
@@ -43,4 +43,10 @@ public:
   std::unique_ptr<fenetregrapheqt> graphe;
   std::unique_ptr<fenetregrapheqt> spectres;
   suiviactivation activation{*this};
+
+private:
+  void synchronisespectres();
+  void synchroniseparametres();
+  bool spectresplace_ = false;
+  bool parametresplace_ = false;
 };

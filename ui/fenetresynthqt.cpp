@@ -264,8 +264,11 @@ void fenetresynthqt::synchronise()
 
 void fenetresynthqt::closeEvent(QCloseEvent* e)
 {
+  // Closing this window ends the program, whatever the other windows are doing: every event
+  // loop stops, those of open boxes included. (QApplication::quit() would first ask the other
+  // windows to close, and give up when one refuses.)
   e->accept();
-  QApplication::quit();
+  QCoreApplication::exit(0);
 }
 
 bool fenetresynthqt::eventFilter(QObject* objet, QEvent* e)
