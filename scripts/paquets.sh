@@ -9,6 +9,7 @@ paquets=(
   libgtest-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth xclip xdotool
+  openbox x11-utils imagemagick locales python3
   poppler-utils
   clang libclang-rt-14-dev
 )

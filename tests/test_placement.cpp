@@ -74,14 +74,22 @@ TEST(Placement, EveryScreenAndFrame)
       }
       const bool coteacote = 3 + spectres.width() + graphe.width() <= e.zone.width();
       const bool audessus = 2 + graphe.height() <= synth.top() - e.zone.top();
+      const bool spectreaudessus = 7 + spectres.height() <= synth.top() - e.zone.top();
       if (coteacote && audessus) {
-        EXPECT_EQ(d.spectres, origine + QPoint(3, 7));
         EXPECT_EQ(d.graphe, QPoint(std::max(origine.x() + 545, spectres.right() + 1), origine.y() + 2));
       }
-      // The time graph, shown from the start, covers no part of the synthesizer window when the
-      // screen has room above it.
+      if (coteacote && spectreaudessus) {
+        EXPECT_EQ(d.spectres, origine + QPoint(3, 7));
+      } else if (coteacote) { // moved up as far as needed to stand above the synthesizer window
+        EXPECT_EQ(d.spectres, QPoint(origine.x() + 3, std::max(origine.y(), synth.top() - spectres.height())));
+      }
+      // The graph windows cover no part of the synthesizer window when the screen has room
+      // above it.
       if (audessus) {
         EXPECT_FALSE(graphe.intersects(synth));
+      }
+      if (coteacote && spectres.height() <= synth.top() - e.zone.top()) {
+        EXPECT_FALSE(spectres.intersects(synth));
       }
     }
   }

@@ -5,6 +5,9 @@
 
 #include "ui/instruments/boutons.h"
 #include "ui/placement.h"
+#ifdef HF_X11
+#include "ui/fermeturex11.h"
+#endif
 
 namespace {
 
@@ -51,6 +54,9 @@ applicationqt::applicationqt() : logique(services, imagegraphe, imagespectre)
   auto tout = [this] { actualisetout(); };
   synth = std::make_unique<fenetresynthqt>(logique.fensynth, tout);
   logique.fensynth.fermeture = [this] { synth->close(); };
+#ifdef HF_X11
+  new fermeturex11(synth.get()); // owned by the window
+#endif
   services.parent(synth.get());
 
   parametres = std::make_unique<fenetreparametresqt>(logique.Form2, tout);
@@ -94,14 +100,38 @@ applicationqt::applicationqt() : logique(services, imagegraphe, imagespectre)
 
 void applicationqt::montre()
 {
-  const disposition d =
-      dispositiondepart(zone(*synth), cadreprobable,
-                        {synth->size(), parametres->size(), graphe->size(), spectres->size()});
   // Moved before they are first shown, the window manager puts their frames' top-left there.
-  synth->move(d.synth);
-  graphe->move(d.graphe);
+  dispose(cadreprobable);
   synth->show();
   graphe->show();
+  // Once the window manager has framed both, they are placed again for the frames it drew.
+  synth->installEventFilter(&cadres);
+  graphe->installEventFilter(&cadres);
+}
+
+void applicationqt::dispose(const QMargins& cadre)
+{
+  const disposition d =
+      dispositiondepart(zone(*synth), cadre,
+                        {synth->size(), parametres->size(), graphe->size(), spectres->size()});
+  synth->move(d.synth);
+  graphe->move(d.graphe);
+}
+
+bool suivicadres::eventFilter(QObject*, QEvent* e)
+{
+  if (e->type() == QEvent::Move && !fait_) {
+    const QMargins s = cadrede(*a_.synth);
+    const QMargins g = cadrede(*a_.graphe);
+    if (!s.isNull() && !g.isNull()) {
+      fait_ = true;
+      a_.synth->removeEventFilter(this);
+      a_.graphe->removeEventFilter(this);
+      a_.dispose({std::max(s.left(), g.left()), std::max(s.top(), g.top()),
+                  std::max(s.right(), g.right()), std::max(s.bottom(), g.bottom())});
+    }
+  }
+  return false;
 }
 
 void applicationqt::actualisetout()
@@ -118,7 +148,8 @@ void applicationqt::synchronisespectres()
 {
   if (!spectresplace_ && logique.fenspectres.Visible() && spectres->isHidden()) {
     spectres->move(placespectres(zone(*synth), cadreconnu({graphe.get(), synth.get()}),
-                                 spectres->size(), graphe->frameGeometry()));
+                                 spectres->size(), graphe->frameGeometry(),
+                                 synth->frameGeometry()));
     spectresplace_ = true;
   }
   spectres->synchronise();

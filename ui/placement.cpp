@@ -77,9 +77,13 @@ QPoint placesynth(const QRect& zone, const QMargins& cadre, QSize client)
   return placement(zone, cadre, client, zone.topLeft() + voulusynth, {});
 }
 
-QPoint placespectres(const QRect& zone, const QMargins& cadre, QSize client, const QRect& graphe)
+QPoint placespectres(const QRect& zone, const QMargins& cadre, QSize client, const QRect& graphe,
+                     const QRect& synth)
 {
-  return placement(zone, cadre, client, zone.topLeft() + vouluspectres, {graphe});
+  // Moved up, if need be, to stand above the synthesizer window.
+  QPoint voulu = zone.topLeft() + vouluspectres;
+  voulu.setY(std::min(voulu.y(), synth.top() - client.grownBy(cadre).height()));
+  return placement(zone, cadre, client, voulu, {graphe});
 }
 
 QPoint placegraphe(const QRect& zone, const QMargins& cadre, QSize client, const QRect& synth,
@@ -108,7 +112,7 @@ disposition dispositiondepart(const QRect& zone, const QMargins& cadre, const fe
   d.graphe = placegraphe(zone, cadre, tailles.graphe, synth,
                          cadreen(spectresvoulu, cadre, tailles.spectres));
   const QRect graphe = cadreen(d.graphe, cadre, tailles.graphe);
-  d.spectres = placespectres(zone, cadre, tailles.spectres, graphe);
+  d.spectres = placespectres(zone, cadre, tailles.spectres, graphe, synth);
   d.parametres = placeparametres(zone, cadre, tailles.parametres, synth,
                                  {graphe, cadreen(d.spectres, cadre, tailles.spectres)});
   return d;

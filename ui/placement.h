@@ -27,10 +27,11 @@ struct disposition {
 
 // From the top-left of the available area: the synthesizer window near (3, 300); the time graph
 // near (545, 2), clear of the synthesizer window and of the spectrum's place; the spectrum near
-// (3, 7), clear of the time graph; the dialog beside the synthesizer window, on its right when
-// there is room, then clear of the graph windows.
+// (3, 7) or higher above the synthesizer window, clear of the time graph; the dialog beside the
+// synthesizer window, on its right when there is room, then clear of the graph windows.
 QPoint placesynth(const QRect& zone, const QMargins& cadre, QSize client);
-QPoint placespectres(const QRect& zone, const QMargins& cadre, QSize client, const QRect& graphe);
+QPoint placespectres(const QRect& zone, const QMargins& cadre, QSize client, const QRect& graphe,
+                     const QRect& synth);
 QPoint placegraphe(const QRect& zone, const QMargins& cadre, QSize client, const QRect& synth,
                    const QRect& spectres);
 QPoint placeparametres(const QRect& zone, const QMargins& cadre, QSize client, const QRect& synth,
