@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpontaneKeyEvent>
@@ -245,4 +246,16 @@ TEST(Quitter, GraphWindowsRefuseOnlyTheUsersCloseRequest)
   EXPECT_TRUE(p.a.spectres->close());
   EXPECT_FALSE(p.a.graphe->isVisible());
   EXPECT_FALSE(p.a.spectres->isVisible());
+}
+
+TEST(Quitter, ClosingWithNoLoopRunningLeavesLaterLoopsWorking)
+{
+  {
+    lance p;
+    EXPECT_TRUE(p.a.synth->close());
+  }
+  // A later box's loop still runs until it is answered.
+  QEventLoop boucle;
+  QTimer::singleShot(0, &boucle, [&] { boucle.exit(7); });
+  EXPECT_EQ(boucle.exec(), 7);
 }
