@@ -65,16 +65,17 @@ class Session:
         self.largeur, self.hauteur = largeur, hauteur
         self.dossier = dossier
         self.xvfb = self.openbox = None
+        self.journaux = [open(os.path.join(dossier, n), "w") for n in ("xvfb.log", "openbox.log")]
         lecture, ecriture = os.pipe()
         try:
             self.xvfb = subprocess.Popen(
                 ["Xvfb", "-displayfd", str(ecriture), "-screen", "0", f"{largeur}x{hauteur}x24",
                  "-nolisten", "tcp", "-br", "-noreset"],
-                pass_fds=(ecriture,), stdout=subprocess.DEVNULL,
-                stderr=open(os.path.join(dossier, "xvfb.log"), "w"))
+                pass_fds=(ecriture,), stdout=subprocess.DEVNULL, stderr=self.journaux[0])
         except OSError as e:
             os.close(lecture)
             os.close(ecriture)
+            self.ferme()
             raise Saute(f"Xvfb cannot start: {e}")
         os.close(ecriture)
         numero = b""
@@ -93,12 +94,16 @@ class Session:
         self.env.update(DISPLAY=self.display, XDG_RUNTIME_DIR=dossier, QT_QPA_PLATFORM="xcb")
         self.env.pop("QT_SCALE_FACTOR", None)
         self.env.pop("WAYLAND_DISPLAY", None)
-        self.openbox = subprocess.Popen(
-            ["openbox", "--sm-disable"], env=self.env, stdout=subprocess.DEVNULL,
-            stderr=open(os.path.join(dossier, "openbox.log"), "w"))
-        attend(lambda: "window id" in self.x(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]),
-               10, "openbox manages the display")
-        self.francais()
+        try:
+            self.openbox = subprocess.Popen(
+                ["openbox", "--sm-disable"], env=self.env, stdout=subprocess.DEVNULL,
+                stderr=self.journaux[1])
+            attend(lambda: "window id" in self.x(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]),
+                   10, "openbox manages the display")
+            self.francais()
+        except BaseException:
+            self.ferme()
+            raise
 
     def francais(self):
         """The French locale, generated into the session's folder when the system lacks it."""
@@ -133,6 +138,8 @@ class Session:
                 except subprocess.TimeoutExpired:
                     p.kill()
                     p.wait()
+        for j in self.journaux:
+            j.close()
 
     # Windows.
     def fenetre(self, nom):
