@@ -9,7 +9,7 @@ paquets=(
   libgtest-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth xclip xdotool
-  locales
+  openbox x11-utils imagemagick locales python3
   poppler-utils
   clang libclang-rt-14-dev
   desktop-file-utils appstream

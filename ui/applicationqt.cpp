@@ -4,22 +4,47 @@
 #include <QScreen>
 
 #include "ui/instruments/boutons.h"
+#include "ui/placement.h"
+#ifdef HF_X11
+#include "ui/fermeturex11.h"
+#endif
 
 namespace {
 
-// Places a window at the wanted spot, moved inside the screen's available area.
-void place(QWidget& w, QPoint voulu)
+// The frame assumed until the window manager has framed one of our windows: thin borders and a
+// title bar, as most window managers draw them.
+const QMargins cadreprobable(4, 30, 4, 6);
+
+// The frame the window manager put around a shown window (none when it has not framed it yet).
+QMargins cadrede(const QWidget& w)
 {
-  const QScreen* ecran = QGuiApplication::primaryScreen();
-  if (ecran == nullptr) {
-    w.move(voulu);
-    return;
+  const QRect f = w.frameGeometry();
+  const QRect g = w.geometry();
+  return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
+}
+
+// The frame of the first of these windows that is framed, else the assumed one.
+QMargins cadreconnu(std::initializer_list<const QWidget*> fenetres)
+{
+  for (const QWidget* w : fenetres) {
+    if (w->isVisible()) {
+      const QMargins m = cadrede(*w);
+      if (!m.isNull()) {
+        return m;
+      }
+    }
   }
-  const QRect zone = ecran->availableGeometry();
-  const QSize taille = w.frameGeometry().size().expandedTo(w.size());
-  const int x = std::clamp(voulu.x(), zone.left(), std::max(zone.left(), zone.right() - taille.width()));
-  const int y = std::clamp(voulu.y(), zone.top(), std::max(zone.top(), zone.bottom() - taille.height()));
-  w.move(x, y);
+  return cadreprobable;
+}
+
+// The part of the screen where windows may go (panels and docks excluded).
+QRect zone(const QWidget& w)
+{
+  const QScreen* ecran = w.screen();
+  if (ecran == nullptr) {
+    ecran = QGuiApplication::primaryScreen();
+  }
+  return ecran != nullptr ? ecran->availableGeometry() : QRect();
 }
 
 } // namespace
@@ -29,6 +54,9 @@ applicationqt::applicationqt() : logique(services, imagegraphe, imagespectre)
   auto tout = [this] { actualisetout(); };
   synth = std::make_unique<fenetresynthqt>(logique.fensynth, tout);
   logique.fensynth.fermeture = [this] { synth->close(); };
+#ifdef HF_X11
+  new fermeturex11(synth.get()); // owned by the window
+#endif
   services.parent(synth.get());
 
   parametres = std::make_unique<fenetreparametresqt>(logique.Form2, tout);
@@ -72,26 +100,79 @@ applicationqt::applicationqt() : logique(services, imagegraphe, imagespectre)
   }
 
   // Windows shown or hidden by the logic follow at once.
-  fs.survisibilite = [this] { spectres->synchronise(); };
-  logique.Form2.survisibilite = [this] { parametres->synchronise(); };
+  fs.survisibilite = [this] { synchronisespectres(); };
+  logique.Form2.survisibilite = [this] { synchroniseparametres(); };
 }
 
 void applicationqt::montre()
 {
+  // Moved before they are first shown, the window manager puts their frames' top-left there.
+  dispose(cadreprobable);
   synth->show();
-  place(*synth, QPoint(3, 300));
   graphe->show();
-  place(*graphe, QPoint(545, 2));
-  place(*spectres, QPoint(3, 7));
-  place(*parametres, QPoint(560, 320));
+  // Once the window manager has framed both, they are placed again for the frames it drew.
+  synth->installEventFilter(&cadres);
+  graphe->installEventFilter(&cadres);
+}
+
+void applicationqt::dispose(const QMargins& cadre)
+{
+  const disposition d =
+      dispositiondepart(zone(*synth), cadre,
+                        {synth->size(), parametres->size(), graphe->size(), spectres->size()});
+  synth->move(d.synth);
+  graphe->move(d.graphe);
+}
+
+bool suivicadres::eventFilter(QObject*, QEvent* e)
+{
+  if (e->type() == QEvent::Move && !fait_) {
+    const QMargins s = cadrede(*a_.synth);
+    const QMargins g = cadrede(*a_.graphe);
+    if (!s.isNull() && !g.isNull()) {
+      fait_ = true;
+      a_.synth->removeEventFilter(this);
+      a_.graphe->removeEventFilter(this);
+      a_.dispose({std::max(s.left(), g.left()), std::max(s.top(), g.top()),
+                  std::max(s.right(), g.right()), std::max(s.bottom(), g.bottom())});
+    }
+  }
+  return false;
 }
 
 void applicationqt::actualisetout()
 {
   synth->synchronise();
-  parametres->synchronise();
+  synchroniseparametres();
   graphe->synchronise();
+  synchronisespectres();
+}
+
+// The spectrum and the dialog are placed when they first open, against the frames the window
+// manager actually drew and where the other windows are by then.
+void applicationqt::synchronisespectres()
+{
+  if (!spectresplace_ && logique.fenspectres.Visible() && spectres->isHidden()) {
+    spectres->move(placespectres(zone(*synth), cadreconnu({graphe.get(), synth.get()}),
+                                 spectres->size(), graphe->frameGeometry(),
+                                 synth->frameGeometry()));
+    spectresplace_ = true;
+  }
   spectres->synchronise();
+}
+
+void applicationqt::synchroniseparametres()
+{
+  if (!parametresplace_ && logique.Form2.Visible && parametres->isHidden()) {
+    std::vector<QRect> graphes{graphe->frameGeometry()};
+    if (spectres->isVisible()) {
+      graphes.push_back(spectres->frameGeometry());
+    }
+    parametres->move(placeparametres(zone(*synth), cadreconnu({synth.get(), graphe.get()}),
+                                     parametres->size(), synth->frameGeometry(), graphes));
+    parametresplace_ = true;
+  }
+  parametres->synchronise();
 }
 
 bool suiviactivation::eventFilter(QObject* objet, QEvent* e)

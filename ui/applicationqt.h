@@ -24,13 +24,27 @@ private:
   QObject* derniere_ = nullptr;
 };
 
+// Waits for the window manager to frame the synthesizer and time-graph windows, then has them
+// placed once more for the frames it drew.
+class suivicadres : public QObject {
+public:
+  explicit suivicadres(class applicationqt& a) : a_(a) {}
+
+protected:
+  bool eventFilter(QObject* objet, QEvent* e) override;
+
+private:
+  applicationqt& a_;
+  bool fait_ = false;
+};
+
 class applicationqt {
 public:
   applicationqt();
   applicationqt(const applicationqt&) = delete;
   applicationqt& operator=(const applicationqt&) = delete;
 
-  // Shows the synthesizer and time-graph windows where they can be seen.
+  // Shows the synthesizer and time-graph windows, their frames inside the screen.
   void montre();
   // After any user action: every window shows its models again.
   void actualisetout();
@@ -43,4 +57,13 @@ public:
   std::unique_ptr<fenetregrapheqt> graphe;
   std::unique_ptr<fenetregrapheqt> spectres;
   suiviactivation activation{*this};
+  suivicadres cadres{*this};
+
+private:
+  friend class suivicadres;
+  void dispose(const QMargins& cadre);
+  void synchronisespectres();
+  void synchroniseparametres();
+  bool spectresplace_ = false;
+  bool parametresplace_ = false;
 };

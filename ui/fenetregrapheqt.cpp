@@ -88,6 +88,12 @@ void fenetregrapheqt::resizeEvent(QResizeEvent* e)
 
 void fenetregrapheqt::closeEvent(QCloseEvent* e)
 {
+  if (!e->spontaneous()) {
+    // Closed by the program itself (the application closing its windows as it ends): let it.
+    e->accept();
+    return;
+  }
+  // The user's close box: the window minimizes or hides instead.
   e->ignore();
   fermeture_();
   actualisetout_();

@@ -32,7 +32,7 @@ public:
     std::function<void()> action;
   };
 
-  // fermeture: what a close request does (minimize or hide, through the logic).
+  // fermeture: what the user's close request does (minimize or hide, through the logic).
   fenetregrapheqt(const QString& titre, fenetregraphe& logique, imageqt& img,
                   std::vector<bouton> boutons, std::function<void()> surresize,
                   std::function<void()> fermeture, std::function<void()> actualisetout);

@@ -238,5 +238,6 @@ void fenetreparametresqt::synchronise()
 
 void fenetreparametresqt::closeEvent(QCloseEvent* e)
 {
-  e->ignore(); // only a successful OK closes the dialog
+  // Only a successful OK closes the dialog; the program closing its windows as it ends may.
+  e->setAccepted(!e->spontaneous());
 }

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QThread>
 
 #include "ui/instruments/boutons.h"
 #include "ui/outilsqt.h"
@@ -295,8 +296,14 @@ void fenetresynthqt::synchronise()
 
 void fenetresynthqt::closeEvent(QCloseEvent* e)
 {
+  // Closing this window ends the program, whatever the other windows are doing: every event
+  // loop stops, those of open boxes included. (QApplication::quit() would first ask the other
+  // windows to close, and give up when one refuses.) With no loop running there is nothing to
+  // end, and exit() would leave every later loop, a box's included, returning at once.
   e->accept();
-  QApplication::quit();
+  if (QThread::currentThread()->loopLevel() > 0) {
+    QCoreApplication::exit(0);
+  }
 }
 
 bool fenetresynthqt::eventFilter(QObject* objet, QEvent* e)

@@ -25,49 +25,68 @@ QWidget* servicesqt::hote() const
   return actif != nullptr ? actif : parent_.data();
 }
 
+namespace {
+
+// A box is modal to the window that asked for it: that window waits for the answer while the
+// other windows stay usable, so that "Quitter" and the synthesizer window's close box still end
+// the program while a box of the parameters dialog is open.
+int attend(QDialog& boite)
+{
+  boite.setWindowModality(Qt::WindowModal);
+  return boite.exec();
+}
+
+} // namespace
+
 void servicesqt::ShowMessage(const std::string& texte)
 {
-  QMessageBox::information(hote(), QApplication::applicationName(), qt(texte));
+  QMessageBox boite(QMessageBox::Information, QApplication::applicationName(), qt(texte),
+                    QMessageBox::Ok, hote());
+  attend(boite);
 }
 
 void servicesqt::MessageErreur(const std::string& texte)
 {
-  QMessageBox::critical(hote(), QStringLiteral("Erreur"), qt(texte));
+  QMessageBox boite(QMessageBox::Critical, QStringLiteral("Erreur"), qt(texte), QMessageBox::Ok,
+                    hote());
+  attend(boite);
 }
 
 std::optional<std::string> servicesqt::InputBox(const std::string& titre, const std::string& invite,
                                                 const std::string& defaut)
 {
-  bool ok = false;
-  const QString r = QInputDialog::getText(hote(), qt(titre), qt(invite), QLineEdit::Normal,
-                                          qt(defaut), &ok);
-  if (!ok) {
+  QInputDialog boite(hote());
+  boite.setWindowTitle(qt(titre));
+  boite.setLabelText(qt(invite));
+  boite.setInputMode(QInputDialog::TextInput);
+  boite.setTextValue(qt(defaut));
+  if (attend(boite) != QDialog::Accepted) {
     return std::nullopt;
   }
-  return r.toStdString();
+  return boite.textValue().toStdString();
 }
 
 std::optional<couleur> servicesqt::choisitcouleur(couleur courante)
 {
-  // Qt's own dialogs, not the desktop's: they speak French whatever the system language.
-  const QColor c = QColorDialog::getColor(versqt(courante), hote(), QString(),
-                                          QColorDialog::DontUseNativeDialog);
-  if (!c.isValid()) {
+  // Qt's own dialog, not the desktop's: it speaks French whatever the system language.
+  QColorDialog boite(versqt(courante), hote());
+  boite.setOption(QColorDialog::DontUseNativeDialog);
+  if (attend(boite) != QDialog::Accepted || !boite.selectedColor().isValid()) {
     return std::nullopt;
   }
-  return depuisqt(c);
+  return depuisqt(boite.selectedColor());
 }
 
 std::optional<policechoisie> servicesqt::choisitpolice(const policechoisie& courante)
 {
-  bool ok = false;
   QFont initiale(qt(courante.nom));
   initiale.setPointSize(std::max(1, courante.taille));
-  const QFont f = QFontDialog::getFont(&ok, initiale, hote(), QString(),
-                                       QFontDialog::DontUseNativeDialog);
-  if (!ok) {
+  QFontDialog boite(initiale, hote());
+  boite.setOption(QFontDialog::DontUseNativeDialog);
+  if (attend(boite) != QDialog::Accepted) {
     return std::nullopt;
   }
+  const QFont f = boite.selectedFont();
   int points = f.pointSize();
   if (points <= 0) {
     points = std::max(1, f.pixelSize() * 72 / 96);

@@ -1,0 +1,455 @@
+#!/usr/bin/env python3
+"""End-to-end checks of the real program: on its own Xvfb, under the openbox window manager, in
+the French locale, driven with xdotool and checked with xwininfo, xprop, xclip and screenshots.
+
+    bout_en_bout.py PROGRAM SCENARIO [--captures DIR]
+
+Scenarios: quitter, fermeture, fenetres, parametres, copie. Exit status 0 when every check
+passes, 1 when one fails, 77 (skipped) only when Xvfb cannot start. Every wait polls for its
+condition until a deadline.
+"""
+import argparse
+import os
+import re
+import select
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+SAUTE = 77
+
+SYNTH = r"^Synthese de signaux "
+GRAPHE = r"^Graphes temporels$"
+SPECTRES = r"^Spectre\(s\)$"
+PARAMETRES = r"^Parametres$"
+
+# Client-area points of the controls used (the windows' own layout).
+QUITTER = (48, 380)
+BOUTON_PARAMETRES = (456, 76)
+SPECTRE_ENTREE = (538, 407)  # its light, in "Sortie du filtre"
+NEUTRE_SYNTH = (40, 330)  # the "Val moyenne" caption: clicking it changes nothing
+LARGEUR_COPIE = (118, 351)  # the copy width, in the dialog's "Taille graphe copié"
+COPIER = (56, 28)  # "Copier" on the time-graph window
+F0 = (576, 220)  # the f0 display: clicking it asks for a value
+
+DELAI_FIN = 2.0  # the program must end within this after "Quitter" or the close box
+
+
+class Echec(Exception):
+    pass
+
+
+def attend(condition, delai, quoi):
+    """Polls condition() until it returns a true value, which it returns; fails after delai s."""
+    fin = time.monotonic() + delai
+    while True:
+        r = condition()
+        if r:
+            return r
+        if time.monotonic() > fin:
+            raise Echec(f"still not true after {delai} s: {quoi}")
+        time.sleep(0.03)
+
+
+def verifie(condition, message):
+    if not condition:
+        raise Echec(message)
+
+
+class Session:
+    """An Xvfb display with openbox, in the French locale."""
+
+    def __init__(self, largeur, hauteur, dossier):
+        self.largeur, self.hauteur = largeur, hauteur
+        self.dossier = dossier
+        self.xvfb = self.openbox = None
+        self.journaux = [open(os.path.join(dossier, n), "w") for n in ("xvfb.log", "openbox.log")]
+        lecture, ecriture = os.pipe()
+        try:
+            self.xvfb = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(ecriture), "-screen", "0", f"{largeur}x{hauteur}x24",
+                 "-nolisten", "tcp", "-br", "-noreset"],
+                pass_fds=(ecriture,), stdout=subprocess.DEVNULL, stderr=self.journaux[0])
+        except OSError as e:
+            os.close(lecture)
+            os.close(ecriture)
+            self.ferme()
+            raise Saute(f"Xvfb cannot start: {e}")
+        os.close(ecriture)
+        numero = b""
+        fin = time.monotonic() + 10
+        while not numero.endswith(b"\n"):
+            prets, _, _ = select.select([lecture], [], [], max(0.0, fin - time.monotonic()))
+            morceau = os.read(lecture, 16) if prets else b""
+            if not morceau:
+                os.close(lecture)
+                self.ferme()
+                raise Saute("Xvfb cannot start (no display number); see xvfb.log in " + dossier)
+            numero += morceau
+        os.close(lecture)
+        self.display = ":" + numero.decode().strip()
+        self.env = dict(os.environ)
+        self.env.update(DISPLAY=self.display, XDG_RUNTIME_DIR=dossier, QT_QPA_PLATFORM="xcb")
+        self.env.pop("QT_SCALE_FACTOR", None)
+        self.env.pop("WAYLAND_DISPLAY", None)
+        try:
+            self.openbox = subprocess.Popen(
+                ["openbox", "--sm-disable"], env=self.env, stdout=subprocess.DEVNULL,
+                stderr=self.journaux[1])
+            attend(lambda: "window id" in self.x(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]),
+                   10, "openbox manages the display")
+            self.francais()
+        except BaseException:
+            self.ferme()
+            raise
+
+    def francais(self):
+        """The French locale, generated into the session's folder when the system lacks it."""
+        self.env.update(LANG="fr_FR.UTF-8", LC_ALL="fr_FR.UTF-8")
+        self.env.pop("LANGUAGE", None)
+        if not self.virgule():
+            dossier = os.path.join(self.dossier, "locales")
+            os.makedirs(dossier, exist_ok=True)
+            subprocess.run(["localedef", "-i", "fr_FR", "-f", "UTF-8",
+                            os.path.join(dossier, "fr_FR.UTF-8")],
+                           capture_output=True)
+            self.env["LOCPATH"] = dossier
+            verifie(self.virgule(), "the French locale cannot be made (localedef)")
+
+    def virgule(self):
+        r = subprocess.run(["locale", "-k", "decimal_point"], env=self.env,
+                           capture_output=True, text=True)
+        return r.returncode == 0 and not r.stderr and 'decimal_point=","' in r.stdout
+
+    def x(self, commande, verifier=False):
+        r = subprocess.run(commande, env=self.env, capture_output=True, text=True, timeout=20)
+        if verifier and r.returncode != 0:
+            raise Echec(f"{' '.join(commande)} failed: {r.stderr.strip()}")
+        return r.stdout
+
+    def ferme(self):
+        for p in (self.openbox, self.xvfb):
+            if p is not None and p.poll() is None:
+                p.terminate()
+                try:
+                    p.wait(5)
+                except subprocess.TimeoutExpired:
+                    p.kill()
+                    p.wait()
+        for j in self.journaux:
+            j.close()
+
+    # Windows.
+    def fenetre(self, nom):
+        """The id of the visible window whose name matches, or None."""
+        ids = self.x(["xdotool", "search", "--onlyvisible", "--name", nom]).split()
+        return int(ids[0]) if ids else None
+
+    def attendfenetre(self, nom, delai=10):
+        return attend(lambda: self.fenetre(nom), delai, f"a window named {nom} is shown")
+
+    def cadre(self, wid):
+        """The window's frame (x, y, width, height) as the window manager drew it."""
+        info = self.x(["xwininfo", "-id", str(wid)], verifier=True)
+        valeurs = {}
+        for cle, motif in (("x", r"Absolute upper-left X:\s+(-?\d+)"),
+                           ("y", r"Absolute upper-left Y:\s+(-?\d+)"),
+                           ("w", r"Width:\s+(\d+)"), ("h", r"Height:\s+(\d+)")):
+            valeurs[cle] = int(re.search(motif, info).group(1))
+        l, r, t, b = self.extents(wid)
+        return (valeurs["x"] - l, valeurs["y"] - t, valeurs["w"] + l + r, valeurs["h"] + t + b)
+
+    def extents(self, wid):
+        def lit():
+            m = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)",
+                          self.x(["xprop", "-id", str(wid), "_NET_FRAME_EXTENTS"]))
+            return tuple(int(v) for v in m.groups()) if m else None
+        return attend(lit, 5, f"window {wid} has its frame")
+
+    def zone(self):
+        m = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)",
+                      self.x(["xprop", "-root", "_NET_WORKAREA"]))
+        return tuple(int(v) for v in m.groups()) if m else (0, 0, self.largeur, self.hauteur)
+
+    def etat(self, wid):
+        return self.x(["xprop", "-id", str(wid), "_NET_WM_STATE"])
+
+    def active(self):
+        sortie = self.x(["xdotool", "getactivewindow"]).strip()
+        return int(sortie) if sortie.isdigit() else None
+
+    def clic(self, wid, point):
+        self.x(["xdotool", "mousemove", "--window", str(wid), "--sync", str(point[0]),
+                str(point[1]), "click", "1"], verifier=True)
+
+    def clicecran(self, x, y):
+        self.x(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"], verifier=True)
+
+    def boitedefermeture(self, wid):
+        """Clicks the close button at the right end of the window's title bar."""
+        x, y, w, _ = self.cadre(wid)
+        _, _, haut, _ = self.extents(wid)
+        self.clicecran(x + w - 13, y + haut // 2)
+
+    def capture(self, nom):
+        """Screenshot of the whole screen, pointer moved off the windows; returns its pixels."""
+        self.x(["xdotool", "mousemove", "--sync", str(self.largeur - 1), str(self.hauteur - 1)])
+        chemin = os.path.join(self.dossier, nom + ".png")
+        self.x(["import", "-window", "root", chemin], verifier=True)
+        r = subprocess.run(["convert", chemin, "-depth", "8", "ppm:-"], capture_output=True,
+                           timeout=20)
+        return Image(r.stdout)
+
+
+class Image:
+    """A binary PPM (P6) picture."""
+
+    def __init__(self, donnees):
+        m = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", donnees)
+        if m is None:
+            raise Echec("the screenshot is not an 8-bit PPM picture")
+        self.largeur, self.hauteur = int(m.group(1)), int(m.group(2))
+        self.pixels = donnees[m.end():]
+
+    def pixel(self, x, y):
+        i = 3 * (y * self.largeur + x)
+        return tuple(self.pixels[i:i + 3])
+
+
+class Saute(Exception):
+    pass
+
+
+class Programme:
+    """One run of the program on a session."""
+
+    def __init__(self, s, executable):
+        self.s = s
+        self.journal = open(os.path.join(s.dossier, "programme.log"), "a")
+        self.p = subprocess.Popen([executable], env=s.env, stdout=self.journal,
+                                  stderr=subprocess.STDOUT)
+        try:
+            self.synth = s.attendfenetre(SYNTH)
+            self.graphe = s.attendfenetre(GRAPHE)
+        except BaseException:
+            self.__exit__(Echec, None, None)
+            raise
+
+    def vivant(self):
+        return self.p.poll() is None
+
+    def fin(self, debut, quoi):
+        """Waits until the program has ended, within DELAI_FIN from the time debut of the
+        action; checks its status is 0."""
+        try:
+            self.p.wait(max(0.0, debut + DELAI_FIN - time.monotonic()))
+        except subprocess.TimeoutExpired:
+            raise Echec(f"{quoi}: the program is still running {DELAI_FIN} s later")
+        verifie(self.p.returncode == 0, f"{quoi}: exit status {self.p.returncode}, not 0")
+        print(f"  ok: {quoi}: ended in {time.monotonic() - debut:.2f} s with status 0")
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, genre, erreur, trace):
+        if genre is not None and self.vivant():
+            try:
+                self.s.capture("echec")  # what the screen showed when the check failed
+            except (Echec, subprocess.SubprocessError, OSError):
+                pass
+        if self.vivant():
+            self.p.kill()
+            self.p.wait()
+        self.journal.close()
+        return False
+
+    # States.
+    def ouvredialogue(self):
+        self.s.clic(self.synth, BOUTON_PARAMETRES)
+        return self.s.attendfenetre(PARAMETRES)
+
+    def montrespectre(self):
+        self.s.clic(self.synth, SPECTRE_ENTREE)
+        return self.s.attendfenetre(SPECTRES)
+
+    def minimisegraphe(self):
+        self.s.boitedefermeture(self.graphe)  # a close request minimizes the time graph
+        attend(lambda: "_NET_WM_STATE_HIDDEN" in self.s.etat(self.graphe), 5,
+               "the time graph is minimized")
+        verifie(self.vivant(), "closing the time graph ended the program")
+
+    def ouvresaisie(self):
+        dialogue = self.ouvredialogue()
+        self.s.clic(dialogue, LARGEUR_COPIE)
+        self.s.attendfenetre(r"^Entrer la largeur$")
+
+    def ouvresaisief0(self):
+        self.s.clic(self.synth, F0)
+        self.s.attendfenetre(r"quence particuli")
+
+
+ETATS = [
+    ("at start", lambda p: None),
+    ("dialog open", Programme.ouvredialogue),
+    ("time graph minimized", Programme.minimisegraphe),
+    ("spectrum shown", Programme.montrespectre),
+    ("input box of the dialog open", Programme.ouvresaisie),
+]
+
+
+def scenario_quitter(s, executable):
+    for nom, prepare in ETATS:
+        with Programme(s, executable) as p:
+            prepare(p)
+            debut = time.monotonic()
+            s.clic(p.synth, QUITTER)
+            p.fin(debut, f'"Quitter", {nom}')
+
+
+def scenario_fermeture(s, executable):
+    # Also while the synthesizer window's own box (the f0 entry) is open and holds it.
+    for nom, prepare in ETATS + [("f0 input box open", Programme.ouvresaisief0)]:
+        with Programme(s, executable) as p:
+            prepare(p)
+            debut = time.monotonic()
+            s.boitedefermeture(p.synth)
+            p.fin(debut, f"the synthesizer window's close box, {nom}")
+    # The window manager's close key (a WM_DELETE_WINDOW request as well).
+    with Programme(s, executable) as p:
+        p.ouvredialogue()
+        s.x(["xdotool", "windowactivate", "--sync", str(p.synth)])
+        attend(lambda: s.active() == p.synth, 5, "the synthesizer window is active")
+        debut = time.monotonic()
+        s.x(["xdotool", "key", "alt+F4"], verifier=True)
+        p.fin(debut, "Alt+F4 on the synthesizer window, dialog open")
+
+
+def dedans(cadre, zone):
+    x, y, w, h = cadre
+    zx, zy, zw, zh = zone
+    return zx <= x and zy <= y and x + w <= zx + zw and y + h <= zy + zh
+
+
+def recouvre(a, b):
+    return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
+
+
+def scenario_fenetres(s, executable):
+    with Programme(s, executable) as p:
+        dialogue = p.ouvredialogue()
+        spectres = p.montrespectre()
+        fenetres = {"synthesizer": p.synth, "time graph": p.graphe, "spectrum": spectres,
+                    "dialog": dialogue}
+        zone = s.zone()
+        cadres = {nom: s.cadre(wid) for nom, wid in fenetres.items()}
+        image = s.capture(f"fenetres-{s.largeur}x{s.hauteur}")
+        for nom, c in cadres.items():
+            verifie(dedans(c, zone), f"the {nom} window's frame {c} is not inside the screen {zone}")
+            # Its title bar is on the screen: a row across it is drawn, not the black root.
+            _, _, haut, _ = s.extents(fenetres[nom])
+            ligne = [image.pixel(x, c[1] + haut // 2) for x in range(c[0], c[0] + c[2])]
+            noirs = sum(1 for px in ligne if px == (0, 0, 0))
+            verifie(noirs <= len(ligne) // 10, f"the {nom} window's title bar is not on the screen")
+            print(f"  ok: the {nom} window's frame {c} is inside the screen {zone}")
+        verifie(not recouvre(cadres["time graph"], cadres["spectrum"]),
+                f"the graph windows overlap: {cadres['time graph']} and {cadres['spectrum']}")
+        print("  ok: the graph windows do not overlap")
+        if s.largeur >= 1366 and s.hauteur >= 768:
+            verifie(not recouvre(cadres["dialog"], cadres["synthesizer"]),
+                    f"the dialog {cadres['dialog']} covers the synthesizer window "
+                    f"{cadres['synthesizer']}")
+            print("  ok: the dialog does not cover the synthesizer window")
+
+
+def scenario_parametres(s, executable):
+    with Programme(s, executable) as p:
+        dialogue = p.ouvredialogue()
+        attend(lambda: s.active() == dialogue, 5, "the dialog is active once opened")
+        s.clic(p.synth, NEUTRE_SYNTH)
+        attend(lambda: s.active() == p.synth, 5, "the synthesizer window is active")
+        s.clic(p.synth, BOUTON_PARAMETRES)
+        attend(lambda: s.active() == dialogue, 2,
+               '"Parametres" activates the dialog that is already open')
+        pile = [int(v, 16) for v in re.findall(
+            r"0x[0-9a-f]+", s.x(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"]))]
+        verifie(pile and pile[-1] == dialogue, "the dialog is not on top of the other windows")
+        print('  ok: "Parametres" brings the open dialog to the front and activates it')
+
+
+def scenario_copie(s, executable):
+    with Programme(s, executable) as p:
+        s.clic(p.graphe, COPIER)
+        attendus = ["image/svg+xml", "application/pdf", "image/png"]
+
+        def cibles():
+            offre = s.x(["xclip", "-selection", "clipboard", "-t", "TARGETS", "-o"]).split()
+            return offre if all(t in offre for t in attendus) else None
+        offre = attend(cibles, 5, "the clipboard offers " + ", ".join(attendus))
+        print(f"  ok: the clipboard offers {', '.join(t for t in offre if t in attendus)}")
+        debuts = {"image/svg+xml": b"<?xml", "application/pdf": b"%PDF", "image/png": b"\x89PNG"}
+        for t, debut in debuts.items():
+            r = subprocess.run(["xclip", "-selection", "clipboard", "-t", t, "-o"], env=s.env,
+                               capture_output=True, timeout=20)
+            verifie(r.stdout.startswith(debut), f"the clipboard's {t} is not one")
+        print("  ok: each type holds a picture of its kind")
+
+
+SCENARIOS = {
+    "quitter": [((1366, 900), scenario_quitter)],
+    "fermeture": [((1366, 900), scenario_fermeture)],
+    "fenetres": [((1366, 900), scenario_fenetres), ((1366, 768), scenario_fenetres),
+                 ((1024, 768), scenario_fenetres)],
+    "parametres": [((1366, 900), scenario_parametres)],
+    "copie": [((1366, 900), scenario_copie)],
+}
+
+
+def main():
+    arguments = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    arguments.add_argument("programme")
+    arguments.add_argument("scenario", choices=sorted(SCENARIOS))
+    arguments.add_argument("--captures", help="folder that keeps the screenshots and logs")
+    a = arguments.parse_args()
+    executable = os.path.abspath(a.programme)
+    for outil in ("openbox", "xdotool", "xwininfo", "xprop", "xclip", "import", "convert", "locale"):
+        if shutil.which(outil) is None:
+            print(f"FAILED: {outil} is missing (scripts/paquets.sh installs it)")
+            return 1
+    for (largeur, hauteur), scenario in SCENARIOS[a.scenario]:
+        dossier = tempfile.mkdtemp(prefix=f"hf-{a.scenario}-")
+        print(f"{a.scenario} on {largeur} x {hauteur} (files in {dossier})")
+        s = None
+        try:
+            s = Session(largeur, hauteur, dossier)
+            scenario(s, executable)
+        except Saute as e:
+            print(f"SKIPPED: {e}")
+            return SAUTE
+        except Echec as e:
+            print(f"FAILED: {e}")
+            garde(dossier, a.captures, a.scenario)
+            print(f"screenshots and logs: {a.captures or dossier}")
+            return 1
+        finally:
+            if s is not None:
+                s.ferme()
+        garde(dossier, a.captures, a.scenario)
+        if a.captures is None:
+            shutil.rmtree(dossier, ignore_errors=True)
+    return 0
+
+
+def garde(dossier, captures, scenario):
+    if captures is None:
+        return
+    os.makedirs(captures, exist_ok=True)
+    for nom in os.listdir(dossier):
+        if nom.endswith((".png", ".log")):
+            cible = os.path.join(captures, f"{scenario}-{os.path.basename(dossier)}-{nom}")
+            shutil.copy(os.path.join(dossier, nom), cible)
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,119 @@
+#include "ui/placement.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+// Wished places of the frames' top-left, from the top-left of the screen's available area.
+const QPoint voulusynth(3, 300);
+const QPoint voulugraphe(545, 2);
+const QPoint vouluspectres(3, 7);
+
+std::int64_t aire(const QRect& r) { return r.isEmpty() ? 0 : std::int64_t{r.width()} * r.height(); }
+
+// The first coordinate in [debut, fin - longueur] nearest to c, or debut when the length does not fit.
+int borne(int c, int debut, int fin, int longueur)
+{
+  return std::clamp(c, debut, std::max(debut, fin - longueur));
+}
+
+} // namespace
+
+QRect cadreen(QPoint coin, const QMargins& cadre, QSize client)
+{
+  return {coin, client.grownBy(cadre)};
+}
+
+QPoint placement(const QRect& zone, const QMargins& cadre, QSize client, QPoint voulu,
+                 const std::vector<QRect>& evite)
+{
+  const QSize taille = client.grownBy(cadre);
+  // The places worth trying: the wish, the zone's edges, and flush against each side of every
+  // rectangle to avoid, in every combination.
+  std::vector<int> xs{voulu.x(), zone.left(), zone.left() + zone.width() - taille.width()};
+  std::vector<int> ys{voulu.y(), zone.top(), zone.top() + zone.height() - taille.height()};
+  for (const QRect& r : evite) {
+    xs.push_back(r.left() - taille.width());
+    xs.push_back(r.left() + r.width());
+    ys.push_back(r.top() - taille.height());
+    ys.push_back(r.top() + r.height());
+  }
+  struct prix {
+    std::vector<std::int64_t> recouvrements;
+    std::int64_t distance;
+    bool operator<(const prix& o) const
+    {
+      return recouvrements != o.recouvrements ? recouvrements < o.recouvrements : distance < o.distance;
+    }
+  };
+  QPoint meilleur;
+  prix moindre{};
+  bool premier = true;
+  for (int x : xs) {
+    for (int y : ys) {
+      const QPoint p(borne(x, zone.left(), zone.left() + zone.width(), taille.width()),
+                     borne(y, zone.top(), zone.top() + zone.height(), taille.height()));
+      const QRect r(p, taille);
+      prix c{{}, 0};
+      for (const QRect& e : evite) {
+        c.recouvrements.push_back(aire(r.intersected(e)));
+      }
+      const std::int64_t dx = p.x() - voulu.x();
+      const std::int64_t dy = p.y() - voulu.y();
+      c.distance = dx * dx + dy * dy;
+      if (premier || c < moindre) {
+        meilleur = p;
+        moindre = std::move(c);
+        premier = false;
+      }
+    }
+  }
+  return meilleur;
+}
+
+QPoint placesynth(const QRect& zone, const QMargins& cadre, QSize client)
+{
+  return placement(zone, cadre, client, zone.topLeft() + voulusynth, {});
+}
+
+QPoint placespectres(const QRect& zone, const QMargins& cadre, QSize client, const QRect& graphe,
+                     const QRect& synth)
+{
+  // Moved up, if need be, to stand above the synthesizer window.
+  QPoint voulu = zone.topLeft() + vouluspectres;
+  voulu.setY(std::min(voulu.y(), synth.top() - client.grownBy(cadre).height()));
+  return placement(zone, cadre, client, voulu, {graphe});
+}
+
+QPoint placegraphe(const QRect& zone, const QMargins& cadre, QSize client, const QRect& synth,
+                   const QRect& spectres)
+{
+  return placement(zone, cadre, client, zone.topLeft() + voulugraphe, {synth, spectres});
+}
+
+QPoint placeparametres(const QRect& zone, const QMargins& cadre, QSize client, const QRect& synth,
+                       const std::vector<QRect>& graphes)
+{
+  std::vector<QRect> evite{synth};
+  evite.insert(evite.end(), graphes.begin(), graphes.end());
+  return placement(zone, cadre, client, QPoint(synth.left() + synth.width(), synth.top()), evite);
+}
+
+disposition dispositiondepart(const QRect& zone, const QMargins& cadre, const fenetres& tailles)
+{
+  disposition d;
+  d.synth = placesynth(zone, cadre, tailles.synth);
+  const QRect synth = cadreen(d.synth, cadre, tailles.synth);
+  // The spectrum opens later: the time graph keeps clear of the synthesizer window first, then
+  // of the spectrum's own place; the spectrum keeps clear of the time graph when it opens.
+  const QPoint spectresvoulu =
+      placement(zone, cadre, tailles.spectres, zone.topLeft() + vouluspectres, {});
+  d.graphe = placegraphe(zone, cadre, tailles.graphe, synth,
+                         cadreen(spectresvoulu, cadre, tailles.spectres));
+  const QRect graphe = cadreen(d.graphe, cadre, tailles.graphe);
+  d.spectres = placespectres(zone, cadre, tailles.spectres, graphe, synth);
+  d.parametres = placeparametres(zone, cadre, tailles.parametres, synth,
+                                 {graphe, cadreen(d.spectres, cadre, tailles.spectres)});
+  return d;
+}

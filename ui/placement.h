@@ -1,0 +1,41 @@
+#pragma once
+// Where the program's windows open. Pure geometry, rectangles in and positions out: a window's
+// place is its frame's top-left, as the window manager takes it.
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <vector>
+
+// The frame rectangle of a window whose frame's top-left is at `coin`.
+QRect cadreen(QPoint coin, const QMargins& cadre, QSize client);
+
+// The frame's top-left for a window of client size `client` framed by `cadre`: inside `zone`
+// (at its top-left when the frame is larger), covering as little as it can of the rectangles of
+// `evite` (the first one matters before the second, and so on), and among the places that cover
+// equally little, the nearest to `voulu`.
+QPoint placement(const QRect& zone, const QMargins& cadre, QSize client, QPoint voulu,
+                 const std::vector<QRect>& evite);
+
+// Client sizes of the four windows, and where their frames open.
+struct fenetres {
+  QSize synth, parametres, graphe, spectres;
+};
+struct disposition {
+  QPoint synth, parametres, graphe, spectres;
+};
+
+// From the top-left of the available area: the synthesizer window near (3, 300); the time graph
+// near (545, 2), clear of the synthesizer window and of the spectrum's place; the spectrum near
+// (3, 7) or higher above the synthesizer window, clear of the time graph; the dialog beside the
+// synthesizer window, on its right when there is room, then clear of the graph windows.
+QPoint placesynth(const QRect& zone, const QMargins& cadre, QSize client);
+QPoint placespectres(const QRect& zone, const QMargins& cadre, QSize client, const QRect& graphe,
+                     const QRect& synth);
+QPoint placegraphe(const QRect& zone, const QMargins& cadre, QSize client, const QRect& synth,
+                   const QRect& spectres);
+QPoint placeparametres(const QRect& zone, const QMargins& cadre, QSize client, const QRect& synth,
+                       const std::vector<QRect>& graphes);
+
+// All four at start, every window framed by `cadre`.
+disposition dispositiondepart(const QRect& zone, const QMargins& cadre, const fenetres& tailles);
