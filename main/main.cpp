@@ -1,5 +1,6 @@
 // harmonie et filtre: build a periodic signal from harmonics, filter it, see its graphs.
 #include <QApplication>
+#include <QIcon>
 #include <clocale>
 
 #include "ui/applicationqt.h"
@@ -13,6 +14,9 @@ int main(int argc, char** argv)
   // with a point, so the numeric part goes back to "C" (our number routines need neither).
   std::setlocale(LC_NUMERIC, "C");
   QApplication::setApplicationName(QStringLiteral("harmonie et filtre"));
+  // The menu entry and icon installed with the program (the desktop links the windows to them).
+  QGuiApplication::setDesktopFileName(QStringLiteral("fr.harmonieetfiltre.harmonie"));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/fr.harmonieetfiltre.harmonie.svg")));
   QApplication::setQuitOnLastWindowClosed(false); // closing the synthesizer window ends it
   installepolices();
   if (!chargetraductions()) {

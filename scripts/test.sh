@@ -35,7 +35,9 @@ normal)
   cmake --build build-san -j2
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-  ctest --test-dir build-san --output-on-failure -j2
+  # The end-to-end checks are left to the normal pass: on a real X server the system's own
+  # keyboard library trips the strict string checks at start-up, before any code of ours runs.
+  ctest --test-dir build-san --output-on-failure -j2 -E '^bout_en_bout[.]'
   ;;
 --clang)
   CXX=clang++ cmake -S . -B build-clang -DCMAKE_BUILD_TYPE=Release -DHF_BENCH=OFF -DHF_WERROR=ON >/dev/null
