@@ -75,10 +75,9 @@ void Tfensynth::etaperedessin()
   if (!graphepossible()) {
     return; // the other windows do not exist yet (start-up)
   }
-  const int W = fengraphe_->Width();
-  const int H = fengraphe_->Height();
-  e_.demilargeur = entier((W - 20) / 2.0);
-  retrace(e_, {*fengraphe_, *fenspectres_}, true, W - 30, H - 110);
+  e_.demilargeur = demilargeurde(*fengraphe_);
+  const taille t = tailletemps(*fengraphe_);
+  retrace(e_, {*fengraphe_, *fenspectres_}, true, t.W, t.H);
 }
 
 // Mean value and harmonics.
@@ -90,7 +89,7 @@ void Tfensynth::VrSlidermoyChange()
   if (estlettresignal(e_.typesignal)) {
     e_.valmoy = p / 100.0 * e_.ampmax;
   }
-  if (graphepossible() && fengraphe_->Width() - 30 > 50 && fengraphe_->Height() - 110 > 50) {
+  if (graphepossible() && tempsdessinable(tailletemps(*fengraphe_))) {
     etaperedessin();
   }
 }
@@ -340,7 +339,8 @@ void Tfensynth::montrespectre(bool entree, bool coche)
     return;
   }
   fenspectres_->Show();
-  tracespectre(e_, fenspectres_->Image1(), fenspectres_->Width() - 50, fenspectres_->Height() - 100);
+  const taille t = taillespectre(*fenspectres_);
+  tracespectre(e_, fenspectres_->Image1(), t.W, t.H);
 }
 
 void Tfensynth::VrCheckLed20Change() { montrespectre(true, VrCheckLed[20].Checked()); }

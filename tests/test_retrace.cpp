@@ -84,3 +84,34 @@ TEST(Retrace, SpectrumFollowsInTheSameRefresh)
   w.retrace(e, true);
   EXPECT_EQ(w.spectres.img.assignations, 1);
 }
+
+TEST(Retrace, DrawingSizesFromTheOuterSizes)
+{
+  struct cas {
+    int largeur, hauteur;
+    taille temps;
+    int segments;
+    bool dessinable;
+    taille spectre;
+  };
+  const cas table[] = {
+      {466, 283, {436, 173}, 223, true, {416, 183}},
+      {467, 300, {437, 190}, 224, true, {417, 200}}, // 223.5: halves to even
+      {469, 300, {439, 190}, 224, true, {419, 200}}, // 224.5
+      {81, 161, {51, 51}, 30, true, {31, 61}}, // 30.5
+      {80, 161, {50, 51}, 30, false, {30, 61}},
+      {81, 160, {51, 50}, 30, false, {31, 60}},
+      {50, 100, {20, -10}, 15, false, {0, 0}},
+  };
+  for (const cas& c : table) {
+    fenetreenregistreuse f(c.largeur, c.hauteur);
+    const taille t = tailletemps(f);
+    const taille s = taillespectre(f);
+    EXPECT_EQ(t.W, c.temps.W) << c.largeur;
+    EXPECT_EQ(t.H, c.temps.H) << c.hauteur;
+    EXPECT_EQ(demilargeurde(f), c.segments) << c.largeur;
+    EXPECT_EQ(tempsdessinable(t), c.dessinable) << c.largeur << "x" << c.hauteur;
+    EXPECT_EQ(s.W, c.spectre.W) << c.largeur;
+    EXPECT_EQ(s.H, c.spectre.H) << c.hauteur;
+  }
+}

@@ -298,6 +298,7 @@ void TForm2::RadioButtonClick(int k)
   }
   e_.typespectre = "PAR"[k - 1];
   if (spectres_ != nullptr) {
-    tracespectre(e_, spectres_->Image1(), spectres_->Width() - 50, spectres_->Height() - 100);
+    const taille t = taillespectre(*spectres_);
+    tracespectre(e_, spectres_->Image1(), t.W, t.H);
   }
 }
