@@ -8,7 +8,6 @@
 #include "graph/nombres.h"
 #include "synth/extremes.h"
 #include "synth/formes.h"
-#include "synth/tracespectre.h"
 
 namespace {
 
@@ -339,8 +338,7 @@ void Tfensynth::montrespectre(bool entree, bool coche)
     return;
   }
   fenspectres_->Show();
-  const taille t = taillespectre(*fenspectres_);
-  tracespectre(e_, fenspectres_->Image1(), t.W, t.H);
+  redessinespectre(e_, *fenspectres_);
 }
 
 void Tfensynth::VrCheckLed20Change() { montrespectre(true, VrCheckLed[20].Checked()); }

@@ -23,6 +23,13 @@ taille taillespectre(const fenetregraphe& fenspectres)
   return {fenspectres.Width() - 50, fenspectres.Height() - 100};
 }
 
+void redessinespectre(etatsynth& e, fenetregraphe& fenspectres)
+{
+  const taille t = taillespectre(fenspectres);
+  retientmaxspectre(e, t.W, t.H);
+  tracespectre(e, fenspectres.Image1(), t.W, t.H);
+}
+
 void retrace(etatsynth& e, fenetresgraphes f, bool recalcul, int W, int H)
 {
   calculsortie(e);
@@ -33,7 +40,6 @@ void retrace(etatsynth& e, fenetresgraphes f, bool recalcul, int W, int H)
     tracetemps(e, f.fengraphe.Image1(), W, H);
   }
   if (e.spectreentree || e.spectresortie) {
-    const taille s = taillespectre(f.fenspectres);
-    tracespectre(e, f.fenspectres.Image1(), s.W, s.H);
+    redessinespectre(e, f.fenspectres);
   }
 }

@@ -60,6 +60,9 @@ taille taillespectre(const fenetregraphe& fenspectres);
 constexpr int tempsmin = 50;
 constexpr bool tempsdessinable(taille t) { return t.W > tempsmin && t.H > tempsmin; }
 
+// The spectrum window's picture drawn anew at its taillespectre, maxspectre kept first.
+void redessinespectre(etatsynth& e, fenetregraphe& fenspectres);
+
 // The two graph windows the refresh cycle draws into.
 struct fenetresgraphes {
   fenetregraphe& fengraphe;

@@ -49,8 +49,9 @@ valeurraie sortieraie(const etatsynth& e, int n)
   }
 }
 
-// The largest line in percent; a candidate replaces it only when strictly larger.
-double maximum(const etatsynth& e)
+// The largest line in percent of the spectra shown; a candidate replaces it only when strictly
+// larger.
+double plusgranderaie(const etatsynth& e)
 {
   double M = 0;
   auto candidat = [&M](double v) {
@@ -81,7 +82,9 @@ double maximum(const etatsynth& e)
   return M;
 }
 
-void dessine(etatsynth& e, cible& c, int W, int H, bool fenetre)
+bool dessinable(int W, int H) { return W > 0 && H > 0; }
+
+void dessine(const etatsynth& e, cible& c, int W, int H, bool fenetre)
 {
   const int q = fenetre ? 28 : 10;
   if (fenetre && e.fondnoir) {
@@ -103,14 +106,7 @@ void dessine(etatsynth& e, cible& c, int W, int H, bool fenetre)
   if (e.spectresortie) {
     legende(27, 30, e.coulspectresortie, "Sortie");
   }
-  double M = e.spectreentree || e.spectresortie ? maximum(e) : e.maxspectre;
-  if (M == 0) {
-    M = 1;
-  }
-  if (e.spectreentree || e.spectresortie) {
-    e.maxspectre = M;
-  }
-
+  const double M = maximumspectre(e);
   const double echelleM = e.typespectre == 'P' ? M : M * e.ampref / 100;
   double pas = 0;
   double bas = 0;
@@ -155,18 +151,31 @@ void dessine(etatsynth& e, cible& c, int W, int H, bool fenetre)
 
 } // namespace
 
-void tracespectre(etatsynth& e, image& Image1, int W, int H)
+double maximumspectre(const etatsynth& e)
 {
-  if (W <= 0 || H <= 0) {
+  const double M = e.spectreentree || e.spectresortie ? plusgranderaie(e) : e.maxspectre;
+  return M == 0 ? 1 : M;
+}
+
+void retientmaxspectre(etatsynth& e, int W, int H)
+{
+  if (dessinable(W, H) && (e.spectreentree || e.spectresortie)) {
+    e.maxspectre = maximumspectre(e);
+  }
+}
+
+void tracespectre(const etatsynth& e, image& Image1, int W, int H)
+{
+  if (!dessinable(W, H)) {
     return;
   }
   remiseimage bitmap(Image1, W, H);
   dessine(e, bitmap.toile(), W, H, true);
 }
 
-void tracespectre(etatsynth& e, cible& metafile, int W, int H)
+void tracespectre(const etatsynth& e, cible& metafile, int W, int H)
 {
-  if (W <= 0 || H <= 0) {
+  if (!dessinable(W, H)) {
     return;
   }
   dessine(e, metafile, W, H, false);

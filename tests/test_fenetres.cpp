@@ -97,3 +97,53 @@ TEST(Fengraphe, ASpanOutsideItsBoundsMayAlwaysMoveBack)
     EXPECT_TRUE(std::isfinite(b.e.tmax) && b.e.pastemps > 0) << c.tmax << bouton;
   }
 }
+
+TEST(Fenspectres, EveryDrawingOfTheSpectrumKeepsItsMaximum)
+{
+  struct cas {
+    const char* nom;
+    void (*action)(banc&);
+  };
+  // Each caller of the spectrum drawing, the input spectrum on, after amp[2] moved to 70 without
+  // a refresh: the drawing scales from 70 and keeps it.
+  const cas table[] = {
+      {"Valeurs", [](banc& b) { b.p.fenspectres.XiButton2Click(); }},
+      {"resize", [](banc& b) {
+         b.p.fenspectres.setSize(600, 400);
+         b.p.fenspectres.retaille();
+       }},
+      {"copy", [](banc& b) { b.p.fenspectres.XiButton1Click(); }},
+      {"scale button", [](banc& b) { b.p.Form2.RadioButtonClick(2); }},
+      {"output spectrum LED", [](banc& b) { b.synth.VrCheckLed[21].Click(); }},
+      {"refresh", [](banc& b) { b.synth.Vramp[5].setPosition(1); }},
+  };
+  for (const cas& c : table) {
+    banc b;
+    b.synth.VrCheckLed[20].Click();
+    ASSERT_EQ(b.e.maxspectre, 1);
+    b.e.amp[2] = 70;
+    c.action(b);
+    EXPECT_EQ(b.e.maxspectre, 70) << c.nom;
+
+    // A drawing that does not happen (a size of 0) keeps nothing.
+    banc petit;
+    petit.synth.VrCheckLed[20].Click();
+    petit.p.fenspectres.setSize(50, 288);
+    petit.e.largcopie = 0;
+    petit.e.amp[2] = 70;
+    if (std::string(c.nom) != "resize") {
+      c.action(petit);
+      EXPECT_EQ(petit.e.maxspectre, 1) << c.nom << " at a size of 0";
+    }
+  }
+
+  // A drawing showing no spectrum scales from the kept maximum and leaves it.
+  banc b;
+  b.synth.VrCheckLed[20].Click();
+  b.synth.Vramp[2].setPosition(40);
+  b.synth.VrCheckLed[20].Click();
+  b.e.amp[2] = 90;
+  b.p.fenspectres.XiButton2Click();
+  EXPECT_EQ(b.e.maxspectre, 40);
+  EXPECT_NE(b.imagespectre.image->texte("40"), nullptr);
+}

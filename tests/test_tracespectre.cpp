@@ -19,6 +19,7 @@ struct spectre {
   {
     calculsortie(e);
     imageenregistreuse img;
+    retientmaxspectre(e, W, H);
     tracespectre(e, img, W, H);
     EXPECT_EQ(img.assignations, 1);
     return std::move(*img.image);
@@ -27,6 +28,7 @@ struct spectre {
   {
     calculsortie(e);
     enregistreur r(W, H);
+    retientmaxspectre(e, W, H);
     tracespectre(e, r, W, H);
     return r;
   }
@@ -260,4 +262,52 @@ TEST(Tracespectre, NothingForAnEmptySize)
   tracespectre(s.e, img, 0, 100);
   tracespectre(s.e, img, 100, 0);
   EXPECT_EQ(img.assignations, 0);
+  // Nor is a maximum kept for a drawing that does not happen.
+  retientmaxspectre(s.e, 0, 100);
+  retientmaxspectre(s.e, 100, 0);
+  EXPECT_EQ(s.e.maxspectre, 0);
+  retientmaxspectre(s.e, 1, 1);
+  EXPECT_EQ(s.e.maxspectre, 1);
+}
+
+TEST(Tracespectre, MaximumOfTheSpectraShown)
+{
+  // Input: mean P 30, amp[4] 60; output through a low-pass far below: mean 30, harmonics near 0.
+  struct cas {
+    bool entree, sortie;
+    int P;
+    double precedent; // maxspectre before
+    double M;
+  };
+  const cas table[] = {
+      {true, false, 30, 7, 60}, // the largest input line
+      {true, false, -80, 7, 80}, // the mean counts unsigned
+      {false, true, 30, 7, 30}, // the output mean
+      {false, true, -45, 7, 45},
+      {true, true, 90, 7, 90}, // both: the input mean wins over the output's
+      {false, false, 30, 7, 7}, // none shown: the previous maximum
+      {false, false, 30, 0, 1}, // 0 reads as 1
+      {true, false, 0, 7, 60},
+  };
+  for (const cas& c : table) {
+    spectre s;
+    s.e.spectreentree = c.entree;
+    s.e.spectresortie = c.sortie;
+    s.P = c.P;
+    s.e.amp[4] = 60;
+    s.e.typefiltre = 'B';
+    s.e.f0 = 0.001;
+    s.e.maxspectre = c.precedent;
+    calculsortie(s.e);
+    ASSERT_LT(s.e.ampfiltre[4], 1e-6);
+    EXPECT_EQ(maximumspectre(s.e), c.M) << c.entree << c.sortie << " P " << c.P;
+    retientmaxspectre(s.e, W, H);
+    EXPECT_EQ(s.e.maxspectre, c.entree || c.sortie ? c.M : c.precedent) << c.entree << c.sortie;
+  }
+  // Nothing at all in the spectra shown: 1.
+  spectre s;
+  s.e.spectreentree = true;
+  s.e.spectresortie = true;
+  calculsortie(s.e);
+  EXPECT_EQ(maximumspectre(s.e), 1);
 }

@@ -51,7 +51,8 @@ void Tfengraphe::XiButton1Click()
 {
   const int W = e_.largcopie;
   const int H = e_.hautcopie;
-  s_.copie(W, H, [this, W, H](cible& c) { tracetemps(e_, c, W, H); }, "Graphes temporels");
+  const etatsynth& e = e_;
+  s_.copie(W, H, [&e, W, H](cible& c) { tracetemps(e, c, W, H); }, "Graphes temporels");
 }
 
 Tfenspectres::Tfenspectres(etatsynth& e, services& s, image& img)
@@ -63,20 +64,21 @@ void Tfenspectres::retaille()
 {
   const taille t = taillespectre(*this);
   if (t.W > 150 && t.H > 150) {
-    tracespectre(e_, img_, t.W, t.H);
+    redessinespectre(e_, *this);
   }
 }
 
 void Tfenspectres::XiButton2Click()
 {
   e_.voirvaleurs = !e_.voirvaleurs;
-  const taille t = taillespectre(*this);
-  tracespectre(e_, img_, t.W, t.H);
+  redessinespectre(e_, *this);
 }
 
 void Tfenspectres::XiButton1Click()
 {
   const int W = e_.largcopie;
   const int H = e_.hautcopie;
-  s_.copie(W, H, [this, W, H](cible& c) { tracespectre(e_, c, W, H); }, "Spectre(s)");
+  retientmaxspectre(e_, W, H);
+  const etatsynth& e = e_;
+  s_.copie(W, H, [&e, W, H](cible& c) { tracespectre(e, c, W, H); }, "Spectre(s)");
 }

@@ -10,7 +10,6 @@
 #include "graph/fongraph.h"
 #include "graph/foncbase.h"
 #include "graph/nombres.h"
-#include "synth/tracespectre.h"
 #include "windows/fenetres.h"
 
 namespace {
@@ -298,7 +297,6 @@ void TForm2::RadioButtonClick(int k)
   }
   e_.typespectre = "PAR"[k - 1];
   if (spectres_ != nullptr) {
-    const taille t = taillespectre(*spectres_);
-    tracespectre(e_, spectres_->Image1(), t.W, t.H);
+    redessinespectre(e_, *spectres_);
   }
 }
