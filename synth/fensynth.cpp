@@ -28,7 +28,7 @@ Tfensynth::Tfensynth(etatsynth& e, services& s) : e_(e), s_(s)
   for (int k = 14; k <= 18; ++k) {
     filtres_.ajoute(VrCheckLed[static_cast<std::size_t>(k)]);
   }
-  e_.positionmoy = [this] { return VrSlidermoy.Position(); };
+  e_.P = VrSlidermoy.Position();
   relie_controles();
   depart();
 }
@@ -84,6 +84,7 @@ void Tfensynth::etaperedessin()
 void Tfensynth::VrSlidermoyChange()
 {
   const int p = VrSlidermoy.Position();
+  e_.P = p;
   VrNummoy.setValue(p);
   if (estlettresignal(e_.typesignal)) {
     e_.valmoy = p / 100.0 * e_.ampmax;

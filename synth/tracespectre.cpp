@@ -17,7 +17,7 @@ struct valeurraie {
 valeurraie entree(const etatsynth& e, int n)
 {
   const auto i = static_cast<std::size_t>(n);
-  const double P = e.P();
+  const double P = e.P;
   switch (e.typespectre) {
   case 'A':
     if (n == 0) {
@@ -60,7 +60,7 @@ double plusgranderaie(const etatsynth& e)
     }
   };
   if (e.spectreentree) {
-    M = std::fabs(static_cast<double>(e.P()));
+    M = std::fabs(static_cast<double>(e.P));
   }
   if (e.spectresortie) {
     if (e.spectreentree) {

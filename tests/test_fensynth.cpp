@@ -68,7 +68,7 @@ TEST(Synthe, HarmonicAndMeanHandlers)
   EXPECT_EQ(b.synth.VrNummoy.Value(), -400);
   b.synth.VrSlidermoy.setPosition(400);
   EXPECT_EQ(b.e.valmoy, 4);
-  EXPECT_EQ(b.e.P(), 400);
+  EXPECT_EQ(b.e.P, 400);
 
   b.synth.VrCheckLed[5].Click();
   EXPECT_TRUE(b.e.voirharmo[5]);
@@ -76,6 +76,41 @@ TEST(Synthe, HarmonicAndMeanHandlers)
   b.synth.VrCheckLed[5].Click();
   EXPECT_FALSE(b.e.voirharmo[5]);
   EXPECT_EQ(b.refreshes(), avant + 1);
+}
+
+TEST(Synthe, TheStateKeepsTheMeanSlidersPositionOnEveryPath)
+{
+  struct cas {
+    const char* nom;
+    void (*action)(banc&);
+    int P;
+  };
+  // Each starts from the slider at 150.
+  const cas table[] = {
+      {"position", [](banc& b) { b.synth.VrSlidermoy.setPosition(-30); }, -30},
+      {"clamped position", [](banc& b) { b.synth.VrSlidermoy.setPosition(-9000); }, -400},
+      {"Up", [](banc& b) { b.synth.VrSlidermoy.Up(); }, 155},
+      {"Down", [](banc& b) { b.synth.VrSlidermoy.Down(); }, 145},
+      {"Home", [](banc& b) { b.synth.VrSlidermoy.Home(); }, -400},
+      {"End", [](banc& b) { b.synth.VrSlidermoy.End(); }, 400},
+      {"maximum pushing it", [](banc& b) { b.synth.VrSlidermoy.setMaxValue(100); }, 100},
+      {"minimum pushing it", [](banc& b) { b.synth.VrSlidermoy.setMinValue(200); }, 200},
+      {"dialog range", [](banc& b) {
+         b.p.Form2.initparamsignal();
+         b.p.Form2.VrNumEdit2.setValue(1);
+         b.p.Form2.OKbuttClick();
+       }, 100},
+      {"preset", [](banc& b) { b.synth.VrPowerButton[4].Click(); }, 64},
+      {"free preset", [](banc& b) { b.synth.VrPowerButton[1].Click(); }, 0},
+  };
+  for (const cas& c : table) {
+    banc b;
+    b.synth.VrSlidermoy.setPosition(150);
+    ASSERT_EQ(b.e.P, 150);
+    c.action(b);
+    EXPECT_EQ(b.synth.VrSlidermoy.Position(), c.P) << c.nom;
+    EXPECT_EQ(b.e.P, c.P) << c.nom;
+  }
 }
 
 TEST(Synthe, MeanSliderDoesNothingMoreWhenTheGraphWindowIsTooSmall)

@@ -12,8 +12,6 @@ constexpr int W = 515, H = 188;
 
 struct spectre {
   etatsynth e = etatdemarre();
-  int P = 0;
-  spectre() { e.positionmoy = [this] { return P; }; }
 
   enregistreur fenetre()
   {
@@ -137,7 +135,7 @@ TEST(Tracespectre, WrittenValues)
     s.e.spectreentree = true;
     s.e.voirvaleurs = true;
     s.e.typespectre = c.type;
-    s.P = c.P;
+    s.e.P = c.P;
     s.e.valmoy = c.P / 100.0;
     s.e.amp[1] = 100;
     const enregistreur r = s.fenetre();
@@ -155,7 +153,7 @@ TEST(Tracespectre, WrittenValues)
   // A negative mean draws a line of its absolute value.
   spectre s;
   s.e.spectreentree = true;
-  s.P = -50;
+  s.e.P = -50;
   s.e.valmoy = -0.5;
   const enregistreur r = s.fenetre();
   EXPECT_EQ(s.e.maxspectre, 50);
@@ -166,7 +164,7 @@ TEST(Tracespectre, OutputAloneAndBoth)
 {
   spectre s;
   s.e.spectresortie = true;
-  s.P = 50;
+  s.e.P = 50;
   s.e.valmoy = 0.5;
   s.e.amp[3] = 100;
   s.e.typefiltre = 'B';
@@ -293,7 +291,7 @@ TEST(Tracespectre, MaximumOfTheSpectraShown)
     spectre s;
     s.e.spectreentree = c.entree;
     s.e.spectresortie = c.sortie;
-    s.P = c.P;
+    s.e.P = c.P;
     s.e.amp[4] = 60;
     s.e.typefiltre = 'B';
     s.e.f0 = 0.001;
