@@ -106,19 +106,7 @@ void Tfensynth::VrampChange(int k)
 void Tfensynth::VrSwitchChange(int k)
 {
   const auto i = static_cast<std::size_t>(k);
-  const int o = VrSwitch[i].Offset();
-  if (o == 0) {
-    VrNumph[i].setValue(-90);
-  }
-  if (o == 1) {
-    VrNumph[i].setValue(0);
-  }
-  if (o == 2) {
-    VrNumph[i].setValue(90);
-  }
-  if (o == 3) {
-    VrNumph[i].setValue(180);
-  }
+  VrNumph[i].setValue(phasecommutateur(VrSwitch[i].Offset()));
   e_.phase[i] = VrNumph[i].Value();
   etaperedessin();
 }

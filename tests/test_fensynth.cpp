@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "graph/foncbase.h"
+#include "synth/formes.h"
 #include "tests/support/banc.h"
 
 TEST(Demarrage, EndOfStartUp)
@@ -76,6 +77,28 @@ TEST(Synthe, HarmonicAndMeanHandlers)
   b.synth.VrCheckLed[5].Click();
   EXPECT_FALSE(b.e.voirharmo[5]);
   EXPECT_EQ(b.refreshes(), avant + 1);
+}
+
+TEST(Synthe, EveryPhaseSwitchPosition)
+{
+  banc b;
+  const int degres[] = {-90, 0, 90, 180};
+  // From 1 down to 0, then up through 2 and 3, on ranks 1, 7 and 12.
+  for (const std::size_t k : {std::size_t{1}, std::size_t{7}, std::size_t{12}}) {
+    for (const int o : {0, 2, 3, 1}) {
+      const int avant = b.refreshes();
+      b.synth.VrSwitch[k].setOffset(o);
+      EXPECT_EQ(b.synth.VrNumph[k].Value(), degres[o]) << "rank " << k << " offset " << o;
+      EXPECT_EQ(b.e.phase[k], degres[o]) << "rank " << k << " offset " << o;
+      EXPECT_EQ(b.refreshes(), avant + 1) << "rank " << k << " offset " << o;
+    }
+  }
+  // The same table as the presets read.
+  for (int o = 0; o < 4; ++o) {
+    EXPECT_EQ(phasecommutateur(o), degres[o]);
+  }
+  EXPECT_EQ(phasecommutateur(-1), 0);
+  EXPECT_EQ(phasecommutateur(4), 0);
 }
 
 TEST(Synthe, TheStateKeepsTheMeanSlidersPositionOnEveryPath)

@@ -116,7 +116,8 @@ void fenetresynthqt::construitgauche()
   QObject::connect(quitter, &QPushButton::clicked, this, [this] { l_.VrDemoButton1Click(); });
 
   // Mean value column.
-  auto* nummoy = new widgetchiffres([this] { return QString::number(l_.VrNummoy.Value()); }, 3, this);
+  auto* nummoy = new widgetchiffres([this] { return QString::number(l_.VrNummoy.Value()); },
+      l_.VrNummoy.Digits(), this);
   nummoy->setGeometry(16, 96, 57, 33);
   instruments_.push_back(nummoy);
   auto* moy = relie(new widgetcurseur(l_.VrSlidermoy, this));
@@ -133,7 +134,8 @@ void fenetresynthqt::construitgauche()
     led->setGeometry(colonne(k), 88, 25, 25);
     led->setToolTip(QStringLiteral("Cocher pour visualiser cet harmonique"));
     led->setObjectName(QStringLiteral("VrCheckLed%1").arg(k));
-    auto* numamp = new widgetchiffres([this, i] { return QString::number(l_.VrNumamp[i].Value()); }, 2, this);
+    auto* numamp = new widgetchiffres([this, i] { return QString::number(l_.VrNumamp[i].Value()); },
+        l_.VrNumamp[i].Digits(), this);
     numamp->setGeometry(colonne(k), 112, 25, 17);
     instruments_.push_back(numamp);
     auto* amp = relie(new widgetcurseur(l_.Vramp[i], this));
@@ -144,7 +146,8 @@ void fenetresynthqt::construitgauche()
     sw->setGeometry(colonne(k), 328, 26, 50);
     sw->setObjectName(QStringLiteral("VrSwitch%1").arg(k));
     sw->setToolTip(QStringLiteral("Phase de l'harmonique %1 : -90, 0, 90 ou 180 degrés").arg(k));
-    auto* numph = new widgetchiffres([this, i] { return QString::number(l_.VrNumph[i].Value()); }, 3, this);
+    auto* numph = new widgetchiffres([this, i] { return QString::number(l_.VrNumph[i].Value()); },
+        l_.VrNumph[i].Digits(), this);
     numph->setGeometry(colonne(k), 384, 25, 25);
     instruments_.push_back(numph);
   }
@@ -208,13 +211,15 @@ void fenetresynthqt::construitdroite()
                     police(QStringLiteral("MS Sans Serif"), 11, false));
   g3->setObjectName(QStringLiteral("GroupBox3"));
   GroupBox3_ = g3;
-  auto* num3 = new widgetchiffres([this] { return QString::number(l_.VrNum3.Value()); }, 3, g3);
+  auto* num3 = new widgetchiffres([this] { return QString::number(l_.VrNum3.Value()); },
+      l_.VrNum3.Digits(), g3);
   num3->setGeometry(8, 24, 49, 25);
   instruments_.push_back(num3);
   Label13_ = variable(etiquette(QString(), QRect(65, 28, 30, 16), g3, 11, true), "Label13");
 
   etiquette(QStringLiteral("f0="), QRect(512, 232, 0, 0), this, 19, true)->setObjectName(QStringLiteral("Label9"));
-  auto* num1 = new widgetchiffres([this] { return QString::number(l_.VrNum1.Value()); }, 3, this);
+  auto* num1 = new widgetchiffres([this] { return QString::number(l_.VrNum1.Value()); },
+      l_.VrNum1.Digits(), this);
   num1->setGeometry(544, 192, 65, 57);
   num1->setCursor(Qt::PointingHandCursor);
   num1->setToolTip(QStringLiteral("Cliquer pour entrer une valeur "));
@@ -247,7 +252,8 @@ void fenetresynthqt::construitdroite()
   molette->setToolTip(QStringLiteral("Tourner pour régler f0 : un tour par décade"));
 
   etiquette(QStringLiteral(" m="), QRect(648, 208, 0, 0), this, 16, true)->setObjectName(QStringLiteral("Label10"));
-  auto* m = new widgetchiffres([this] { return QString::fromStdString(l_.VrDigitGroup1.texte()); }, 3, this);
+  auto* m = new widgetchiffres([this] { return QString::fromStdString(l_.VrDigitGroup1.texte()); },
+      l_.VrDigitGroup1.Digits(), this);
   m->setGeometry(680, 200, 89, 33);
   instruments_.push_back(m);
   auto* barre = relie(new widgetbarre(l_.VrTrackBar1, this));
