@@ -36,7 +36,7 @@ void BM_retrace(benchmark::State& etat)
   fenetre graphe(static_cast<int>(etat.range(0)), static_cast<int>(etat.range(1)));
   fenetre spectres(static_cast<int>(etat.range(2)), static_cast<int>(etat.range(3)));
   etatsynth e = etatdessin(graphe);
-  const taille t = tailletemps(graphe);
+  const dimensions t = tailletemps(graphe);
   for (auto _ : etat) {
     retrace(e, {graphe, spectres}, true, t.W, t.H);
   }

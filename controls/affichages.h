@@ -10,7 +10,7 @@
 // Number display: an integer Value clamped to [Min, Max], shown with Digits digits.
 class afficheurnum {
 public:
-  afficheurnum(int min = 0, int max = 999, int chiffres = 3) : min_(min), max_(max), chiffres_(chiffres) {}
+  explicit afficheurnum(int min = 0, int max = 999, int chiffres = 3) : min_(min), max_(max), chiffres_(chiffres) {}
   int Value() const { return valeur_; }
   void setValue(long long v) { valeur_ = static_cast<int>(std::clamp<long long>(v, min_, max_)); }
   int Min() const { return min_; }

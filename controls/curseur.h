@@ -6,7 +6,7 @@
 
 class curseur {
 public:
-  curseur(int min = 0, int max = 100, int position = 0, int increment = 5);
+  explicit curseur(int min = 0, int max = 100, int position = 0, int increment = 5);
 
   int Position() const { return position_; }
   int MinValue() const { return min_; }

@@ -9,12 +9,6 @@
 #include "synth/extremes.h"
 #include "synth/formes.h"
 
-namespace {
-
-int entier(double x) { return static_cast<int>(Roundborne(x, INT_MIN, INT_MAX)); }
-
-} // namespace
-
 Tfensynth::Tfensynth(etatsynth& e, services& s) : e_(e), s_(s)
 {
   for (std::size_t k = 1; k <= 12; ++k) {
@@ -75,7 +69,7 @@ void Tfensynth::etaperedessin()
     return; // the other windows do not exist yet (start-up)
   }
   e_.demilargeur = demilargeurde(*fengraphe_);
-  const taille t = tailletemps(*fengraphe_);
+  const dimensions t = tailletemps(*fengraphe_);
   retrace(e_, {*fengraphe_, *fenspectres_}, true, t.W, t.H);
 }
 
@@ -170,7 +164,7 @@ void Tfensynth::preregle()
     VrSwitch[k].setOffset(p->commutateurs[k - 1]);
   }
   if (sansmoyenne) {
-    VrSlidermoy.setPosition(entier(e_.valmoy * 100));
+    VrSlidermoy.setPosition(arrondientier(e_.valmoy * 100));
   }
 }
 
@@ -210,16 +204,16 @@ void Tfensynth::affichebande()
   const double b = e_.bandepass;
   if (b > 0.999 && b < 999) {
     Label13.Caption = "Hz";
-    VrNum3.setValue(entier(b));
+    VrNum3.setValue(arrondientier(b));
     return;
   }
   if (b > 999) {
     Label13.Caption = "KHz";
-    VrNum3.setValue(entier(b / 1000));
+    VrNum3.setValue(arrondientier(b / 1000));
   }
   if (b < 0.999) {
     Label13.Caption = "mHz";
-    VrNum3.setValue(entier(b * 1000));
+    VrNum3.setValue(arrondientier(b * 1000));
   }
 }
 
@@ -246,14 +240,14 @@ void Tfensynth::VrWheel1Change()
   if (e_.f0 > 0.999 && e_.f0 < 999) {
     Label11.Caption = " Hz";
     e_.f0 = Round(e_.f0);
-    VrNum1.setValue(entier(e_.f0));
+    VrNum1.setValue(arrondientier(e_.f0));
   } else if (e_.f0 > 999) {
     Label11.Caption = "KHz";
     e_.f0 = Round(e_.f0 / 1000) * 1000;
-    VrNum1.setValue(entier(e_.f0 / 1000));
+    VrNum1.setValue(arrondientier(e_.f0 / 1000));
   } else if (e_.f0 < 0.999) {
     Label11.Caption = "mHz";
-    VrNum1.setValue(entier(e_.f0 * 1000));
+    VrNum1.setValue(arrondientier(e_.f0 * 1000));
   }
   affichebande();
   e_.angleroue = u;
@@ -370,7 +364,7 @@ void Tfensynth::depart()
   VrNum1.setValue(1);
   e_.amort = 0.707;
   VrDigitGroup1.setValue(e_.amort);
-  VrTrackBar1.setPosition(entier(e_.amort * 200));
+  VrTrackBar1.setPosition(arrondientier(e_.amort * 200));
   affichebande();
   GroupBox3.Visible = false;
   e_.typefiltre = 'S';

@@ -1,31 +1,29 @@
 #include "synth/retrace.h"
 
-#include <climits>
-
 #include "graph/nombres.h"
 #include "synth/extremes.h"
 #include "synth/filtres.h"
 #include "synth/tracespectre.h"
 #include "synth/tracetemps.h"
 
-taille tailletemps(const fenetregraphe& fengraphe)
+dimensions tailletemps(const fenetregraphe& fengraphe)
 {
   return {fengraphe.Width() - 30, fengraphe.Height() - 110};
 }
 
 int demilargeurde(const fenetregraphe& fengraphe)
 {
-  return static_cast<int>(Roundborne((fengraphe.Width() - 20) / 2.0, INT_MIN, INT_MAX));
+  return arrondientier((fengraphe.Width() - 20) / 2.0);
 }
 
-taille taillespectre(const fenetregraphe& fenspectres)
+dimensions taillespectre(const fenetregraphe& fenspectres)
 {
   return {fenspectres.Width() - 50, fenspectres.Height() - 100};
 }
 
 void redessinespectre(etatsynth& e, fenetregraphe& fenspectres)
 {
-  const taille t = taillespectre(fenspectres);
+  const dimensions t = taillespectre(fenspectres);
   retientmaxspectre(e, t.W, t.H);
   tracespectre(e, fenspectres.Image1(), t.W, t.H);
 }

@@ -44,21 +44,21 @@ private:
 };
 
 // A drawing size in pixels.
-struct taille {
+struct dimensions {
   int W, H;
 };
 
 // Drawing sizes from the graph windows' outer sizes, for every caller alike.
 // Time graph: outer width - 30 by outer height - 110.
-taille tailletemps(const fenetregraphe& fengraphe);
+dimensions tailletemps(const fenetregraphe& fengraphe);
 // Segments of each time-graph curve: Round((outer width - 20) / 2), halves to even.
 int demilargeurde(const fenetregraphe& fengraphe);
 // Spectrum: outer width - 50 by outer height - 100.
-taille taillespectre(const fenetregraphe& fenspectres);
+dimensions taillespectre(const fenetregraphe& fenspectres);
 
 // The time graph is drawn only when both its sizes exceed this.
 constexpr int tempsmin = 50;
-constexpr bool tempsdessinable(taille t) { return t.W > tempsmin && t.H > tempsmin; }
+constexpr bool tempsdessinable(dimensions t) { return t.W > tempsmin && t.H > tempsmin; }
 
 // The spectrum window's picture drawn anew at its taillespectre, maxspectre kept first.
 void redessinespectre(etatsynth& e, fenetregraphe& fenspectres);

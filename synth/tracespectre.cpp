@@ -9,6 +9,10 @@
 
 namespace {
 
+// Top row of the lines' vertical scale, and of the legend's layout, on the window; the copy
+// uses the frame's top row.
+constexpr int hautfenetre = 28;
+
 struct valeurraie {
   double ligne; // the line is drawn up to its absolute value
   double ecrite;
@@ -86,7 +90,7 @@ bool dessinable(int W, int H) { return W > 0 && H > 0; }
 
 void dessine(const etatsynth& e, cible& c, int W, int H, bool fenetre)
 {
-  const int q = fenetre ? 28 : 10;
+  const int q = fenetre ? hautfenetre : margey;
   if (fenetre && e.fondnoir) {
     c.BrushColor(clBlack);
     c.FillRect(0, 0, W, H);
@@ -95,10 +99,10 @@ void dessine(const etatsynth& e, cible& c, int W, int H, bool fenetre)
 
   auto legende = [&](int dy, int dytexte, couleur coul, const char* texte) {
     c.PenColor(coul);
-    c.MoveTo(15, q + dy);
-    c.LineTo(35, q + dy);
+    c.MoveTo(margex, q + dy);
+    c.LineTo(margex + 20, q + dy);
     c.FontColor(coul);
-    c.TextOut(15, q + dytexte, texte);
+    c.TextOut(margex, q + dytexte, texte);
   };
   if (e.spectreentree) {
     legende(5, 10, e.coulspectreentree, "Entree");
@@ -115,8 +119,8 @@ void dessine(const etatsynth& e, cible& c, int W, int H, bool fenetre)
   // The vertical scale covers the rows the lines use, so each line reads true on the axis.
   traceaxes(c, W, H, e.pargraph, 1, pas, -1, 12, bas, haut, q);
 
-  auto colonne = [&](int n) { return xpix(15, W - 15, n, -1, 12); };
-  auto rangee = [&](double v) { return ypix(q, H - 10, v, bas, haut); };
+  auto colonne = [&](int n) { return xpix(margex, W - margex, n, -1, 12); };
+  auto rangee = [&](double v) { return ypix(q, H - margey, v, bas, haut); };
 
   // Built by appending: GCC 12 at -O3 sees a false overlap (-Wrestrict) in "*" + std::string.
   const std::string f = formate(e.frequence);
@@ -125,7 +129,7 @@ void dessine(const etatsynth& e, cible& c, int W, int H, bool fenetre)
   frequence.append("*").append(f).append("Hz");
   c.TextOut(colonne(11) - 10, rangee(0) + 5, frequence);
   const char* unite = e.typespectre == 'A' ? "AMP" : e.typespectre == 'R' ? "RMS" : "%";
-  c.TextOut(15, q + 50, unite);
+  c.TextOut(margex, q + 50, unite);
 
   auto raies = [&](couleur coul, int decalage, int ligne, valeurraie (*valeur)(const etatsynth&, int)) {
     c.PenWidth(3);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <type_traits>
 #include <vector>
 
 #include "controls/affichages.h"
@@ -10,6 +11,12 @@
 #include "controls/curseur.h"
 #include "controls/led.h"
 #include "controls/molette.h"
+
+// A number is never silently a control: "curseur c = 50;" would mean a minimum of 50.
+static_assert(!std::is_convertible_v<int, curseur>);
+static_assert(!std::is_convertible_v<int, afficheurnum>);
+static_assert(!std::is_convertible_v<int, commutateur>);
+static_assert(!std::is_convertible_v<bool, led>);
 
 TEST(Controles, SliderClampsAndRaisesOnlyOnRealChanges)
 {

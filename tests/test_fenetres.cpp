@@ -14,8 +14,8 @@ TEST(Fengraphe, ResizeSetsTheSegmentsAndKeepsTheRange)
     b.p.fengraphe.setSize(largeur, 300);
     b.p.fengraphe.FormResize();
     EXPECT_EQ(b.e.demilargeur, segments) << largeur;
-    EXPECT_EQ(b.imagegraphe.image->W, largeur - 30);
-    EXPECT_EQ(b.imagegraphe.image->H, 190);
+    EXPECT_EQ(b.imagegraphe.picture->W, largeur - 30);
+    EXPECT_EQ(b.imagegraphe.picture->H, 190);
     EXPECT_EQ(b.e.ymin, bas);
     EXPECT_EQ(b.e.ymax, haut);
   }
@@ -55,7 +55,7 @@ TEST(Fengraphe, TheSpanNeverReachesZeroOrInfinity)
     ASSERT_LT(b.e.tmax / b.e.pastemps, 40);
   }
   EXPECT_LE(b.e.tmax, 2 * Tfengraphe::tmaxmax);
-  for (int c : b.imagegraphe.image->coordonnees) {
+  for (int c : b.imagegraphe.picture->coordonnees) {
     ASSERT_LE(std::abs(c), 1 << 30);
   }
 }
@@ -145,5 +145,5 @@ TEST(Fenspectres, EveryDrawingOfTheSpectrumKeepsItsMaximum)
   b.e.amp[2] = 90;
   b.p.fenspectres.XiButton2Click();
   EXPECT_EQ(b.e.maxspectre, 40);
-  EXPECT_NE(b.imagespectre.image->texte("40"), nullptr);
+  EXPECT_NE(b.imagespectre.picture->texte("40"), nullptr);
 }

@@ -43,8 +43,8 @@ TEST(Demarrage, EndOfStartUp)
   p.premieraffichage();
   EXPECT_EQ(ig.assignations, 1);
   EXPECT_EQ(e.demilargeur, 223);
-  EXPECT_EQ(ig.image->W, 436);
-  EXPECT_EQ(ig.image->H, 173);
+  EXPECT_EQ(ig.picture->W, 436);
+  EXPECT_EQ(ig.picture->H, 173);
   EXPECT_EQ(is.assignations, 0);
 }
 
@@ -442,7 +442,7 @@ TEST(Sortie, SpectrumLedsShowAndHideTheSpectrumWindow)
   b.synth.VrCheckLed[20].Click(); // the output spectrum is still on: redrawn alone
   EXPECT_TRUE(b.p.fenspectres.Visible());
   EXPECT_EQ(b.imagespectre.assignations, 3);
-  EXPECT_EQ(b.imagespectre.image->texte("Entree"), nullptr);
+  EXPECT_EQ(b.imagespectre.picture->texte("Entree"), nullptr);
   b.synth.VrCheckLed[21].Click();
   EXPECT_FALSE(b.p.fenspectres.Visible());
   EXPECT_EQ(changements, 2);

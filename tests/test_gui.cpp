@@ -10,6 +10,9 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include "synth/tracetemps.h"
+#include "tests/support/enregistreur.h"
+#include "tests/support/etats.h"
 #include "ui/applicationqt.h"
 #include "ui/instruments/boutons.h"
 
@@ -134,8 +137,8 @@ TEST(Gui, KeysAndWheelOfTheTrackBarSwitchAndSlider)
     QApplication::sendEvent(w, &e);
   };
   etatsynth& e = g.a.logique.etat;
-  QWidget* barre = g.trouve(g.synth(), "VrTrackBar1");
-  barre->setFocus();
+  QWidget* glissiere = g.trouve(g.synth(), "VrTrackBar1");
+  glissiere->setFocus();
   // From 141 (m = 0.705).
   const struct {
     Qt::Key touche;
@@ -143,11 +146,11 @@ TEST(Gui, KeysAndWheelOfTheTrackBarSwitchAndSlider)
   } touches[] = {{Qt::Key_Up, 142},     {Qt::Key_PageUp, 192}, {Qt::Key_Down, 191},
                  {Qt::Key_PageDown, 141}, {Qt::Key_End, 1000},  {Qt::Key_Home, 0}};
   for (const auto& t : touches) {
-    QTest::keyClick(barre, t.touche);
+    QTest::keyClick(glissiere, t.touche);
     EXPECT_EQ(g.a.logique.fensynth.VrTrackBar1.Position(), t.position) << t.touche;
   }
   EXPECT_EQ(e.amort, 0.0001);
-  roule(barre, 2);
+  roule(glissiere, 2);
   EXPECT_EQ(g.a.logique.fensynth.VrTrackBar1.Position(), 20);
   EXPECT_EQ(e.amort, 0.1);
 
@@ -168,6 +171,21 @@ TEST(Gui, KeysAndWheelOfTheTrackBarSwitchAndSlider)
   EXPECT_EQ(e.valmoy, 0.15);
   roule(moy, -4);
   EXPECT_EQ(e.P, -5);
+}
+
+TEST(Gui, AnImageOutlivesItsGraphWindow)
+{
+  imageqt img;
+  fenetreenregistreuse logique(466, 283);
+  auto* fenetre = new fenetregrapheqt(QStringLiteral("Graphes temporels"), logique, img, {},
+                                      [] {}, [] {}, [] {});
+  QWidget* vue = fenetre->findChild<vueimage*>();
+  ASSERT_NE(vue, nullptr);
+  tracetemps(etatdemarre(), img, 120, 90);
+  EXPECT_EQ(vue->size(), QSize(120, 90)); // the view takes each new picture's size
+  delete fenetre;
+  tracetemps(etatdemarre(), img, 130, 95); // no view any more: the picture alone changes
+  EXPECT_EQ(img.picture().deviceIndependentSize().toSize(), QSize(130, 95));
 }
 
 TEST(Gui, SpectrumLedsShowAndHideTheSpectrumWindow)

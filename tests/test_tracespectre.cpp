@@ -20,7 +20,7 @@ struct spectre {
     retientmaxspectre(e, W, H);
     tracespectre(e, img, W, H);
     EXPECT_EQ(img.assignations, 1);
-    return std::move(*img.image);
+    return std::move(*img.picture);
   }
   enregistreur copie()
   {

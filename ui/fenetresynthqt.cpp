@@ -130,10 +130,10 @@ void fenetresynthqt::construitgauche()
   // Harmonic columns.
   for (int k = 1; k <= 12; ++k) {
     const auto i = static_cast<std::size_t>(k);
-    auto* led = relie(new widgetled(l_.VrCheckLed[i], QString(), this));
-    led->setGeometry(colonne(k), 88, 25, 25);
-    led->setToolTip(QStringLiteral("Cocher pour visualiser cet harmonique"));
-    led->setObjectName(QStringLiteral("VrCheckLed%1").arg(k));
+    auto* voyant = relie(new widgetled(l_.VrCheckLed[i], QString(), this));
+    voyant->setGeometry(colonne(k), 88, 25, 25);
+    voyant->setToolTip(QStringLiteral("Cocher pour visualiser cet harmonique"));
+    voyant->setObjectName(QStringLiteral("VrCheckLed%1").arg(k));
     auto* numamp = new widgetchiffres([this, i] { return QString::number(l_.VrNumamp[i].Value()); },
         l_.VrNumamp[i].Digits(), this);
     numamp->setGeometry(colonne(k), 112, 25, 17);
@@ -196,16 +196,16 @@ void fenetresynthqt::construitdroite()
                                {17, {112, 40, 97, 25}, "Passe-bande "},
                                {18, {112, 72, 97, 25}, "Coupe-bande"}};
   for (const ledfiltre& f : filtres) {
-    auto* led = relie(new widgetled(l_.VrCheckLed[static_cast<std::size_t>(f.k)],
-                                    QString::fromUtf8(f.legende), GroupBox1, QColor(255, 60, 40)));
-    led->setGeometry(f.place);
-    led->setFont(police(QStringLiteral("MS Sans Serif"), 11, false));
-    led->setObjectName(QStringLiteral("VrCheckLed%1").arg(f.k));
+    auto* voyant = relie(new widgetled(l_.VrCheckLed[static_cast<std::size_t>(f.k)],
+                                       QString::fromUtf8(f.legende), GroupBox1, QColor(255, 60, 40)));
+    voyant->setGeometry(f.place);
+    voyant->setFont(police(QStringLiteral("MS Sans Serif"), 11, false));
+    voyant->setObjectName(QStringLiteral("VrCheckLed%1").arg(f.k));
   }
 
-  auto* image = new imagefiltre([this] { return l_.VrBitmapImage1; }, this);
-  image->setGeometry(512, 120, 165, 66);
-  instruments_.push_back(image);
+  auto* schema = new imagefiltre([this] { return l_.VrBitmapImage1; }, this);
+  schema->setGeometry(512, 120, 165, 66);
+  instruments_.push_back(schema);
 
   auto* g3 = groupe(QStringLiteral("Bande pass -3dB"), QRect(680, 120, 97, 65), this,
                     police(QStringLiteral("MS Sans Serif"), 11, false));
@@ -246,20 +246,20 @@ void fenetresynthqt::construitdroite()
   Label12_->setToolTip(QStringLiteral("Cliquer pour entrer une valeur "));
   Label12_->installEventFilter(this);
 
-  auto* molette = relie(new widgetmolette(l_.VrWheel1, this));
-  molette->setGeometry(536, 256, 85, 85);
-  molette->setObjectName(QStringLiteral("VrWheel1"));
-  molette->setToolTip(QStringLiteral("Tourner pour régler f0 : un tour par décade"));
+  auto* roue = relie(new widgetmolette(l_.VrWheel1, this));
+  roue->setGeometry(536, 256, 85, 85);
+  roue->setObjectName(QStringLiteral("VrWheel1"));
+  roue->setToolTip(QStringLiteral("Tourner pour régler f0 : un tour par décade"));
 
   etiquette(QStringLiteral(" m="), QRect(648, 208, 0, 0), this, 16, true)->setObjectName(QStringLiteral("Label10"));
   auto* m = new widgetchiffres([this] { return QString::fromStdString(l_.VrDigitGroup1.texte()); },
       l_.VrDigitGroup1.Digits(), this);
   m->setGeometry(680, 200, 89, 33);
   instruments_.push_back(m);
-  auto* barre = relie(new widgetbarre(l_.VrTrackBar1, this));
-  barre->setGeometry(696, 248, 49, 97);
-  barre->setObjectName(QStringLiteral("VrTrackBar1"));
-  barre->setToolTip(QStringLiteral("Amortissement m"));
+  auto* glissiere = relie(new widgetbarre(l_.VrTrackBar1, this));
+  glissiere->setGeometry(696, 248, 49, 97);
+  glissiere->setObjectName(QStringLiteral("VrTrackBar1"));
+  glissiere->setToolTip(QStringLiteral("Amortissement m"));
 
   auto* GroupBox2 = groupe(QStringLiteral("Sortie du filtre"), QRect(520, 347, 249, 105), this,
                            police(QStringLiteral("MS Sans Serif"), 11, false));
@@ -273,11 +273,11 @@ void fenetresynthqt::construitdroite()
                                {20, {8, 48, 185, 25}, "Spectre entrée                    "},
                                {21, {16, 72, 169, 25}, "Spectre sortie                      "}};
   for (const ledsortie& s : sorties) {
-    auto* led = relie(new widgetled(l_.VrCheckLed[static_cast<std::size_t>(s.k)],
-                                    QString::fromUtf8(s.legende), GroupBox2));
-    led->setGeometry(s.place);
-    led->setFont(police(QStringLiteral("MS Sans Serif"), 11, false));
-    led->setObjectName(QStringLiteral("VrCheckLed%1").arg(s.k));
+    auto* voyant = relie(new widgetled(l_.VrCheckLed[static_cast<std::size_t>(s.k)],
+                                       QString::fromUtf8(s.legende), GroupBox2));
+    voyant->setGeometry(s.place);
+    voyant->setFont(police(QStringLiteral("MS Sans Serif"), 11, false));
+    voyant->setObjectName(QStringLiteral("VrCheckLed%1").arg(s.k));
   }
 }
 

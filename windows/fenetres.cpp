@@ -17,7 +17,7 @@ void Tfengraphe::FormResize()
     return;
   }
   e_.demilargeur = demilargeurde(*this);
-  const taille t = tailletemps(*this);
+  const dimensions t = tailletemps(*this);
   retrace(e_, {*this, *spectres_}, false, t.W, t.H);
 }
 
@@ -39,7 +39,7 @@ void Tfengraphe::changeintervalle(double facteur)
   e_.tmax = candidat;
   echelle(e_.pastemps, e_.tmin, e_.tmax, false);
   e_.demilargeur = demilargeurde(*this);
-  const taille t = tailletemps(*this);
+  const dimensions t = tailletemps(*this);
   retrace(e_, {*this, *spectres_}, true, t.W, t.H);
 }
 
@@ -62,7 +62,7 @@ Tfenspectres::Tfenspectres(etatsynth& e, services& s, image& img)
 
 void Tfenspectres::retaille()
 {
-  const taille t = taillespectre(*this);
+  const dimensions t = taillespectre(*this);
   if (t.W > 150 && t.H > 150) {
     redessinespectre(e_, *this);
   }

@@ -64,13 +64,13 @@ inline std::string verifieinvariants(const banc& b)
   if (!fini(e.tmax) || !fini(e.pastemps) || !(e.pastemps > 0) || !(e.tmax > e.tmin)) {
     return "time range";
   }
-  for (const enregistreur* r : {b.imagegraphe.image.get(), b.imagespectre.image.get()}) {
+  for (const enregistreur* r : {b.imagegraphe.picture.get(), b.imagespectre.picture.get()}) {
     if (std::string m = coordonneeshors(r); !m.empty()) {
       return m;
     }
   }
   for (const auto& c : b.s.copies) {
-    if (std::string m = coordonneeshors(c.dessin.get()); !m.empty()) {
+    if (std::string m = coordonneeshors(c.contenu.get()); !m.empty()) {
       return "copy " + m;
     }
   }
