@@ -12,7 +12,7 @@
 
 namespace {
 
-const QChar moins(QLatin1Char(champnum::moins));
+const QChar moins{QLatin1Char(champnum::moins)};
 
 bool chiffre(QChar c) { return c.unicode() < 128 && champnum::chiffre(static_cast<char>(c.unicode())); }
 
