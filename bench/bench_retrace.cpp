@@ -6,7 +6,6 @@
 #include <cstdlib>
 
 #include "bench/etatexigeant.h"
-#include "graph/nombres.h"
 #include "synth/retrace.h"
 #include "ui/imageqt.h"
 
@@ -21,13 +20,13 @@ private:
   imageqt img_;
 };
 
-etatsynth etatdessin(int largeurgraphe)
+etatsynth etatdessin(const fenetregraphe& graphe)
 {
   etatsynth e = etatexigeant();
   e.spectreentree = true;
   e.spectresortie = true;
   e.voirvaleurs = true;
-  e.demilargeur = static_cast<int>(Round((largeurgraphe - 20) / 2.0));
+  e.demilargeur = demilargeurde(graphe);
   return e;
 }
 
@@ -36,9 +35,10 @@ void BM_retrace(benchmark::State& etat)
 {
   fenetre graphe(static_cast<int>(etat.range(0)), static_cast<int>(etat.range(1)));
   fenetre spectres(static_cast<int>(etat.range(2)), static_cast<int>(etat.range(3)));
-  etatsynth e = etatdessin(graphe.Width());
+  etatsynth e = etatdessin(graphe);
+  const dimensions t = tailletemps(graphe);
   for (auto _ : etat) {
-    retrace(e, {graphe, spectres}, true, graphe.Width() - 30, graphe.Height() - 110);
+    retrace(e, {graphe, spectres}, true, t.W, t.H);
   }
 }
 

@@ -17,7 +17,7 @@ inline etatsynth etatexigeant()
     e.phase[n] = n % 2 ? 0 : 90;
   }
   e.voirharmo[1] = e.voirharmo[3] = e.voirharmo[5] = true;
-  e.positionmoy = [] { return 25; };
+  e.P = 25;
   e.valmoy = 0.25;
   return e;
 }

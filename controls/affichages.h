@@ -10,7 +10,7 @@
 // Number display: an integer Value clamped to [Min, Max], shown with Digits digits.
 class afficheurnum {
 public:
-  afficheurnum(int min = 0, int max = 999, int chiffres = 3) : min_(min), max_(max), chiffres_(chiffres) {}
+  explicit afficheurnum(int min = 0, int max = 999, int chiffres = 3) : min_(min), max_(max), chiffres_(chiffres) {}
   int Value() const { return valeur_; }
   void setValue(long long v) { valeur_ = static_cast<int>(std::clamp<long long>(v, min_, max_)); }
   int Min() const { return min_; }
@@ -23,10 +23,11 @@ private:
   int valeur_ = 0;
 };
 
-// Digit display with two decimals.
+// Digit display with two decimals, on three digit cells.
 class afficheurdecimal {
 public:
   double Value() const { return valeur_; }
+  int Digits() const { return 3; }
   void setValue(double v) { valeur_ = v; }
   std::string texte() const; // "0.70"
 
@@ -41,15 +42,34 @@ struct etiquette {
   couleur FontColor = clBlack;
 };
 
-// Vertical track bar: Position 0..1000, OnChange when it changes.
+// Vertical track bar: Position 0..1000, OnChange when it changes. Keys: Up and Down move it by
+// 1, Page Up and Page Down by 50, Home and End to the bounds; the wheel by 10 a notch.
 class barre {
 public:
   static constexpr int MinValue = 0;
   static constexpr int MaxValue = 1000;
+  static constexpr int pasligne = 1;
+  static constexpr int paspage = 50;
+  static constexpr int pasmolette = 10;
+
   int Position() const { return position_; }
   void setPosition(int p) { changeborne(position_, p, MinValue, MaxValue, OnChange); }
+
+  void Up() { deplace(pasligne); }
+  void Down() { deplace(-pasligne); }
+  void PageUp() { deplace(paspage); }
+  void PageDown() { deplace(-paspage); }
+  void Home() { setPosition(MinValue); }
+  void End() { setPosition(MaxValue); }
+  // The mouse wheel turned by crans notches (negative: towards the user).
+  void roule(int crans) { deplace(static_cast<long long>(crans) * pasmolette); }
+
   evenement OnChange;
 
 private:
+  void deplace(long long d)
+  {
+    setPosition(static_cast<int>(std::clamp<long long>(position_ + d, MinValue, MaxValue)));
+  }
   int position_ = 0;
 };

@@ -9,7 +9,7 @@ curseur::curseur(int min, int max, int position, int increment)
 {
 }
 
-int curseur::augmente(int p, int d)
+int curseur::augmente(int p, long long d)
 {
   const long long r = static_cast<long long>(p) + d;
   return static_cast<int>(std::clamp<long long>(r, INT_MIN, INT_MAX));

@@ -6,7 +6,7 @@
 
 class curseur {
 public:
-  curseur(int min = 0, int max = 100, int position = 0, int increment = 5);
+  explicit curseur(int min = 0, int max = 100, int position = 0, int increment = 5);
 
   int Position() const { return position_; }
   int MinValue() const { return min_; }
@@ -21,13 +21,15 @@ public:
 
   // Keys: Up and Down move by KeyIncrement, Home and End go to MinValue and MaxValue.
   void Up() { setPosition(augmente(position_, increment_)); }
-  void Down() { setPosition(augmente(position_, -increment_)); }
+  void Down() { setPosition(augmente(position_, -static_cast<long long>(increment_))); }
   void Home() { setPosition(min_); }
   void End() { setPosition(max_); }
+  // The mouse wheel turned by crans notches: KeyIncrement a notch.
+  void roule(int crans) { setPosition(augmente(position_, static_cast<long long>(crans) * increment_)); }
 
   evenement OnChange;
 
 private:
-  static int augmente(int p, int d);
+  static int augmente(int p, long long d);
   int min_, max_, position_, increment_;
 };

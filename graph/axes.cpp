@@ -8,8 +8,6 @@
 
 namespace {
 
-int moitie(int n) { return static_cast<int>(Round(n / 2.0)); }
-
 void preparetexte(cible& c, const param& p)
 {
   c.FontName(p.police);
@@ -45,18 +43,19 @@ void graduey(cible& c, int W, int H, int xa, const param& p, double pas, double 
   double v = haut;
   bool etiquetee = false;
   for (int i = 0; v >= bas && i < graduationsmax; ++i) {
-    const int py = ypix(rangeehaut, H - 10, v, bas, haut);
+    const int py = ypix(rangeehaut, H - margey, v, bas, haut);
     if (!p.quadrillage) {
       c.PenColor(p.coulaxes);
       ligne(c, xa, py, xa + p.longgrad, py);
     } else {
       crayongrille(c, p);
-      ligne(c, 15, py, W - 15, py);
+      ligne(c, margex, py, W - margex, py);
     }
     c.PenStyle(stylecrayon::psSolid);
     c.PenColor(p.coulaxes);
     if (etiquetee) {
-      c.TextOut(xa + moitie(c.TextWidth("W")), py - moitie(c.TextHeight("1")), etiquette(v, pas));
+      c.TextOut(xa + arrondientier(c.TextWidth("W") / 2.0),
+                py - arrondientier(c.TextHeight("1") / 2.0), etiquette(v, pas));
     }
     const double suivant = v - pas;
     if (!(suivant < v)) {
@@ -67,7 +66,7 @@ void graduey(cible& c, int W, int H, int xa, const param& p, double pas, double 
   }
   c.PenStyle(stylecrayon::psSolid);
   c.PenColor(p.coulaxes);
-  ligne(c, xa, 10, xa, H - 10);
+  ligne(c, xa, margey, xa, H - margey);
 }
 
 void graduex(cible& c, int W, int H, int ya, const param& p, double pas, double debut, double fin)
@@ -76,18 +75,18 @@ void graduex(cible& c, int W, int H, int ya, const param& p, double pas, double 
   double v = debut;
   bool etiquetee = false;
   for (int i = 0; v <= fin && i < graduationsmax; ++i) {
-    const int px = xpix(15, W - 15, v, debut, fin);
+    const int px = xpix(margex, W - margex, v, debut, fin);
     if (!p.quadrillage) {
       c.PenColor(p.coulaxes);
       ligne(c, px, ya, px, ya + p.longgrad);
     } else {
       crayongrille(c, p);
-      ligne(c, px, 10, px, H - 10);
+      ligne(c, px, margey, px, H - margey);
     }
     c.PenStyle(stylecrayon::psSolid);
     c.PenColor(p.coulaxes);
     if (etiquetee) {
-      c.TextOut(px, ya + moitie(c.TextHeight("1")), etiquette(v, pas));
+      c.TextOut(px, ya + arrondientier(c.TextHeight("1") / 2.0), etiquette(v, pas));
     }
     const double suivant = v + pas;
     if (!(suivant > v)) {
@@ -98,7 +97,7 @@ void graduex(cible& c, int W, int H, int ya, const param& p, double pas, double 
   }
   c.PenStyle(stylecrayon::psSolid);
   c.PenColor(p.coulaxes);
-  ligne(c, 15, ya, W - 15, ya);
+  ligne(c, margex, ya, W - margex, ya);
 }
 
 void traceaxes(cible& c, int W, int H, const param& p, double pasx, double pasy, double xdebut,
@@ -106,11 +105,11 @@ void traceaxes(cible& c, int W, int H, const param& p, double pasx, double pasy,
 {
   const double x0 = p.axesorigine ? 0.0 : xdebut + pasx;
   const double y0 = p.axesorigine ? 0.0 : ybas + pasy;
-  const int colonne = xpix(15, W - 15, x0, xdebut, xfin);
-  const int rang = ypix(rangeehaut, H - 10, y0, ybas, yhaut);
+  const int colonne = xpix(margex, W - margex, x0, xdebut, xfin);
+  const int rang = ypix(rangeehaut, H - margey, y0, ybas, yhaut);
   graduex(c, W, H, rang, p, pasx, xdebut, xfin);
   graduey(c, W, H, colonne, p, pasy, ybas, yhaut, rangeehaut);
   c.PenStyle(stylecrayon::psSolid);
   c.PenColor(p.coulaxes);
-  ligne(c, 15, rang, W - 15, rang);
+  ligne(c, margex, rang, W - margex, rang);
 }

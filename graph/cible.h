@@ -11,6 +11,7 @@
 // - TextOut anchors the top-left corner of the text at (x, y) and first fills the text's box
 //   (TextWidth x TextHeight) with the brush colour;
 // - FillRect fills [x1, x2) x [y1, y2) with the brush colour.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -44,6 +45,9 @@ public:
   virtual int TextHeight(const std::string& texte) = 0;
   virtual void FillRect(int x1, int y1, int x2, int y2) = 0;
 };
+
+// A drawing routine: draws a whole picture on the target it is given.
+using routinedessin = std::function<void(cible&)>;
 
 // A window's image: makes a new white bitmap of W x H, and takes a finished one as its picture.
 class image {

@@ -1,6 +1,7 @@
 #include "graph/nombres.h"
 
 #include <cmath>
+#include <limits>
 
 double Round(double x)
 {
@@ -22,6 +23,11 @@ long long Roundborne(double x, long long lo, long long hi)
     return hi;
   }
   return static_cast<long long>(r);
+}
+
+int arrondientier(double x)
+{
+  return static_cast<int>(Roundborne(x, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 double Trunc(double x) { return std::trunc(x); }

@@ -8,6 +8,10 @@ double Round(double x);
 // Round, saturated to [lo, hi]; NaN gives 0. Keeps every double-to-integer conversion defined.
 long long Roundborne(double x, long long lo, long long hi);
 
+// Round to an int, saturated to the int range; NaN gives 0. The one rounding of a computed value
+// to a displayed or stored whole number.
+int arrondientier(double x);
+
 // Trunc drops the fraction toward zero; Frac(x) = x - Trunc(x).
 double Trunc(double x);
 double Frac(double x);

@@ -4,7 +4,6 @@
 // the start-up routine gives the few that it computes (amort, bandepass, tmax, pastemps, ymin,
 // ymax, pasy) their start values.
 #include <array>
-#include <functional>
 
 #include "graph/couleurs.h"
 #include "graph/param.h"
@@ -63,10 +62,9 @@ struct etatsynth {
   int decade = 1; // power of ten of the f0 knob
   int angleroue = 0; // last reading of the f0 knob, 0..100
 
-  // P, the mean-value slider's position (percent of ampmax). The window that owns the slider
-  // installs the reader; until then P is 0.
-  std::function<int()> positionmoy;
-  int P() const { return positionmoy ? positionmoy() : 0; }
+  // P, the mean-value slider's position (percent of ampmax), kept equal to the slider's
+  // position by the synthesizer window whenever the slider moves.
+  int P = 0;
 
   double valmoysortie() const { return ampfiltre[0]; }
 };

@@ -8,13 +8,6 @@
 #include "graph/nombres.h"
 #include "synth/extremes.h"
 #include "synth/formes.h"
-#include "synth/tracespectre.h"
-
-namespace {
-
-int entier(double x) { return static_cast<int>(Roundborne(x, INT_MIN, INT_MAX)); }
-
-} // namespace
 
 Tfensynth::Tfensynth(etatsynth& e, services& s) : e_(e), s_(s)
 {
@@ -29,7 +22,7 @@ Tfensynth::Tfensynth(etatsynth& e, services& s) : e_(e), s_(s)
   for (int k = 14; k <= 18; ++k) {
     filtres_.ajoute(VrCheckLed[static_cast<std::size_t>(k)]);
   }
-  e_.positionmoy = [this] { return VrSlidermoy.Position(); };
+  e_.P = VrSlidermoy.Position();
   relie_controles();
   depart();
 }
@@ -75,10 +68,9 @@ void Tfensynth::etaperedessin()
   if (!graphepossible()) {
     return; // the other windows do not exist yet (start-up)
   }
-  const int W = fengraphe_->Width();
-  const int H = fengraphe_->Height();
-  e_.demilargeur = entier((W - 20) / 2.0);
-  retrace(e_, {*fengraphe_, *fenspectres_}, true, W - 30, H - 110);
+  e_.demilargeur = demilargeurde(*fengraphe_);
+  const dimensions t = tailletemps(*fengraphe_);
+  retrace(e_, {*fengraphe_, *fenspectres_}, true, t.W, t.H);
 }
 
 // Mean value and harmonics.
@@ -86,11 +78,12 @@ void Tfensynth::etaperedessin()
 void Tfensynth::VrSlidermoyChange()
 {
   const int p = VrSlidermoy.Position();
+  e_.P = p;
   VrNummoy.setValue(p);
   if (estlettresignal(e_.typesignal)) {
     e_.valmoy = p / 100.0 * e_.ampmax;
   }
-  if (graphepossible() && fengraphe_->Width() - 30 > 50 && fengraphe_->Height() - 110 > 50) {
+  if (graphepossible() && tempsdessinable(tailletemps(*fengraphe_))) {
     etaperedessin();
   }
 }
@@ -107,19 +100,7 @@ void Tfensynth::VrampChange(int k)
 void Tfensynth::VrSwitchChange(int k)
 {
   const auto i = static_cast<std::size_t>(k);
-  const int o = VrSwitch[i].Offset();
-  if (o == 0) {
-    VrNumph[i].setValue(-90);
-  }
-  if (o == 1) {
-    VrNumph[i].setValue(0);
-  }
-  if (o == 2) {
-    VrNumph[i].setValue(90);
-  }
-  if (o == 3) {
-    VrNumph[i].setValue(180);
-  }
+  VrNumph[i].setValue(phasecommutateur(VrSwitch[i].Offset()));
   e_.phase[i] = VrNumph[i].Value();
   etaperedessin();
 }
@@ -183,7 +164,7 @@ void Tfensynth::preregle()
     VrSwitch[k].setOffset(p->commutateurs[k - 1]);
   }
   if (sansmoyenne) {
-    VrSlidermoy.setPosition(entier(e_.valmoy * 100));
+    VrSlidermoy.setPosition(arrondientier(e_.valmoy * 100));
   }
 }
 
@@ -223,16 +204,16 @@ void Tfensynth::affichebande()
   const double b = e_.bandepass;
   if (b > 0.999 && b < 999) {
     Label13.Caption = "Hz";
-    VrNum3.setValue(entier(b));
+    VrNum3.setValue(arrondientier(b));
     return;
   }
   if (b > 999) {
     Label13.Caption = "KHz";
-    VrNum3.setValue(entier(b / 1000));
+    VrNum3.setValue(arrondientier(b / 1000));
   }
   if (b < 0.999) {
     Label13.Caption = "mHz";
-    VrNum3.setValue(entier(b * 1000));
+    VrNum3.setValue(arrondientier(b * 1000));
   }
 }
 
@@ -259,14 +240,14 @@ void Tfensynth::VrWheel1Change()
   if (e_.f0 > 0.999 && e_.f0 < 999) {
     Label11.Caption = " Hz";
     e_.f0 = Round(e_.f0);
-    VrNum1.setValue(entier(e_.f0));
+    VrNum1.setValue(arrondientier(e_.f0));
   } else if (e_.f0 > 999) {
     Label11.Caption = "KHz";
     e_.f0 = Round(e_.f0 / 1000) * 1000;
-    VrNum1.setValue(entier(e_.f0 / 1000));
+    VrNum1.setValue(arrondientier(e_.f0 / 1000));
   } else if (e_.f0 < 0.999) {
     Label11.Caption = "mHz";
-    VrNum1.setValue(entier(e_.f0 * 1000));
+    VrNum1.setValue(arrondientier(e_.f0 * 1000));
   }
   affichebande();
   e_.angleroue = u;
@@ -340,7 +321,7 @@ void Tfensynth::montrespectre(bool entree, bool coche)
     return;
   }
   fenspectres_->Show();
-  tracespectre(e_, fenspectres_->Image1(), fenspectres_->Width() - 50, fenspectres_->Height() - 100);
+  redessinespectre(e_, *fenspectres_);
 }
 
 void Tfensynth::VrCheckLed20Change() { montrespectre(true, VrCheckLed[20].Checked()); }
@@ -383,7 +364,7 @@ void Tfensynth::depart()
   VrNum1.setValue(1);
   e_.amort = 0.707;
   VrDigitGroup1.setValue(e_.amort);
-  VrTrackBar1.setPosition(entier(e_.amort * 200));
+  VrTrackBar1.setPosition(arrondientier(e_.amort * 200));
   affichebande();
   GroupBox3.Visible = false;
   e_.typefiltre = 'S';

@@ -89,7 +89,7 @@ void calculfiltre(etatsynth& e)
 void calculsortie(etatsynth& e)
 {
   calculfiltre(e);
-  e.ampfiltre[0] = e.P() * e.gain[0];
+  e.ampfiltre[0] = e.P * e.gain[0];
   e.phasefiltre[0] = 0;
   for (std::size_t n = 1; n <= 12; ++n) {
     e.ampfiltre[n] = e.amp[n] * e.gain[n];

@@ -27,16 +27,10 @@ std::optional<preset> presetde(char lettre)
 
 int phasecommutateur(int offset)
 {
-  switch (offset) {
-  case 0:
-    return -90;
-  case 2:
-    return 90;
-  case 3:
-    return 180;
-  default:
+  if (offset < 0 || offset >= static_cast<int>(phasescommutateur.size())) {
     return 0;
   }
+  return phasescommutateur[static_cast<std::size_t>(offset)];
 }
 
 double signalideal(const etatsynth& e, double t)

@@ -18,7 +18,10 @@ extern const std::array<preset, 6> presets;
 // The row of a letter, or nothing for an unknown letter.
 std::optional<preset> presetde(char lettre);
 
-// Phase in degrees of a switch offset 0..3: -90, 0, 90, 180.
+// The phase switch's positions: offset 0..3 -> phase in degrees.
+inline constexpr std::array<int, 4> phasescommutateur{-90, 0, 90, 180};
+
+// Phase in degrees of a switch offset: phasescommutateur[offset], 0 for an offset outside 0..3.
 int phasecommutateur(int offset);
 
 // Value at time t (seconds, t >= 0) of the ideal waveform of the current typesignal.

@@ -1,9 +1,32 @@
 #include "synth/retrace.h"
 
+#include "graph/nombres.h"
 #include "synth/extremes.h"
 #include "synth/filtres.h"
 #include "synth/tracespectre.h"
 #include "synth/tracetemps.h"
+
+dimensions tailletemps(const fenetregraphe& fengraphe)
+{
+  return {fengraphe.Width() - 30, fengraphe.Height() - 110};
+}
+
+int demilargeurde(const fenetregraphe& fengraphe)
+{
+  return arrondientier((fengraphe.Width() - 20) / 2.0);
+}
+
+dimensions taillespectre(const fenetregraphe& fenspectres)
+{
+  return {fenspectres.Width() - 50, fenspectres.Height() - 100};
+}
+
+void redessinespectre(etatsynth& e, fenetregraphe& fenspectres)
+{
+  const dimensions t = taillespectre(fenspectres);
+  retientmaxspectre(e, t.W, t.H);
+  tracespectre(e, fenspectres.Image1(), t.W, t.H);
+}
 
 void retrace(etatsynth& e, fenetresgraphes f, bool recalcul, int W, int H)
 {
@@ -11,11 +34,10 @@ void retrace(etatsynth& e, fenetresgraphes f, bool recalcul, int W, int H)
   if (recalcul) {
     calculextremes(e);
   }
-  if (W > 50 && H > 50) {
+  if (tempsdessinable({W, H})) {
     tracetemps(e, f.fengraphe.Image1(), W, H);
   }
   if (e.spectreentree || e.spectresortie) {
-    tracespectre(e, f.fenspectres.Image1(), f.fenspectres.Width() - 50,
-                 f.fenspectres.Height() - 100);
+    redessinespectre(e, f.fenspectres);
   }
 }

@@ -1,7 +1,6 @@
 #pragma once
 // The dialog services the window logic uses: message boxes, input box, colour and font pickers,
 // clipboard. The Qt layer implements them with real dialogs; tests script their answers.
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -27,7 +26,6 @@ public:
   // Colour and font pickers opened on the current value: the choice, or nothing when cancelled.
   virtual std::optional<couleur> choisitcouleur(couleur courante) = 0;
   virtual std::optional<policechoisie> choisitpolice(const policechoisie& courante) = 0;
-  // Replaces the clipboard's content with a picture of W x H drawn by dessin.
-  virtual void copie(int W, int H, const std::function<void(cible&)>& dessin,
-                     const std::string& titre) = 0;
+  // Replaces the clipboard's content with a picture of W x H drawn by dessine.
+  virtual void copie(int W, int H, const routinedessin& dessine, const std::string& titre) = 0;
 };

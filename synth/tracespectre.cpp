@@ -9,6 +9,10 @@
 
 namespace {
 
+// Top row of the lines' vertical scale, and of the legend's layout, on the window; the copy
+// uses the frame's top row.
+constexpr int hautfenetre = 28;
+
 struct valeurraie {
   double ligne; // the line is drawn up to its absolute value
   double ecrite;
@@ -17,7 +21,7 @@ struct valeurraie {
 valeurraie entree(const etatsynth& e, int n)
 {
   const auto i = static_cast<std::size_t>(n);
-  const double P = e.P();
+  const double P = e.P;
   switch (e.typespectre) {
   case 'A':
     if (n == 0) {
@@ -49,8 +53,9 @@ valeurraie sortieraie(const etatsynth& e, int n)
   }
 }
 
-// The largest line in percent; a candidate replaces it only when strictly larger.
-double maximum(const etatsynth& e)
+// The largest line in percent of the spectra shown; a candidate replaces it only when strictly
+// larger.
+double plusgranderaie(const etatsynth& e)
 {
   double M = 0;
   auto candidat = [&M](double v) {
@@ -59,7 +64,7 @@ double maximum(const etatsynth& e)
     }
   };
   if (e.spectreentree) {
-    M = std::fabs(static_cast<double>(e.P()));
+    M = std::fabs(static_cast<double>(e.P));
   }
   if (e.spectresortie) {
     if (e.spectreentree) {
@@ -81,9 +86,11 @@ double maximum(const etatsynth& e)
   return M;
 }
 
-void dessine(etatsynth& e, cible& c, int W, int H, bool fenetre)
+bool dessinable(int W, int H) { return W > 0 && H > 0; }
+
+void dessine(const etatsynth& e, cible& c, int W, int H, bool fenetre)
 {
-  const int q = fenetre ? 28 : 10;
+  const int q = fenetre ? hautfenetre : margey;
   if (fenetre && e.fondnoir) {
     c.BrushColor(clBlack);
     c.FillRect(0, 0, W, H);
@@ -92,10 +99,10 @@ void dessine(etatsynth& e, cible& c, int W, int H, bool fenetre)
 
   auto legende = [&](int dy, int dytexte, couleur coul, const char* texte) {
     c.PenColor(coul);
-    c.MoveTo(15, q + dy);
-    c.LineTo(35, q + dy);
+    c.MoveTo(margex, q + dy);
+    c.LineTo(margex + 20, q + dy);
     c.FontColor(coul);
-    c.TextOut(15, q + dytexte, texte);
+    c.TextOut(margex, q + dytexte, texte);
   };
   if (e.spectreentree) {
     legende(5, 10, e.coulspectreentree, "Entree");
@@ -103,14 +110,7 @@ void dessine(etatsynth& e, cible& c, int W, int H, bool fenetre)
   if (e.spectresortie) {
     legende(27, 30, e.coulspectresortie, "Sortie");
   }
-  double M = e.spectreentree || e.spectresortie ? maximum(e) : e.maxspectre;
-  if (M == 0) {
-    M = 1;
-  }
-  if (e.spectreentree || e.spectresortie) {
-    e.maxspectre = M;
-  }
-
+  const double M = maximumspectre(e);
   const double echelleM = e.typespectre == 'P' ? M : M * e.ampref / 100;
   double pas = 0;
   double bas = 0;
@@ -119,8 +119,8 @@ void dessine(etatsynth& e, cible& c, int W, int H, bool fenetre)
   // The vertical scale covers the rows the lines use, so each line reads true on the axis.
   traceaxes(c, W, H, e.pargraph, 1, pas, -1, 12, bas, haut, q);
 
-  auto colonne = [&](int n) { return xpix(15, W - 15, n, -1, 12); };
-  auto rangee = [&](double v) { return ypix(q, H - 10, v, bas, haut); };
+  auto colonne = [&](int n) { return xpix(margex, W - margex, n, -1, 12); };
+  auto rangee = [&](double v) { return ypix(q, H - margey, v, bas, haut); };
 
   // Built by appending: GCC 12 at -O3 sees a false overlap (-Wrestrict) in "*" + std::string.
   const std::string f = formate(e.frequence);
@@ -129,7 +129,7 @@ void dessine(etatsynth& e, cible& c, int W, int H, bool fenetre)
   frequence.append("*").append(f).append("Hz");
   c.TextOut(colonne(11) - 10, rangee(0) + 5, frequence);
   const char* unite = e.typespectre == 'A' ? "AMP" : e.typespectre == 'R' ? "RMS" : "%";
-  c.TextOut(15, q + 50, unite);
+  c.TextOut(margex, q + 50, unite);
 
   auto raies = [&](couleur coul, int decalage, int ligne, valeurraie (*valeur)(const etatsynth&, int)) {
     c.PenWidth(3);
@@ -155,18 +155,31 @@ void dessine(etatsynth& e, cible& c, int W, int H, bool fenetre)
 
 } // namespace
 
-void tracespectre(etatsynth& e, image& Image1, int W, int H)
+double maximumspectre(const etatsynth& e)
 {
-  if (W <= 0 || H <= 0) {
+  const double M = e.spectreentree || e.spectresortie ? plusgranderaie(e) : e.maxspectre;
+  return M == 0 ? 1 : M;
+}
+
+void retientmaxspectre(etatsynth& e, int W, int H)
+{
+  if (dessinable(W, H) && (e.spectreentree || e.spectresortie)) {
+    e.maxspectre = maximumspectre(e);
+  }
+}
+
+void tracespectre(const etatsynth& e, image& Image1, int W, int H)
+{
+  if (!dessinable(W, H)) {
     return;
   }
   remiseimage bitmap(Image1, W, H);
   dessine(e, bitmap.toile(), W, H, true);
 }
 
-void tracespectre(etatsynth& e, cible& metafile, int W, int H)
+void tracespectre(const etatsynth& e, cible& metafile, int W, int H)
 {
-  if (W <= 0 || H <= 0) {
+  if (!dessinable(W, H)) {
     return;
   }
   dessine(e, metafile, W, H, false);

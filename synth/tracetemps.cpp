@@ -13,8 +13,8 @@ void courbe(const etatsynth& e, cible& c, int W, int H, couleur coul, F f)
   c.PenColor(coul);
   const int n = e.demilargeur;
   auto point = [&](double t, bool debut) {
-    const int x = xpix(15, W - 15, t, e.tmin, e.tmax);
-    const int y = ypix(10, H - 10, f(t), e.ymin, e.ymax);
+    const int x = xpix(margex, W - margex, t, e.tmin, e.tmax);
+    const int y = ypix(margey, H - margey, f(t), e.ymin, e.ymax);
     if (debut) {
       c.MoveTo(x, y);
     } else {
@@ -34,7 +34,7 @@ void dessine(const etatsynth& e, cible& c, int W, int H, bool fenetre)
     c.FillRect(0, 0, W, H);
   }
   traceaxes(c, W, H, e.pargraph, e.pastemps, e.pasy, e.tmin, e.tmax, e.ymin, e.ymax);
-  c.TextOut(W - 25, ypix(10, H - 10, 0, e.ymin, e.ymax) - 16, "t (s)");
+  c.TextOut(W - 25, ypix(margey, H - margey, 0, e.ymin, e.ymax) - 16, "t (s)");
   if (e.voirsignal && e.typesignal != 'S') {
     courbe(e, c, W, H, e.coulsignal, [&](double t) { return signalideal(e, t); });
   }

@@ -9,6 +9,7 @@
 #include "graph/fongraph.h"
 #include "synth/tracespectre.h"
 #include "synth/tracetemps.h"
+#include "tests/support/enregistreur.h"
 #include "tests/support/etats.h"
 #include "ui/ciblepeintre.h"
 #include "ui/copievectorielle.h"
@@ -223,6 +224,22 @@ TEST(ImageQt, WhiteIsLaidUnlessTheFirstFillCoversEverything)
   EXPECT_EQ(img.picture().pixel(49, 39), qRgb(0, 0, 255));
 }
 
+TEST(ImageQt, OnlyItsOwnBitmapsBecomeThePicture)
+{
+  imageqt img;
+  tracetemps(etatdemarre(), img, 50, 40);
+  const qint64 avant = img.picture().cacheKey();
+  int nouvelles = 0;
+  img.nouvelleimage = [&] { ++nouvelles; };
+  img.assigne(std::make_unique<enregistreur>(50, 40));
+  img.assigne(nullptr);
+  EXPECT_EQ(img.picture().cacheKey(), avant);
+  EXPECT_EQ(nouvelles, 0);
+  img.assigne(img.nouvellebitmap(30, 20));
+  EXPECT_EQ(img.picture().size(), QSize(30, 20));
+  EXPECT_EQ(nouvelles, 1);
+}
+
 TEST(ImageQt, DottedGridOnTheSpectrum)
 {
   etatsynth e = etatdemarre();
@@ -247,7 +264,7 @@ TEST(CopieVectorielle, SvgPdfAndPngOfTheTimeGraph)
   etatsynth e = etatdemarre();
   e.amp[1] = 100;
   recalcule(e);
-  const dessin d = [&](cible& c) { tracetemps(e, c, 567, 416); };
+  const routinedessin d = [&](cible& c) { tracetemps(e, c, 567, 416); };
 
   const QByteArray svg = ensvg(567, 416, d, "Graphes temporels");
   QXmlStreamReader xml(svg);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <type_traits>
+#include <vector>
 
 #include "controls/affichages.h"
 #include "controls/boutonlampe.h"
@@ -9,6 +11,12 @@
 #include "controls/curseur.h"
 #include "controls/led.h"
 #include "controls/molette.h"
+
+// A number is never silently a control: "curseur c = 50;" would mean a minimum of 50.
+static_assert(!std::is_convertible_v<int, curseur>);
+static_assert(!std::is_convertible_v<int, afficheurnum>);
+static_assert(!std::is_convertible_v<int, commutateur>);
+static_assert(!std::is_convertible_v<bool, led>);
 
 TEST(Controles, SliderClampsAndRaisesOnlyOnRealChanges)
 {
@@ -53,6 +61,72 @@ TEST(Controles, SliderKeys)
   EXPECT_EQ(c.Position(), 100);
   c.Home();
   EXPECT_EQ(c.Position(), 0);
+}
+
+TEST(Controles, SliderWheel)
+{
+  curseur c(-400, 400, 0, 5);
+  int n = 0;
+  c.OnChange = [&] { ++n; };
+  c.roule(2);
+  EXPECT_EQ(c.Position(), 10);
+  c.setKeyIncrement(9);
+  c.roule(-3);
+  EXPECT_EQ(c.Position(), -17);
+  c.roule(0);
+  EXPECT_EQ(n, 2);
+  c.roule(1000000000); // far past the end, without overflow
+  EXPECT_EQ(c.Position(), 400);
+  c.roule(-1000000000);
+  EXPECT_EQ(c.Position(), -400);
+}
+
+TEST(Controles, TrackBarAndSwitchSteps)
+{
+  struct cas {
+    const char* nom;
+    void (barre::*pas)();
+    int depart, arrivee;
+  };
+  const cas table[] = {
+      {"Up", &barre::Up, 500, 501},       {"Down", &barre::Down, 500, 499},
+      {"PageUp", &barre::PageUp, 500, 550}, {"PageDown", &barre::PageDown, 500, 450},
+      {"Home", &barre::Home, 500, 0},     {"End", &barre::End, 500, 1000},
+      {"Up at the top", &barre::Up, 1000, 1000}, {"Down at the bottom", &barre::Down, 0, 0},
+      {"PageUp near the top", &barre::PageUp, 980, 1000},
+      {"PageDown near the bottom", &barre::PageDown, 20, 0},
+  };
+  for (const cas& c : table) {
+    barre b;
+    b.setPosition(c.depart);
+    int n = 0;
+    b.OnChange = [&] { ++n; };
+    (b.*c.pas)();
+    EXPECT_EQ(b.Position(), c.arrivee) << c.nom;
+    EXPECT_EQ(n, c.arrivee != c.depart ? 1 : 0) << c.nom;
+  }
+  barre b;
+  b.setPosition(500);
+  b.roule(3);
+  EXPECT_EQ(b.Position(), 530);
+  b.roule(-1);
+  EXPECT_EQ(b.Position(), 520);
+  b.roule(2000000000);
+  EXPECT_EQ(b.Position(), 1000);
+  b.roule(-2000000000);
+  EXPECT_EQ(b.Position(), 0);
+
+  commutateur s;
+  std::vector<int> vus;
+  s.OnChange = [&] { vus.push_back(s.Offset()); };
+  s.Up();
+  s.Up();
+  s.Up(); // stays at 3
+  s.Down();
+  s.Down();
+  s.Down();
+  s.Down(); // stays at 0
+  EXPECT_EQ(vus, (std::vector<int>{2, 3, 2, 1, 0}));
 }
 
 TEST(Controles, SwitchTrackBarAndDisplays)

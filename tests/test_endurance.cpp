@@ -2,6 +2,7 @@
 // hostile entries, checking after each one that nothing broke.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <random>
 #include <string>
@@ -19,6 +20,41 @@ std::vector<std::string> textes()
           "15",     "29.9",  "30",    "1",      "4",        "1e300",         "1e-300", "-5",
           "999999", "1000000", "0.0001", "7"};
 }
+
+// The kinds of action the soak draws from, in the order agit numbers them.
+constexpr std::array<const char*, 31> sortes{
+    "mean slider",
+    "amplitude slider",
+    "phase switch",
+    "harmonic or signal LED",
+    "preset",
+    "key on a preset button",
+    "knob",
+    "track bar",
+    "filter LED",
+    "output or spectrum LED",
+    "typed f0",
+    "Valeurs",
+    "/ 2 many times",
+    "x 2 many times",
+    "copy",
+    "resize time graph",
+    "resize spectrum",
+    "dialog OK with entries",
+    "dialog OK, value of 100 %",
+    "typing in the frequency field",
+    "graduation length",
+    "copy size",
+    "colour",
+    "font",
+    "grid and background",
+    "spectrum scale",
+    "slider keys",
+    "close and reopen",
+    "track bar keys and wheel",
+    "switch keys",
+    "slider wheel or knob turn",
+};
 
 class soak {
 public:
@@ -39,76 +75,77 @@ public:
     return entier(0, 3) == 0 ? entier(1, grand) : entier(1, 700);
   }
 
-  // One random action; its name for the report.
-  std::string agit(banc& b)
+  // One random action; its kind (an index into sortes).
+  int agit(banc& b)
   {
     Tfensynth& s = b.synth;
     TForm2& d = b.p.Form2;
-    switch (entier(0, 27)) {
+    const int sorte = entier(0, static_cast<int>(sortes.size()) - 1);
+    switch (sorte) {
     case 0:
       s.VrSlidermoy.setPosition(entier(-1200, 1200));
-      return "mean slider";
+      break;
     case 1: {
       const auto k = static_cast<std::size_t>(entier(1, 12));
       s.Vramp[k].setPosition(entier(-20, 120));
-      return "amplitude slider";
+      break;
     }
     case 2:
       s.VrSwitch[static_cast<std::size_t>(entier(1, 12))].setOffset(entier(-1, 4));
-      return "phase switch";
+      break;
     case 3:
       s.VrCheckLed[static_cast<std::size_t>(entier(1, 13))].Click();
-      return "harmonic or signal LED";
+      break;
     case 4:
       s.VrPowerButton[static_cast<std::size_t>(entier(1, 6))].Click();
-      return "preset";
+      break;
     case 5:
       s.VrPowerButton[static_cast<std::size_t>(entier(1, 6))].KeyDown(pile() ? 13 : entier(0, 300));
-      return "key on a preset button";
+      break;
     case 6:
       s.VrWheel1.setPosition(molette::positiondetour(entier(0, 1000) / 1000.0));
-      return "knob";
+      break;
     case 7:
       s.VrTrackBar1.setPosition(entier(-10, 1010));
-      return "track bar";
+      break;
     case 8:
       s.VrCheckLed[static_cast<std::size_t>(entier(14, 18))].Click();
-      return "filter LED";
+      break;
     case 9:
       s.VrCheckLed[static_cast<std::size_t>(entier(19, 21))].Click();
-      return "output or spectrum LED";
+      break;
     case 10:
       b.s.reponses.push_back(reponse());
       s.entrefrqmanu();
-      return "typed f0";
+      break;
     case 11:
       b.p.fenspectres.XiButton2Click();
-      return "Valeurs";
+      break;
     case 12:
       for (int i = entier(1, 40); i > 0; --i) {
         b.p.fengraphe.XiButton2Click();
       }
-      return "/ 2 many times";
+      break;
     case 13:
       for (int i = entier(1, 40); i > 0; --i) {
         b.p.fengraphe.XiButton3Click();
       }
-      return "x 2 many times";
+      break;
     case 14:
       (pile() ? std::function<void()>([&] { b.p.fengraphe.XiButton1Click(); })
               : std::function<void()>([&] { b.p.fenspectres.XiButton1Click(); }))();
       if (b.s.copies.size() > 4) {
         b.s.copies.erase(b.s.copies.begin());
       }
-      return "copy";
+      break;
     case 15:
       b.p.fengraphe.setSize(taille(4000), taille(3000));
       b.p.fengraphe.FormResize();
-      return "resize time graph";
+      break;
     case 16:
       b.p.fenspectres.setSize(taille(4000), taille(3000));
       b.p.fenspectres.retaille();
-      return "resize spectrum";
+      break;
     case 17:
       d.initparamsignal();
       d.VrNumEdit1.setText(texte());
@@ -117,42 +154,42 @@ public:
       d.VrNumEdit2.setText(pile() ? texte() : std::to_string(entier(-2, 12)));
       d.VrNumEdit3.setText(pile() ? texte() : std::to_string(entier(-2, 12)));
       d.OKbuttClick();
-      return "dialog OK with entries";
+      break;
     case 18:
       d.initparamsignal();
       d.VrStrEdit1.Text = texte();
       d.OKbuttClick();
-      return "dialog OK, value of 100 %";
+      break;
     case 19:
       for (int i = entier(1, 8); i > 0; --i) {
         d.VrNumEdit1.tape(static_cast<char>(entier(32, 126)));
       }
       d.OKbuttClick();
-      return "typing in the frequency field";
+      break;
     case 20:
       b.s.reponses.push_back(reponse());
       d.Label6Click();
-      return "graduation length";
+      break;
     case 21:
       b.s.reponses.push_back(reponse());
       (pile() ? std::function<void()>([&] { d.Label25Click(); }) : std::function<void()>([&] { d.Label27Click(); }))();
-      return "copy size";
+      break;
     case 22:
       b.s.couleurs.push_back(pile() ? std::optional<couleur>(static_cast<couleur>(entier(0, 0xFFFFFF))) : std::nullopt);
       d.couleurclic(entier(0, 17));
-      return "colour";
+      break;
     case 23:
       b.s.polices.push_back(pile() ? std::optional<policechoisie>(policechoisie{texte().substr(0, 40), entier(-5, 200)}) : std::nullopt);
       d.VrDemoButton2Click();
-      return "font";
+      break;
     case 24:
       d.choixquadClick(pile());
       d.RadioGroup1Click(entier(0, 1));
       d.CheckBox1Click(pile());
-      return "grid and background";
+      break;
     case 25:
       d.RadioButtonClick(entier(1, 3));
-      return "spectrum scale";
+      break;
     case 26: {
       curseur& c = pile() ? s.VrSlidermoy : s.Vramp[static_cast<std::size_t>(entier(1, 12))];
       switch (entier(0, 3)) {
@@ -161,14 +198,40 @@ public:
       case 2: c.Home(); break;
       default: c.End(); break;
       }
-      return "slider keys";
+      break;
     }
-    default:
+    case 27:
       b.p.fengraphe.FormClose();
       b.p.fenspectres.FormClose();
       s.VrDemoButton2Click();
-      return "close and reopen";
+      break;
+    case 28:
+      switch (entier(0, 6)) {
+      case 0: s.VrTrackBar1.Up(); break;
+      case 1: s.VrTrackBar1.Down(); break;
+      case 2: s.VrTrackBar1.PageUp(); break;
+      case 3: s.VrTrackBar1.PageDown(); break;
+      case 4: s.VrTrackBar1.Home(); break;
+      case 5: s.VrTrackBar1.End(); break;
+      default: s.VrTrackBar1.roule(entier(-300, 300)); break;
+      }
+      break;
+    case 29: {
+      commutateur& c = s.VrSwitch[static_cast<std::size_t>(entier(1, 12))];
+      pile() ? c.Up() : c.Down();
+      break;
     }
+    case 30:
+      if (pile()) {
+        (pile() ? s.VrSlidermoy : s.Vramp[static_cast<std::size_t>(entier(1, 12))]).roule(entier(-200, 200));
+      } else {
+        s.VrWheel1.tourne(entier(-150, 150));
+      }
+      break;
+    default:
+      ADD_FAILURE() << "no action for the kind " << sortes[static_cast<std::size_t>(sorte)];
+    }
+    return sorte;
   }
 
 private:
@@ -180,16 +243,20 @@ private:
 
 TEST(Endurance, TwentyThousandRandomActionsBreakNothing)
 {
-  int actions = 0;
+  std::array<int, sortes.size()> tirages{};
   for (const unsigned graine : {1u, 2u, 3u, 4u}) {
     banc b;
     soak s(graine);
     ASSERT_EQ(verifieinvariants(b), "");
-    for (int i = 0; i < 5000; ++i, ++actions) {
-      const std::string action = s.agit(b);
+    for (int i = 0; i < 5000; ++i) {
+      const auto sorte = static_cast<std::size_t>(s.agit(b));
+      ++tirages[sorte];
       const std::string probleme = verifieinvariants(b);
-      ASSERT_EQ(probleme, "") << "seed " << graine << ", action " << i << ": " << action;
+      ASSERT_EQ(probleme, "") << "seed " << graine << ", action " << i << ": " << sortes[sorte];
     }
   }
-  EXPECT_EQ(actions, 20000);
+  // Every kind of action took its part in the soak.
+  for (std::size_t k = 0; k < sortes.size(); ++k) {
+    EXPECT_GT(tirages[k], 0) << "never drawn: " << sortes[k];
+  }
 }

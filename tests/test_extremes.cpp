@@ -32,8 +32,7 @@ TEST(Extremes, FlatNonZeroMeanIsNotAFallback)
 {
   etatsynth e = depart();
   e.valmoy = 0.5;
-  int P = 50;
-  e.positionmoy = [&] { return P; };
+  e.P = 50;
   calcule(e);
   EXPECT_EQ(e.pasy, 0.1); // from the span 0.5, not 2
   EXPECT_NEAR(e.ymin, -0.1, 1e-12); // 0 included

@@ -14,8 +14,8 @@ TEST(Fengraphe, ResizeSetsTheSegmentsAndKeepsTheRange)
     b.p.fengraphe.setSize(largeur, 300);
     b.p.fengraphe.FormResize();
     EXPECT_EQ(b.e.demilargeur, segments) << largeur;
-    EXPECT_EQ(b.imagegraphe.image->W, largeur - 30);
-    EXPECT_EQ(b.imagegraphe.image->H, 190);
+    EXPECT_EQ(b.imagegraphe.picture->W, largeur - 30);
+    EXPECT_EQ(b.imagegraphe.picture->H, 190);
     EXPECT_EQ(b.e.ymin, bas);
     EXPECT_EQ(b.e.ymax, haut);
   }
@@ -55,7 +55,7 @@ TEST(Fengraphe, TheSpanNeverReachesZeroOrInfinity)
     ASSERT_LT(b.e.tmax / b.e.pastemps, 40);
   }
   EXPECT_LE(b.e.tmax, 2 * Tfengraphe::tmaxmax);
-  for (int c : b.imagegraphe.image->coordonnees) {
+  for (int c : b.imagegraphe.picture->coordonnees) {
     ASSERT_LE(std::abs(c), 1 << 30);
   }
 }
@@ -96,4 +96,54 @@ TEST(Fengraphe, ASpanOutsideItsBoundsMayAlwaysMoveBack)
     EXPECT_TRUE(c.double_ ? b.e.tmax > c.tmax : b.e.tmax < c.tmax) << c.tmax << bouton;
     EXPECT_TRUE(std::isfinite(b.e.tmax) && b.e.pastemps > 0) << c.tmax << bouton;
   }
+}
+
+TEST(Fenspectres, EveryDrawingOfTheSpectrumKeepsItsMaximum)
+{
+  struct cas {
+    const char* nom;
+    void (*action)(banc&);
+  };
+  // Each caller of the spectrum drawing, the input spectrum on, after amp[2] moved to 70 without
+  // a refresh: the drawing scales from 70 and keeps it.
+  const cas table[] = {
+      {"Valeurs", [](banc& b) { b.p.fenspectres.XiButton2Click(); }},
+      {"resize", [](banc& b) {
+         b.p.fenspectres.setSize(600, 400);
+         b.p.fenspectres.retaille();
+       }},
+      {"copy", [](banc& b) { b.p.fenspectres.XiButton1Click(); }},
+      {"scale button", [](banc& b) { b.p.Form2.RadioButtonClick(2); }},
+      {"output spectrum LED", [](banc& b) { b.synth.VrCheckLed[21].Click(); }},
+      {"refresh", [](banc& b) { b.synth.Vramp[5].setPosition(1); }},
+  };
+  for (const cas& c : table) {
+    banc b;
+    b.synth.VrCheckLed[20].Click();
+    ASSERT_EQ(b.e.maxspectre, 1);
+    b.e.amp[2] = 70;
+    c.action(b);
+    EXPECT_EQ(b.e.maxspectre, 70) << c.nom;
+
+    // A drawing that does not happen (a size of 0) keeps nothing.
+    banc petit;
+    petit.synth.VrCheckLed[20].Click();
+    petit.p.fenspectres.setSize(50, 288);
+    petit.e.largcopie = 0;
+    petit.e.amp[2] = 70;
+    if (std::string(c.nom) != "resize") {
+      c.action(petit);
+      EXPECT_EQ(petit.e.maxspectre, 1) << c.nom << " at a size of 0";
+    }
+  }
+
+  // A drawing showing no spectrum scales from the kept maximum and leaves it.
+  banc b;
+  b.synth.VrCheckLed[20].Click();
+  b.synth.Vramp[2].setPosition(40);
+  b.synth.VrCheckLed[20].Click();
+  b.e.amp[2] = 90;
+  b.p.fenspectres.XiButton2Click();
+  EXPECT_EQ(b.e.maxspectre, 40);
+  EXPECT_NE(b.imagespectre.picture->texte("40"), nullptr);
 }

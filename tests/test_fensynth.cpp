@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "graph/foncbase.h"
+#include "synth/formes.h"
 #include "tests/support/banc.h"
 
 TEST(Demarrage, EndOfStartUp)
@@ -42,8 +43,8 @@ TEST(Demarrage, EndOfStartUp)
   p.premieraffichage();
   EXPECT_EQ(ig.assignations, 1);
   EXPECT_EQ(e.demilargeur, 223);
-  EXPECT_EQ(ig.image->W, 436);
-  EXPECT_EQ(ig.image->H, 173);
+  EXPECT_EQ(ig.picture->W, 436);
+  EXPECT_EQ(ig.picture->H, 173);
   EXPECT_EQ(is.assignations, 0);
 }
 
@@ -68,7 +69,7 @@ TEST(Synthe, HarmonicAndMeanHandlers)
   EXPECT_EQ(b.synth.VrNummoy.Value(), -400);
   b.synth.VrSlidermoy.setPosition(400);
   EXPECT_EQ(b.e.valmoy, 4);
-  EXPECT_EQ(b.e.P(), 400);
+  EXPECT_EQ(b.e.P, 400);
 
   b.synth.VrCheckLed[5].Click();
   EXPECT_TRUE(b.e.voirharmo[5]);
@@ -76,6 +77,63 @@ TEST(Synthe, HarmonicAndMeanHandlers)
   b.synth.VrCheckLed[5].Click();
   EXPECT_FALSE(b.e.voirharmo[5]);
   EXPECT_EQ(b.refreshes(), avant + 1);
+}
+
+TEST(Synthe, EveryPhaseSwitchPosition)
+{
+  banc b;
+  const int degres[] = {-90, 0, 90, 180};
+  // From 1 down to 0, then up through 2 and 3, on ranks 1, 7 and 12.
+  for (const std::size_t k : {std::size_t{1}, std::size_t{7}, std::size_t{12}}) {
+    for (const int o : {0, 2, 3, 1}) {
+      const int avant = b.refreshes();
+      b.synth.VrSwitch[k].setOffset(o);
+      EXPECT_EQ(b.synth.VrNumph[k].Value(), degres[o]) << "rank " << k << " offset " << o;
+      EXPECT_EQ(b.e.phase[k], degres[o]) << "rank " << k << " offset " << o;
+      EXPECT_EQ(b.refreshes(), avant + 1) << "rank " << k << " offset " << o;
+    }
+  }
+  // The same table as the presets read.
+  for (int o = 0; o < 4; ++o) {
+    EXPECT_EQ(phasecommutateur(o), degres[o]);
+  }
+  EXPECT_EQ(phasecommutateur(-1), 0);
+  EXPECT_EQ(phasecommutateur(4), 0);
+}
+
+TEST(Synthe, TheStateKeepsTheMeanSlidersPositionOnEveryPath)
+{
+  struct cas {
+    const char* nom;
+    void (*action)(banc&);
+    int P;
+  };
+  // Each starts from the slider at 150.
+  const cas table[] = {
+      {"position", [](banc& b) { b.synth.VrSlidermoy.setPosition(-30); }, -30},
+      {"clamped position", [](banc& b) { b.synth.VrSlidermoy.setPosition(-9000); }, -400},
+      {"Up", [](banc& b) { b.synth.VrSlidermoy.Up(); }, 155},
+      {"Down", [](banc& b) { b.synth.VrSlidermoy.Down(); }, 145},
+      {"Home", [](banc& b) { b.synth.VrSlidermoy.Home(); }, -400},
+      {"End", [](banc& b) { b.synth.VrSlidermoy.End(); }, 400},
+      {"maximum pushing it", [](banc& b) { b.synth.VrSlidermoy.setMaxValue(100); }, 100},
+      {"minimum pushing it", [](banc& b) { b.synth.VrSlidermoy.setMinValue(200); }, 200},
+      {"dialog range", [](banc& b) {
+         b.p.Form2.initparamsignal();
+         b.p.Form2.VrNumEdit2.setValue(1);
+         b.p.Form2.OKbuttClick();
+       }, 100},
+      {"preset", [](banc& b) { b.synth.VrPowerButton[4].Click(); }, 64},
+      {"free preset", [](banc& b) { b.synth.VrPowerButton[1].Click(); }, 0},
+  };
+  for (const cas& c : table) {
+    banc b;
+    b.synth.VrSlidermoy.setPosition(150);
+    ASSERT_EQ(b.e.P, 150);
+    c.action(b);
+    EXPECT_EQ(b.synth.VrSlidermoy.Position(), c.P) << c.nom;
+    EXPECT_EQ(b.e.P, c.P) << c.nom;
+  }
 }
 
 TEST(Synthe, MeanSliderDoesNothingMoreWhenTheGraphWindowIsTooSmall)
@@ -384,7 +442,7 @@ TEST(Sortie, SpectrumLedsShowAndHideTheSpectrumWindow)
   b.synth.VrCheckLed[20].Click(); // the output spectrum is still on: redrawn alone
   EXPECT_TRUE(b.p.fenspectres.Visible());
   EXPECT_EQ(b.imagespectre.assignations, 3);
-  EXPECT_EQ(b.imagespectre.image->texte("Entree"), nullptr);
+  EXPECT_EQ(b.imagespectre.picture->texte("Entree"), nullptr);
   b.synth.VrCheckLed[21].Click();
   EXPECT_FALSE(b.p.fenspectres.Visible());
   EXPECT_EQ(changements, 2);

@@ -102,8 +102,7 @@ TEST(Filtres, GainAndShiftAreModulusAndArgumentOfTheTransferFunction)
 TEST(Filtres, OutputSpectrum)
 {
   etatsynth e = filtre('S', 1, 0.705);
-  int P = 37;
-  e.positionmoy = [&] { return P; };
+  e.P = 37;
   for (std::size_t n = 1; n <= 12; ++n) {
     e.amp[n] = static_cast<double>(n * 7);
     e.phase[n] = n % 2 ? 90 : -90;

@@ -292,7 +292,7 @@ TEST(Parametres, SettingsApplyAtOnceButRedrawOnlyTheSpectrumScale)
   b.d.RadioButtonClick(3);
   EXPECT_EQ(b.e.typespectre, 'R');
   EXPECT_EQ(b.imagespectre.assignations, spectres + 1);
-  EXPECT_NE(b.imagespectre.image->texte("RMS"), nullptr);
+  EXPECT_NE(b.imagespectre.picture->texte("RMS"), nullptr);
   // Even with the spectrum window hidden.
   b.synth.VrCheckLed[20].Click();
   b.d.RadioButtonClick(2);

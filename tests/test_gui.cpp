@@ -10,6 +10,9 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include "synth/tracetemps.h"
+#include "tests/support/enregistreur.h"
+#include "tests/support/etats.h"
 #include "ui/applicationqt.h"
 #include "ui/instruments/boutons.h"
 
@@ -122,6 +125,67 @@ TEST(Gui, KnobDragChangesF0)
   EXPECT_EQ(g.a.logique.fensynth.VrWheel1.Position(), 991);
   EXPECT_EQ(g.a.logique.etat.decade, 1);
   EXPECT_EQ(g.a.logique.etat.f0, 10); // 9.91 Hz
+}
+
+TEST(Gui, KeysAndWheelOfTheTrackBarSwitchAndSlider)
+{
+  gui g;
+  auto roule = [](QWidget* w, int crans) {
+    const QPointF c = QRectF(w->rect()).center();
+    QWheelEvent e(c, w->mapToGlobal(c), QPoint(), QPoint(0, 120 * crans), Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &e);
+  };
+  etatsynth& e = g.a.logique.etat;
+  QWidget* glissiere = g.trouve(g.synth(), "VrTrackBar1");
+  glissiere->setFocus();
+  // From 141 (m = 0.705).
+  const struct {
+    Qt::Key touche;
+    int position;
+  } touches[] = {{Qt::Key_Up, 142},     {Qt::Key_PageUp, 192}, {Qt::Key_Down, 191},
+                 {Qt::Key_PageDown, 141}, {Qt::Key_End, 1000},  {Qt::Key_Home, 0}};
+  for (const auto& t : touches) {
+    QTest::keyClick(glissiere, t.touche);
+    EXPECT_EQ(g.a.logique.fensynth.VrTrackBar1.Position(), t.position) << t.touche;
+  }
+  EXPECT_EQ(e.amort, 0.0001);
+  roule(glissiere, 2);
+  EXPECT_EQ(g.a.logique.fensynth.VrTrackBar1.Position(), 20);
+  EXPECT_EQ(e.amort, 0.1);
+
+  QWidget* sw = g.trouve(g.synth(), "VrSwitch4");
+  sw->setFocus();
+  QTest::keyClick(sw, Qt::Key_Up);
+  EXPECT_EQ(e.phase[4], 90);
+  QTest::keyClick(sw, Qt::Key_Right);
+  EXPECT_EQ(e.phase[4], 180);
+  QTest::keyClick(sw, Qt::Key_Down);
+  QTest::keyClick(sw, Qt::Key_Left);
+  QTest::keyClick(sw, Qt::Key_Left);
+  EXPECT_EQ(e.phase[4], -90);
+
+  QWidget* moy = g.trouve(g.synth(), "VrSlidermoy");
+  roule(moy, 3);
+  EXPECT_EQ(e.P, 15);
+  EXPECT_EQ(e.valmoy, 0.15);
+  roule(moy, -4);
+  EXPECT_EQ(e.P, -5);
+}
+
+TEST(Gui, AnImageOutlivesItsGraphWindow)
+{
+  imageqt img;
+  fenetreenregistreuse logique(466, 283);
+  auto* fenetre = new fenetregrapheqt(QStringLiteral("Graphes temporels"), logique, img, {},
+                                      [] {}, [] {}, [] {});
+  QWidget* vue = fenetre->findChild<vueimage*>();
+  ASSERT_NE(vue, nullptr);
+  tracetemps(etatdemarre(), img, 120, 90);
+  EXPECT_EQ(vue->size(), QSize(120, 90)); // the view takes each new picture's size
+  delete fenetre;
+  tracetemps(etatdemarre(), img, 130, 95); // no view any more: the picture alone changes
+  EXPECT_EQ(img.picture().deviceIndependentSize().toSize(), QSize(130, 95));
 }
 
 TEST(Gui, SpectrumLedsShowAndHideTheSpectrumWindow)

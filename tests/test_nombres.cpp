@@ -29,6 +29,23 @@ TEST(Nombres, RoundborneSaturatesAndMapsNanToZero)
   EXPECT_EQ(Roundborne(std::nan(""), -10, 10), 0);
 }
 
+TEST(Nombres, ArrondientierRoundsHalfToEvenWithinTheIntRange)
+{
+  constexpr int plus = std::numeric_limits<int>::max(), moins = std::numeric_limits<int>::min();
+  struct cas {
+    double x;
+    int attendu;
+  };
+  const cas table[] = {{2.5, 2},           {3.5, 4},          {-2.5, -2},         {223.5, 224},
+                       {224.5, 224},       {-0.4, 0},         {141.4, 141},       {2147483647.4, plus},
+                       {2147483647.6, plus}, {-2147483648.6, moins}, {1e300, plus}, {-1e300, moins},
+                       {std::numeric_limits<double>::infinity(), plus},
+                       {-std::numeric_limits<double>::infinity(), moins}, {std::nan(""), 0}};
+  for (const cas& c : table) {
+    EXPECT_EQ(arrondientier(c.x), c.attendu) << c.x;
+  }
+}
+
 TEST(Nombres, TruncAndFrac)
 {
   EXPECT_EQ(Trunc(2.7), 2);

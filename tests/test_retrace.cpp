@@ -25,8 +25,8 @@ TEST(Retrace, OutputThenRangeThenTimeGraph)
   EXPECT_EQ(e.ampfiltre[3], 40); // output computed
   EXPECT_NEAR(e.ymax, 0.5, 1e-9); // range follows the new amplitude
   ASSERT_EQ(w.graphe.img.assignations, 1);
-  EXPECT_EQ(w.graphe.img.image->W, 436);
-  EXPECT_EQ(w.graphe.img.image->H, 173);
+  EXPECT_EQ(w.graphe.img.picture->W, 436);
+  EXPECT_EQ(w.graphe.img.picture->H, 173);
   EXPECT_EQ(w.spectres.img.assignations, 0); // no spectrum shown: its picture stays
 }
 
@@ -57,8 +57,8 @@ TEST(Retrace, TimeGraphSizeLimits)
     w.retrace(e, true);
     EXPECT_EQ(w.graphe.img.assignations, c.dessine ? 1 : 0) << c.largeur << "x" << c.hauteur;
     if (c.dessine) {
-      EXPECT_EQ(w.graphe.img.image->W, 51);
-      EXPECT_EQ(w.graphe.img.image->H, 51);
+      EXPECT_EQ(w.graphe.img.picture->W, 51);
+      EXPECT_EQ(w.graphe.img.picture->H, 51);
     }
     EXPECT_EQ(w.spectres.img.assignations, 1); // drawn regardless
   }
@@ -72,8 +72,8 @@ TEST(Retrace, SpectrumFollowsInTheSameRefresh)
   e.amp[2] = 70;
   w.retrace(e, true);
   ASSERT_EQ(w.spectres.img.assignations, 1);
-  EXPECT_EQ(w.spectres.img.image->W, 515);
-  EXPECT_EQ(w.spectres.img.image->H, 188);
+  EXPECT_EQ(w.spectres.img.picture->W, 515);
+  EXPECT_EQ(w.spectres.img.picture->H, 188);
   EXPECT_EQ(e.maxspectre, 70);
 
   // A spectrum window too small for a drawing is skipped, not drawn at a size of 0 or less.
@@ -83,4 +83,35 @@ TEST(Retrace, SpectrumFollowsInTheSameRefresh)
   w.spectres.setSize(51, 100);
   w.retrace(e, true);
   EXPECT_EQ(w.spectres.img.assignations, 1);
+}
+
+TEST(Retrace, DrawingSizesFromTheOuterSizes)
+{
+  struct cas {
+    int largeur, hauteur;
+    dimensions temps;
+    int segments;
+    bool dessinable;
+    dimensions spectre;
+  };
+  const cas table[] = {
+      {466, 283, {436, 173}, 223, true, {416, 183}},
+      {467, 300, {437, 190}, 224, true, {417, 200}}, // 223.5: halves to even
+      {469, 300, {439, 190}, 224, true, {419, 200}}, // 224.5
+      {81, 161, {51, 51}, 30, true, {31, 61}}, // 30.5
+      {80, 161, {50, 51}, 30, false, {30, 61}},
+      {81, 160, {51, 50}, 30, false, {31, 60}},
+      {50, 100, {20, -10}, 15, false, {0, 0}},
+  };
+  for (const cas& c : table) {
+    fenetreenregistreuse f(c.largeur, c.hauteur);
+    const dimensions t = tailletemps(f);
+    const dimensions s = taillespectre(f);
+    EXPECT_EQ(t.W, c.temps.W) << c.largeur;
+    EXPECT_EQ(t.H, c.temps.H) << c.hauteur;
+    EXPECT_EQ(demilargeurde(f), c.segments) << c.largeur;
+    EXPECT_EQ(tempsdessinable(t), c.dessinable) << c.largeur << "x" << c.hauteur;
+    EXPECT_EQ(s.W, c.spectre.W) << c.largeur;
+    EXPECT_EQ(s.H, c.spectre.H) << c.hauteur;
+  }
 }

@@ -51,8 +51,7 @@ TEST(Signal, HarmonicsAreSinesWithPhasesInDegrees)
 TEST(Signal, OutputFollowsTheFilter)
 {
   etatsynth e = sansfiltre();
-  int P = 50;
-  e.positionmoy = [&] { return P; };
+  e.P = 50;
   e.valmoy = 0.5;
   calculsortie(e);
   EXPECT_EQ(synthese(e, 0.003), 0.5);
@@ -65,7 +64,7 @@ TEST(Signal, OutputFollowsTheFilter)
   EXPECT_EQ(sortie(e, 0.003), 0);
 
   // Low-pass at the fundamental, m = 0.5: the output fundamental lags a quarter period.
-  P = 0;
+  e.P = 0;
   e.valmoy = 0;
   e.typefiltre = 'B';
   e.f0 = 100;
@@ -83,10 +82,9 @@ TEST(Signal, NoFilterGivesTheInputBack)
   const double phases[] = {-90, 0, 90, 180};
   for (int essai = 0; essai < 50; ++essai) {
     etatsynth e = sansfiltre();
-    const int P = moy(alea);
-    e.positionmoy = [P] { return P; };
+    e.P = moy(alea);
     e.ampmax = e.ampref = 2.5;
-    e.valmoy = P / 100.0 * e.ampmax;
+    e.valmoy = e.P / 100.0 * e.ampmax;
     for (std::size_t n = 1; n <= 12; ++n) {
       e.amp[n] = pct(alea);
       e.phase[n] = phases[offs(alea)];

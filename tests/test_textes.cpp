@@ -87,7 +87,7 @@ QString nomde(const QWidget* w)
 // A group box: the area its controls may use (inside the frame line), its title's box, and what
 // it draws (frame line and title letters), all in its own coordinates.
 struct cadre {
-  QRect interieur, titre, dessin;
+  QRect interieur, titre, marques;
 };
 
 cadre cadrede(const QGroupBox* g)
@@ -189,12 +189,12 @@ struct verificateur {
         continue;
       }
       if (const auto* autre = qobject_cast<const QGroupBox*>(voisin)) {
-        const QRect dessin = cadrede(autre).dessin.translated(autre->pos());
+        const QRect marques = cadrede(autre).marques.translated(autre->pos());
         if (g != nullptr) {
-          if (cadrede(g).dessin.translated(g->pos()).intersects(dessin)) {
+          if (cadrede(g).marques.translated(g->pos()).intersects(marques)) {
             faute(etat, w, QStringLiteral("crosses the frame of %1").arg(nomde(autre)));
           }
-        } else if (w->geometry().intersects(dessin)) {
+        } else if (w->geometry().intersects(marques)) {
           dansgroupe(etat, w, autre);
         }
       } else if (ecrit && !textede(voisin).t.isEmpty() && traitde(w).intersects(traitde(voisin))) {

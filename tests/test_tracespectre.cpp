@@ -12,21 +12,21 @@ constexpr int W = 515, H = 188;
 
 struct spectre {
   etatsynth e = etatdemarre();
-  int P = 0;
-  spectre() { e.positionmoy = [this] { return P; }; }
 
   enregistreur fenetre()
   {
     calculsortie(e);
     imageenregistreuse img;
+    retientmaxspectre(e, W, H);
     tracespectre(e, img, W, H);
     EXPECT_EQ(img.assignations, 1);
-    return std::move(*img.image);
+    return std::move(*img.picture);
   }
   enregistreur copie()
   {
     calculsortie(e);
     enregistreur r(W, H);
+    retientmaxspectre(e, W, H);
     tracespectre(e, r, W, H);
     return r;
   }
@@ -135,7 +135,7 @@ TEST(Tracespectre, WrittenValues)
     s.e.spectreentree = true;
     s.e.voirvaleurs = true;
     s.e.typespectre = c.type;
-    s.P = c.P;
+    s.e.P = c.P;
     s.e.valmoy = c.P / 100.0;
     s.e.amp[1] = 100;
     const enregistreur r = s.fenetre();
@@ -153,7 +153,7 @@ TEST(Tracespectre, WrittenValues)
   // A negative mean draws a line of its absolute value.
   spectre s;
   s.e.spectreentree = true;
-  s.P = -50;
+  s.e.P = -50;
   s.e.valmoy = -0.5;
   const enregistreur r = s.fenetre();
   EXPECT_EQ(s.e.maxspectre, 50);
@@ -164,7 +164,7 @@ TEST(Tracespectre, OutputAloneAndBoth)
 {
   spectre s;
   s.e.spectresortie = true;
-  s.P = 50;
+  s.e.P = 50;
   s.e.valmoy = 0.5;
   s.e.amp[3] = 100;
   s.e.typefiltre = 'B';
@@ -260,4 +260,52 @@ TEST(Tracespectre, NothingForAnEmptySize)
   tracespectre(s.e, img, 0, 100);
   tracespectre(s.e, img, 100, 0);
   EXPECT_EQ(img.assignations, 0);
+  // Nor is a maximum kept for a drawing that does not happen.
+  retientmaxspectre(s.e, 0, 100);
+  retientmaxspectre(s.e, 100, 0);
+  EXPECT_EQ(s.e.maxspectre, 0);
+  retientmaxspectre(s.e, 1, 1);
+  EXPECT_EQ(s.e.maxspectre, 1);
+}
+
+TEST(Tracespectre, MaximumOfTheSpectraShown)
+{
+  // Input: mean P 30, amp[4] 60; output through a low-pass far below: mean 30, harmonics near 0.
+  struct cas {
+    bool entree, sortie;
+    int P;
+    double precedent; // maxspectre before
+    double M;
+  };
+  const cas table[] = {
+      {true, false, 30, 7, 60}, // the largest input line
+      {true, false, -80, 7, 80}, // the mean counts unsigned
+      {false, true, 30, 7, 30}, // the output mean
+      {false, true, -45, 7, 45},
+      {true, true, 90, 7, 90}, // both: the input mean wins over the output's
+      {false, false, 30, 7, 7}, // none shown: the previous maximum
+      {false, false, 30, 0, 1}, // 0 reads as 1
+      {true, false, 0, 7, 60},
+  };
+  for (const cas& c : table) {
+    spectre s;
+    s.e.spectreentree = c.entree;
+    s.e.spectresortie = c.sortie;
+    s.e.P = c.P;
+    s.e.amp[4] = 60;
+    s.e.typefiltre = 'B';
+    s.e.f0 = 0.001;
+    s.e.maxspectre = c.precedent;
+    calculsortie(s.e);
+    ASSERT_LT(s.e.ampfiltre[4], 1e-6);
+    EXPECT_EQ(maximumspectre(s.e), c.M) << c.entree << c.sortie << " P " << c.P;
+    retientmaxspectre(s.e, W, H);
+    EXPECT_EQ(s.e.maxspectre, c.entree || c.sortie ? c.M : c.precedent) << c.entree << c.sortie;
+  }
+  // Nothing at all in the spectra shown: 1.
+  spectre s;
+  s.e.spectreentree = true;
+  s.e.spectresortie = true;
+  calculsortie(s.e);
+  EXPECT_EQ(maximumspectre(s.e), 1);
 }

@@ -35,7 +35,7 @@ enregistreur dessine(const etatsynth& e)
   imageenregistreuse img;
   tracetemps(e, img, W, H);
   EXPECT_EQ(img.assignations, 1);
-  return std::move(*img.image);
+  return std::move(*img.picture);
 }
 } // namespace
 

@@ -68,10 +68,10 @@ void champnumqt::tape(const QString& saisie)
 void champnumqt::basculesigne()
 {
   // The selection (anchor to cursor) keeps covering the same digits.
-  const int curseur = cursorPosition();
-  int ancre = curseur;
+  const int bout = cursorPosition(); // the cursor's end of the selection
+  int ancre = bout;
   if (hasSelectedText()) {
-    ancre = curseur == selectionStart() ? selectionEnd() : selectionStart();
+    ancre = bout == selectionStart() ? selectionEnd() : selectionStart();
   }
   const bool retire = text().startsWith(moins);
   auto apres = [retire](int p) { return retire ? std::max(0, p - 1) : p + 1; };
@@ -82,10 +82,10 @@ void champnumqt::basculesigne()
     setCursorPosition(0);
     insert(QString(moins));
   }
-  if (ancre != curseur) {
-    setSelection(apres(ancre), apres(curseur) - apres(ancre));
+  if (ancre != bout) {
+    setSelection(apres(ancre), apres(bout) - apres(ancre));
   } else {
-    setCursorPosition(apres(curseur));
+    setCursorPosition(apres(bout));
   }
 }
 

@@ -8,7 +8,7 @@
 
 #include "ui/ciblepeintre.h"
 
-QByteArray ensvg(int W, int H, const dessin& d, const QString& titre)
+QByteArray ensvg(int W, int H, const routinedessin& d, const QString& titre)
 {
   QByteArray octets;
   QBuffer tampon(&octets);
@@ -26,7 +26,7 @@ QByteArray ensvg(int W, int H, const dessin& d, const QString& titre)
   return octets;
 }
 
-QByteArray enpdf(int W, int H, const dessin& d, const QString& titre)
+QByteArray enpdf(int W, int H, const routinedessin& d, const QString& titre)
 {
   QByteArray octets;
   QBuffer tampon(&octets);
@@ -45,7 +45,7 @@ QByteArray enpdf(int W, int H, const dessin& d, const QString& titre)
   return octets;
 }
 
-QByteArray enpng(int W, int H, const dessin& d)
+QByteArray enpng(int W, int H, const routinedessin& d)
 {
   QImage img(W, H, QImage::Format_ARGB32_Premultiplied);
   img.fill(Qt::transparent);

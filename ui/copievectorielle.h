@@ -4,12 +4,9 @@
 // W x H pixels, one unit per pixel at 96 dots per inch; no background.
 #include <QByteArray>
 #include <QString>
-#include <functional>
 
 #include "graph/cible.h"
 
-using dessin = std::function<void(cible&)>;
-
-QByteArray ensvg(int W, int H, const dessin& d, const QString& titre);
-QByteArray enpdf(int W, int H, const dessin& d, const QString& titre);
-QByteArray enpng(int W, int H, const dessin& d);
+QByteArray ensvg(int W, int H, const routinedessin& d, const QString& titre);
+QByteArray enpdf(int W, int H, const routinedessin& d, const QString& titre);
+QByteArray enpng(int W, int H, const routinedessin& d);

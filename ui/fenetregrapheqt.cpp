@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QPainter>
+#include <QPointer>
 
 #include "ui/instruments/boutons.h"
 
@@ -36,7 +37,7 @@ fenetregrapheqt::fenetregrapheqt(const QString& titre, fenetregraphe& logique, i
   legende.setPixelSize(13);
   int x = 0;
   for (const bouton& b : boutons) {
-    auto* w = new boutonplat(b.legende, static_cast<boutonplat::dessin>(b.dessin), this);
+    auto* w = new boutonplat(b.legende, static_cast<boutonplat::dessin>(b.picto), this);
     w->setGeometry(x, 0, 113, 57);
     w->setFont(legende);
     w->setToolTip(b.bulle);
@@ -51,9 +52,12 @@ fenetregrapheqt::fenetregrapheqt(const QString& titre, fenetregraphe& logique, i
   vue_ = new vueimage(img_, this);
   vue_->move(8, 64);
   vue_->resize(0, 0);
-  img_.nouvelleimage = [this] {
-    vue_->resize(img_.picture().deviceIndependentSize().toSize());
-    vue_->update();
+  // The image outlives this window: once the view is gone, a new picture shows nowhere.
+  img_.nouvelleimage = [vue = QPointer<vueimage>(vue_), &img = img_] {
+    if (vue) {
+      vue->resize(img.picture().deviceIndependentSize().toSize());
+      vue->update();
+    }
   };
   resize(l_.Width() - cadrelargeur, l_.Height() - cadrehauteur);
 }

@@ -28,7 +28,7 @@ public:
 
   struct bouton {
     QString legende, bulle;
-    int dessin; // boutonplat::dessin
+    int picto; // boutonplat::dessin
     std::function<void()> action;
   };
 

@@ -117,7 +117,8 @@ void fenetresynthqt::construitgauche()
   QObject::connect(quitter, &QPushButton::clicked, this, [this] { l_.VrDemoButton1Click(); });
 
   // Mean value column.
-  auto* nummoy = new widgetchiffres([this] { return QString::number(l_.VrNummoy.Value()); }, 3, this);
+  auto* nummoy = new widgetchiffres([this] { return QString::number(l_.VrNummoy.Value()); },
+      l_.VrNummoy.Digits(), this);
   nummoy->setGeometry(16, 96, 57, 33);
   instruments_.push_back(nummoy);
   auto* moy = relie(new widgetcurseur(l_.VrSlidermoy, this));
@@ -130,11 +131,12 @@ void fenetresynthqt::construitgauche()
   // Harmonic columns.
   for (int k = 1; k <= 12; ++k) {
     const auto i = static_cast<std::size_t>(k);
-    auto* led = relie(new widgetled(l_.VrCheckLed[i], QString(), this));
-    led->setGeometry(colonne(k), 88, 25, 25);
-    led->setToolTip(QStringLiteral("Cocher pour visualiser cet harmonique"));
-    led->setObjectName(QStringLiteral("VrCheckLed%1").arg(k));
-    auto* numamp = new widgetchiffres([this, i] { return QString::number(l_.VrNumamp[i].Value()); }, 2, this);
+    auto* voyant = relie(new widgetled(l_.VrCheckLed[i], QString(), this));
+    voyant->setGeometry(colonne(k), 88, 25, 25);
+    voyant->setToolTip(QStringLiteral("Cocher pour visualiser cet harmonique"));
+    voyant->setObjectName(QStringLiteral("VrCheckLed%1").arg(k));
+    auto* numamp = new widgetchiffres([this, i] { return QString::number(l_.VrNumamp[i].Value()); },
+        l_.VrNumamp[i].Digits(), this);
     numamp->setGeometry(colonne(k), 112, 25, 17);
     instruments_.push_back(numamp);
     auto* amp = relie(new widgetcurseur(l_.Vramp[i], this));
@@ -145,7 +147,8 @@ void fenetresynthqt::construitgauche()
     sw->setGeometry(colonne(k), 328, 26, 50);
     sw->setObjectName(QStringLiteral("VrSwitch%1").arg(k));
     sw->setToolTip(QStringLiteral("Phase de l'harmonique %1 : -90, 0, 90 ou 180 degrés").arg(k));
-    auto* numph = new widgetchiffres([this, i] { return QString::number(l_.VrNumph[i].Value()); }, 3, this);
+    auto* numph = new widgetchiffres([this, i] { return QString::number(l_.VrNumph[i].Value()); },
+        l_.VrNumph[i].Digits(), this);
     numph->setGeometry(colonne(k), 384, 25, 25);
     instruments_.push_back(numph);
   }
@@ -194,28 +197,30 @@ void fenetresynthqt::construitdroite()
                                {17, {112, 40, 97, 25}, "Passe-bande "},
                                {18, {112, 72, 97, 25}, "Coupe-bande"}};
   for (const ledfiltre& f : filtres) {
-    auto* led = relie(new widgetled(l_.VrCheckLed[static_cast<std::size_t>(f.k)],
-                                    QString::fromUtf8(f.legende), GroupBox1, QColor(255, 60, 40)));
-    led->setGeometry(f.place);
-    led->setFont(police(QStringLiteral("MS Sans Serif"), 11, false));
-    led->setObjectName(QStringLiteral("VrCheckLed%1").arg(f.k));
+    auto* voyant = relie(new widgetled(l_.VrCheckLed[static_cast<std::size_t>(f.k)],
+                                       QString::fromUtf8(f.legende), GroupBox1, QColor(255, 60, 40)));
+    voyant->setGeometry(f.place);
+    voyant->setFont(police(QStringLiteral("MS Sans Serif"), 11, false));
+    voyant->setObjectName(QStringLiteral("VrCheckLed%1").arg(f.k));
   }
 
-  auto* image = new imagefiltre([this] { return l_.VrBitmapImage1; }, this);
-  image->setGeometry(512, 120, 165, 66);
-  instruments_.push_back(image);
+  auto* schema = new imagefiltre([this] { return l_.VrBitmapImage1; }, this);
+  schema->setGeometry(512, 120, 165, 66);
+  instruments_.push_back(schema);
 
   auto* g3 = groupe(QStringLiteral("Bande pass -3dB"), QRect(680, 120, 97, 65), this,
                     police(QStringLiteral("MS Sans Serif"), 11, false));
   g3->setObjectName(QStringLiteral("GroupBox3"));
   GroupBox3_ = g3;
-  auto* num3 = new widgetchiffres([this] { return QString::number(l_.VrNum3.Value()); }, 3, g3);
+  auto* num3 = new widgetchiffres([this] { return QString::number(l_.VrNum3.Value()); },
+      l_.VrNum3.Digits(), g3);
   num3->setGeometry(8, 24, 49, 25);
   instruments_.push_back(num3);
   Label13_ = variable(etiquette(QString(), QRect(65, 28, 30, 16), g3, 11, true), "Label13");
 
   etiquette(QStringLiteral("f0="), QRect(512, 232, 0, 0), this, 19, true)->setObjectName(QStringLiteral("Label9"));
-  auto* num1 = new widgetchiffres([this] { return QString::number(l_.VrNum1.Value()); }, 3, this);
+  auto* num1 = new widgetchiffres([this] { return QString::number(l_.VrNum1.Value()); },
+      l_.VrNum1.Digits(), this);
   num1->setGeometry(544, 192, 65, 57);
   num1->setCursor(Qt::PointingHandCursor);
   num1->setToolTip(QStringLiteral("Cliquer pour entrer une valeur "));
@@ -242,19 +247,20 @@ void fenetresynthqt::construitdroite()
   Label12_->setToolTip(QStringLiteral("Cliquer pour entrer une valeur "));
   Label12_->installEventFilter(this);
 
-  auto* molette = relie(new widgetmolette(l_.VrWheel1, this));
-  molette->setGeometry(536, 256, 85, 85);
-  molette->setObjectName(QStringLiteral("VrWheel1"));
-  molette->setToolTip(QStringLiteral("Tourner pour régler f0 : un tour par décade"));
+  auto* roue = relie(new widgetmolette(l_.VrWheel1, this));
+  roue->setGeometry(536, 256, 85, 85);
+  roue->setObjectName(QStringLiteral("VrWheel1"));
+  roue->setToolTip(QStringLiteral("Tourner pour régler f0 : un tour par décade"));
 
   etiquette(QStringLiteral(" m="), QRect(648, 208, 0, 0), this, 16, true)->setObjectName(QStringLiteral("Label10"));
-  auto* m = new widgetchiffres([this] { return QString::fromStdString(l_.VrDigitGroup1.texte()); }, 3, this);
+  auto* m = new widgetchiffres([this] { return QString::fromStdString(l_.VrDigitGroup1.texte()); },
+      l_.VrDigitGroup1.Digits(), this);
   m->setGeometry(680, 200, 89, 33);
   instruments_.push_back(m);
-  auto* barre = relie(new widgetbarre(l_.VrTrackBar1, this));
-  barre->setGeometry(696, 248, 49, 97);
-  barre->setObjectName(QStringLiteral("VrTrackBar1"));
-  barre->setToolTip(QStringLiteral("Amortissement m"));
+  auto* glissiere = relie(new widgetbarre(l_.VrTrackBar1, this));
+  glissiere->setGeometry(696, 248, 49, 97);
+  glissiere->setObjectName(QStringLiteral("VrTrackBar1"));
+  glissiere->setToolTip(QStringLiteral("Amortissement m"));
 
   auto* GroupBox2 = groupe(QStringLiteral("Sortie du filtre"), QRect(520, 347, 249, 105), this,
                            police(QStringLiteral("MS Sans Serif"), 11, false));
@@ -268,11 +274,11 @@ void fenetresynthqt::construitdroite()
                                {20, {8, 48, 185, 25}, "Spectre entrée                    "},
                                {21, {16, 72, 169, 25}, "Spectre sortie                      "}};
   for (const ledsortie& s : sorties) {
-    auto* led = relie(new widgetled(l_.VrCheckLed[static_cast<std::size_t>(s.k)],
-                                    QString::fromUtf8(s.legende), GroupBox2));
-    led->setGeometry(s.place);
-    led->setFont(police(QStringLiteral("MS Sans Serif"), 11, false));
-    led->setObjectName(QStringLiteral("VrCheckLed%1").arg(s.k));
+    auto* voyant = relie(new widgetled(l_.VrCheckLed[static_cast<std::size_t>(s.k)],
+                                       QString::fromUtf8(s.legende), GroupBox2));
+    voyant->setGeometry(s.place);
+    voyant->setFont(police(QStringLiteral("MS Sans Serif"), 11, false));
+    voyant->setObjectName(QStringLiteral("VrCheckLed%1").arg(s.k));
   }
 }
 

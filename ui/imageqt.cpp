@@ -48,11 +48,13 @@ std::unique_ptr<cible> imageqt::nouvellebitmap(int W, int H)
 
 void imageqt::assigne(std::unique_ptr<cible> bitmap) noexcept
 {
-  if (!bitmap) {
+  // Only a bitmap made by nouvellebitmap can become the picture; anything else is dropped.
+  auto* fait = dynamic_cast<bitmapqt*>(bitmap.get());
+  if (fait == nullptr) {
     return;
   }
   reserve_ = std::move(picture_);
-  picture_ = static_cast<bitmapqt&>(*bitmap).termine();
+  picture_ = fait->termine();
   bitmap.reset();
   if (nouvelleimage) {
     try {

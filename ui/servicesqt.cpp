@@ -94,8 +94,7 @@ std::optional<policechoisie> servicesqt::choisitpolice(const policechoisie& cour
   return policechoisie{f.family().toStdString(), points};
 }
 
-void servicesqt::copie(int W, int H, const std::function<void(cible&)>& dessine,
-                       const std::string& titre)
+void servicesqt::copie(int W, int H, const routinedessin& dessine, const std::string& titre)
 {
   auto* donnees = new QMimeData;
   donnees->setData(typesvg, ensvg(W, H, dessine, qt(titre)));

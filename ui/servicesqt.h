@@ -17,8 +17,7 @@ public:
                                       const std::string& defaut) override;
   std::optional<couleur> choisitcouleur(couleur courante) override;
   std::optional<policechoisie> choisitpolice(const policechoisie& courante) override;
-  void copie(int W, int H, const std::function<void(cible&)>& dessine,
-             const std::string& titre) override;
+  void copie(int W, int H, const routinedessin& dessine, const std::string& titre) override;
 
   static constexpr const char* typesvg = "image/svg+xml";
   static constexpr const char* typepdf = "application/pdf";

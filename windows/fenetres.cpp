@@ -1,10 +1,8 @@
 #include "windows/fenetres.h"
 
-#include <climits>
 #include <cmath>
 
 #include "graph/fongraph.h"
-#include "graph/nombres.h"
 #include "synth/tracespectre.h"
 #include "synth/tracetemps.h"
 
@@ -18,8 +16,9 @@ void Tfengraphe::FormResize()
   if (spectres_ == nullptr) {
     return;
   }
-  e_.demilargeur = static_cast<int>(Roundborne((Width() - 20) / 2.0, INT_MIN, INT_MAX));
-  retrace(e_, {*this, *spectres_}, false, Width() - 30, Height() - 110);
+  e_.demilargeur = demilargeurde(*this);
+  const dimensions t = tailletemps(*this);
+  retrace(e_, {*this, *spectres_}, false, t.W, t.H);
 }
 
 void Tfengraphe::changeintervalle(double facteur)
@@ -39,8 +38,9 @@ void Tfengraphe::changeintervalle(double facteur)
   e_.tmin = 0;
   e_.tmax = candidat;
   echelle(e_.pastemps, e_.tmin, e_.tmax, false);
-  e_.demilargeur = static_cast<int>(Roundborne((Width() - 20) / 2.0, INT_MIN, INT_MAX));
-  retrace(e_, {*this, *spectres_}, true, Width() - 30, Height() - 110);
+  e_.demilargeur = demilargeurde(*this);
+  const dimensions t = tailletemps(*this);
+  retrace(e_, {*this, *spectres_}, true, t.W, t.H);
 }
 
 void Tfengraphe::XiButton2Click() { changeintervalle(0.5); }
@@ -51,7 +51,8 @@ void Tfengraphe::XiButton1Click()
 {
   const int W = e_.largcopie;
   const int H = e_.hautcopie;
-  s_.copie(W, H, [this, W, H](cible& c) { tracetemps(e_, c, W, H); }, "Graphes temporels");
+  const etatsynth& e = e_;
+  s_.copie(W, H, [&e, W, H](cible& c) { tracetemps(e, c, W, H); }, "Graphes temporels");
 }
 
 Tfenspectres::Tfenspectres(etatsynth& e, services& s, image& img)
@@ -61,22 +62,23 @@ Tfenspectres::Tfenspectres(etatsynth& e, services& s, image& img)
 
 void Tfenspectres::retaille()
 {
-  const int W = Width() - 50;
-  const int H = Height() - 100;
-  if (W > 150 && H > 150) {
-    tracespectre(e_, img_, W, H);
+  const dimensions t = taillespectre(*this);
+  if (t.W > 150 && t.H > 150) {
+    redessinespectre(e_, *this);
   }
 }
 
 void Tfenspectres::XiButton2Click()
 {
   e_.voirvaleurs = !e_.voirvaleurs;
-  tracespectre(e_, img_, Width() - 50, Height() - 100);
+  redessinespectre(e_, *this);
 }
 
 void Tfenspectres::XiButton1Click()
 {
   const int W = e_.largcopie;
   const int H = e_.hautcopie;
-  s_.copie(W, H, [this, W, H](cible& c) { tracespectre(e_, c, W, H); }, "Spectre(s)");
+  retientmaxspectre(e_, W, H);
+  const etatsynth& e = e_;
+  s_.copie(W, H, [&e, W, H](cible& c) { tracespectre(e, c, W, H); }, "Spectre(s)");
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <climits>
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -10,12 +9,9 @@
 #include "graph/fongraph.h"
 #include "graph/foncbase.h"
 #include "graph/nombres.h"
-#include "synth/tracespectre.h"
 #include "windows/fenetres.h"
 
 namespace {
-
-long long arrondientier(double x) { return Roundborne(x, LLONG_MIN, LLONG_MAX); }
 
 // The whole number a text denotes: leading blanks, then an optional "-" and digits, nothing
 // after them. Blanks alone, any other text, and digits beyond the range of long long fail.
@@ -273,7 +269,7 @@ void TForm2::taillecopie(int& pixels, etiquette& label, const char* titre, const
   const double v = valeur(*texte);
   const double p = v / cmparpixel;
   if (Trunc(p) > 50 && v < 30) {
-    pixels = static_cast<int>(arrondientier(p));
+    pixels = arrondientier(p);
   }
   label.Caption = formate(arrondi(2, pixels * cmparpixel)) + " cm";
 }
@@ -298,6 +294,6 @@ void TForm2::RadioButtonClick(int k)
   }
   e_.typespectre = "PAR"[k - 1];
   if (spectres_ != nullptr) {
-    tracespectre(e_, spectres_->Image1(), spectres_->Width() - 50, spectres_->Height() - 100);
+    redessinespectre(e_, *spectres_);
   }
 }

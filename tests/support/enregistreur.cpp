@@ -72,5 +72,11 @@ void imageenregistreuse::assigne(std::unique_ptr<cible> bitmap) noexcept
 {
   --bitmapsouvertes;
   ++assignations;
-  image.reset(static_cast<enregistreur*>(bitmap.release()));
+  // Its own bitmaps are recorders; anything else leaves no picture.
+  if (auto* r = dynamic_cast<enregistreur*>(bitmap.get()); r != nullptr) {
+    bitmap.release();
+    picture.reset(r);
+  } else {
+    picture.reset();
+  }
 }

@@ -31,7 +31,7 @@ struct remplissage {
 
 class enregistreur : public cible {
 public:
-  enregistreur(int largeur = 0, int hauteur = 0) : W(largeur), H(hauteur) {}
+  explicit enregistreur(int largeur = 0, int hauteur = 0) : W(largeur), H(hauteur) {}
 
   static constexpr int largeurcaractere = 6;
   static constexpr int hauteurtexte = 13;
@@ -78,7 +78,7 @@ public:
   std::unique_ptr<cible> nouvellebitmap(int W, int H) override;
   void assigne(std::unique_ptr<cible> bitmap) noexcept override;
 
-  std::unique_ptr<enregistreur> image; // the picture: the last bitmap taken
+  std::unique_ptr<enregistreur> picture; // the picture: the last bitmap taken
   int assignations = 0;
   int bitmapsouvertes = 0; // made and not yet taken back
 };

@@ -31,9 +31,13 @@ inline std::string verifieinvariants(const banc& b)
   if (!fini(e.ampmax) || !(e.ampmax > 0)) {
     return "ampmax " + std::to_string(e.ampmax);
   }
-  const double attendu = e.P() / 100.0 * e.ampmax;
+  if (e.P != b.synth.VrSlidermoy.Position()) {
+    return "P " + std::to_string(e.P) + " for the mean slider at " +
+           std::to_string(b.synth.VrSlidermoy.Position());
+  }
+  const double attendu = e.P / 100.0 * e.ampmax;
   if (!fini(e.valmoy) || std::fabs(e.valmoy - attendu) > 1e-9 * std::max(1.0, std::fabs(attendu))) {
-    return "valmoy " + std::to_string(e.valmoy) + " for P " + std::to_string(e.P());
+    return "valmoy " + std::to_string(e.valmoy) + " for P " + std::to_string(e.P);
   }
   if (!estlettresignal(e.typesignal) || !estlettrefiltre(e.typefiltre) ||
       !estlettrespectre(e.typespectre)) {
@@ -60,13 +64,13 @@ inline std::string verifieinvariants(const banc& b)
   if (!fini(e.tmax) || !fini(e.pastemps) || !(e.pastemps > 0) || !(e.tmax > e.tmin)) {
     return "time range";
   }
-  for (const enregistreur* r : {b.imagegraphe.image.get(), b.imagespectre.image.get()}) {
+  for (const enregistreur* r : {b.imagegraphe.picture.get(), b.imagespectre.picture.get()}) {
     if (std::string m = coordonneeshors(r); !m.empty()) {
       return m;
     }
   }
   for (const auto& c : b.s.copies) {
-    if (std::string m = coordonneeshors(c.dessin.get()); !m.empty()) {
+    if (std::string m = coordonneeshors(c.contenu.get()); !m.empty()) {
       return "copy " + m;
     }
   }

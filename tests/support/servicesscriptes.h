@@ -17,7 +17,7 @@ public:
   struct copiefaite {
     int W, H;
     std::string titre;
-    std::shared_ptr<enregistreur> dessin;
+    std::shared_ptr<enregistreur> contenu; // what was drawn
   };
 
   void ShowMessage(const std::string& texte) override { messages.push_back(texte); }
@@ -38,11 +38,10 @@ public:
     policesouvertes.push_back(courante);
     return prend(polices);
   }
-  void copie(int W, int H, const std::function<void(cible&)>& dessin,
-             const std::string& titre) override
+  void copie(int W, int H, const routinedessin& dessine, const std::string& titre) override
   {
     auto r = std::make_shared<enregistreur>(W, H);
-    dessin(*r);
+    dessine(*r);
     copies.push_back({W, H, titre, r});
   }
 

@@ -69,33 +69,36 @@ void widgetbarre::wheelEvent(QWheelEvent* e)
 {
   const int crans = e->angleDelta().y() / 120;
   if (crans != 0) {
-    place(m_.Position() + crans * 10);
+    change([this] { return m_.Position(); }, [&] { m_.roule(crans); });
   }
   e->accept();
 }
 
 void widgetbarre::keyPressEvent(QKeyEvent* e)
 {
+  void (barre::*touche)() = nullptr;
   switch (e->key()) {
   case Qt::Key_Up:
-    place(m_.Position() + 1);
+    touche = &barre::Up;
     break;
   case Qt::Key_Down:
-    place(m_.Position() - 1);
+    touche = &barre::Down;
     break;
   case Qt::Key_PageUp:
-    place(m_.Position() + 50);
+    touche = &barre::PageUp;
     break;
   case Qt::Key_PageDown:
-    place(m_.Position() - 50);
+    touche = &barre::PageDown;
     break;
   case Qt::Key_Home:
-    place(barre::MinValue);
+    touche = &barre::Home;
     break;
   case Qt::Key_End:
-    place(barre::MaxValue);
+    touche = &barre::End;
     break;
   default:
     instrument::keyPressEvent(e);
+    return;
   }
+  change([this] { return m_.Position(); }, [&] { (m_.*touche)(); });
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Vertical track bar bound to a track-bar model (0..1000, maximum at the top) with a tick every
-// 2 units; drag or click, wheel, Up/Down by 1, Page Up/Down by 50, Home and End.
+// 2 units; drag or click; the wheel and the keys (Up/Down, Page Up/Down, Home, End) step the model.
 #include "controls/affichages.h"
 #include "ui/instruments/instrument.h"
 

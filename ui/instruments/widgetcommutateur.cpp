@@ -80,11 +80,11 @@ void widgetcommutateur::keyPressEvent(QKeyEvent* e)
   switch (e->key()) {
   case Qt::Key_Up:
   case Qt::Key_Right:
-    place(m_.Offset() + 1);
+    change([this] { return m_.Offset(); }, [this] { m_.Up(); });
     break;
   case Qt::Key_Down:
   case Qt::Key_Left:
-    place(m_.Offset() - 1);
+    change([this] { return m_.Offset(); }, [this] { m_.Down(); });
     break;
   default:
     instrument::keyPressEvent(e);

@@ -105,32 +105,30 @@ void widgetcurseur::wheelEvent(QWheelEvent* e)
 {
   const int crans = e->angleDelta().y() / 120;
   if (crans != 0) {
-    place(m_.Position() + crans * m_.KeyIncrement());
+    change([this] { return m_.Position(); }, [&] { m_.roule(crans); });
   }
   e->accept();
 }
 
 void widgetcurseur::keyPressEvent(QKeyEvent* e)
 {
-  const int avant = m_.Position();
+  void (curseur::*touche)() = nullptr;
   switch (e->key()) {
   case Qt::Key_Up:
-    m_.Up();
+    touche = &curseur::Up;
     break;
   case Qt::Key_Down:
-    m_.Down();
+    touche = &curseur::Down;
     break;
   case Qt::Key_Home:
-    m_.Home();
+    touche = &curseur::Home;
     break;
   case Qt::Key_End:
-    m_.End();
+    touche = &curseur::End;
     break;
   default:
     instrument::keyPressEvent(e);
     return;
   }
-  if (m_.Position() != avant) {
-    agi();
-  }
+  change([this] { return m_.Position(); }, [&] { (m_.*touche)(); });
 }

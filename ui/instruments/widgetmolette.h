@@ -1,7 +1,7 @@
 #pragma once
 // Rotary knob bound to a knob model: drag around its centre, one turn (from the top, clockwise)
-// covering 100..1000 in 9-unit steps, jumping between the ends across the top; the wheel and the
-// arrow keys step it by 9.
+// covering 100..1000 in the model's steps, jumping between the ends across the top; the wheel and
+// the arrow keys turn it step by step.
 #include "controls/molette.h"
 #include "ui/instruments/instrument.h"
 

@@ -1,0 +1,2 @@
+#include "windows/programme.h"
+#include "tests/support/banc.h"
