@@ -162,7 +162,8 @@ TEST(Tracetemps, PictureIsHandedOverWhenDrawingFails)
     }
     void assigne(std::unique_ptr<cible> b) noexcept override
     {
-      recue = static_cast<enregistreur*>(b.get())->traits.size();
+      const auto* r = dynamic_cast<const enregistreur*>(b.get());
+      recue = r != nullptr ? r->traits.size() : 0;
     }
     std::size_t recue = 0;
   } img;
