@@ -76,29 +76,27 @@ void widgetbarre::wheelEvent(QWheelEvent* e)
 
 void widgetbarre::keyPressEvent(QKeyEvent* e)
 {
-  void (barre::*touche)() = nullptr;
+  auto lire = [this] { return m_.Position(); };
   switch (e->key()) {
   case Qt::Key_Up:
-    touche = &barre::Up;
+    change(lire, [this] { m_.Up(); });
     break;
   case Qt::Key_Down:
-    touche = &barre::Down;
+    change(lire, [this] { m_.Down(); });
     break;
   case Qt::Key_PageUp:
-    touche = &barre::PageUp;
+    change(lire, [this] { m_.PageUp(); });
     break;
   case Qt::Key_PageDown:
-    touche = &barre::PageDown;
+    change(lire, [this] { m_.PageDown(); });
     break;
   case Qt::Key_Home:
-    touche = &barre::Home;
+    change(lire, [this] { m_.Home(); });
     break;
   case Qt::Key_End:
-    touche = &barre::End;
+    change(lire, [this] { m_.End(); });
     break;
   default:
     instrument::keyPressEvent(e);
-    return;
   }
-  change([this] { return m_.Position(); }, [&] { (m_.*touche)(); });
 }

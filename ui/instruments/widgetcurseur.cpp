@@ -112,23 +112,21 @@ void widgetcurseur::wheelEvent(QWheelEvent* e)
 
 void widgetcurseur::keyPressEvent(QKeyEvent* e)
 {
-  void (curseur::*touche)() = nullptr;
+  auto lire = [this] { return m_.Position(); };
   switch (e->key()) {
   case Qt::Key_Up:
-    touche = &curseur::Up;
+    change(lire, [this] { m_.Up(); });
     break;
   case Qt::Key_Down:
-    touche = &curseur::Down;
+    change(lire, [this] { m_.Down(); });
     break;
   case Qt::Key_Home:
-    touche = &curseur::Home;
+    change(lire, [this] { m_.Home(); });
     break;
   case Qt::Key_End:
-    touche = &curseur::End;
+    change(lire, [this] { m_.End(); });
     break;
   default:
     instrument::keyPressEvent(e);
-    return;
   }
-  change([this] { return m_.Position(); }, [&] { (m_.*touche)(); });
 }
