@@ -229,7 +229,7 @@ public:
       }
       break;
     default:
-      ADD_FAILURE() << "no action for the kind " << sortes[static_cast<std::size_t>(sorte)];
+      ADD_FAILURE() << "no action for the kind number " << sorte;
     }
     return sorte;
   }
