@@ -93,6 +93,50 @@ TEST(Axes, ValueAxisGraduationsLabelsAndZeroResidue)
   }
 }
 
+TEST(Axes, EveryDrawingParameterIsFollowed)
+{
+  // Labels, ticks and their offsets follow the parameters and the target's own text metrics,
+  // with halves rounded to even: "W" 7 wide and a line 15 high give offsets of 4 and 8.
+  enregistreur r(W, H);
+  r.largeurs = {{'W', 7}, {'M', 9}};
+  r.hauteurligne = 15;
+  param p;
+  p.police = "Courier New";
+  p.taillepolice = 11;
+  p.longgrad = 7;
+  p.coulaxes = clRed;
+  const int xa = 40, ya = 150;
+  graduey(r, W, H, xa, p, 0.5, -1, 1);
+  const std::size_t verticaux = r.traits.size();
+  graduex(r, W, H, ya, p, 1, 0, 4);
+
+  ASSERT_EQ(verticaux, 6u); // 5 ticks and the axis
+  ASSERT_EQ(r.traits.size(), 12u);
+  for (std::size_t i = 0; i < 5; ++i) {
+    const trait& y = r.traits[i];
+    EXPECT_EQ(y.x2 - y.x1, 7) << i;
+    EXPECT_EQ(y.y1, y.y2) << i;
+    const trait& x = r.traits[verticaux + i];
+    EXPECT_EQ(x.y1, ya) << i;
+    EXPECT_EQ(x.y2, ya + 7) << i;
+  }
+  for (const trait& t : r.traits) {
+    EXPECT_EQ(t.crayon, clRed);
+  }
+  ASSERT_EQ(r.textes.size(), 4u); // 2 on each axis
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(r.textes[i].x, xa + 4) << i;
+    EXPECT_EQ(r.textes[i].y, r.traits[2 * i + 1].y1 - 8) << i;
+    EXPECT_EQ(r.textes[2 + i].x, r.traits[verticaux + 2 * i + 1].x1) << i;
+    EXPECT_EQ(r.textes[2 + i].y, ya + 8) << i;
+  }
+  for (const textetrace& t : r.textes) {
+    EXPECT_EQ(t.police, "Courier New");
+    EXPECT_EQ(t.taille, 11);
+    EXPECT_EQ(t.couleurtexte, clRed);
+  }
+}
+
 TEST(Axes, GridLinesReplaceTicks)
 {
   for (const bool pointille : {true, false}) {

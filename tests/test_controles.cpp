@@ -42,6 +42,12 @@ TEST(Controles, SliderClampsAndRaisesOnlyOnRealChanges)
   c.setMinValue(300); // past the maximum: both move
   EXPECT_EQ(c.MaxValue(), 300);
   EXPECT_EQ(c.Position(), 300);
+  // Built with bounds the wrong way round or a position outside them: the same rules hold.
+  const curseur renverse(10, 5, 50);
+  EXPECT_EQ(renverse.MaxValue(), 10);
+  EXPECT_EQ(renverse.Position(), 10);
+  const curseur dessous(0, 100, -7);
+  EXPECT_EQ(dessous.Position(), 0);
 }
 
 TEST(Controles, SliderKeys)
@@ -79,6 +85,13 @@ TEST(Controles, SliderWheel)
   EXPECT_EQ(c.Position(), 400);
   c.roule(-1000000000);
   EXPECT_EQ(c.Position(), -400);
+  // A step past the int range stops at the bound.
+  curseur haut(0, INT_MAX, INT_MAX - 1, 5);
+  haut.Up();
+  EXPECT_EQ(haut.Position(), INT_MAX);
+  curseur bas(INT_MIN, 0, INT_MIN + 1, 5);
+  bas.Down();
+  EXPECT_EQ(bas.Position(), INT_MIN);
 }
 
 TEST(Controles, TrackBarAndSwitchSteps)
@@ -127,6 +140,9 @@ TEST(Controles, TrackBarAndSwitchSteps)
   s.Down();
   s.Down(); // stays at 0
   EXPECT_EQ(vus, (std::vector<int>{2, 3, 2, 1, 0}));
+  // Built outside its four positions, it stands at the nearest end.
+  EXPECT_EQ(commutateur(7).Offset(), 3);
+  EXPECT_EQ(commutateur(-2).Offset(), 0);
 }
 
 TEST(Controles, SwitchTrackBarAndDisplays)

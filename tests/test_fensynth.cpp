@@ -299,6 +299,10 @@ TEST(Filtre, KnobRangesAndRounding)
       {6, 1000, 1000000, 999, "KHz"}, {6, 991, 991000, 991, "KHz"}, {0, 100, 0.1, 100, "mHz"},
       {-3, 100, 0.001, 1, "mHz"},     {2, 154, 15, 15, " Hz"},       {400, 500, 1000000, 999, "KHz"},
       {-400, 500, 0.001, 1, "mHz"},
+      // Ten to the third formed as e^(3 ln 10) is just above 1000: 999 on the knob is past 999 Hz.
+      {3, 999, 1000, 1, "KHz"},
+      // Exactly 0.999 Hz: the number and unit keep what they showed before (the start-up's).
+      {0, 999, 0.999, 1, "Hz"},
   };
   for (const cas& c : table) {
     banc b;

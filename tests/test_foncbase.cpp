@@ -100,7 +100,9 @@ TEST(Valeur, ReadsNumbersWithAPointOrAComma)
       {"3  ", 3},        {" 1E-3", 0.001},  {"400", 400},         {"-.25", -0.25},
       // A French keyboard's decimal comma reads as the point; one separator at most.
       {"14,9", 14.9},    {"-,25", -0.25},   {"1,5E3", 1500},      {"2,", 2},   {"1,2,3", 1.2},
-      {"1.5,3", 1.5},    {",", 0},          {" 0,705", 0.705}};
+      {"1.5,3", 1.5},    {",", 0},          {" 0,705", 0.705},
+      // A lone separator still lets the exponent follow.
+      {"5.E3", 5000},    {"2,e1", 20}};
   for (const auto& [texte, v] : table) {
     EXPECT_EQ(valeur(texte), v) << '"' << texte << '"';
   }
@@ -112,10 +114,12 @@ TEST(Valeur, ReadsNumbersWithAPointOrAComma)
 
 TEST(Valeur, WholeTextNumbers)
 {
-  for (const char* oui : {"1", " 2.5", "-3e4", ".5", "1E-3", "+7", "1,5", "14,9", "-,5", "2,5e3"}) {
+  for (const char* oui : {"1", " 2.5", "-3e4", ".5", "1E-3", "+7", "1,5", "14,9", "-,5", "2,5e3", "5.", "5,"}) {
     EXPECT_TRUE(estnombre(oui)) << oui;
   }
-  for (const char* non : {"", " ", "-", "1,5,", "1.5,3", "3  ", "12abc", "nan", "1e", "0x10", ".", ","}) {
+  // Only blanks lead: a pasted tab or line break is not part of a number.
+  for (const char* non : {"", " ", "-", "1,5,", "1.5,3", "3  ", "12abc", "nan", "1e", "0x10", ".", ",",
+                          "\t5", "\n5"}) {
     EXPECT_FALSE(estnombre(non)) << non;
   }
 }

@@ -108,6 +108,12 @@ TEST(Echelle, IsTotalOnRangesItCannotScale)
   echelle(pas, min, max, false);
   EXPECT_EQ(min, -0.5);
   EXPECT_NEAR(max, 0.5, 1e-12);
+  // A flat range above 1 in size is as wide as its own value.
+  pas = 0, min = 50, max = 50;
+  echelle(pas, min, max, false);
+  EXPECT_EQ(pas, 10);
+  EXPECT_EQ(min, 50);
+  EXPECT_NEAR(max, 110, 1e-12); // 100 is reached exactly and gains a step
 }
 
 TEST(Pixels, MappingRoundsHalvesToEven)

@@ -23,7 +23,12 @@ void enregistreur::TextOut(int x, int y, const std::string& texte)
 
 int enregistreur::TextWidth(const std::string& texte)
 {
-  return largeurcaractere * static_cast<int>(texte.size());
+  int l = 0;
+  for (const char c : texte) {
+    const auto i = largeurs.find(c);
+    l += i != largeurs.end() ? i->second : largeurcaractere;
+  }
+  return l;
 }
 
 void enregistreur::FillRect(int x1, int y1, int x2, int y2)

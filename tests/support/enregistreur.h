@@ -1,6 +1,7 @@
 #pragma once
 // A drawing target that records every operation, with simple fixed text metrics, and an image
 // that makes such targets and keeps the last one it took.
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,7 +48,7 @@ public:
   void LineTo(int x, int y) override;
   void TextOut(int x, int y, const std::string& texte) override;
   int TextWidth(const std::string& texte) override;
-  int TextHeight(const std::string&) override { return hauteurtexte; }
+  int TextHeight(const std::string&) override { return hauteurligne; }
   void FillRect(int x1, int y1, int x2, int y2) override;
 
   // Texts in drawing order, and the first text equal to t (nullptr when none).
@@ -57,6 +58,9 @@ public:
   std::vector<trait> traitsde(couleur c) const;
 
   int W, H;
+  // Text metrics: a character is largeurcaractere wide unless listed here.
+  std::map<char, int> largeurs;
+  int hauteurligne = hauteurtexte;
   std::vector<trait> traits;
   std::vector<textetrace> textes;
   std::vector<remplissage> remplissages;
