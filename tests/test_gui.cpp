@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include <QWheelEvent>
 
 #include "synth/tracetemps.h"
+#include "tests/support/boitesqt.h"
 #include "tests/support/enregistreur.h"
 #include "tests/support/etats.h"
 #include "ui/applicationqt.h"
@@ -54,6 +56,60 @@ TEST(Gui, StartUpMakesTheFourWindows)
   // The first time graph came with the window's first size: outer 466 x 283.
   EXPECT_EQ(g.a.imagegraphe.picture().deviceIndependentSize().toSize(), QSize(436, 173));
   EXPECT_EQ(g.a.logique.etat.demilargeur, 223);
+}
+
+TEST(Gui, TheSynthesizerWindowShowsWhatItsLogicHolds)
+{
+  // After each action through the window, every label that changes shows the logic's caption
+  // whole, and every part the logic shows or hides is shown or hidden.
+  gui g;
+  Tfensynth& l = g.a.logique.fensynth;
+  auto miroir = [&](const char* etat) {
+    const std::pair<const char*, const etiquette*> textes[] = {
+        {"Label2", &l.Label2},   {"Label5", &l.Label5},   {"Label6", &l.Label6},
+        {"Label11", &l.Label11}, {"Label12", &l.Label12}, {"Label13", &l.Label13}};
+    for (const auto& [nom, e] : textes) {
+      auto* w = g.trouve<QLabel>(g.synth(), nom);
+      EXPECT_EQ(w->text().toStdString(), e->Caption) << etat << " " << nom;
+      EXPECT_GE(w->width(), w->sizeHint().width()) << etat << " " << nom;
+    }
+    const std::pair<const char*, bool> visibles[] = {
+        {"Label11", l.Label11.Visible},   {"Label12", l.Label12.Visible},
+        {"GroupBox3", l.GroupBox3.Visible}, {"VrCheckLed13", l.VrCheckLed[13].Visible},
+        {"VrNum1", l.VrNum1.Visible}};
+    for (const auto& [nom, visible] : visibles) {
+      EXPECT_EQ(g.trouve(g.synth(), nom)->isVisible(), visible) << etat << " " << nom;
+    }
+  };
+  auto clic = [&](const char* nom) { QTest::mouseClick(g.trouve(g.synth(), nom), Qt::LeftButton); };
+  miroir("start");
+  clic("VrCheckLed17");
+  ASSERT_TRUE(l.GroupBox3.Visible);
+  miroir("band-pass");
+  ASSERT_TRUE(repondsaisie(QStringLiteral("2,5"), [&] { clic("VrNum1"); }));
+  ASSERT_TRUE(l.Label12.Visible);
+  EXPECT_EQ(g.a.logique.etat.f0, 2); // halves to even
+  miroir("typed f0");
+  // The typed f0 itself answers a press, as the knob's number did.
+  ASSERT_TRUE(repondsaisie(QStringLiteral("7"), [&] {
+    QTest::mousePress(g.trouve(g.synth(), "Label12"), Qt::LeftButton);
+  }));
+  EXPECT_EQ(g.a.logique.etat.f0, 7);
+  miroir("second typed f0");
+  QWidget* roue = g.trouve(g.synth(), "VrWheel1");
+  roue->setFocus();
+  QTest::keyClick(roue, Qt::Key_Up);
+  ASSERT_FALSE(l.Label12.Visible);
+  miroir("knob after typed f0");
+  clic("VrCheckLed14");
+  ASSERT_FALSE(l.GroupBox3.Visible);
+  miroir("no filter");
+  clic("VrPowerButton2");
+  ASSERT_TRUE(l.VrCheckLed[13].Visible);
+  miroir("square");
+  clic("VrPowerButton1");
+  ASSERT_FALSE(l.VrCheckLed[13].Visible);
+  miroir("free synthesis");
 }
 
 TEST(Gui, DraggingAnAmplitudeSliderAndKeys)

@@ -21,6 +21,7 @@
 #include <tuple>
 
 #include "graph/foncbase.h"
+#include "tests/support/boitesqt.h"
 #include "ui/applicationqt.h"
 #include "ui/instruments/boutons.h"
 #include "ui/instruments/panneau.h"
@@ -224,25 +225,6 @@ struct verificateur {
   }
 };
 
-// Runs an action that opens an input box and answers it with a text, as a user would once it is
-// up; true when it was answered.
-bool repond(const QString& reponse, const std::function<void()>& action)
-{
-  bool repondu = false;
-  QTimer attente;
-  QObject::connect(&attente, &QTimer::timeout, [&] {
-    if (auto* boite = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
-      boite->setTextValue(reponse);
-      boite->accept();
-      repondu = true;
-      attente.stop();
-    }
-  });
-  attente.start(10);
-  action();
-  return repondu;
-}
-
 struct fenetres {
   applicationqt a;
   verificateur v;
@@ -309,13 +291,13 @@ TEST(Textes, EveryTextFitsInEveryState)
   ASSERT_TRUE(f.a.spectres->isVisible());
   f.verifie(QStringLiteral("dialog and spectrum open"));
   for (const auto& [cm, texte] : {std::pair{"29.9", "29.9 cm"}, {"1.35", "1.35 cm"}, {"10", "9.99 cm"}}) {
-    EXPECT_TRUE(repond(QString::fromLatin1(cm), [&] { dialogue.Label25Click(); }));
-    EXPECT_TRUE(repond(QString::fromLatin1(cm), [&] { dialogue.Label27Click(); }));
+    EXPECT_TRUE(repondsaisie(QString::fromLatin1(cm), [&] { dialogue.Label25Click(); }));
+    EXPECT_TRUE(repondsaisie(QString::fromLatin1(cm), [&] { dialogue.Label27Click(); }));
     f.a.actualisetout();
     EXPECT_EQ(dialogue.Label27.Caption, texte);
     f.verifie(QStringLiteral("copy size %1 cm").arg(QLatin1String(cm)));
   }
-  EXPECT_TRUE(repond(QStringLiteral("30"), [&] { dialogue.Label6Click(); }));
+  EXPECT_TRUE(repondsaisie(QStringLiteral("30"), [&] { dialogue.Label6Click(); }));
   f.a.actualisetout();
   f.verifie(QStringLiteral("graduation length 30"));
 
@@ -361,7 +343,7 @@ TEST(Textes, EveryTextFitsInEveryState)
   for (const auto& [typee, texte] : {std::pair{" 4.01E2", " 4.01E2Hz"}, {"123456", " 1.23E5Hz"},
                                      {"999999", " 1E6Hz"}, {"400", "400Hz"}, {"1", "1Hz"}}) {
     const QString champ = synth.Label12.Visible ? QStringLiteral("Label12") : QStringLiteral("VrNum1");
-    EXPECT_TRUE(repond(QString::fromLatin1(typee), [&] { f.clic(champ); }));
+    EXPECT_TRUE(repondsaisie(QString::fromLatin1(typee), [&] { f.clic(champ); }));
     ASSERT_EQ(synth.Label12.Caption, texte);
     f.verifie(QStringLiteral("f0 typed \"%1\"").arg(QLatin1String(typee)));
   }
