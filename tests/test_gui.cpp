@@ -112,6 +112,28 @@ TEST(Gui, TheSynthesizerWindowShowsWhatItsLogicHolds)
   miroir("free synthesis");
 }
 
+TEST(Gui, ControlsStandAtTheirDesignedPlaces)
+{
+  gui g;
+  std::vector<std::pair<QString, QRect>> places{
+      {"VrSlidermoy", {24, 136, 33, 185}}, {"VrWheel1", {536, 256, 85, 85}},
+      {"VrTrackBar1", {696, 248, 49, 97}}, {"VrNum1", {544, 192, 65, 57}},
+      {"VrDemoButton1", {16, 352, 65, 57}}, {"VrDemoButton2", {408, 64, 97, 25}}};
+  for (int k = 1; k <= 12; ++k) {
+    const int x = 104 + 32 * (k - 1); // one column a rank
+    places.push_back({QStringLiteral("VrCheckLed%1").arg(k), {x, 88, 25, 25}});
+    places.push_back({QStringLiteral("Vramp%1").arg(k), {x, 136, 25, 185}});
+    places.push_back({QStringLiteral("VrSwitch%1").arg(k), {x, 328, 26, 50}});
+    places.push_back({QStringLiteral("Label15_%1").arg(k), {x, 416, 25, 16}});
+  }
+  for (int k = 1; k <= 6; ++k) {
+    places.push_back({QStringLiteral("VrPowerButton%1").arg(k), {16 + 80 * (k - 1), 0, 81, 33}});
+  }
+  for (const auto& [nom, place] : places) {
+    EXPECT_EQ(g.trouve(g.synth(), nom)->geometry(), place) << nom.toStdString();
+  }
+}
+
 TEST(Gui, DraggingAnAmplitudeSliderAndKeys)
 {
   gui g;
