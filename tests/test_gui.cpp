@@ -134,6 +134,29 @@ TEST(Gui, ControlsStandAtTheirDesignedPlaces)
   }
 }
 
+TEST(Gui, ResizingAGraphWindowRedrawsAtItsNewSize)
+{
+  // Outer size = client size + 16 x 36; the time graph draws at outer - 30 x 110 with
+  // Round((outer width - 20) / 2) segments a curve, the spectrum at outer - 50 x 100.
+  gui g;
+  auto taille = [](const imageqt& i) { return i.picture().deviceIndependentSize().toSize(); };
+  g.a.graphe->resize(600, 400);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return taille(g.a.imagegraphe) == QSize(586, 326); }))
+      << taille(g.a.imagegraphe).width() << "x" << taille(g.a.imagegraphe).height();
+  EXPECT_EQ(g.a.logique.etat.demilargeur, 298);
+  g.a.graphe->resize(600, 300); // the height alone
+  EXPECT_TRUE(QTest::qWaitFor([&] { return taille(g.a.imagegraphe) == QSize(586, 226); }));
+  g.a.graphe->resize(501, 300); // the width alone
+  EXPECT_TRUE(QTest::qWaitFor([&] { return taille(g.a.imagegraphe) == QSize(487, 226); }));
+  EXPECT_EQ(g.a.logique.etat.demilargeur, 248); // 248.5 rounds to even
+
+  QTest::mouseClick(g.trouve(g.synth(), "VrCheckLed20"), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(g.a.spectres.get()));
+  g.a.spectres->resize(500, 300);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return taille(g.a.imagespectre) == QSize(466, 236); }))
+      << taille(g.a.imagespectre).width() << "x" << taille(g.a.imagespectre).height();
+}
+
 TEST(Gui, DraggingAnAmplitudeSliderAndKeys)
 {
   gui g;
