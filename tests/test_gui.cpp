@@ -132,6 +132,21 @@ TEST(Gui, ControlsStandAtTheirDesignedPlaces)
   for (const auto& [nom, place] : places) {
     EXPECT_EQ(g.trouve(g.synth(), nom)->geometry(), place) << nom.toStdString();
   }
+  // The graph windows: their buttons side by side from the left, the picture below them.
+  const std::pair<QWidget*, std::vector<QString>> graphes[] = {
+      {g.a.graphe.get(), {"Copier", "/ 2", "x 2"}}, {g.a.spectres.get(), {"Copier", "Valeurs"}}};
+  for (const auto& [fenetre, boutons] : graphes) {
+    for (std::size_t i = 0; i < boutons.size(); ++i) {
+      EXPECT_EQ(g.trouve(fenetre, boutons[i])->geometry(), QRect(120 * static_cast<int>(i), 0, 113, 57))
+          << boutons[i].toStdString();
+    }
+    const vueimage* vue = nullptr; // no meta-object of its own: found by its C++ type
+    for (const QWidget* w : fenetre->findChildren<QWidget*>()) {
+      vue = vue != nullptr ? vue : dynamic_cast<const vueimage*>(w);
+    }
+    ASSERT_NE(vue, nullptr);
+    EXPECT_EQ(vue->pos(), QPoint(8, 64));
+  }
 }
 
 TEST(Gui, ResizingAGraphWindowRedrawsAtItsNewSize)
@@ -155,6 +170,22 @@ TEST(Gui, ResizingAGraphWindowRedrawsAtItsNewSize)
   g.a.spectres->resize(500, 300);
   EXPECT_TRUE(QTest::qWaitFor([&] { return taille(g.a.imagespectre) == QSize(466, 236); }))
       << taille(g.a.imagespectre).width() << "x" << taille(g.a.imagespectre).height();
+}
+
+TEST(Gui, PicturesAtTheScreensPixelRatio)
+{
+  // Run with QT_SCALE_FACTOR=2 too: the pictures are as fine as the screen from the first one.
+  gui g;
+  auto fine = [&](const imageqt& i, const QWidget* w) {
+    return i.picture().devicePixelRatio() == w->devicePixelRatioF() &&
+           i.picture().size() == (i.picture().deviceIndependentSize() * w->devicePixelRatioF()).toSize();
+  };
+  EXPECT_TRUE(QTest::qWaitFor([&] { return fine(g.a.imagegraphe, g.a.graphe.get()); }))
+      << g.a.imagegraphe.picture().devicePixelRatio() << " " << g.a.graphe->devicePixelRatioF();
+  QTest::mouseClick(g.trouve(g.synth(), "VrCheckLed20"), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(g.a.spectres.get()));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return fine(g.a.imagespectre, g.a.spectres.get()); }))
+      << g.a.imagespectre.picture().devicePixelRatio() << " " << g.a.spectres->devicePixelRatioF();
 }
 
 TEST(Gui, DraggingAnAmplitudeSliderAndKeys)
@@ -297,8 +328,16 @@ TEST(Gui, SpectrumLedsShowAndHideTheSpectrumWindow)
   EXPECT_TRUE(g.a.spectres->isVisible());
   EXPECT_TRUE(QTest::qWaitForWindowExposed(g.a.spectres.get()));
   EXPECT_EQ(g.a.imagespectre.picture().deviceIndependentSize().toSize(), QSize(515, 188));
+  EXPECT_FALSE(g.a.spectres->isMinimized());
   QTest::mouseClick(entree, Qt::LeftButton);
   EXPECT_FALSE(g.a.spectres->isVisible());
+  // Shown again, it opens as a normal window too, where the user last left it.
+  g.a.spectres->move(g.a.spectres->pos() + QPoint(37, 23));
+  const QPoint laissee = g.a.spectres->pos();
+  QTest::mouseClick(g.trouve(g.synth(), "VrCheckLed21"), Qt::LeftButton);
+  EXPECT_TRUE(g.a.spectres->isVisible());
+  EXPECT_FALSE(g.a.spectres->isMinimized());
+  EXPECT_EQ(g.a.spectres->pos(), laissee);
 }
 
 TEST(Gui, DialogOkAppliesAndHides)
