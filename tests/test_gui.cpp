@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -360,6 +361,59 @@ TEST(Gui, DialogOkAppliesAndHides)
   EXPECT_EQ(g.a.logique.etat.frequence, 105);
 }
 
+TEST(Gui, TheDialogShowsWhatItsLogicHolds)
+{
+  gui g;
+  QTest::mouseClick(g.trouve<QPushButton>(g.synth(), "VrDemoButton2"), Qt::LeftButton);
+  fenetreparametresqt* d = g.a.parametres.get();
+  ASSERT_TRUE(d->isVisible());
+  TForm2& l = g.a.logique.Form2;
+  // Spectrum type: each radio button sets its letter and stays the only one checked.
+  for (const int k : {3, 2, 1, 3}) {
+    QTest::mouseClick(g.trouve<QRadioButton>(d, QStringLiteral("RadioButton%1").arg(k)), Qt::LeftButton);
+    EXPECT_EQ(g.a.logique.etat.typespectre, "PAR"[k - 1]) << k;
+    for (int j = 1; j <= 3; ++j) {
+      EXPECT_EQ(g.trouve<QRadioButton>(d, QStringLiteral("RadioButton%1").arg(j))->isChecked(), j == k) << k << j;
+    }
+  }
+  // Grid type: "Pointillés" is item 1.
+  for (const auto& [texte, item] : {std::pair{"Pointillés", 1}, {"Plein", 0}, {"Pointillés", 1}}) {
+    for (QRadioButton* r : d->findChildren<QRadioButton*>()) {
+      if (r->text() == QString::fromUtf8(texte)) {
+        QTest::mouseClick(r, Qt::LeftButton);
+      }
+    }
+    EXPECT_EQ(l.RadioGroup1, item) << texte;
+    EXPECT_EQ(g.a.logique.etat.pargraph.pointille, item == 1) << texte;
+  }
+  // The clickable labels show the logic's captions, before and after a change.
+  auto legendes = [&](const char* etat) {
+    for (const auto& [nom, e] : {std::pair{"Label6", &l.Label6}, {"Label25", &l.Label25}, {"Label27", &l.Label27}}) {
+      EXPECT_EQ(g.trouve<QLabel>(d, nom)->text().toStdString(), e->Caption) << etat << " " << nom;
+    }
+  };
+  legendes("open");
+  ASSERT_TRUE(repondsaisie(QStringLiteral("7"), [&] { QTest::mouseClick(g.trouve(d, "Label6"), Qt::LeftButton); }));
+  ASSERT_TRUE(repondsaisie(QStringLiteral("20"), [&] { QTest::mouseClick(g.trouve(d, "Label25"), Qt::LeftButton); }));
+  ASSERT_TRUE(repondsaisie(QStringLiteral("12,5"), [&] { QTest::mouseClick(g.trouve(d, "Label27"), Qt::LeftButton); }));
+  EXPECT_EQ(g.a.logique.etat.pargraph.longgrad, 7);
+  legendes("changed");
+  // Each colour label is written in the colour it sets.
+  std::vector<const QLabel*> couleurs;
+  for (const QLabel* w : d->findChildren<QLabel*>()) {
+    if (w->toolTip() == QStringLiteral("Cliquer pour choisir la couleur")) {
+      couleurs.push_back(w);
+    }
+  }
+  ASSERT_EQ(couleurs.size(), l.Labelcouleur.size());
+  for (std::size_t i = 0; i < couleurs.size(); ++i) {
+    const couleur c = l.Labelcouleur[i].FontColor;
+    EXPECT_EQ(couleurs[i]->text().toStdString(), l.Labelcouleur[i].Caption) << i;
+    EXPECT_EQ(couleurs[i]->palette().color(QPalette::WindowText), QColor(static_cast<int>(rouge(c)), static_cast<int>(vert(c)), static_cast<int>(bleu(c))))
+        << l.Labelcouleur[i].Caption;
+  }
+}
+
 TEST(Gui, CopyPutsThreeFormsOnTheClipboard)
 {
   gui g;
@@ -394,6 +448,11 @@ TEST(Gui, RefusedEntryStaysAsTypedAndComingBackReloads)
   d->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(d));
   auto* amplitude = g.trouve<QLineEdit>(d, "VrStrEdit1");
+  const char* const champs[] = {"VrNumEdit1", "VrNumEdit2", "VrNumEdit3", "VrStrEdit2"};
+  std::vector<QString> ouverts;
+  for (const char* nom : champs) {
+    ouverts.push_back(g.trouve<QLineEdit>(d, nom)->text());
+  }
   amplitude->selectAll();
   QTest::keyClicks(amplitude, "0");
   // The error box is modal: answer it as a user would, once it is up.
@@ -412,9 +471,19 @@ TEST(Gui, RefusedEntryStaysAsTypedAndComingBackReloads)
   EXPECT_EQ(amplitude->text(), "0"); // still as typed
   EXPECT_EQ(g.a.logique.etat.ampmax, 1);
 
+  // The other fields edited without OK: they come back to the state as well.
+  for (std::size_t i = 0; i < std::size(champs); ++i) {
+    auto* champ = g.trouve<QLineEdit>(d, champs[i]);
+    champ->selectAll();
+    QTest::keyClicks(champ, "3");
+    EXPECT_NE(champ->text(), ouverts[i]) << champs[i];
+  }
   g.synth()->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(g.synth()));
   d->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(d));
   EXPECT_EQ(amplitude->text(), "1"); // reloaded from the state
+  for (std::size_t i = 0; i < std::size(champs); ++i) {
+    EXPECT_EQ(g.trouve<QLineEdit>(d, champs[i])->text(), ouverts[i]) << champs[i];
+  }
 }
