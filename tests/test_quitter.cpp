@@ -225,11 +225,17 @@ TEST(Quitter, QtsOwnQuitIsNotRefusedByTheGraphWindowsOrTheDialog)
   EXPECT_EQ(tourne([] { QApplication::quit(); }), 0);
 }
 
-TEST(Quitter, GraphWindowsRefuseOnlyTheUsersCloseRequest)
+TEST(Quitter, GraphWindowsAndTheDialogRefuseOnlyTheUsersCloseRequest)
 {
   lance p;
   QTest::mouseClick(p.a.synth->findChild<QWidget*>("VrCheckLed20"), Qt::LeftButton);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(p.a.spectres.get()));
+  // Only a successful OK closes the dialog.
+  QTest::mouseClick(p.a.synth->findChild<QWidget*>("VrDemoButton2"), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(p.a.parametres.get()));
+  boitedefermeture(p.a.parametres.get());
+  EXPECT_TRUE(p.a.parametres->isVisible());
+  EXPECT_TRUE(p.a.logique.Form2.Visible);
 
   // The user's close box: the time graph minimizes, the spectrum hides, the program goes on.
   boitedefermeture(p.a.graphe.get());
@@ -244,8 +250,10 @@ TEST(Quitter, GraphWindowsRefuseOnlyTheUsersCloseRequest)
   ASSERT_TRUE(p.a.spectres->isVisible());
   EXPECT_TRUE(p.a.graphe->close());
   EXPECT_TRUE(p.a.spectres->close());
+  EXPECT_TRUE(p.a.parametres->close());
   EXPECT_FALSE(p.a.graphe->isVisible());
   EXPECT_FALSE(p.a.spectres->isVisible());
+  EXPECT_FALSE(p.a.parametres->isVisible());
 }
 
 TEST(Quitter, ClosingWithNoLoopRunningLeavesLaterLoopsWorking)
