@@ -247,6 +247,14 @@ TEST(ChampsQt, EditingActionsShowWhatOkApplies)
          QTest::keyClick(f, '3');
        },
        "-3100", std::nullopt},
+      {"a digit over a selection from the end back to the minus replaces it all",
+       [](champnumqt* f) {
+         QTest::keyClick(f, '-');
+         touche(f, Qt::Key_End);
+         touche(f, Qt::Key_Home, Qt::ShiftModifier);
+         QTest::keyClick(f, '7');
+       },
+       "7", 7},
       {"minus over a selection keeps it selected",
        [](champnumqt* f) {
          touche(f, Qt::Key_A, Qt::ControlModifier);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 #include <QBuffer>
 #include <QImage>
 #include <QProcess>
@@ -107,6 +110,36 @@ TEST(CiblePeintre, PolylineJoinsAndEnds)
   EXPECT_FALSE(peint(img, 7, 5));
 }
 
+TEST(CiblePeintre, PenChangesApplyOnlyToLaterLines)
+{
+  struct cas {
+    const char* nom;
+    std::function<void(ciblepeintre&)> change;
+  };
+  const cas table[] = {
+      {"colour", [](ciblepeintre& c) { c.PenColor(clBlue); }},
+      {"width", [](ciblepeintre& c) { c.PenWidth(3); }},
+      {"style", [](ciblepeintre& c) { c.PenStyle(stylecrayon::psDot); }},
+  };
+  for (const cas& x : table) {
+    QImage img = blanche(20, 20);
+    {
+      ciblepeintre c(&img);
+      c.PenColor(clRed);
+      c.MoveTo(2, 5);
+      c.LineTo(12, 5);
+      x.change(c);
+      c.MoveTo(2, 15);
+      c.LineTo(12, 15);
+    }
+    for (int px = 2; px < 12; ++px) {
+      EXPECT_EQ(img.pixel(px, 5), qRgb(255, 0, 0)) << x.nom << " " << px;
+    }
+    EXPECT_FALSE(peint(img, 5, 4)) << x.nom;
+    EXPECT_FALSE(peint(img, 5, 6)) << x.nom;
+  }
+}
+
 TEST(CiblePeintre, DottedAndWidePens)
 {
   const QImage pointille = ligne({0, 3}, {30, 3}, 1, stylecrayon::psDot);
@@ -204,24 +237,50 @@ TEST(ImageQt, EveryDrawingStartsFromAWhiteImage)
 
 TEST(ImageQt, WhiteIsLaidUnlessTheFirstFillCoversEverything)
 {
+  struct cas {
+    const char* nom;
+    std::optional<QRect> remplissage; // x1, y1 to x2, y2 (excluded) as a QRect's corners
+    QPoint dedans, dehors; // a pixel filled red, a pixel left white
+  };
+  const cas table[] = {
+      {"no fill", std::nullopt, {-1, -1}, {2, 2}},
+      {"a square inside", QRect(QPoint(10, 10), QPoint(20, 20)), {19, 19}, {20, 20}},
+      {"the whole width, half the height", QRect(QPoint(0, 0), QPoint(50, 20)), {49, 19}, {2, 20}},
+      {"the whole height, half the width", QRect(QPoint(0, 0), QPoint(25, 40)), {24, 39}, {25, 2}},
+      {"everything and more", QRect(QPoint(-5, -5), QPoint(60, 45)), {49, 39}, {-1, -1}},
+  };
   imageqt img;
   tracetemps(etatdemarre(), img, 50, 40); // leaves a black buffer to reuse
-  for (const bool partiel : {true, false}) {
+  for (const cas& c : table) {
+    tracetemps(etatdemarre(), img, 50, 40);
     auto b = img.nouvellebitmap(50, 40);
     b->BrushColor(clRed);
-    if (partiel) {
-      b->FillRect(10, 10, 20, 20);
+    if (c.remplissage) {
+      b->FillRect(c.remplissage->left(), c.remplissage->top(), c.remplissage->right(), c.remplissage->bottom());
     }
     img.assigne(std::move(b));
     const QImage& p = img.picture();
-    EXPECT_EQ(p.pixel(2, 2), qRgb(255, 255, 255)) << partiel;
-    EXPECT_EQ(p.pixel(15, 15), partiel ? qRgb(255, 0, 0) : qRgb(255, 255, 255));
+    if (c.dedans.x() >= 0) {
+      EXPECT_EQ(p.pixel(c.dedans), qRgb(255, 0, 0)) << c.nom;
+    }
+    if (c.dehors.x() >= 0) {
+      EXPECT_EQ(p.pixel(c.dehors), qRgb(255, 255, 255)) << c.nom;
+    }
   }
-  auto b = img.nouvellebitmap(50, 40);
-  b->BrushColor(clBlue);
-  b->FillRect(0, 0, 50, 40);
-  img.assigne(std::move(b));
-  EXPECT_EQ(img.picture().pixel(49, 39), qRgb(0, 0, 255));
+}
+
+TEST(ImageQt, ABufferIsReusedOnlyAtTheSameRatio)
+{
+  // 200 x 100 at ratio 1 and 100 x 50 at ratio 2 take the same pixels: the second is a new
+  // image at its own ratio all the same.
+  imageqt img;
+  tracetemps(etatdemarre(), img, 200, 100);
+  tracetemps(etatdemarre(), img, 200, 100);
+  img.ratio(2);
+  tracetemps(etatdemarre(), img, 100, 50);
+  EXPECT_EQ(img.picture().devicePixelRatio(), 2);
+  EXPECT_EQ(img.picture().size(), QSize(200, 100));
+  EXPECT_EQ(img.picture().deviceIndependentSize(), QSizeF(100, 50));
 }
 
 TEST(ImageQt, OnlyItsOwnBitmapsBecomeThePicture)

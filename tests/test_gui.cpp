@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
@@ -306,6 +308,46 @@ TEST(Gui, KeysAndWheelOfTheTrackBarSwitchAndSlider)
   EXPECT_EQ(e.P, -5);
 }
 
+TEST(Gui, GrabbingASliderMovesItOnlyWithThePointer)
+{
+  gui g;
+  Tfensynth& l = g.a.logique.fensynth;
+  l.Vramp[3].setPosition(37);
+  l.VrSlidermoy.setPosition(123); // 800 positions over fewer rows
+  g.a.actualisetout();
+  auto glisse = [](QWidget* w, QPoint depuis, QPoint vers) {
+    QTest::mousePress(w, Qt::LeftButton, {}, depuis);
+    QMouseEvent deplace(QEvent::MouseMove, QPointF(vers), w->mapToGlobal(QPointF(vers)), Qt::NoButton,
+                        Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &deplace);
+    QTest::mouseRelease(w, Qt::LeftButton, {}, vers);
+  };
+  for (const auto& [nom, modele] : {std::pair{"Vramp3", &l.Vramp[3]}, {"VrSlidermoy", &l.VrSlidermoy}}) {
+    QWidget* w = g.trouve(g.synth(), nom);
+    // The thumb's line: the track runs from row h - 9 (minimum) up h - 17 rows (maximum).
+    const int h = w->height();
+    const int etendue = modele->MaxValue() - modele->MinValue();
+    const double f = double(modele->Position() - modele->MinValue()) / etendue;
+    const int ligne = h - 9 - static_cast<int>(std::lround(f * (h - 17)));
+    const int x = w->width() / 2;
+    for (const int d : {-5, 0, 4}) { // anywhere on the 12-row thumb
+      const int avant = modele->Position();
+      glisse(w, {x, ligne + d}, {x, ligne + d});
+      EXPECT_EQ(modele->Position(), avant) << nom << " grabbed at " << d;
+    }
+    const int avant = modele->Position();
+    glisse(w, {x, ligne + 4}, {x, ligne + 4 - 20});
+    const double pixel = double(etendue) / (h - 17);
+    EXPECT_NEAR(modele->Position() - avant, 20 * pixel, pixel) << nom;
+  }
+  // The track bar: its top is the maximum, its bottom the minimum.
+  QWidget* glissiere = g.trouve(g.synth(), "VrTrackBar1");
+  QTest::mouseClick(glissiere, Qt::LeftButton, {}, QPoint(glissiere->width() / 2, 0));
+  EXPECT_EQ(l.VrTrackBar1.Position(), 1000);
+  QTest::mouseClick(glissiere, Qt::LeftButton, {}, QPoint(glissiere->width() / 2, glissiere->height() - 1));
+  EXPECT_EQ(l.VrTrackBar1.Position(), 0);
+}
+
 TEST(Gui, AnImageOutlivesItsGraphWindow)
 {
   imageqt img;
@@ -355,10 +397,14 @@ TEST(Gui, DialogOkAppliesAndHides)
   QTest::keyClick(frequence, Qt::Key_Backspace);
   QTest::keyClicks(frequence, "x5."); // letters and points are refused
   EXPECT_EQ(frequence->text(), "105");
+  auto* periodes = g.trouve<QLineEdit>(g.a.parametres.get(), "VrStrEdit2");
+  periodes->selectAll();
+  QTest::keyClicks(periodes, "3,5");
   QTest::mouseClick(g.trouve<QPushButton>(g.a.parametres.get(), "OKbutt"), Qt::LeftButton);
   EXPECT_FALSE(g.a.parametres->isVisible());
   EXPECT_EQ(g.a.logique.etat.ampmax, 2.5);
   EXPECT_EQ(g.a.logique.etat.frequence, 105);
+  EXPECT_EQ(g.a.logique.etat.nbperiodes, 3.5);
 }
 
 TEST(Gui, TheDialogShowsWhatItsLogicHolds)

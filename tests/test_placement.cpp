@@ -27,6 +27,7 @@ const ecran ecrans[] = {
     {"1920x1080", {0, 0, 1920, 1080}},
     {"1366x768, panel of 32 at the top", {0, 32, 1366, 736}},
     {"1920x1080 beside a first screen", {1280, 0, 1920, 1080}},
+    {"1600x1920, upright: room below the synthesizer window too", {0, 0, 1600, 1920}},
 };
 
 struct cadre {

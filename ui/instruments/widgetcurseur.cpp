@@ -19,12 +19,17 @@ QRect widgetcurseur::rainure() const
   return QRect(width() / 2 - 2, hauteurcurseur / 2 + 2, 4, height() - hauteurcurseur - 4);
 }
 
-QRect widgetcurseur::curseurrect() const
+int widgetcurseur::rangee(int position) const
 {
   const QRect r = rainure();
   const int etendue = std::max(1, m_.MaxValue() - m_.MinValue());
-  const double f = double(m_.Position() - m_.MinValue()) / etendue;
-  const int y = r.bottom() - static_cast<int>(std::lround(f * (r.height() - 1)));
+  const double f = double(position - m_.MinValue()) / etendue;
+  return r.bottom() - static_cast<int>(std::lround(f * (r.height() - 1)));
+}
+
+QRect widgetcurseur::curseurrect() const
+{
+  const int y = rangee(m_.Position());
   return QRect(2, y - hauteurcurseur / 2, width() - 4, hauteurcurseur);
 }
 
@@ -79,10 +84,16 @@ void widgetcurseur::mousePressEvent(QMouseEvent* e)
   const int y = static_cast<int>(e->position().y());
   const QRect c = curseurrect();
   if (c.contains(e->position().toPoint())) {
-    decalage_ = c.center().y() - y;
+    // Grabbed: the thumb follows the pointer's moves from here, and stays put until it moves
+    // (a row may stand for several positions when the range is longer than the track).
+    decalage_ = rangee(m_.Position()) - y;
+    prise_ = y;
+    positionprise_ = m_.Position();
   } else {
     decalage_ = 0;
     place(positionde(y));
+    prise_ = y;
+    positionprise_ = m_.Position();
   }
   glisse_ = true;
   update();
@@ -91,7 +102,8 @@ void widgetcurseur::mousePressEvent(QMouseEvent* e)
 void widgetcurseur::mouseMoveEvent(QMouseEvent* e)
 {
   if (glisse_) {
-    place(positionde(static_cast<int>(e->position().y()) + decalage_));
+    const int y = static_cast<int>(e->position().y());
+    place(y == prise_ ? positionprise_ : positionde(y + decalage_));
   }
 }
 

@@ -18,11 +18,14 @@ protected:
 
 private:
   QRect rainure() const; // the track the thumb's centre runs along
+  int rangee(int position) const; // the row of the thumb's line at a position
   QRect curseurrect() const; // the thumb
   int positionde(int y) const;
   void place(int position);
 
   curseur& m_;
   bool glisse_ = false;
-  int decalage_ = 0; // from the pointer to the thumb's centre while dragging
+  int decalage_ = 0; // from the pointer to the thumb's line while dragging
+  int prise_ = 0; // the row where the thumb was grabbed, and its position then
+  int positionprise_ = 0;
 };
