@@ -260,6 +260,12 @@ TEST(Gui, KnobDragChangesF0)
   EXPECT_EQ(g.a.logique.fensynth.VrWheel1.Position(), 991);
   EXPECT_EQ(g.a.logique.etat.decade, 1);
   EXPECT_EQ(g.a.logique.etat.f0, 10); // 9.91 Hz
+  // Down and Left turn back, as the wheel does.
+  QTest::keyClick(m, Qt::Key_Down);
+  QTest::keyClick(m, Qt::Key_Left);
+  QTest::keyClick(m, Qt::Key_Left);
+  EXPECT_EQ(g.a.logique.fensynth.VrWheel1.Position(), 964);
+  EXPECT_EQ(g.a.logique.etat.decade, 1);
 }
 
 TEST(Gui, KeysAndWheelOfTheTrackBarSwitchAndSlider)
@@ -308,7 +314,7 @@ TEST(Gui, KeysAndWheelOfTheTrackBarSwitchAndSlider)
   EXPECT_EQ(e.P, -5);
 }
 
-TEST(Gui, GrabbingASliderMovesItOnlyWithThePointer)
+TEST(Gui, SlidersTrackBarAndSwitchFollowThePointer)
 {
   gui g;
   Tfensynth& l = g.a.logique.fensynth;
@@ -346,6 +352,15 @@ TEST(Gui, GrabbingASliderMovesItOnlyWithThePointer)
   EXPECT_EQ(l.VrTrackBar1.Position(), 1000);
   QTest::mouseClick(glissiere, Qt::LeftButton, {}, QPoint(glissiere->width() / 2, glissiere->height() - 1));
   EXPECT_EQ(l.VrTrackBar1.Position(), 0);
+  // The switch: four positions from the bottom (0) to the top (3), each at its quarter.
+  QWidget* sw = g.trouve(g.synth(), "VrSwitch5");
+  const int haut = 7, bas = sw->height() - 8;
+  for (const int o : {3, 0, 2, 1}) {
+    QTest::mouseClick(sw, Qt::LeftButton, {}, QPoint(sw->width() / 2, bas - o * (bas - haut) / 3));
+    EXPECT_EQ(l.VrSwitch[5].Offset(), o);
+  }
+  QTest::mouseClick(sw, Qt::LeftButton, {}, QPoint(sw->width() / 2, 0));
+  EXPECT_EQ(l.VrSwitch[5].Offset(), 3);
 }
 
 TEST(Gui, AnImageOutlivesItsGraphWindow)
