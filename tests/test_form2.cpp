@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "graph/foncbase.h"
+#include "graph/fongraph.h"
 #include "tests/support/banc.h"
 #include "windows/fenetres.h"
 
@@ -30,6 +31,13 @@ TEST(Parametres, FieldsLoadFromTheState)
   b.d.VrStrEdit1.Text = "7";
   b.d.initparamsignal();
   EXPECT_EQ(b.d.VrStrEdit1.Text, "1");
+  // The coefficient comes from the mean slider's bounds, the increment from the harmonics'.
+  b.d.VrNumEdit2.setText("3");
+  b.d.OKbuttClick();
+  b.synth.Vramp[1].setKeyIncrement(7);
+  b.d.initparamsignal();
+  EXPECT_EQ(b.d.VrNumEdit2.Text(), "3");
+  EXPECT_EQ(b.d.VrNumEdit3.Text(), "7");
 }
 
 TEST(Parametres, OkAppliesEverythingAndRedraws)
@@ -70,6 +78,14 @@ TEST(Parametres, CoefficientMovesTheMeanSlider)
   EXPECT_EQ(b.synth.VrSlidermoy.MaxValue(), 200);
   EXPECT_EQ(b.synth.VrSlidermoy.Position(), 200);
   EXPECT_EQ(b.e.valmoy, 2 * b.e.ampmax);
+  // The largest coefficient and the smallest increment are accepted.
+  b.d.VrNumEdit2.setText("9");
+  b.d.VrNumEdit3.setText("1");
+  b.d.OKbuttClick();
+  EXPECT_TRUE(b.s.erreurs.empty());
+  EXPECT_EQ(b.synth.VrSlidermoy.MaxValue(), 900);
+  EXPECT_EQ(b.synth.VrSlidermoy.KeyIncrement(), 1);
+  EXPECT_EQ(b.synth.Vramp[1].KeyIncrement(), 1);
 }
 
 TEST(Parametres, RefusedFieldsStopWhereTheyAre)
@@ -127,6 +143,10 @@ TEST(Parametres, RefusedFieldsStopWhereTheyAre)
     EXPECT_EQ(b.e.ampmax, c.ampmaxapres) << c.message;
     EXPECT_EQ(b.e.ampref, b.e.ampmax);
     EXPECT_EQ(b.e.nbperiodes, c.nbperiodesapres) << c.message;
+    // The time span follows every step applied before the refusal.
+    double pas = 0, debut = 0, fin = c.nbperiodesapres / c.frequenceapres;
+    echelle(pas, debut, fin, false);
+    EXPECT_EQ(b.e.tmax, fin) << c.message;
     EXPECT_EQ(b.synth.Label6.Caption, "100"); // the displays change only at a successful OK
     EXPECT_EQ(b.synth.Label5.Caption, "1");
     EXPECT_EQ(b.synth.VrSlidermoy.MaxValue(), 400);
@@ -274,6 +294,34 @@ TEST(Parametres, ColoursAndFontsOpenOnTheCurrentChoiceAndCancelKeepsIt)
   b.d.VrDemoButton2Click();
   EXPECT_EQ(b.e.pargraph.police, "DejaVu Sans");
   EXPECT_EQ(b.e.pargraph.taillepolice, 12);
+}
+
+TEST(Parametres, EachColourLabelSetsItsOwnColourOnly)
+{
+  // The 18 labels in order: axes, signal, synthesis, output, harmonics 1 to 12, input and output
+  // spectra.
+  auto couleurs = [](const etatsynth& e) {
+    std::vector<couleur> c{e.pargraph.coulaxes, e.coulsignal, e.coulsynth, e.coulsortie};
+    for (std::size_t k = 1; k <= 12; ++k) {
+      c.push_back(e.pargraph.coulharmo[k]);
+    }
+    c.push_back(e.coulspectreentree);
+    c.push_back(e.coulspectresortie);
+    return c;
+  };
+  for (std::size_t i = 0; i < 18; ++i) {
+    dialogue b;
+    const std::vector<couleur> avant = couleurs(b.e);
+    ASSERT_EQ(b.d.Labelcouleur[i].FontColor, avant[i]) << b.d.Labelcouleur[i].Caption;
+    const couleur choisie = rgb(1, 2, 3 + static_cast<unsigned>(i));
+    b.s.couleurs.push_back(choisie);
+    b.d.couleurclic(static_cast<int>(i));
+    const std::vector<couleur> apres = couleurs(b.e);
+    for (std::size_t j = 0; j < 18; ++j) {
+      EXPECT_EQ(apres[j], j == i ? choisie : avant[j]) << b.d.Labelcouleur[i].Caption << " changed " << j;
+      EXPECT_EQ(b.d.Labelcouleur[j].FontColor, apres[j]) << j;
+    }
+  }
 }
 
 TEST(Parametres, SettingsApplyAtOnceButRedrawOnlyTheSpectrumScale)
