@@ -261,6 +261,7 @@ TEST(Parametres, GraduationLength)
     EXPECT_EQ(b.s.questions.at(0).invite, "Entrer la longueur des graduations < 30");
     EXPECT_EQ(b.e.pargraph.longgrad, c.longueur) << c.texte.value_or("(cancel)");
     EXPECT_EQ(b.s.messages.size(), c.message ? 1u : 0u) << c.texte.value_or("(cancel)");
+    EXPECT_EQ(b.d.Label6.Caption, "Longueur graduations:  " + std::to_string(c.longueur)) << c.texte.value_or("(cancel)");
   }
 }
 
