@@ -216,8 +216,10 @@ TEST(Parametres, CopySizes)
     const char* texte;
     int largeur;
   };
+  // More than 50 whole pixels and less than 30 cm: 1.335 cm is 50.49 pixels, 1.35 cm 51.06.
   const cas table[] = {{"15", 567}, {"1.3", 567}, {"29.9", 1131}, {"30", 567}, {"1e999", 567},
-                       {"-5", 567}, {"abc", 567}, {"nan", 567},   {"10", 378}};
+                       {"-5", 567}, {"abc", 567}, {"nan", 567},   {"10", 378}, {"1.335", 567},
+                       {"1.35", 51}, {"29.99", 1134}};
   for (const cas& c : table) {
     dialogue b;
     b.s.reponses.push_back(std::string(c.texte));
