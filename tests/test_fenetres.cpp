@@ -34,6 +34,24 @@ TEST(Fengraphe, HalveAndDoubleTheTimeSpan)
   EXPECT_EQ(b.refreshes(), 3);
 }
 
+TEST(Fengraphe, SpanButtonsRescaleAndTakeTheWindowsSize)
+{
+  // Unlike a resize, "/ 2" and "x 2" compute the value range anew, and the segments from the
+  // window's present size.
+  for (void (Tfengraphe::*bouton)() : {&Tfengraphe::XiButton2Click, &Tfengraphe::XiButton3Click}) {
+    banc b;
+    b.synth.Vramp[1].setPosition(100);
+    const double haut = b.e.ymax;
+    b.e.amp[1] = 30; // not yet refreshed
+    b.p.fengraphe.setSize(500, 300); // not yet told
+    (b.p.fengraphe.*bouton)();
+    EXPECT_LT(b.e.ymax, haut);
+    EXPECT_EQ(b.e.demilargeur, 240);
+    EXPECT_EQ(b.imagegraphe.picture->W, 470);
+    EXPECT_EQ(b.imagegraphe.picture->H, 190);
+  }
+}
+
 TEST(Fengraphe, TheSpanNeverReachesZeroOrInfinity)
 {
   banc b;
@@ -76,6 +94,9 @@ TEST(Fengraphe, ASpanOutsideItsBoundsMayAlwaysMoveBack)
       {1e-300, true, true},
       {1e300, true, false},   // on the upper bound "x 2" would leave it
       {1e300, false, true},
+      // Halving and doubling are exact: landing on a bound is inside.
+      {2 * Tfengraphe::tmaxmin, false, true},
+      {Tfengraphe::tmaxmax / 2, true, true},
   };
   for (const cas& c : table) {
     banc b;
@@ -95,6 +116,31 @@ TEST(Fengraphe, ASpanOutsideItsBoundsMayAlwaysMoveBack)
     EXPECT_EQ(b.refreshes(), refreshes + 1) << c.tmax << bouton;
     EXPECT_TRUE(c.double_ ? b.e.tmax > c.tmax : b.e.tmax < c.tmax) << c.tmax << bouton;
     EXPECT_TRUE(std::isfinite(b.e.tmax) && b.e.pastemps > 0) << c.tmax << bouton;
+  }
+}
+
+TEST(Fenspectres, DrawnOnlyAbove150By150AndValeursToggles)
+{
+  struct cas {
+    int largeur, hauteur; // outer size; the picture is 50 and 100 smaller
+    bool dessine;
+  };
+  const cas table[] = {{200, 400, false}, {201, 400, true}, {400, 250, false}, {400, 251, true}};
+  for (const cas& c : table) {
+    banc b;
+    b.synth.VrCheckLed[20].Click();
+    const int avant = b.imagespectre.assignations;
+    b.p.fenspectres.setSize(c.largeur, c.hauteur);
+    b.p.fenspectres.retaille();
+    EXPECT_EQ(b.imagespectre.assignations, avant + (c.dessine ? 1 : 0)) << c.largeur << "x" << c.hauteur;
+  }
+  banc b;
+  b.synth.VrCheckLed[20].Click();
+  for (const bool attendu : {true, false, true}) {
+    const int avant = b.imagespectre.assignations;
+    b.p.fenspectres.XiButton2Click();
+    EXPECT_EQ(b.e.voirvaleurs, attendu);
+    EXPECT_EQ(b.imagespectre.assignations, avant + 1);
   }
 }
 

@@ -79,6 +79,28 @@ TEST(Synthe, HarmonicAndMeanHandlers)
   EXPECT_EQ(b.refreshes(), avant + 1);
 }
 
+TEST(Synthe, EachDisplaySwitchTogglesItsFieldAndRedraws)
+{
+  struct cas {
+    std::size_t led;
+    bool etatsynth::*champ; // nullptr: a harmonic's own curve
+  };
+  const cas table[] = {{1, nullptr}, {7, nullptr}, {12, nullptr}, {13, &etatsynth::voirsignal},
+                       {19, &etatsynth::voirsortie}};
+  for (const cas& c : table) {
+    banc b;
+    b.synth.VrPowerButton[2].Click(); // the square: an ideal curve to show
+    auto champ = [&]() -> bool { return c.champ != nullptr ? b.e.*c.champ : b.e.voirharmo[c.led]; };
+    const bool depart = champ();
+    for (int clic = 1; clic <= 2; ++clic) {
+      const int avant = b.refreshes();
+      b.synth.VrCheckLed[c.led].Click();
+      EXPECT_EQ(champ(), clic == 1 ? !depart : depart) << c.led << " click " << clic;
+      EXPECT_EQ(b.refreshes(), avant + 1) << c.led << " click " << clic;
+    }
+  }
+}
+
 TEST(Synthe, EveryPhaseSwitchPosition)
 {
   banc b;

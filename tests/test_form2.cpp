@@ -68,6 +68,23 @@ TEST(Parametres, OkAppliesEverythingAndRedraws)
   EXPECT_EQ(b.e.valmoy, 1.0);
 }
 
+TEST(Parametres, FrequencyShownInHertzUpTo1000)
+{
+  struct cas {
+    int frequence;
+    const char *nombre, *unite;
+  };
+  const cas table[] = {{999, " 9.99E2", "Hz"}, {1000, " 1E3", "Hz"}, {1001, "1.001", "kHz"}, {1, "1", "Hz"},
+                       {999999, " 1E3", "kHz"}};
+  for (const cas& c : table) {
+    dialogue b;
+    b.d.VrNumEdit1.setValue(c.frequence);
+    b.d.OKbuttClick();
+    EXPECT_EQ(b.synth.Label6.Caption, c.nombre) << c.frequence;
+    EXPECT_EQ(b.synth.Label2.Caption, c.unite) << c.frequence;
+  }
+}
+
 TEST(Parametres, CoefficientMovesTheMeanSlider)
 {
   dialogue b;
