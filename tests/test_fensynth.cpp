@@ -272,6 +272,24 @@ TEST(Filtre, KnobDecades)
   EXPECT_EQ(b.e.decade, 2);
 }
 
+TEST(Filtre, KnobDecadeChangesOnlyPastTheEdgesOfTheTurn)
+{
+  // A reading below 10 after one above 90 is the next decade; above 90 after below 10 the one
+  // before; 90 and 10 themselves are not past the edge.
+  struct cas {
+    int angleroue, position, decade;
+  };
+  const cas table[] = {{90, 150, 1}, {91, 150, 2}, {95, 190, 1}, {10, 960, 1}, {9, 960, 0}, {5, 910, 1}};
+  for (const cas& c : table) {
+    banc b;
+    b.e.decade = 1;
+    b.e.angleroue = c.angleroue;
+    b.synth.VrWheel1.setPosition(c.position);
+    EXPECT_EQ(b.e.decade, c.decade) << c.angleroue << " then " << c.position;
+    EXPECT_EQ(b.e.angleroue, b.synth.VrWheel1.lecture());
+  }
+}
+
 TEST(Filtre, KnobByKeysCrossesDecadesLikeADrag)
 {
   // Step by step (arrows, wheel) f0 rises steadily from 1 Hz through the decades (by at most
@@ -325,6 +343,8 @@ TEST(Filtre, KnobRangesAndRounding)
       {3, 999, 1000, 1, "KHz"},
       // Exactly 0.999 Hz: the number and unit keep what they showed before (the start-up's).
       {0, 999, 0.999, 1, "Hz"},
+      // Above 999999 Hz: held there, then rounded to whole kilohertz.
+      {7, 500, 1000000, 999, "KHz"},
   };
   for (const cas& c : table) {
     banc b;
