@@ -357,6 +357,8 @@ TEST(Filtre, KnobRangesAndRounding)
     EXPECT_DOUBLE_EQ(b.e.f0, c.f0) << c.decade << " " << c.position;
     EXPECT_EQ(b.synth.VrNum1.Value(), c.affiche) << c.decade << " " << c.position;
     EXPECT_EQ(b.synth.Label11.Caption, c.unite) << c.decade << " " << c.position;
+    // The bandwidth follows the new f0.
+    EXPECT_DOUBLE_EQ(b.e.bandepass, std::clamp(2 * b.e.f0 * b.e.amort, 0.001, 999999.0)) << c.decade << " " << c.position;
   }
 }
 
