@@ -389,7 +389,10 @@ TEST(Filtre, TypedF0)
       EXPECT_EQ(b.e.f0, c.f0) << c.texte;
       EXPECT_TRUE(b.synth.Label12.Visible);
       EXPECT_FALSE(b.synth.VrNum1.Visible);
+      EXPECT_FALSE(b.synth.Label11.Visible);
+      EXPECT_EQ(b.synth.Label11.Caption, "Hz");
       EXPECT_EQ(b.synth.Label12.Caption, formate(c.f0) + "Hz");
+      EXPECT_DOUBLE_EQ(b.e.bandepass, std::clamp(2 * c.f0 * b.e.amort, 0.001, 999999.0)) << c.texte;
       EXPECT_EQ(b.refreshes(), refreshes + 1);
       EXPECT_TRUE(b.s.messages.empty());
     } else {
@@ -427,6 +430,7 @@ TEST(Filtre, DampingAndBandwidth)
   b.synth.VrTrackBar1.setPosition(1000);
   EXPECT_EQ(b.e.amort, 5);
   EXPECT_EQ(b.synth.VrDigitGroup1.Value(), 5);
+  EXPECT_DOUBLE_EQ(b.e.bandepass, 2 * b.e.f0 * 5); // follows the damping
   b.synth.VrTrackBar1.setPosition(141);
   EXPECT_EQ(b.e.amort, 0.705);
 
