@@ -30,6 +30,23 @@ TEST(Retrace, OutputThenRangeThenTimeGraph)
   EXPECT_EQ(w.spectres.img.assignations, 0); // no spectrum shown: its picture stays
 }
 
+TEST(Retrace, TheRangeCoversTheOutputOfThisRefresh)
+{
+  // A low-pass at the fundamental with m = 0.0001 multiplies it by 1 / (2m) = 5000: the value
+  // range is computed from the output of this refresh, not of the previous one.
+  etatsynth e = etatdemarre();
+  fenetres w;
+  ASSERT_TRUE(e.voirsortie);
+  e.typefiltre = 'B';
+  e.f0 = e.frequence;
+  e.amort = 0.0001;
+  e.amp[1] = 100;
+  w.retrace(e, true);
+  EXPECT_NEAR(e.ampfiltre[1], 500000, 1);
+  EXPECT_GT(e.ymax, 5000);
+  EXPECT_LT(e.ymin, -5000);
+}
+
 TEST(Retrace, ResizeKeepsTheValueRange)
 {
   etatsynth e = etatdemarre();
