@@ -48,6 +48,19 @@ TEST(Signal, HarmonicsAreSinesWithPhasesInDegrees)
   EXPECT_NEAR(harmonique(e, 3, t), -1, 1e-12); // no mean value in a harmonic alone
 }
 
+TEST(Signal, EveryRankCountsInTheSumsAlone)
+{
+  // Each rank alone, at the time its sine peaks, in the input and (without a filter) the output.
+  for (std::size_t n = 1; n <= 12; ++n) {
+    etatsynth e = sansfiltre();
+    e.amp[n] = 100;
+    calculsortie(e);
+    const double t = 1.0 / (4.0 * static_cast<double>(n) * e.frequence);
+    EXPECT_NEAR(synthese(e, t), 1, 1e-9) << n;
+    EXPECT_NEAR(sortie(e, t), 1, 1e-9) << n;
+  }
+}
+
 TEST(Signal, OutputFollowsTheFilter)
 {
   etatsynth e = sansfiltre();

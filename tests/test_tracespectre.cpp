@@ -135,6 +135,7 @@ TEST(Tracespectre, WrittenValues)
     s.e.spectreentree = true;
     s.e.voirvaleurs = true;
     s.e.typespectre = c.type;
+    s.e.pargraph.taillepolice = 11; // the values keep their own size
     s.e.P = c.P;
     s.e.valmoy = c.P / 100.0;
     s.e.amp[1] = 100;
@@ -149,6 +150,26 @@ TEST(Tracespectre, WrittenValues)
     EXPECT_EQ(t1.x, colonne(1));
     EXPECT_EQ(t0.taille, 8);
     EXPECT_EQ(t0.couleurtexte, clYellow);
+  }
+  // The output's values in RMS: the mean is not divided by sqrt 2 either.
+  {
+    spectre s;
+    s.e.spectresortie = true;
+    s.e.voirvaleurs = true;
+    s.e.typespectre = 'R';
+    s.e.P = 20;
+    s.e.valmoy = 0.2;
+    s.e.amp[1] = 100;
+    const enregistreur r = s.fenetre();
+    std::vector<std::string> sorties;
+    for (const textetrace& t : r.textes) {
+      if (t.taille == 8 && t.couleurtexte == clRed && t.texte != "Sortie") {
+        sorties.push_back(t.texte);
+      }
+    }
+    ASSERT_GE(sorties.size(), 2u);
+    EXPECT_EQ(sorties[0], ".2");
+    EXPECT_EQ(sorties[1], ".7071");
   }
   // A negative mean draws a line of its absolute value.
   spectre s;
