@@ -57,6 +57,16 @@ TEST(Extremes, ShownHarmonicsEnterWithTheirExactPeaks)
   e.voirharmo[2] = true;
   calcule(e);
   EXPECT_NEAR(e.ymax, 1.0, 1e-12);
+  // In signal units: with a full scale of 10, the sum stays within 9.5 and the range ends at 10;
+  // rank 1 shown reaches 10 and the range one step above.
+  e.ampmax = e.ampref = 10;
+  e.voirharmo[2] = false;
+  calcule(e);
+  EXPECT_NEAR(e.ymax, 10, 1e-12);
+  e.voirharmo[1] = true;
+  calcule(e);
+  EXPECT_NEAR(e.ymax, 11, 1e-12);
+  EXPECT_NEAR(e.ymin, -11, 1e-12);
 }
 
 TEST(Extremes, OneFullPeriodIsSampled)

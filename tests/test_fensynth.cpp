@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "graph/foncbase.h"
 #include "synth/formes.h"
@@ -98,6 +99,51 @@ TEST(Synthe, EachDisplaySwitchTogglesItsFieldAndRedraws)
       EXPECT_EQ(champ(), clic == 1 ? !depart : depart) << c.led << " click " << clic;
       EXPECT_EQ(b.refreshes(), avant + 1) << c.led << " click " << clic;
     }
+  }
+}
+
+TEST(Etat, LettersOfEachKind)
+{
+  for (const char c : std::string("SCTMBR")) {
+    EXPECT_TRUE(estlettresignal(c)) << c;
+  }
+  for (const char c : std::string("SBHPC")) {
+    EXPECT_TRUE(estlettrefiltre(c)) << c;
+  }
+  for (const char c : std::string("PAR")) {
+    EXPECT_TRUE(estlettrespectre(c)) << c;
+  }
+  for (const char c : {'\0', 'X', 's', 'A'}) {
+    EXPECT_FALSE(estlettresignal(c)) << int(c);
+  }
+  for (const char c : {'\0', 'R', 'b', 'M'}) {
+    EXPECT_FALSE(estlettrefiltre(c)) << int(c);
+  }
+  for (const char c : {'\0', 'S', 'p'}) {
+    EXPECT_FALSE(estlettrespectre(c)) << int(c);
+  }
+}
+
+TEST(Synthe, AfterEveryPresetTheMeanSliderSetsTheMean)
+{
+  for (std::size_t k = 1; k <= 6; ++k) {
+    banc b;
+    b.synth.VrPowerButton[k].Click();
+    b.synth.VrSlidermoy.setPosition(b.synth.VrSlidermoy.Position() == 77 ? 78 : 77);
+    EXPECT_DOUBLE_EQ(b.e.valmoy, b.synth.VrSlidermoy.Position() / 100.0 * b.e.ampmax) << b.e.typesignal;
+  }
+}
+
+TEST(Filtre, WithEveryFilterTheDampingRedraws)
+{
+  for (std::size_t k = 14; k <= 18; ++k) {
+    banc b;
+    b.synth.VrCheckLed[k].Click();
+    const int avant = b.refreshes();
+    b.synth.VrTrackBar1.setPosition(300);
+    EXPECT_EQ(b.refreshes(), avant + 1) << b.e.typefiltre;
+    b.synth.VrWheel1.setPosition(700);
+    EXPECT_EQ(b.refreshes(), avant + 2) << b.e.typefiltre;
   }
 }
 

@@ -99,6 +99,22 @@ TEST(Filtres, GainAndShiftAreModulusAndArgumentOfTheTransferFunction)
   }
 }
 
+TEST(Filtres, EachLetterRunsItsOwnFilter)
+{
+  const std::pair<char, routine> table[] = {{'S', sansfiltre}, {'B', passebas},   {'H', passehaut},
+                                            {'P', passebande}, {'C', coupebande}, {'\0', sansfiltre},
+                                            {'X', sansfiltre}};
+  for (const auto& [lettre, r] : table) {
+    etatsynth e = filtre(lettre, 150, 0.3);
+    calculfiltre(e);
+    for (int n = 0; n <= 12; ++n) {
+      const reponse attendue = r(e, n);
+      EXPECT_EQ(e.gain[static_cast<std::size_t>(n)], attendue.gain) << lettre << " rank " << n;
+      EXPECT_EQ(e.dephasage[static_cast<std::size_t>(n)], attendue.dephasage) << lettre << " rank " << n;
+    }
+  }
+}
+
 TEST(Filtres, OutputSpectrum)
 {
   etatsynth e = filtre('S', 1, 0.705);

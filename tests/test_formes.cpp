@@ -54,19 +54,19 @@ TEST(Presets, TableMatchesTheFourierSeriesOfTheIdealWaveform)
     const int N = 20000;
     const double T = 1.0 / e.frequence;
     double moyenne = 0;
-    double a[7] = {}, b[7] = {};
+    double a[13] = {}, b[13] = {};
     for (int i = 0; i < N; ++i) {
       const double t = (i + 0.5) * T / N;
       const double v = signalideal(e, t);
       moyenne += v / N;
-      for (int n = 1; n <= 6; ++n) {
+      for (int n = 1; n <= 12; ++n) {
         a[n] += 2 * v * std::cos(2 * pi * n * e.frequence * t) / N;
         b[n] += 2 * v * std::sin(2 * pi * n * e.frequence * t) / N;
       }
     }
     const double moyenneattendue = lettre == 'T' ? e.valmoy : p.moyenne / 100.0;
     EXPECT_NEAR(moyenne, moyenneattendue, 0.006) << lettre;
-    const int rangs = lettre == 'B' ? 2 : 6; // B's higher ranks are stored, not exact
+    const int rangs = lettre == 'B' ? 2 : 12; // B's higher ranks are stored, not exact
     for (int n = 1; n <= rangs; ++n) {
       const double A = p.amplitudes[static_cast<std::size_t>(n - 1)] / 100.0;
       const double phi = phasecommutateur(p.commutateurs[static_cast<std::size_t>(n - 1)]) * pi / 180;
