@@ -96,9 +96,10 @@ TEST(Axes, ValueAxisGraduationsLabelsAndZeroResidue)
 TEST(Axes, EveryDrawingParameterIsFollowed)
 {
   // Labels, ticks and their offsets follow the parameters and the target's own text metrics,
-  // with halves rounded to even: "W" 7 wide and a line 15 high give offsets of 4 and 8.
+  // with halves rounded to even: "W" 7 wide and a line 15 high give offsets of 4 and 8 (an "M"
+  // 11 wide would give 6).
   enregistreur r(W, H);
-  r.largeurs = {{'W', 7}, {'M', 9}};
+  r.largeurs = {{'W', 7}, {'M', 11}};
   r.hauteurligne = 15;
   param p;
   p.police = "Courier New";

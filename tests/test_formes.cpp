@@ -72,6 +72,9 @@ TEST(Presets, TableMatchesTheFourierSeriesOfTheIdealWaveform)
       const double phi = phasecommutateur(p.commutateurs[static_cast<std::size_t>(n - 1)]) * pi / 180;
       EXPECT_NEAR(a[n], A * std::sin(phi), 0.006) << lettre << " rank " << n;
       EXPECT_NEAR(b[n], A * std::cos(phi), 0.006) << lettre << " rank " << n;
+      // The table holds each amplitude rounded to the whole percent.
+      EXPECT_EQ(std::lround(100 * std::hypot(a[n], b[n])), p.amplitudes[static_cast<std::size_t>(n - 1)])
+          << lettre << " rank " << n;
     }
   }
 }
