@@ -250,8 +250,9 @@ TEST(ImageQt, WhiteIsLaidUnlessTheFirstFillCoversEverything)
       {"everything and more", QRect(QPoint(-5, -5), QPoint(60, 45)), {49, 39}, {-1, -1}},
   };
   imageqt img;
-  tracetemps(etatdemarre(), img, 50, 40); // leaves a black buffer to reuse
   for (const cas& c : table) {
+    // Two black pictures: the next bitmap reuses the first one's buffer.
+    tracetemps(etatdemarre(), img, 50, 40);
     tracetemps(etatdemarre(), img, 50, 40);
     auto b = img.nouvellebitmap(50, 40);
     b->BrushColor(clRed);
