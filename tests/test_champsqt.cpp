@@ -19,6 +19,7 @@
 #include <functional>
 #include <optional>
 
+#include "tests/support/programmeqt.h"
 #include "ui/applicationqt.h"
 #include "ui/champnumqt.h"
 #include "ui/traductions.h"
@@ -26,16 +27,12 @@
 namespace {
 
 // The program with its dialog opened by "Parametres", as at start: frequency field "100".
-struct dialogue {
-  applicationqt a;
+struct dialogue : programmeqt {
   fenetreparametresqt* d = a.parametres.get();
   champnumqt* frequence = nullptr;
 
   dialogue()
   {
-    installepolices();
-    a.montre();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(a.synth.get()));
     QTest::mouseClick(parametres(), Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitForWindowActive(d));
     frequence = d->findChild<champnumqt*>(QStringLiteral("VrNumEdit1"));

@@ -18,20 +18,13 @@
 #include "tests/support/boitesqt.h"
 #include "tests/support/enregistreur.h"
 #include "tests/support/etats.h"
+#include "tests/support/programmeqt.h"
 #include "ui/applicationqt.h"
 #include "ui/instruments/boutons.h"
 
 namespace {
 
-struct gui {
-  applicationqt a;
-  gui()
-  {
-    installepolices();
-    a.montre();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(a.synth.get()));
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(a.graphe.get()));
-  }
+struct gui : programmeqt {
   template <class W = QWidget>
   W* trouve(QWidget* fenetre, const QString& nom)
   {

@@ -14,6 +14,7 @@
 #include <QWindow>
 #include <functional>
 
+#include "tests/support/programmeqt.h"
 #include "ui/applicationqt.h"
 
 namespace {
@@ -39,15 +40,7 @@ protected:
   }
 };
 
-struct lance {
-  applicationqt a;
-  lance()
-  {
-    installepolices();
-    a.montre();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(a.synth.get()));
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(a.graphe.get()));
-  }
+struct lance : programmeqt {
   template <class W = QWidget>
   W* trouve(QWidget* fenetre, const std::function<bool(W*)>& critere)
   {

@@ -22,6 +22,7 @@
 
 #include "graph/foncbase.h"
 #include "tests/support/boitesqt.h"
+#include "tests/support/programmeqt.h"
 #include "ui/applicationqt.h"
 #include "ui/instruments/boutons.h"
 #include "ui/instruments/panneau.h"
@@ -225,15 +226,9 @@ struct verificateur {
   }
 };
 
-struct fenetres {
-  applicationqt a;
+struct fenetres : programmeqt {
   verificateur v;
 
-  fenetres()
-  {
-    a.montre();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(a.synth.get()));
-  }
   QWidget* controle(const QString& nom)
   {
     auto* w = a.synth->findChild<QWidget*>(nom);
