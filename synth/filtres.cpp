@@ -60,27 +60,26 @@ reponse coupebande(const etatsynth& e, int n)
   return {std::fabs(d.re) / d.D, -d.phi};
 }
 
-void calculfiltre(etatsynth& e)
+reponse reponsefiltre(const etatsynth& e, int n)
 {
-  reponse (*routine)(const etatsynth&, int) = sansfiltre;
   switch (e.typefiltre) {
   case 'B':
-    routine = passebas;
-    break;
+    return passebas(e, n);
   case 'H':
-    routine = passehaut;
-    break;
+    return passehaut(e, n);
   case 'P':
-    routine = passebande;
-    break;
+    return passebande(e, n);
   case 'C':
-    routine = coupebande;
-    break;
+    return coupebande(e, n);
   default:
-    break;
+    return sansfiltre(e, n);
   }
+}
+
+void calculfiltre(etatsynth& e)
+{
   for (int n = 0; n <= 12; ++n) {
-    const reponse r = routine(e, n);
+    const reponse r = reponsefiltre(e, n);
     e.gain[static_cast<std::size_t>(n)] = r.gain;
     e.dephasage[static_cast<std::size_t>(n)] = r.dephasage;
   }

@@ -17,6 +17,9 @@ reponse passehaut(const etatsynth& e, int n);
 reponse passebande(const etatsynth& e, int n);
 reponse coupebande(const etatsynth& e, int n);
 
+// The response of the filter typefiltre names at rank n (no filter for any other letter).
+reponse reponsefiltre(const etatsynth& e, int n);
+
 // Fills gain and dephasage for ranks 0..12 according to typefiltre (no filter for any other
 // letter).
 void calculfiltre(etatsynth& e);
