@@ -263,11 +263,21 @@ void Tfensynth::entrefrqmanu()
   if (!texte) {
     return; // cancelled: nothing changes
   }
-  const double v = valeur(*texte);
-  if (!estnombre(*texte) || !std::isfinite(v) || v > 1000000 || v <= 0.5) {
+  if (!f0tapevalide(*texte)) {
     s_.ShowMessage("Mauvaise entrée");
     return;
   }
+  prendsf0tape(valeur(*texte));
+}
+
+bool Tfensynth::f0tapevalide(const std::string& texte)
+{
+  const double v = valeur(texte);
+  return estnombre(texte) && std::isfinite(v) && v <= 1000000 && v > 0.5;
+}
+
+void Tfensynth::prendsf0tape(double v)
+{
   e_.f0 = v > 999999 ? 999999 : v;
   e_.f0 = Round(e_.f0);
   Label11.Caption = "Hz";

@@ -61,6 +61,9 @@ public:
   void entre(int k, int touche); // Enter on preset button k
   void VrWheel1Change();
   void entrefrqmanu();
+  // The typed f0's rule (a number above 0.5 and at most 1000000), and what a typed f0 does.
+  static bool f0tapevalide(const std::string& texte);
+  void prendsf0tape(double v);
   void VrTrackBar1Change();
   void VrCheckLedFiltreChange(int k); // 14..18
   void VrCheckLed19Change();

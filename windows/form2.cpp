@@ -116,6 +116,17 @@ void TForm2::initparamsignal()
   }
 }
 
+bool TForm2::frequencevalide(long long f) { return f > 0 && f < 1000000; }
+
+bool TForm2::valeur100valide(double a) { return a > 0 && a <= amplitudemax; }
+
+bool TForm2::periodesvalides(double n)
+{
+  // So few periods that even the lowest frequency's span would fall below the bounds the time
+  // graph keeps are refused like any other bad count.
+  return n < 10 && n > 0 && n / frequencemax >= Tfengraphe::tmaxmin;
+}
+
 void TForm2::OKbuttClick()
 {
   // 1. Frequency.
@@ -124,7 +135,7 @@ void TForm2::OKbuttClick()
     s_.ShowMessage(erreurconversion(VrNumEdit1.Text()));
     return;
   }
-  if (*v >= 1000000 || *v <= 0) {
+  if (!frequencevalide(*v)) {
     s_.MessageErreur("Entrer à nouveau la fréquence");
     return;
   }
@@ -135,7 +146,7 @@ void TForm2::OKbuttClick()
 
   // 2. Value of 100 %.
   const double a = valeur(VrStrEdit1.Text);
-  if (!(a > 0) || !(a <= amplitudemax)) {
+  if (!valeur100valide(a)) {
     s_.MessageErreur("Entrer à nouveau l amplitude");
     return;
   }
@@ -153,9 +164,7 @@ void TForm2::OKbuttClick()
 
   // 3. Periods.
   const double n = valeur(VrStrEdit2.Text);
-  // So few periods that even the lowest frequency's span would fall below the bounds the time
-  // graph keeps are refused like any other bad count.
-  if (!(n < 10) || n <= 0 || n / frequencemax < Tfengraphe::tmaxmin) {
+  if (!periodesvalides(n)) {
     s_.MessageErreur("Entrer à nouveau le nombre de périodes");
     return;
   }
@@ -273,6 +282,8 @@ void TForm2::taillecopie(int& pixels, etiquette& label, const char* titre, const
   }
   label.Caption = formate(arrondi(2, pixels * cmparpixel)) + " cm";
 }
+
+bool TForm2::taillecopievalide(int pixels) { return pixels > 50 && pixels * cmparpixel < 30; }
 
 void TForm2::Label25Click()
 {

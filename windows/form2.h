@@ -63,6 +63,13 @@ public:
   void Label27Click(); // copy height
   void RadioButtonClick(int k); // 1..3
 
+  // What OK accepts: a frequency in Hz, a value of 100 %, a number of periods.
+  static bool frequencevalide(long long f);
+  static bool valeur100valide(double a);
+  static bool periodesvalides(double n);
+  // A copy size in whole pixels that the copy size boxes could give (over 50, under 30 cm).
+  static bool taillecopievalide(int pixels);
+
   static constexpr double cmparpixel = 0.02644;
   // Above this, a value of 100 % could overflow the signal values (mean up to 900 %, twelve
   // harmonics, filter gains up to 5000, and the graph's margins).
