@@ -43,8 +43,6 @@ TEST(LigneCommande, HarmonicAndSizeTexts)
       EXPECT_EQ(d->H, t.H);
     }
   }
-  EXPECT_NE(messagetaille("9x9").find("--taille"), std::string::npos);
-  EXPECT_NE(messagetaille("9x9").find("51 à 1134"), std::string::npos);
 }
 
 TEST(LigneCommande, ValuesNoControlCouldTakeAreRefusedByName)
@@ -81,6 +79,7 @@ TEST(LigneCommande, ValuesNoControlCouldTakeAreRefusedByName)
       {avec(&optionsetat::m, "0.00009"), "--m : « 0.00009 »", "de 0,0001 à 5"},
       {avec(&optionsetat::m, "5.01"), "--m", "de 0,0001 à 5"},
       {avec(&optionsetat::m, "1e"), "--m", "de 0,0001 à 5"},
+      {avec(&optionsetat::taille, "50x400"), "--taille : « 50x400 »", "de 51 à 1134"},
   };
   for (const cas& c : table) {
     banc b;
@@ -109,6 +108,7 @@ TEST(LigneCommande, AcceptedValuesGoThroughTheControls)
   o.filtre = "P";
   o.f0 = "2.5";
   o.m = "0.123";
+  o.taille = "600x400";
   ASSERT_FALSE(verifieoptions(b.p, o));
   appliqueoptions(b.p, o);
   // The preset's row, then the harmonics over it.
@@ -143,6 +143,10 @@ TEST(LigneCommande, AcceptedValuesGoThroughTheControls)
   EXPECT_EQ(b.synth.VrTrackBar1.Position(), 25);
   EXPECT_EQ(b.e.amort, 0.125);
   EXPECT_DOUBLE_EQ(b.e.bandepass, 2 * 2 * 0.125);
+  EXPECT_EQ(b.e.largcopie, 600);
+  EXPECT_EQ(b.e.hautcopie, 400);
+  EXPECT_EQ(b.p.Form2.Label25.Caption, "15.9 cm");
+  EXPECT_EQ(b.p.Form2.Label27.Caption, "10.6 cm");
   // The last refresh saw all of it.
   EXPECT_EQ(b.e.ampfiltre[2], 40 * b.e.gain[2]);
   EXPECT_EQ(b.e.gain[1], passebande(b.e, 1).gain);

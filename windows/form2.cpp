@@ -280,7 +280,17 @@ void TForm2::taillecopie(int& pixels, etiquette& label, const char* titre, const
   if (Trunc(p) > 50 && v < 30) {
     pixels = arrondientier(p);
   }
-  label.Caption = formate(arrondi(2, pixels * cmparpixel)) + " cm";
+  label.Caption = legendecopie(pixels);
+}
+
+std::string TForm2::legendecopie(int pixels) { return formate(arrondi(2, pixels * cmparpixel)) + " cm"; }
+
+void TForm2::prendstaillecopie(dimensions d)
+{
+  e_.largcopie = d.W;
+  e_.hautcopie = d.H;
+  Label25.Caption = legendecopie(d.W);
+  Label27.Caption = legendecopie(d.H);
 }
 
 bool TForm2::taillecopievalide(int pixels) { return pixels > 50 && pixels * cmparpixel < 30; }

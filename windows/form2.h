@@ -67,6 +67,9 @@ public:
   static bool frequencevalide(long long f);
   static bool valeur100valide(double a);
   static bool periodesvalides(double n);
+  // The copy size set at once (from the command line), its labels following.
+  void prendstaillecopie(dimensions d);
+  static std::string legendecopie(int pixels);
   // A copy size in whole pixels that the copy size boxes could give (over 50, under 30 cm).
   static bool taillecopievalide(int pixels);
 

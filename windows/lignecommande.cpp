@@ -102,11 +102,6 @@ std::optional<dimensions> listaille(const std::string& texte)
   return dimensions{static_cast<int>(*L), static_cast<int>(*H)};
 }
 
-std::string messagetaille(const std::string& texte)
-{
-  return refus("taille", texte, "LxH en pixels, chacun un nombre entier de 51 à 1134 (moins de 30 cm)");
-}
-
 std::optional<std::string> verifieoptions(const programme& p, const optionsetat& o)
 {
   if (o.preset && !position(lettrespreset, *o.preset)) {
@@ -160,6 +155,9 @@ std::optional<std::string> verifieoptions(const programme& p, const optionsetat&
       return refus("m", *o.m, "un nombre de 0,0001 à 5");
     }
   }
+  if (o.taille && !listaille(*o.taille)) {
+    return refus("taille", *o.taille, "LxH en pixels, chacun un nombre entier de 51 à 1134 (moins de 30 cm)");
+  }
   return std::nullopt;
 }
 
@@ -202,5 +200,8 @@ void appliqueoptions(programme& p, const optionsetat& o)
   }
   if (o.m) {
     s.VrTrackBar1.setPosition(arrondientier(*nombre(*o.m) * 200));
+  }
+  if (o.taille) {
+    p.Form2.prendstaillecopie(*listaille(*o.taille));
   }
 }

@@ -19,6 +19,7 @@ struct optionsetat {
   std::optional<std::string> filtre; // S B H P C
   std::optional<std::string> f0; // Hz, as typed in the f0 box
   std::optional<std::string> m; // damping
+  std::optional<std::string> taille; // copy size LxH in pixels
 };
 
 struct harmoniquedemandee {
@@ -35,8 +36,7 @@ std::optional<dimensions> listaille(const std::string& texte);
 // The French message for the first value no control could take (naming the option, the value
 // and what is accepted), nothing when all are accepted.
 std::optional<std::string> verifieoptions(const programme& p, const optionsetat& o);
-std::string messagetaille(const std::string& texte);
 
 // Applies accepted options in this order: the preset, the dialog's values (through its OK), the
-// harmonics, the mean value, the filter, f0, m.
+// harmonics, the mean value, the filter, f0, m, the copy size.
 void appliqueoptions(programme& p, const optionsetat& o);

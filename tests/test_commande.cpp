@@ -1,0 +1,159 @@
+// The real program's command line, run as a user runs it: without a display for the exports.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "tests/support/banc.h"
+#include "windows/lignecommande.h"
+#include "windows/tablemesures.h"
+
+namespace {
+
+struct resultat {
+  int statut;
+  QByteArray sortie, erreurs;
+};
+
+// The program with these arguments, with no display at all.
+resultat lance(const QStringList& arguments, const QString& dossier = QString())
+{
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    env.remove(QLatin1String(v));
+  }
+  p.setProcessEnvironment(env);
+  if (!dossier.isEmpty()) {
+    p.setWorkingDirectory(dossier);
+  }
+  p.start(QStringLiteral(HF_PROGRAMME), arguments);
+  EXPECT_TRUE(p.waitForFinished(60000));
+  return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
+          p.readAllStandardError()};
+}
+
+QByteArray lis(const QString& fichier)
+{
+  QFile f(fichier);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST(Commande, ExportsWithoutADisplay)
+{
+  QTemporaryDir d;
+  ASSERT_TRUE(d.isValid());
+  const resultat r = lance({"--preset", "C", "--harmonique", "2=40@90", "--filtre", "B", "--f0", "300",
+                            "--m", "0,2", "--val100", "2", "--moyenne", "-25", "--taille", "600x400",
+                            "--mesures", "m.csv", "--temps", "t.svg", "--spectre", "s.png"},
+                           d.path());
+  ASSERT_EQ(r.statut, 0) << r.erreurs.toStdString();
+  EXPECT_TRUE(r.sortie.isEmpty());
+
+  // The CSV is the one of the same options applied to the program's logic.
+  banc b;
+  optionsetat o;
+  o.preset = "C";
+  o.harmoniques = {"2=40@90"};
+  o.filtre = "B";
+  o.f0 = "300";
+  o.m = "0,2";
+  o.val100 = "2";
+  o.moyenne = "-25";
+  appliqueoptions(b.p, o);
+  const std::string csv = lis(d.filePath("m.csv")).toStdString();
+  EXPECT_EQ(csv, encsv(calculmesures(b.e)));
+  // And it says what was asked: the square's rank 3, rank 2 at 90°, the mean of -25 % of 2.
+  EXPECT_NE(csv.find("\n3,300,33,0,2.5,"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("\n2,200,40,90,"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("\nmoyenne,-0.5,-0.5\n"), std::string::npos) << csv;
+
+  const QByteArray svg = lis(d.filePath("t.svg"));
+  EXPECT_TRUE(svg.contains("<svg")) << svg.left(200).toStdString();
+  EXPECT_TRUE(svg.contains("viewBox=\"0 0 600 400\""));
+  EXPECT_TRUE(svg.contains("<title>Graphes temporels</title>"));
+  QImage png;
+  ASSERT_TRUE(png.loadFromData(lis(d.filePath("s.png")), "PNG"));
+  EXPECT_EQ(png.size(), QSize(600, 400));
+  // Both spectra: the input's yellow and the output's red lines are on it.
+  bool jaune = false, rouge = false;
+  for (int y = 0; y < png.height(); ++y) {
+    for (int x = 0; x < png.width(); ++x) {
+      const QRgb c = png.pixel(x, y);
+      jaune = jaune || (qAlpha(c) == 255 && c == qRgb(255, 255, 0));
+      rouge = rouge || (qAlpha(c) == 255 && c == qRgb(255, 0, 0));
+    }
+  }
+  EXPECT_TRUE(jaune);
+  EXPECT_TRUE(rouge);
+
+  // The PDF, the HTML and the CSV on standard output.
+  ASSERT_EQ(lance({"--temps", "t.pdf", "--mesures", "m.html"}, d.path()).statut, 0);
+  EXPECT_TRUE(lis(d.filePath("t.pdf")).startsWith("%PDF"));
+  EXPECT_TRUE(lis(d.filePath("m.html")).contains("<td align=\"right\">100</td>"));
+  const resultat s = lance({"--preset", "C", "--mesures", "-"});
+  ASSERT_EQ(s.statut, 0);
+  EXPECT_TRUE(s.sortie.startsWith("rang,frequence_hz,"));
+  EXPECT_TRUE(s.sortie.contains("\n11,1100,9,0,1,0,0,9,0\n"));
+}
+
+TEST(Commande, RefusalsWriteNothing)
+{
+  QTemporaryDir d;
+  struct cas {
+    QStringList arguments;
+    int statut;
+    const char* message;
+  };
+  const cas table[] = {
+      {{"--m", "7", "--mesures", "m.csv"}, 2, "Valeur refusée pour --m : « 7 »"},
+      {{"--harmonique", "13=5", "--temps", "t.svg"}, 2, "--harmonique : « 13=5 »"},
+      {{"--taille", "40x40", "--temps", "t.svg"}, 2, "--taille : « 40x40 »"},
+      {{"--temps", "t.gif"}, 2, "Valeur refusée pour --temps : « t.gif »"},
+      {{"--mesures", "m.txt"}, 2, "Valeur refusée pour --mesures"},
+      {{"--inconnue", "--mesures", "m.csv"}, 2, "Option inconnue : « --inconnue »"},
+      {{"--mesures", "m.csv", "--m"}, 2, "L'option « --m » attend une valeur"},
+      {{"--mesures", "m.csv", "en_trop"}, 2, "Argument inattendu : « en_trop »"},
+      // Without an export either: refused before any window opens (and with no display here).
+      {{"--frequence", "0"}, 2, "Valeur refusée pour --frequence : « 0 »"},
+  };
+  for (const cas& c : table) {
+    const resultat r = lance(c.arguments, d.path());
+    EXPECT_EQ(r.statut, c.statut) << c.message;
+    EXPECT_TRUE(QString::fromUtf8(r.erreurs).contains(QString::fromUtf8(c.message)))
+        << r.erreurs.toStdString();
+    EXPECT_TRUE(QDir(d.path()).isEmpty()) << c.message;
+  }
+  // An unwritable place: a clear message and status 1; the file already there stays whole.
+  QFile existant(d.filePath("garde.csv"));
+  ASSERT_TRUE(existant.open(QIODevice::WriteOnly));
+  existant.write("ancien");
+  existant.close();
+  const resultat r = lance({"--mesures", d.filePath("garde.csv/dessous.csv"), "--temps", "t.svg"}, d.path());
+  EXPECT_EQ(r.statut, 1);
+  EXPECT_TRUE(QString::fromUtf8(r.erreurs).contains(QStringLiteral("Impossible d'écrire « ")))
+      << r.erreurs.toStdString();
+  EXPECT_EQ(lis(d.filePath("garde.csv")), "ancien");
+  EXPECT_TRUE(QFile::exists(d.filePath("t.svg"))) << "the other export is still written";
+  EXPECT_EQ(QDir(d.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no temporary file left";
+}
+
+TEST(Commande, HelpInFrench)
+{
+  const resultat r = lance({"--help"});
+  ASSERT_EQ(r.statut, 0);
+  const QString aide = QString::fromUtf8(r.sortie);
+  EXPECT_TRUE(aide.startsWith(QStringLiteral("Utilisation : harmonie [options]")));
+  for (const char* o : {"--preset", "--harmonique", "--moyenne", "--frequence", "--val100", "--periodes",
+                        "--filtre", "--f0", "--m ", "--mesures", "--temps", "--spectre", "--taille"}) {
+    EXPECT_TRUE(aide.contains(QLatin1String(o))) << o;
+  }
+  for (const QString& ligne : aide.split(QLatin1Char('\n'))) {
+    EXPECT_LE(ligne.size(), 80) << ligne.toStdString();
+  }
+  EXPECT_FALSE(aide.contains(QStringLiteral("Displays"))) << "nothing of Qt's English help";
+}

@@ -1,0 +1,79 @@
+#include "ui/exports.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <cstdio>
+
+#include "synth/mesures.h"
+#include "ui/copievectorielle.h"
+#include "ui/outilsqt.h"
+#include "windows/tablemesures.h"
+
+void servicesexport::copie(int W, int H, const routinedessin& dessine, const std::string& titre)
+{
+  switch (format) {
+  case formatimage::svg:
+    image = ensvg(W, H, dessine, qt(titre));
+    break;
+  case formatimage::pdf:
+    image = enpdf(W, H, dessine, qt(titre));
+    break;
+  case formatimage::png:
+    image = enpng(W, H, dessine);
+    break;
+  }
+}
+
+std::optional<QString> ecrisfichier(const QString& fichier, const QByteArray& octets)
+{
+  if (fichier == QLatin1String("-")) {
+    QFile sortie;
+    if (!sortie.open(stdout, QIODevice::WriteOnly) || sortie.write(octets) != octets.size() || !sortie.flush()) {
+      return QStringLiteral("écriture impossible sur la sortie standard");
+    }
+    return std::nullopt;
+  }
+  QSaveFile f(fichier);
+  if (!f.open(QIODevice::WriteOnly)) {
+    return QStringLiteral("impossible de créer le fichier (dossier absent ou protégé en écriture)");
+  }
+  if (f.write(octets) != octets.size()) {
+    f.cancelWriting();
+    return QStringLiteral("écriture interrompue (disque plein ?)");
+  }
+  if (!f.commit()) {
+    return QStringLiteral("impossible de remplacer le fichier");
+  }
+  return std::nullopt;
+}
+
+int exporte(programme& p, servicesexport& s, const commande& c, QTextStream& erreurs)
+{
+  int statut = 0;
+  auto ecris = [&](const QString& fichier, const QByteArray& octets) {
+    if (const auto raison = ecrisfichier(fichier, octets)) {
+      erreurs << QStringLiteral("Impossible d'écrire « %1 » : %2.").arg(fichier, *raison) << Qt::endl;
+      statut = 1;
+    }
+  };
+  if (c.mesures) {
+    const mesures m = calculmesures(p.etat);
+    const bool html = c.mesures->endsWith(QLatin1String(".html"), Qt::CaseInsensitive) ||
+                      c.mesures->endsWith(QLatin1String(".htm"), Qt::CaseInsensitive);
+    ecris(*c.mesures, QByteArray::fromStdString(html ? enhtml(m) : encsv(m)));
+  }
+  if (c.temps) {
+    s.format = *formatde(*c.temps);
+    p.fengraphe.XiButton1Click();
+    ecris(*c.temps, s.image);
+  }
+  if (c.spectre) {
+    // Both spectra, as the two check lights show them.
+    p.fensynth.VrCheckLed[20].setChecked(true);
+    p.fensynth.VrCheckLed[21].setChecked(true);
+    s.format = *formatde(*c.spectre);
+    p.fenspectres.XiButton1Click();
+    ecris(*c.spectre, s.image);
+  }
+  return statut;
+}
