@@ -48,7 +48,14 @@ TEST(Gui, StartUpMakesTheFourWindows)
   EXPECT_TRUE(g.a.graphe->isVisible());
   EXPECT_FALSE(g.a.spectres->isVisible());
   EXPECT_FALSE(g.a.parametres->isVisible());
-  EXPECT_EQ(g.a.synth->size(), QSize(785, 465));
+  // The controls' area keeps its size below the menu bar, which takes the window's whole width.
+  const QWidget* client = g.a.synth->findChild<QWidget*>(QStringLiteral("client"));
+  const QWidget* menus = g.a.synth->findChild<QWidget*>(QStringLiteral("menus"));
+  ASSERT_TRUE(client && menus);
+  EXPECT_EQ(client->size(), QSize(785, 465));
+  EXPECT_EQ(client->pos(), QPoint(0, menus->height()));
+  EXPECT_GT(menus->height(), 10);
+  EXPECT_EQ(g.a.synth->size(), QSize(785, 465 + menus->height()));
   // The first time graph came with the window's first size: outer 466 x 283.
   EXPECT_EQ(g.a.imagegraphe.picture().deviceIndependentSize().toSize(), QSize(436, 173));
   EXPECT_EQ(g.a.logique.etat.demilargeur, 223);

@@ -1,5 +1,6 @@
 #include "ui/applicationqt.h"
 
+#include <QAction>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -94,8 +95,17 @@ applicationqt::applicationqt() : logique(services, imagegraphe, imagespectre)
            static_cast<int>(boutonplat::dessin::valeurs), [&fs] { fs.XiButton2Click(); }}},
       [&fs] { fs.retaille(); }, [&fs] { fs.FormClose(); }, tout);
 
+  mesures = std::make_unique<fenetremesuresqt>(logique.etat);
+  auto* actionmesures = synth->menuoutils()->addAction(QStringLiteral("&Mesures"));
+  actionmesures->setObjectName(QStringLiteral("actionmesures"));
+  actionmesures->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+  actionmesures->setToolTip(QStringLiteral("Tableau des harmoniques, valeurs efficaces et distorsion"));
+  synth->menuoutils()->setToolTipsVisible(true);
+  QObject::connect(actionmesures, &QAction::triggered, synth.get(), [this] { montremesures(); });
+
   for (QWidget* w : {static_cast<QWidget*>(synth.get()), static_cast<QWidget*>(parametres.get()),
-                     static_cast<QWidget*>(graphe.get()), static_cast<QWidget*>(spectres.get())}) {
+                     static_cast<QWidget*>(graphe.get()), static_cast<QWidget*>(spectres.get()),
+                     static_cast<QWidget*>(mesures.get())}) {
     w->installEventFilter(&activation);
   }
 
@@ -146,6 +156,28 @@ void applicationqt::actualisetout()
   synchroniseparametres();
   graphe->synchronise();
   synchronisespectres();
+  mesures->synchronise();
+}
+
+void applicationqt::montremesures()
+{
+  if (!mesuresplace_) {
+    std::vector<QRect> autres{graphe->frameGeometry()};
+    for (const QWidget* w : {static_cast<const QWidget*>(spectres.get()), static_cast<const QWidget*>(parametres.get())}) {
+      if (w->isVisible()) {
+        autres.push_back(w->frameGeometry());
+      }
+    }
+    // On a small screen it opens as large as the screen allows; its tables scroll.
+    const QMargins cadre = cadreconnu({synth.get(), graphe.get()});
+    const QRect z = zone(*synth);
+    mesures->resize(mesures->size().boundedTo(z.size().shrunkBy(cadre)));
+    mesures->move(placeoutil(z, cadre, mesures->size(), synth->frameGeometry(), autres));
+    mesuresplace_ = true;
+  }
+  mesures->show();
+  mesures->raise();
+  mesures->activateWindow();
 }
 
 // The spectrum and the dialog are placed when they first open, against the frames the window

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "ui/fenetregrapheqt.h"
+#include "ui/fenetremesuresqt.h"
 #include "ui/fenetreparametresqt.h"
 #include "ui/fenetresynthqt.h"
 #include "ui/imageqt.h"
@@ -48,6 +49,9 @@ public:
   void montre();
   // After any user action: every window shows its models again.
   void actualisetout();
+  // "Mesures" of the tools menu: opens the window (placed beside the synthesizer window the first
+  // time), or brings it to the front.
+  void montremesures();
 
   servicesqt services;
   imageqt imagegraphe, imagespectre;
@@ -56,6 +60,7 @@ public:
   std::unique_ptr<fenetreparametresqt> parametres;
   std::unique_ptr<fenetregrapheqt> graphe;
   std::unique_ptr<fenetregrapheqt> spectres;
+  std::unique_ptr<fenetremesuresqt> mesures;
   suiviactivation activation{*this};
   suivicadres cadres{*this};
 
@@ -66,4 +71,5 @@ private:
   void synchroniseparametres();
   bool spectresplace_ = false;
   bool parametresplace_ = false;
+  bool mesuresplace_ = false;
 };

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QMenuBar>
+#include <QVBoxLayout>
 #include <QThread>
 
 #include "ui/instruments/boutons.h"
@@ -42,12 +44,24 @@ fenetresynthqt::fenetresynthqt(Tfensynth& logique, std::function<void()> actuali
     : l_(logique), actualisetout_(std::move(actualisetout))
 {
   setWindowTitle(QStringLiteral("Synthese de signaux périodiques et filtrage"));
-  setFixedSize(largeur, hauteur);
-  QPalette pal = palette();
+  // A menu bar above the client area, which holds every control at its place.
+  auto* barre = new QMenuBar(this);
+  barre->setObjectName(QStringLiteral("menus"));
+  outils_ = barre->addMenu(QStringLiteral("&Outils"));
+  client_ = new QWidget(this);
+  client_->setObjectName(QStringLiteral("client"));
+  client_->setFixedSize(largeur, hauteur);
+  QPalette pal = client_->palette();
   pal.setColor(QPalette::Window, QColor(192, 192, 192));
-  setPalette(pal);
-  setAutoFillBackground(true);
-  setFont(police(QStringLiteral("MS Sans Serif"), 13, false));
+  client_->setPalette(pal);
+  client_->setAutoFillBackground(true);
+  client_->setFont(police(QStringLiteral("MS Sans Serif"), 13, false));
+  auto* pile = new QVBoxLayout(this);
+  pile->setContentsMargins(0, 0, 0, 0);
+  pile->setSpacing(0);
+  pile->setMenuBar(barre);
+  pile->addWidget(client_);
+  pile->setSizeConstraint(QLayout::SetFixedSize);
   construitgauche();
   construitdroite();
   synchronise();
@@ -83,7 +97,7 @@ void fenetresynthqt::construitgauche()
   // Frequency panel. The frequency's unit stands 6 pixels right of its designed place, clear of
   // the widest frequency ("123.456" kHz); the panel is 6 pixels wider, clear of the widest value
   // of 100 % (" 8.88E-308").
-  auto* VrDisplay2 = new panneau(QColor(133, 152, 124), QColor(102, 119, 94), QColor(133, 152, 124), this);
+  auto* VrDisplay2 = new panneau(QColor(133, 152, 124), QColor(102, 119, 94), QColor(133, 152, 124), client_);
   VrDisplay2->setGeometry(8, 40, 391, 49);
   VrDisplay2->setObjectName(QStringLiteral("VrDisplay2"));
   etiquette(QStringLiteral("Fréquence:"), QRect(16, 16, 0, 0), VrDisplay2, 13, true)
@@ -98,71 +112,71 @@ void fenetresynthqt::construitgauche()
                                QStringLiteral("MS Reference Specialty")),
                      "Label5");
 
-  auto* voir = relie(new widgetled(l_.VrCheckLed[13], QStringLiteral("voir signal"), this));
+  auto* voir = relie(new widgetled(l_.VrCheckLed[13], QStringLiteral("voir signal"), client_));
   voir->setGeometry(400, 40, 97, 17);
   voir->setFont(police(QStringLiteral("MS Sans Serif"), 11, true));
   voir->setObjectName(QStringLiteral("VrCheckLed13"));
   VrCheckLed13_ = voir;
 
-  auto* parametres = new boutonpoussoir(QStringLiteral("Parametres"), police(QStringLiteral("Arial"), 13, false), this);
+  auto* parametres = new boutonpoussoir(QStringLiteral("Parametres"), police(QStringLiteral("Arial"), 13, false), client_);
   parametres->setGeometry(408, 64, 97, 25);
   parametres->setObjectName(QStringLiteral("VrDemoButton2"));
   QObject::connect(parametres, &QPushButton::clicked, this, [this] {
     l_.VrDemoButton2Click();
     actualisetout_();
   });
-  auto* quitter = new boutonpoussoir(QStringLiteral("Quitter"), police(QStringLiteral("Arial"), 16, true), this);
+  auto* quitter = new boutonpoussoir(QStringLiteral("Quitter"), police(QStringLiteral("Arial"), 16, true), client_);
   quitter->setGeometry(16, 352, 65, 57);
   quitter->setObjectName(QStringLiteral("VrDemoButton1"));
   QObject::connect(quitter, &QPushButton::clicked, this, [this] { l_.VrDemoButton1Click(); });
 
   // Mean value column.
   auto* nummoy = new widgetchiffres([this] { return QString::number(l_.VrNummoy.Value()); },
-      l_.VrNummoy.Digits(), this);
+      l_.VrNummoy.Digits(), client_);
   nummoy->setGeometry(16, 96, 57, 33);
   instruments_.push_back(nummoy);
-  auto* moy = relie(new widgetcurseur(l_.VrSlidermoy, this));
+  auto* moy = relie(new widgetcurseur(l_.VrSlidermoy, client_));
   moy->setGeometry(24, 136, 33, 185);
   moy->setObjectName(QStringLiteral("VrSlidermoy"));
   moy->setToolTip(QStringLiteral("Valeur moyenne en % de la valeur pour 100%"));
-  etiquette(QStringLiteral("Val moyenne"), QRect(8, 320, 0, 0), this, 13, false)
+  etiquette(QStringLiteral("Val moyenne"), QRect(8, 320, 0, 0), client_, 13, false)
       ->setObjectName(QStringLiteral("Label4"));
 
   // Harmonic columns.
   for (int k = 1; k <= 12; ++k) {
     const auto i = static_cast<std::size_t>(k);
-    auto* voyant = relie(new widgetled(l_.VrCheckLed[i], QString(), this));
+    auto* voyant = relie(new widgetled(l_.VrCheckLed[i], QString(), client_));
     voyant->setGeometry(colonne(k), 88, 25, 25);
     voyant->setToolTip(QStringLiteral("Cocher pour visualiser cet harmonique"));
     voyant->setObjectName(QStringLiteral("VrCheckLed%1").arg(k));
     auto* numamp = new widgetchiffres([this, i] { return QString::number(l_.VrNumamp[i].Value()); },
-        l_.VrNumamp[i].Digits(), this);
+        l_.VrNumamp[i].Digits(), client_);
     numamp->setGeometry(colonne(k), 112, 25, 17);
     instruments_.push_back(numamp);
-    auto* amp = relie(new widgetcurseur(l_.Vramp[i], this));
+    auto* amp = relie(new widgetcurseur(l_.Vramp[i], client_));
     amp->setGeometry(colonne(k), 136, 25, 185);
     amp->setObjectName(QStringLiteral("Vramp%1").arg(k));
     amp->setToolTip(QStringLiteral("Amplitude de l'harmonique %1 en %").arg(k));
-    auto* sw = relie(new widgetcommutateur(l_.VrSwitch[i], this));
+    auto* sw = relie(new widgetcommutateur(l_.VrSwitch[i], client_));
     sw->setGeometry(colonne(k), 328, 26, 50);
     sw->setObjectName(QStringLiteral("VrSwitch%1").arg(k));
     sw->setToolTip(QStringLiteral("Phase de l'harmonique %1 : -90, 0, 90 ou 180 degrés").arg(k));
     auto* numph = new widgetchiffres([this, i] { return QString::number(l_.VrNumph[i].Value()); },
-        l_.VrNumph[i].Digits(), this);
+        l_.VrNumph[i].Digits(), client_);
     numph->setGeometry(colonne(k), 384, 25, 25);
     instruments_.push_back(numph);
   }
-  etiquette(QStringLiteral(" %"), QRect(488, 112, 0, 0), this, 13, false)->setObjectName(QStringLiteral("Label7"));
-  etiquette(QStringLiteral(" d° "), QRect(488, 384, 0, 0), this, 13, false)->setObjectName(QStringLiteral("Label8"));
+  etiquette(QStringLiteral(" %"), QRect(488, 112, 0, 0), client_, 13, false)->setObjectName(QStringLiteral("Label7"));
+  etiquette(QStringLiteral(" d° "), QRect(488, 384, 0, 0), client_, 13, false)->setObjectName(QStringLiteral("Label8"));
   // Rank numbers, each centred under its column.
-  etiquette(QStringLiteral("Rang:"), QRect(64, 416, 0, 0), this, 13, false)->setObjectName(QStringLiteral("Label15"));
+  etiquette(QStringLiteral("Rang:"), QRect(64, 416, 0, 0), client_, 13, false)->setObjectName(QStringLiteral("Label15"));
   for (int k = 1; k <= 12; ++k) {
-    auto* rang = etiquette(QString::number(k), QRect(colonne(k), 416, 25, 16), this, 13, false);
+    auto* rang = etiquette(QString::number(k), QRect(colonne(k), 416, 25, 16), client_, 13, false);
     rang->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     rang->setObjectName(QStringLiteral("Label15_%1").arg(k));
   }
   auto* titre = etiquette(QStringLiteral("Définition du signal à l'entrée du filtre"),
-                          QRect(104, 432, 380, 18), this, 13, false, QColor(0, 128, 128));
+                          QRect(104, 432, 380, 18), client_, 13, false, QColor(0, 128, 128));
   titre->setAlignment(Qt::AlignHCenter);
   titre->setObjectName(QStringLiteral("Label14"));
 
@@ -171,7 +185,7 @@ void fenetresynthqt::construitgauche()
                                          "Monoalt   ",  "Bialt        ", "Red tri     "};
   for (int k = 1; k <= 6; ++k) {
     auto* b = relie(new widgetlampe(l_.VrPowerButton[static_cast<std::size_t>(k)],
-                                    QString::fromUtf8(legendes[k - 1]), this));
+                                    QString::fromUtf8(legendes[k - 1]), client_));
     b->setGeometry(16 + 80 * (k - 1), 0, 81, 33);
     b->setFont(police(QStringLiteral("MS Sans Serif"), 11, false));
     b->setObjectName(QStringLiteral("VrPowerButton%1").arg(k));
@@ -180,7 +194,7 @@ void fenetresynthqt::construitgauche()
 
 void fenetresynthqt::construitdroite()
 {
-  auto* GroupBox1 = groupe(QStringLiteral("Type de filtre "), QRect(520, 8, 217, 105), this,
+  auto* GroupBox1 = groupe(QStringLiteral("Type de filtre "), QRect(520, 8, 217, 105), client_,
                            police(QStringLiteral("MS Sans Serif"), 11, true));
   GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
   QFont souligne = GroupBox1->font();
@@ -204,11 +218,11 @@ void fenetresynthqt::construitdroite()
     voyant->setObjectName(QStringLiteral("VrCheckLed%1").arg(f.k));
   }
 
-  auto* schema = new imagefiltre([this] { return l_.VrBitmapImage1; }, this);
+  auto* schema = new imagefiltre([this] { return l_.VrBitmapImage1; }, client_);
   schema->setGeometry(512, 120, 165, 66);
   instruments_.push_back(schema);
 
-  auto* g3 = groupe(QStringLiteral("Bande pass -3dB"), QRect(680, 120, 97, 65), this,
+  auto* g3 = groupe(QStringLiteral("Bande pass -3dB"), QRect(680, 120, 97, 65), client_,
                     police(QStringLiteral("MS Sans Serif"), 11, false));
   g3->setObjectName(QStringLiteral("GroupBox3"));
   GroupBox3_ = g3;
@@ -218,9 +232,9 @@ void fenetresynthqt::construitdroite()
   instruments_.push_back(num3);
   Label13_ = variable(etiquette(QString(), QRect(65, 28, 30, 16), g3, 11, true), "Label13");
 
-  etiquette(QStringLiteral("f0="), QRect(512, 232, 0, 0), this, 19, true)->setObjectName(QStringLiteral("Label9"));
+  etiquette(QStringLiteral("f0="), QRect(512, 232, 0, 0), client_, 19, true)->setObjectName(QStringLiteral("Label9"));
   auto* num1 = new widgetchiffres([this] { return QString::number(l_.VrNum1.Value()); },
-      l_.VrNum1.Digits(), this);
+      l_.VrNum1.Digits(), client_);
   num1->setGeometry(544, 192, 65, 57);
   num1->setCursor(Qt::PointingHandCursor);
   num1->setToolTip(QStringLiteral("Cliquer pour entrer une valeur "));
@@ -232,13 +246,13 @@ void fenetresynthqt::construitdroite()
   instruments_.push_back(num1);
   VrNum1_ = num1;
   // "mHz" takes two pixels more than the designed width, up to " m=".
-  Label11_ = variable(etiquette(QString(), QRect(616, 208, 30, 18), this, 15, true), "Label11");
+  Label11_ = variable(etiquette(QString(), QRect(616, 208, 30, 18), client_, 15, true), "Label11");
   Label11_->setAutoFillBackground(true);
   QPalette gris = Label11_->palette();
   gris.setColor(QPalette::Window, QColor(128, 128, 128));
   Label11_->setPalette(gris);
   // A typed f0 shows while the knob's number and unit are hidden: it may grow over their place.
-  Label12_ = variable(etiquette(QString(), QRect(536, 208, 65, 20), this, 16, true, QColor(0, 255, 0)), "Label12");
+  Label12_ = variable(etiquette(QString(), QRect(536, 208, 65, 20), client_, 16, true, QColor(0, 255, 0)), "Label12");
   Label12_->setAutoFillBackground(true);
   QPalette noir = Label12_->palette();
   noir.setColor(QPalette::Window, Qt::black);
@@ -247,22 +261,22 @@ void fenetresynthqt::construitdroite()
   Label12_->setToolTip(QStringLiteral("Cliquer pour entrer une valeur "));
   Label12_->installEventFilter(this);
 
-  auto* roue = relie(new widgetmolette(l_.VrWheel1, this));
+  auto* roue = relie(new widgetmolette(l_.VrWheel1, client_));
   roue->setGeometry(536, 256, 85, 85);
   roue->setObjectName(QStringLiteral("VrWheel1"));
   roue->setToolTip(QStringLiteral("Tourner pour régler f0 : un tour par décade"));
 
-  etiquette(QStringLiteral(" m="), QRect(648, 208, 0, 0), this, 16, true)->setObjectName(QStringLiteral("Label10"));
+  etiquette(QStringLiteral(" m="), QRect(648, 208, 0, 0), client_, 16, true)->setObjectName(QStringLiteral("Label10"));
   auto* m = new widgetchiffres([this] { return QString::fromStdString(l_.VrDigitGroup1.texte()); },
-      l_.VrDigitGroup1.Digits(), this);
+      l_.VrDigitGroup1.Digits(), client_);
   m->setGeometry(680, 200, 89, 33);
   instruments_.push_back(m);
-  auto* glissiere = relie(new widgetbarre(l_.VrTrackBar1, this));
+  auto* glissiere = relie(new widgetbarre(l_.VrTrackBar1, client_));
   glissiere->setGeometry(696, 248, 49, 97);
   glissiere->setObjectName(QStringLiteral("VrTrackBar1"));
   glissiere->setToolTip(QStringLiteral("Amortissement m"));
 
-  auto* GroupBox2 = groupe(QStringLiteral("Sortie du filtre"), QRect(520, 347, 249, 105), this,
+  auto* GroupBox2 = groupe(QStringLiteral("Sortie du filtre"), QRect(520, 347, 249, 105), client_,
                            police(QStringLiteral("MS Sans Serif"), 11, false));
   GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
   struct ledsortie {

@@ -3,6 +3,7 @@
 // instruments bound to the models. It adds no state: after each user action the whole program's
 // windows show their models again.
 #include <QLabel>
+#include <QMenu>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -19,6 +20,9 @@ public:
   // Shows the models: texts, visibilities, and repaints the instruments.
   void synchronise();
 
+  // The menu of the windows that go beyond the controls ("Mesures"...).
+  QMenu* menuoutils() const { return outils_; }
+
 protected:
   void closeEvent(QCloseEvent* e) override;
   bool eventFilter(QObject* objet, QEvent* e) override;
@@ -32,6 +36,8 @@ private:
   void construitdroite();
 
   Tfensynth& l_;
+  QWidget* client_ = nullptr; // the controls' area, below the menu bar
+  QMenu* outils_ = nullptr;
   std::function<void()> actualisetout_;
   std::vector<QWidget*> instruments_;
   QLabel* Label2_ = nullptr;

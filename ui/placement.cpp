@@ -95,8 +95,14 @@ QPoint placegraphe(const QRect& zone, const QMargins& cadre, QSize client, const
 QPoint placeparametres(const QRect& zone, const QMargins& cadre, QSize client, const QRect& synth,
                        const std::vector<QRect>& graphes)
 {
+  return placeoutil(zone, cadre, client, synth, graphes);
+}
+
+QPoint placeoutil(const QRect& zone, const QMargins& cadre, QSize client, const QRect& synth,
+                  const std::vector<QRect>& autres)
+{
   std::vector<QRect> evite{synth};
-  evite.insert(evite.end(), graphes.begin(), graphes.end());
+  evite.insert(evite.end(), autres.begin(), autres.end());
   return placement(zone, cadre, client, QPoint(synth.left() + synth.width(), synth.top()), evite);
 }
 

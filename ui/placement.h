@@ -36,6 +36,10 @@ QPoint placegraphe(const QRect& zone, const QMargins& cadre, QSize client, const
                    const QRect& spectres);
 QPoint placeparametres(const QRect& zone, const QMargins& cadre, QSize client, const QRect& synth,
                        const std::vector<QRect>& graphes);
+// A window opened from the synthesizer window's menu: beside it, on its right when there is
+// room, then clear of the other open windows (the first of `autres` mattering most).
+QPoint placeoutil(const QRect& zone, const QMargins& cadre, QSize client, const QRect& synth,
+                  const std::vector<QRect>& autres);
 
 // All four at start, every window framed by `cadre`.
 disposition dispositiondepart(const QRect& zone, const QMargins& cadre, const fenetres& tailles);

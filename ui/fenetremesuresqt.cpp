@@ -1,0 +1,172 @@
+#include "ui/fenetremesuresqt.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLocale>
+#include <QMimeData>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/outilsqt.h"
+#include "windows/tablemesures.h"
+
+namespace {
+
+// A column head folded into lines no wider than `largeur` where it can be: its unit, in
+// brackets, always on a line of its own.
+QString replie(const std::string& tete, const QFontMetrics& m, int largeur)
+{
+  QString t = qt(tete);
+  QString unite;
+  const qsizetype p = t.lastIndexOf(QStringLiteral(" ("));
+  if (p > 0) {
+    unite = t.mid(p + 1);
+    t.truncate(p);
+  }
+  QStringList lignes;
+  for (const QString& mot : t.split(QLatin1Char(' '))) {
+    if (!lignes.isEmpty() && m.horizontalAdvance(lignes.last() + QLatin1Char(' ') + mot) <= largeur) {
+      lignes.last() += QLatin1Char(' ') + mot;
+    } else {
+      lignes.append(mot);
+    }
+  }
+  if (!unite.isEmpty()) {
+    lignes.append(unite);
+  }
+  return lignes.join(QLatin1Char('\n'));
+}
+
+// The width of the widest number the program writes.
+int largeurnombre(const QFont& f) { return QFontMetrics(f).horizontalAdvance(QStringLiteral("-8.88E-888")) + 10; }
+
+QTableWidget* table(const tableau& modele, QWidget* parent, const QString& nom)
+{
+  auto* t = new QTableWidget(static_cast<int>(modele.lignes.size()), static_cast<int>(modele.entetes.size()), parent);
+  t->setObjectName(nom);
+  t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  t->setSelectionMode(QAbstractItemView::ContiguousSelection);
+  t->verticalHeader()->hide();
+  t->setWordWrap(false);
+  t->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+  QStringList tetes;
+  for (const std::string& e : modele.entetes) {
+    tetes << replie(e, QFontMetrics(t->horizontalHeader()->font()), largeurnombre(t->font()));
+  }
+  t->setHorizontalHeaderLabels(tetes);
+  for (int i = 0; i < t->rowCount(); ++i) {
+    for (int j = 0; j < t->columnCount(); ++j) {
+      auto* c = new QTableWidgetItem;
+      c->setTextAlignment(j == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+      t->setItem(i, j, c);
+    }
+  }
+  return t;
+}
+
+// Columns as wide as their heads and the widest number the program writes, so that they never
+// change width while the figures change.
+void largeurs(QTableWidget* t, int premiere)
+{
+  const int nombre = largeurnombre(t->font());
+  const QFontMetrics mt(t->horizontalHeader()->font());
+  for (int j = 0; j < t->columnCount(); ++j) {
+    int tete = 0;
+    for (const QString& l : t->horizontalHeaderItem(j)->text().split(QLatin1Char('\n'))) {
+      tete = std::max(tete, mt.horizontalAdvance(l) + 12);
+    }
+    t->setColumnWidth(j, std::max(tete, j == 0 ? premiere : nombre));
+  }
+  t->resizeRowsToContents();
+}
+
+// The size that shows a whole table without scroll bars.
+QSize entiere(const QTableWidget* t)
+{
+  int W = 2 * t->frameWidth();
+  for (int j = 0; j < t->columnCount(); ++j) {
+    W += t->columnWidth(j);
+  }
+  int H = 2 * t->frameWidth() + t->horizontalHeader()->sizeHint().height();
+  for (int i = 0; i < t->rowCount(); ++i) {
+    H += t->rowHeight(i);
+  }
+  return {W, H};
+}
+
+} // namespace
+
+fenetremesuresqt::fenetremesuresqt(const etatsynth& e, QWidget* parent) : QWidget(parent, Qt::Window), e_(e)
+{
+  setWindowTitle(QStringLiteral("Mesures"));
+  setObjectName(QStringLiteral("fenetremesures"));
+  const mesures m = calculmesures(e_);
+  rangs_ = table(tablerangs(m), this, QStringLiteral("rangs"));
+  rangs_->setToolTip(QStringLiteral("Chaque rang : ce que contient l'entrée, ce qu'en fait le filtre, ce qui sort"));
+  totaux_ = table(tabletotaux(m), this, QStringLiteral("totaux"));
+  totaux_->setToolTip(QStringLiteral("Les signaux entiers, entrée et sortie"));
+  legende_ = new QLabel(this);
+  legende_->setObjectName(QStringLiteral("legende"));
+  auto* copier = new QPushButton(QStringLiteral("&Copier"), this);
+  copier->setObjectName(QStringLiteral("copier"));
+  copier->setToolTip(QStringLiteral("Copie les deux tableaux (à coller dans un traitement de texte ou un tableur)"));
+  QObject::connect(copier, &QPushButton::clicked, this, [this] { copie(); });
+
+  const QFontMetrics f(font());
+  largeurs(rangs_, f.horizontalAdvance(QStringLiteral("Rang")) + 16);
+  largeurs(totaux_, f.horizontalAdvance(QStringLiteral("Valeur efficace sans la moyenne (u)")) + 16);
+  const QSize r = entiere(rangs_), t = entiere(totaux_);
+  rangs_->setMinimumHeight(std::min(r.height(), 200));
+  totaux_->setFixedHeight(t.height());
+  totaux_->setFixedWidth(t.width());
+
+  auto* pile = new QVBoxLayout(this);
+  pile->addWidget(rangs_, 1);
+  pile->addWidget(legende_);
+  auto* bas = new QHBoxLayout;
+  bas->addWidget(totaux_);
+  bas->addStretch(1);
+  bas->addWidget(copier, 0, Qt::AlignBottom);
+  pile->addLayout(bas);
+  const QMargins marges = pile->contentsMargins();
+  resize(std::max(r.width(), t.width() + copier->sizeHint().width() + pile->spacing()) + marges.left() + marges.right(),
+         r.height() + legende_->sizeHint().height() + t.height() + 2 * pile->spacing() + marges.top() + marges.bottom());
+}
+
+void fenetremesuresqt::remplis(QTableWidget* t, const tableau& contenu)
+{
+  for (int i = 0; i < t->rowCount(); ++i) {
+    const auto& ligne = contenu.lignes[static_cast<std::size_t>(i)];
+    for (int j = 0; j < t->columnCount(); ++j) {
+      t->item(i, j)->setText(qt(ligne[static_cast<std::size_t>(j)]));
+    }
+  }
+}
+
+void fenetremesuresqt::synchronise()
+{
+  if (!isVisible()) {
+    return;
+  }
+  const mesures m = calculmesures(e_);
+  remplis(rangs_, tablerangs(m));
+  remplis(totaux_, tabletotaux(m));
+  legende_->setText(qt(legendeunite(m)));
+}
+
+void fenetremesuresqt::showEvent(QShowEvent* e)
+{
+  QWidget::showEvent(e);
+  synchronise();
+}
+
+void fenetremesuresqt::copie()
+{
+  const mesures m = calculmesures(e_);
+  auto* donnees = new QMimeData;
+  donnees->setHtml(qt(enhtml(m)));
+  donnees->setText(qt(entsv(m, QLocale::system().decimalPoint().toStdString())));
+  QApplication::clipboard()->setMimeData(donnees);
+}
