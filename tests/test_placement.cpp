@@ -47,9 +47,13 @@ const cadre cadres[] = {
 
 TEST(Placement, EveryScreenAndFrame)
 {
+  // The synthesizer window's controls alone, and with a menu bar above them.
+  for (const int menus : {0, 21}) {
+  fenetres tailles = ::tailles;
+  tailles.synth.rheight() += menus;
   for (const ecran& e : ecrans) {
     for (const cadre& c : cadres) {
-      SCOPED_TRACE(std::string(e.nom) + ", frame " + c.nom);
+      SCOPED_TRACE(std::string(e.nom) + ", frame " + c.nom + ", menu bar " + std::to_string(menus));
       const disposition d = dispositiondepart(e.zone, c.marges, tailles);
       const QRect synth = cadreen(d.synth, c.marges, tailles.synth);
       const QRect parametres = cadreen(d.parametres, c.marges, tailles.parametres);
@@ -76,13 +80,14 @@ TEST(Placement, EveryScreenAndFrame)
       const bool coteacote = 3 + spectres.width() + graphe.width() <= e.zone.width();
       const bool audessus = 2 + graphe.height() <= synth.top() - e.zone.top();
       const bool spectreaudessus = 7 + spectres.height() <= synth.top() - e.zone.top();
+      // The time graph steps right off the spectrum's wished place.
+      const QRect spectresvoulu =
+          cadreen(placement(e.zone, c.marges, tailles.spectres, origine + QPoint(3, 7), {}), c.marges, tailles.spectres);
       if (coteacote && audessus) {
-        EXPECT_EQ(d.graphe, QPoint(std::max(origine.x() + 545, spectres.right() + 1), origine.y() + 2));
+        EXPECT_EQ(d.graphe, QPoint(std::max(origine.x() + 545, spectresvoulu.right() + 1), origine.y() + 2));
       }
       if (coteacote && spectreaudessus) {
         EXPECT_EQ(d.spectres, origine + QPoint(3, 7));
-      } else if (coteacote) { // moved up as far as needed to stand above the synthesizer window
-        EXPECT_EQ(d.spectres, QPoint(origine.x() + 3, std::max(origine.y(), synth.top() - spectres.height())));
       }
       // The graph windows cover no part of the synthesizer window when the screen has room
       // above it.
@@ -92,7 +97,10 @@ TEST(Placement, EveryScreenAndFrame)
       if (coteacote && spectres.height() <= synth.top() - e.zone.top()) {
         EXPECT_FALSE(spectres.intersects(synth));
       }
+      // The spectrum leaves the synthesizer window's title bar uncovered.
+      EXPECT_FALSE(spectres.intersects(QRect(synth.left(), synth.top(), synth.width(), c.marges.top())));
     }
+  }
   }
 }
 

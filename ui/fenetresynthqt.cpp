@@ -64,6 +64,7 @@ fenetresynthqt::fenetresynthqt(Tfensynth& logique, std::function<void()> actuali
   pile->setSizeConstraint(QLayout::SetFixedSize);
   construitgauche();
   construitdroite();
+  pile->activate(); // the window takes its fixed size now, before it is placed and shown
   synchronise();
 }
 

@@ -80,10 +80,13 @@ QPoint placesynth(const QRect& zone, const QMargins& cadre, QSize client)
 QPoint placespectres(const QRect& zone, const QMargins& cadre, QSize client, const QRect& graphe,
                      const QRect& synth)
 {
-  // Moved up, if need be, to stand above the synthesizer window.
+  // Moved up, if need be, to stand above the synthesizer window; where there is no room above
+  // it, clear of its title bar (so that it can still be moved), then covering as little of it
+  // as can be.
   QPoint voulu = zone.topLeft() + vouluspectres;
   voulu.setY(std::min(voulu.y(), synth.top() - client.grownBy(cadre).height()));
-  return placement(zone, cadre, client, voulu, {graphe});
+  const QRect titre(synth.left(), synth.top(), synth.width(), cadre.top());
+  return placement(zone, cadre, client, voulu, {graphe, titre, synth});
 }
 
 QPoint placegraphe(const QRect& zone, const QMargins& cadre, QSize client, const QRect& synth,

@@ -4,7 +4,7 @@ the French locale, driven with xdotool and checked with xwininfo, xprop, xclip a
 
     bout_en_bout.py PROGRAM SCENARIO [--captures DIR]
 
-Scenarios: quitter, fermeture, fenetres, parametres, copie. Exit status 0 when every check
+Scenarios: quitter, fermeture, fenetres, parametres, copie, mesures. Exit status 0 when every check
 passes, 1 when one fails, 77 (skipped) only when Xvfb cannot start. Every wait polls for its
 condition until a deadline.
 """
@@ -24,8 +24,10 @@ SYNTH = r"^Synthese de signaux "
 GRAPHE = r"^Graphes temporels$"
 SPECTRES = r"^Spectre\(s\)$"
 PARAMETRES = r"^Parametres$"
+MESURES = r"^Mesures$"
 
-# Client-area points of the controls used (the windows' own layout).
+# Client-area points of the controls used (the windows' own layout; on the synthesizer window,
+# below its menu bar).
 QUITTER = (48, 380)
 BOUTON_PARAMETRES = (456, 76)
 SPECTRE_ENTREE = (538, 407)  # its light, in "Sortie du filtre"
@@ -225,17 +227,26 @@ class Saute(Exception):
 class Programme:
     """One run of the program on a session."""
 
-    def __init__(self, s, executable):
+    def __init__(self, s, executable, arguments=()):
         self.s = s
         self.journal = open(os.path.join(s.dossier, "programme.log"), "a")
-        self.p = subprocess.Popen([executable], env=s.env, stdout=self.journal,
+        self.p = subprocess.Popen([executable, *arguments], env=s.env, stdout=self.journal,
                                   stderr=subprocess.STDOUT)
         try:
             self.synth = s.attendfenetre(SYNTH)
             self.graphe = s.attendfenetre(GRAPHE)
+            # The controls' area starts below the menu bar, whatever its height.
+            hauteur = int(re.search(r"Height:\s+(\d+)",
+                                    s.x(["xwininfo", "-id", str(self.synth)], verifier=True)).group(1))
+            self.menus = hauteur - 465
+            verifie(10 < self.menus < 60, f"the synthesizer window's menu bar is {self.menus} high")
         except BaseException:
             self.__exit__(Echec, None, None)
             raise
+
+    def clicsynth(self, point):
+        """Clicks a point of the synthesizer window's controls' area."""
+        self.s.clic(self.synth, (point[0], point[1] + self.menus))
 
     def vivant(self):
         return self.p.poll() is None
@@ -267,11 +278,11 @@ class Programme:
 
     # States.
     def ouvredialogue(self):
-        self.s.clic(self.synth, BOUTON_PARAMETRES)
+        self.clicsynth(BOUTON_PARAMETRES)
         return self.s.attendfenetre(PARAMETRES)
 
     def montrespectre(self):
-        self.s.clic(self.synth, SPECTRE_ENTREE)
+        self.clicsynth(SPECTRE_ENTREE)
         return self.s.attendfenetre(SPECTRES)
 
     def minimisegraphe(self):
@@ -286,7 +297,7 @@ class Programme:
         self.s.attendfenetre(r"^Entrer la largeur$")
 
     def ouvresaisief0(self):
-        self.s.clic(self.synth, F0)
+        self.clicsynth(F0)
         self.s.attendfenetre(r"quence particuli")
 
 
@@ -304,7 +315,7 @@ def scenario_quitter(s, executable):
         with Programme(s, executable) as p:
             prepare(p)
             debut = time.monotonic()
-            s.clic(p.synth, QUITTER)
+            p.clicsynth(QUITTER)
             p.fin(debut, f'"Quitter", {nom}')
 
 
@@ -367,9 +378,9 @@ def scenario_parametres(s, executable):
     with Programme(s, executable) as p:
         dialogue = p.ouvredialogue()
         attend(lambda: s.active() == dialogue, 5, "the dialog is active once opened")
-        s.clic(p.synth, NEUTRE_SYNTH)
+        p.clicsynth(NEUTRE_SYNTH)
         attend(lambda: s.active() == p.synth, 5, "the synthesizer window is active")
-        s.clic(p.synth, BOUTON_PARAMETRES)
+        p.clicsynth(BOUTON_PARAMETRES)
         attend(lambda: s.active() == dialogue, 2,
                '"Parametres" activates the dialog that is already open')
         pile = [int(v, 16) for v in re.findall(
@@ -396,6 +407,31 @@ def scenario_copie(s, executable):
         print("  ok: each type holds a picture of its kind")
 
 
+def scenario_mesures(s, executable):
+    with Programme(s, executable, ["--preset", "C"]) as p:
+        s.x(["xdotool", "windowactivate", "--sync", str(p.synth)])
+        attend(lambda: s.active() == p.synth, 5, "the synthesizer window is active")
+        s.x(["xdotool", "key", "--clearmodifiers", "ctrl+m"], verifier=True)
+        mesures = s.attendfenetre(MESURES)
+        cadre, zone = s.cadre(mesures), s.zone()
+        verifie(dedans(cadre, zone), f"the Mesures window's frame {cadre} is not inside the screen {zone}")
+        print(f"  ok: Ctrl+M opens the Mesures window, its frame {cadre} inside the screen {zone}")
+        attend(lambda: s.active() == mesures, 5, "the Mesures window is active")
+        s.x(["xdotool", "key", "--clearmodifiers", "alt+c"], verifier=True)
+
+        def cibles():
+            offre = s.x(["xclip", "-selection", "clipboard", "-t", "TARGETS", "-o"]).split()
+            return offre if "text/html" in offre else None
+        attend(cibles, 5, "the clipboard offers text/html")
+        texte = subprocess.run(["xclip", "-selection", "clipboard", "-t", "UTF8_STRING", "-o"],
+                               env=s.env, capture_output=True, timeout=20).stdout.decode()
+        lignes = [l.split("\t") for l in texte.splitlines()]
+        verifie(lignes and lignes[0][0] == "Rang", f"the copied text does not start with the heads: {texte[:80]!r}")
+        # Rank 1 of the square wave: 100 %, its RMS value 0.7071 with a French decimal comma.
+        verifie(lignes[2][:5] == ["1", "100", "100", "1", ",7071"], f"rank 1 copied as {lignes[2][:5]}")
+        print("  ok: Alt+C copies the tables as HTML and as text with a decimal comma")
+
+
 SCENARIOS = {
     "quitter": [((1366, 900), scenario_quitter)],
     "fermeture": [((1366, 900), scenario_fermeture)],
@@ -403,6 +439,7 @@ SCENARIOS = {
                  ((1024, 768), scenario_fenetres)],
     "parametres": [((1366, 900), scenario_parametres)],
     "copie": [((1366, 900), scenario_copie)],
+    "mesures": [((1366, 900), scenario_mesures), ((1024, 768), scenario_mesures)],
 }
 
 
