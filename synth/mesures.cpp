@@ -30,9 +30,9 @@ grandeurs grandeursde(const sommesinus& s, double unite, double& puissance)
   }
   puissance = s.moyenne * s.moyenne + ac;
   const double efficace = std::sqrt(puissance);
-  const extremes x = extremesexacts(s);
+  const allure x = allureexacte(s);
   const double crete = std::max(std::fabs(x.min), std::fabs(x.max));
-  const double absolue = moyenneabsolue(s);
+  const double absolue = x.moyenneabsolue;
   grandeurs g{};
   g.moyenne = s.moyenne * unite;
   g.efficace = efficace * unite;

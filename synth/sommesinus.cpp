@@ -12,7 +12,7 @@ constexpr double deuxpi = 2 * std::numbers::pi;
 
 // Samples per period of the highest rank present: enough that no two sign changes of the
 // signal or of its derivative that matter fall between two samples.
-constexpr int parperiode = 64;
+constexpr int parperiode = 32;
 
 using complexe = std::complex<double>;
 
@@ -54,16 +54,31 @@ public:
     return p;
   }
 
-  // x and x' at the N points i / N, computed as `en` computes them, so that a sign seen here is
-  // the sign the refinement sees.
+  // x and x' at the N points i / N: e^(2 pi j i / N) by successive rotations (set afresh every
+  // 64 steps, so that rounding does not build up), then the powers. Where a sign seen here
+  // differs from the one `en` computes (a value within rounding of 0), the refinement takes it
+  // as it comes.
   void echantillons(int N, std::vector<double>& x, std::vector<double>& d1) const
   {
     x.resize(static_cast<std::size_t>(N));
     d1.resize(static_cast<std::size_t>(N));
+    const complexe pas = std::polar(1.0, deuxpi / N);
+    complexe z = 1;
     for (int i = 0; i < N; ++i) {
-      const point p = en(static_cast<double>(i) / N);
-      x[static_cast<std::size_t>(i)] = p.x;
-      d1[static_cast<std::size_t>(i)] = p.d1;
+      if (i % 64 == 0) {
+        z = std::polar(1.0, deuxpi * i / N);
+      }
+      complexe zn = 1;
+      double v = moyenne_, d = 0;
+      for (int n = 1; n <= rangmax_; ++n) {
+        zn *= z;
+        const complexe t = c_[static_cast<std::size_t>(n)] * zn;
+        v += t.imag();
+        d += n * t.real();
+      }
+      x[static_cast<std::size_t>(i)] = v;
+      d1[static_cast<std::size_t>(i)] = deuxpi * d;
+      z *= pas;
     }
   }
 
@@ -118,64 +133,49 @@ double zero(F f, double a, double b)
 
 double valeurperiode(const sommesinus& s, double u) { return evaluation(s).en(u).x; }
 
-extremes extremesexacts(const sommesinus& s)
+allure allureexacte(const sommesinus& s)
 {
   const evaluation ev(s);
   if (ev.rangmax() == 0) {
-    return {s.moyenne, s.moyenne};
+    return {s.moyenne, s.moyenne, std::fabs(s.moyenne)};
   }
   const int N = parperiode * ev.rangmax();
   std::vector<double> x, d1;
   ev.echantillons(N, x, d1);
-  extremes r{x[0], x[0]};
+  allure r{x[0], x[0], 0};
+  std::vector<double> zeros;
   for (int i = 0; i < N; ++i) {
     const auto k = static_cast<std::size_t>(i);
     const auto suivant = static_cast<std::size_t>((i + 1) % N);
+    const double a = static_cast<double>(i) / N, b = static_cast<double>(i + 1) / N;
     r.min = std::min(r.min, x[k]);
     r.max = std::max(r.max, x[k]);
     if ((d1[k] > 0) != (d1[suivant] > 0) || d1[k] == 0) {
       const double u = zero([&ev](double t) {
         const point p = ev.en(t);
         return std::pair{p.d1, p.d2};
-      }, static_cast<double>(i) / N, static_cast<double>(i + 1) / N);
+      }, a, b);
       const double v = ev.en(u).x;
       r.min = std::min(r.min, v);
       r.max = std::max(r.max, v);
     }
-  }
-  return r;
-}
-
-double moyenneabsolue(const sommesinus& s)
-{
-  const evaluation ev(s);
-  if (ev.rangmax() == 0) {
-    return std::fabs(s.moyenne);
-  }
-  const int N = parperiode * ev.rangmax();
-  std::vector<double> x, d1;
-  ev.echantillons(N, x, d1);
-  std::vector<double> zeros;
-  for (int i = 0; i < N; ++i) {
-    const auto k = static_cast<std::size_t>(i);
-    const auto suivant = static_cast<std::size_t>((i + 1) % N);
     if ((x[k] > 0) != (x[suivant] > 0) && x[suivant] != 0) {
       zeros.push_back(zero([&ev](double t) {
         const point p = ev.en(t);
         return std::pair{p.x, p.d1};
-      }, static_cast<double>(i) / N, static_cast<double>(i + 1) / N));
+      }, a, b));
     }
   }
   if (zeros.empty()) {
-    return std::fabs(ev.en(1).primitive - ev.en(0).primitive);
+    r.moyenneabsolue = std::fabs(ev.en(1).primitive - ev.en(0).primitive);
+    return r;
   }
   // Between two crossings the sign holds: each stretch adds |F(b) - F(a)|; the last one runs
   // to the first crossing of the next period.
-  double somme = 0;
   for (std::size_t k = 0; k < zeros.size(); ++k) {
     const double a = zeros[k];
     const double b = k + 1 < zeros.size() ? zeros[k + 1] : zeros[0] + 1;
-    somme += std::fabs(ev.en(b).primitive - ev.en(a).primitive);
+    r.moyenneabsolue += std::fabs(ev.en(b).primitive - ev.en(a).primitive);
   }
-  return somme;
+  return r;
 }

@@ -12,14 +12,10 @@ struct sommesinus {
 
 double valeurperiode(const sommesinus& s, double u);
 
-struct extremes {
-  double min, max;
+// Over a period: the lowest and highest values (samples, then every place where the derivative
+// changes sign between two samples refined to where it vanishes), and the mean of |x|
+// (integrated exactly, by the antiderivative, between the zero crossings).
+struct allure {
+  double min, max, moyenneabsolue;
 };
-
-// The lowest and highest values over a period: samples, then every place where the derivative
-// changes sign between two samples refined to where it vanishes.
-extremes extremesexacts(const sommesinus& s);
-
-// The mean of |x| over a period, integrated exactly (by the antiderivative) between the zero
-// crossings.
-double moyenneabsolue(const sommesinus& s);
+allure allureexacte(const sommesinus& s);

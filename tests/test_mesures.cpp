@@ -60,13 +60,13 @@ TEST(Mesures, ExtremesAndMeanOfAbsoluteValueAreExact)
       s.amplitude[i] = u(alea) < 0.3 ? 0 : 100 * u(alea);
       s.phase[i] = 2 * pi * u(alea);
     }
-    const extremes x = extremesexacts(s);
+    const allure x = allureexacte(s);
     const brut b = parechantillons(s);
     EXPECT_NEAR(x.max, b.max, 1e-6) << essai;
     EXPECT_NEAR(x.min, b.min, 1e-6) << essai;
     EXPECT_GE(x.max, b.max - 1e-12) << essai;
     EXPECT_LE(x.min, b.min + 1e-12) << essai;
-    EXPECT_NEAR(moyenneabsolue(s), b.moyenneabs, 1e-6) << essai;
+    EXPECT_NEAR(x.moyenneabsolue, b.moyenneabs, 1e-6) << essai;
   }
 }
 
@@ -82,15 +82,17 @@ TEST(Mesures, PeakIsTheTrueMaximumNotTheGraphsSamples)
     echantillons = std::max(echantillons, valeurperiode(s, i / 100.0));
   }
   EXPECT_LT(echantillons, 99.3);
-  EXPECT_NEAR(extremesexacts(s).max, 100, 1e-9);
-  EXPECT_NEAR(extremesexacts(s).min, -100, 1e-9);
-  EXPECT_NEAR(moyenneabsolue(s), 200 / pi, 1e-9);
+  const allure p = allureexacte(s);
+  EXPECT_NEAR(p.max, 100, 1e-9);
+  EXPECT_NEAR(p.min, -100, 1e-9);
+  EXPECT_NEAR(p.moyenneabsolue, 200 / pi, 1e-9);
   // A constant: its own extremes, its own absolute value.
   sommesinus c;
   c.moyenne = -3;
-  EXPECT_EQ(extremesexacts(c).min, -3);
-  EXPECT_EQ(extremesexacts(c).max, -3);
-  EXPECT_EQ(moyenneabsolue(c), 3);
+  const allure k = allureexacte(c);
+  EXPECT_EQ(k.min, -3);
+  EXPECT_EQ(k.max, -3);
+  EXPECT_EQ(k.moyenneabsolue, 3);
 }
 
 TEST(Mesures, SingleHarmonic)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <charconv>
 #include <cstdlib>
 #include <regex>
 #include <sstream>
@@ -58,9 +59,10 @@ std::optional<double> lu(const std::string& champ)
   if (champ.empty()) {
     return std::nullopt;
   }
-  char* fin = nullptr;
-  const double v = std::strtod(champ.c_str(), &fin);
-  EXPECT_EQ(*fin, '\0') << champ;
+  // Read as a program of any locale reads it: a point, whatever the process's locale.
+  double v = 0;
+  const auto [fin, ec] = std::from_chars(champ.data(), champ.data() + champ.size(), v);
+  EXPECT_TRUE(ec == std::errc() && fin == champ.data() + champ.size()) << champ;
   return v;
 }
 
