@@ -91,6 +91,12 @@ TEST(Commande, ExportsWithoutADisplay)
   EXPECT_TRUE(jaune);
   EXPECT_TRUE(rouge);
 
+  // An option given twice: the last one holds (m = 0.5 gives rank 1 a gain of 1 at f0).
+  const resultat deux = lance({"--harmonique", "1=100", "--filtre", "B", "--f0", "100", "--m", "5", "--m", "0.5",
+                               "--mesures", "-"});
+  ASSERT_EQ(deux.statut, 0);
+  EXPECT_TRUE(deux.sortie.contains("\n1,100,100,0,1,0,-90,100,-90\n")) << deux.sortie.toStdString();
+
   // The PDF, the HTML and the CSV on standard output.
   ASSERT_EQ(lance({"--temps", "t.pdf", "--mesures", "m.html"}, d.path()).statut, 0);
   EXPECT_TRUE(lis(d.filePath("t.pdf")).startsWith("%PDF"));

@@ -51,7 +51,8 @@ TEST(FenetreMesures, OpensFromTheToolsMenuByMouseAndKeyboard)
   g.a.synth->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(g.a.synth.get()));
   QTest::keyClick(g.a.synth.get(), Qt::Key_M, Qt::ControlModifier);
-  QTRY_VERIFY(g.a.mesures->isVisible());
+  // (QTRY_* report to QtTest's own runner, which these GoogleTest suites do not run.)
+  ASSERT_TRUE(QTest::qWaitFor([&] { return g.a.mesures->isVisible(); }));
   EXPECT_EQ(g.a.mesures->windowTitle(), QStringLiteral("Mesures"));
   // Its frame inside the screen's available area.
   ASSERT_TRUE(QTest::qWaitForWindowExposed(g.a.mesures.get()));
@@ -63,7 +64,7 @@ TEST(FenetreMesures, OpensFromTheToolsMenuByMouseAndKeyboard)
   g.a.mesures->close();
   EXPECT_FALSE(g.a.mesures->isVisible());
   action->trigger();
-  QTRY_VERIFY(g.a.mesures->isVisible());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return g.a.mesures->isVisible(); }));
   EXPECT_EQ(g.a.mesures->pos(), laisse);
 }
 
@@ -82,7 +83,7 @@ TEST(FenetreMesures, FollowsEveryControl)
   for (int i = 0; i < 3; ++i) {
     QTest::keyClick(v3, Qt::Key_Up);
   }
-  QTRY_COMPARE(g.cellule(g.rangs(), 3, 2), QStringLiteral("15"));
+  EXPECT_EQ(g.cellule(g.rangs(), 3, 2), QStringLiteral("15"));
   EXPECT_EQ(g.cellule(g.rangs(), 3, 1), QStringLiteral("300"));
   EXPECT_EQ(g.cellule(g.rangs(), 3, 3), QStringLiteral(".15"));
   EXPECT_EQ(g.cellule(g.rangs(), 3, 13), QStringLiteral("100"));
@@ -92,7 +93,7 @@ TEST(FenetreMesures, FollowsEveryControl)
   QWidget* carre = g.a.synth->findChild<QWidget*>(QStringLiteral("VrPowerButton2"));
   ASSERT_NE(carre, nullptr);
   QTest::mouseClick(carre, Qt::LeftButton, {}, carre->rect().center());
-  QTRY_COMPARE(g.cellule(g.rangs(), 1, 2), QStringLiteral("100"));
+  EXPECT_EQ(g.cellule(g.rangs(), 1, 2), QStringLiteral("100"));
   const mesures m = calculmesures(g.a.logique.etat);
   const tableau r = tablerangs(m);
   for (int i = 0; i <= 12; ++i) {
@@ -101,6 +102,16 @@ TEST(FenetreMesures, FollowsEveryControl)
     }
   }
   EXPECT_EQ(g.a.mesures->findChild<QLabel*>(QStringLiteral("legende"))->text().toStdString(), legendeunite(m));
+}
+
+TEST(FenetreMesures, TheSynthesizerWindowHasItsSizeBeforeItIsShown)
+{
+  // Placed before it is shown: its size must already hold the menu bar and the controls.
+  applicationqt a;
+  const QWidget* menus = a.synth->findChild<QWidget*>(QStringLiteral("menus"));
+  ASSERT_NE(menus, nullptr);
+  EXPECT_FALSE(a.synth->isVisible());
+  EXPECT_EQ(a.synth->size(), QSize(785, 465 + menus->sizeHint().height()));
 }
 
 TEST(FenetreMesures, CopiesHtmlAndTextWithTheSystemsSeparator)

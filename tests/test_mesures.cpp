@@ -86,6 +86,12 @@ TEST(Mesures, PeakIsTheTrueMaximumNotTheGraphsSamples)
   EXPECT_NEAR(p.max, 100, 1e-9);
   EXPECT_NEAR(p.min, -100, 1e-9);
   EXPECT_NEAR(p.moyenneabsolue, 200 / pi, 1e-9);
+  // Never crossing zero: the mean of |x| is the mean.
+  sommesinus d;
+  d.moyenne = 150;
+  d.amplitude[1] = 100;
+  d.amplitude[2] = 40;
+  EXPECT_NEAR(allureexacte(d).moyenneabsolue, 150, 1e-12);
   // A constant: its own extremes, its own absolute value.
   sommesinus c;
   c.moyenne = -3;

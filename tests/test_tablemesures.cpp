@@ -101,6 +101,13 @@ TEST(TableMesures, WindowTexts)
   for (std::size_t k : {2u, 3u, 4u, 5u, 9u, 10u, 11u, 12u, 13u, 14u}) {
     EXPECT_EQ(r2[k], "") << k;
   }
+  // A low-pass turns the mean by -0 rad: shown and written as 0.
+  etatsynth bas = etatdemarre();
+  bas.typefiltre = 'B';
+  bas.f0 = 100;
+  ASSERT_TRUE(std::signbit(calculmesures(bas).rangs[0].dephasage));
+  EXPECT_EQ(tablerangs(calculmesures(bas)).lignes[0][8], "0");
+  EXPECT_EQ(lignes(encsv(calculmesures(bas)))[1], "0,0,0,,1,0,0,0,");
   // Rank 12 at 1200 Hz, in the program's form without its sign's blank.
   EXPECT_EQ(t.lignes[12][1], "1.2E3");
 
