@@ -4,7 +4,6 @@
 #include <cmath>
 #include <charconv>
 #include <cstdlib>
-#include <regex>
 #include <sstream>
 
 #include "graph/foncbase.h"
@@ -201,14 +200,18 @@ TEST(TableMesures, HtmlHoldsBothTables)
   const mesures m = exemple();
   const std::string h = enhtml(m);
   EXPECT_NE(h.find("<meta charset=\"utf-8\">"), std::string::npos);
-  const std::regex ligne("<tr>(.*?)</tr>");
-  const std::regex cellule("<t[hd][^>]*>(.*?)</t[hd]>");
+  // Rows and cells read back by their tags.
   std::vector<std::vector<std::string>> lues;
-  for (auto i = std::sregex_iterator(h.begin(), h.end(), ligne); i != std::sregex_iterator(); ++i) {
-    const std::string contenu = (*i)[1];
+  for (std::size_t tr = h.find("<tr>"); tr != std::string::npos; tr = h.find("<tr>", tr + 1)) {
+    const std::size_t fin = h.find("</tr>", tr);
+    ASSERT_NE(fin, std::string::npos);
     std::vector<std::string> c;
-    for (auto j = std::sregex_iterator(contenu.begin(), contenu.end(), cellule); j != std::sregex_iterator(); ++j) {
-      c.push_back((*j)[1]);
+    for (std::size_t t = h.find("<t", tr + 4); t < fin; t = h.find("<t", t + 1)) {
+      if (h.compare(t, 3, "<th") != 0 && h.compare(t, 3, "<td") != 0) {
+        continue;
+      }
+      const std::size_t debut = h.find('>', t) + 1;
+      c.push_back(h.substr(debut, h.find("</t", debut) - debut));
     }
     lues.push_back(c);
   }
