@@ -9,7 +9,7 @@
 
 namespace {
 
-const fenetres tailles{
+const fenetres taillesdepart{
     {fenetresynthqt::largeur, fenetresynthqt::hauteur},
     {fenetreparametresqt::largeur, fenetreparametresqt::hauteur},
     {466 - fenetregrapheqt::cadrelargeur, 283 - fenetregrapheqt::cadrehauteur},
@@ -49,7 +49,7 @@ TEST(Placement, EveryScreenAndFrame)
 {
   // The synthesizer window's controls alone, and with a menu bar above them.
   for (const int menus : {0, 21}) {
-  fenetres tailles = ::tailles;
+  fenetres tailles = taillesdepart;
   tailles.synth.rheight() += menus;
   for (const ecran& e : ecrans) {
     for (const cadre& c : cadres) {
@@ -120,7 +120,7 @@ TEST(Placement, ExactPlacesOnCommonScreens)
       {{0, 0, 1024, 768}, {1, 20, 1, 1}, {{3, 282}, {564, 0}, {554, 2}, {3, 7}}},
   };
   for (const cas& c : table) {
-    const disposition d = dispositiondepart(c.zone, c.cadre, tailles);
+    const disposition d = dispositiondepart(c.zone, c.cadre, taillesdepart);
     EXPECT_EQ(d.synth, c.attendu.synth);
     EXPECT_EQ(d.parametres, c.attendu.parametres);
     EXPECT_EQ(d.graphe, c.attendu.graphe);
