@@ -90,7 +90,10 @@ void tabletsv(std::string& s, const tableau& t, const std::string& decimale)
 {
   auto ligne = [&s, &decimale](const std::vector<std::string>& cellules) {
     for (std::size_t k = 0; k < cellules.size(); ++k) {
-      s += (k == 0 ? "" : "\t") + avecdecimale(cellules[k], decimale);
+      if (k > 0) {
+        s += '\t';
+      }
+      s += avecdecimale(cellules[k], decimale);
     }
     s += "\n";
   };
