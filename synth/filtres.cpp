@@ -17,12 +17,13 @@ struct denominateur {
   double phi;
 };
 
-denominateur denom(const etatsynth& e, int n)
+// The denominator from X and its imaginary part 2mX.
+denominateur denom(double X, double im)
 {
   denominateur d{};
-  d.X = n * e.frequence / e.f0;
+  d.X = X;
   d.re = 1 - d.X * d.X;
-  d.im = 2 * e.amort * n * e.frequence / e.f0;
+  d.im = im;
   d.D = std::sqrt(d.re * d.re + d.im * d.im);
   if (d.re != 0) {
     d.phi = std::atan(d.im / d.re);
@@ -32,32 +33,46 @@ denominateur denom(const etatsynth& e, int n)
   return d;
 }
 
-} // namespace
-
-reponse sansfiltre(const etatsynth&, int) { return {1.0, 0.0}; }
-
-reponse passebas(const etatsynth& e, int n)
+// At rank n: X = n * frequence / f0, im = 2 * amort * n * frequence / f0.
+denominateur denom(const etatsynth& e, int n)
 {
-  const denominateur d = denom(e, n);
-  return {1 / d.D, d.re >= 0 ? -d.phi : -(pi + d.phi)};
+  return denom(n * e.frequence / e.f0, 2 * e.amort * n * e.frequence / e.f0);
 }
 
-reponse passehaut(const etatsynth& e, int n)
-{
-  const denominateur d = denom(e, n);
-  return {d.X * d.X / d.D, d.re >= 0 ? pi - d.phi : -d.phi};
-}
+reponse bas(const denominateur& d) { return {1 / d.D, d.re >= 0 ? -d.phi : -(pi + d.phi)}; }
 
-reponse passebande(const etatsynth& e, int n)
+reponse haut(const denominateur& d) { return {d.X * d.X / d.D, d.re >= 0 ? pi - d.phi : -d.phi}; }
+
+reponse bande(const denominateur& d)
 {
-  const denominateur d = denom(e, n);
   return {d.im / d.D, d.re >= 0 ? pi / 2 - d.phi : pi / 2 - (pi + d.phi)};
 }
 
-reponse coupebande(const etatsynth& e, int n)
+reponse coupe(const denominateur& d) { return {std::fabs(d.re) / d.D, -d.phi}; }
+
+} // namespace
+
+reponse sansfiltre(const etatsynth&, int) { return {1.0, 0.0}; }
+reponse passebas(const etatsynth& e, int n) { return bas(denom(e, n)); }
+reponse passehaut(const etatsynth& e, int n) { return haut(denom(e, n)); }
+reponse passebande(const etatsynth& e, int n) { return bande(denom(e, n)); }
+reponse coupebande(const etatsynth& e, int n) { return coupe(denom(e, n)); }
+
+reponse reponsefrequence(const etatsynth& e, double f)
 {
-  const denominateur d = denom(e, n);
-  return {std::fabs(d.re) / d.D, -d.phi};
+  const denominateur d = denom(f / e.f0, 2 * e.amort * f / e.f0);
+  switch (e.typefiltre) {
+  case 'B':
+    return bas(d);
+  case 'H':
+    return haut(d);
+  case 'P':
+    return bande(d);
+  case 'C':
+    return coupe(d);
+  default:
+    return {1.0, 0.0};
+  }
 }
 
 reponse reponsefiltre(const etatsynth& e, int n)

@@ -20,6 +20,10 @@ reponse coupebande(const etatsynth& e, int n);
 // The response of the filter typefiltre names at rank n (no filter for any other letter).
 reponse reponsefiltre(const etatsynth& e, int n);
 
+// The same response at any frequency f in Hz (X = f / f0, im = 2 amort f / f0): the curve that
+// passes through every rank's response.
+reponse reponsefrequence(const etatsynth& e, double f);
+
 // Fills gain and dephasage for ranks 0..12 according to typefiltre (no filter for any other
 // letter).
 void calculfiltre(etatsynth& e);

@@ -103,9 +103,23 @@ applicationqt::applicationqt() : logique(services, imagegraphe, imagespectre)
   synth->menuoutils()->setToolTipsVisible(true);
   QObject::connect(actionmesures, &QAction::triggered, synth.get(), [this] { montremesures(); });
 
+  bode = std::make_unique<fenetregrapheqt>(
+      QStringLiteral("Réponse du filtre"), fenbode, imagebode,
+      std::vector<fenetregrapheqt::bouton>{
+          {QStringLiteral("Copier"), QStringLiteral("Copie vectorielle"),
+           static_cast<int>(boutonplat::dessin::copier), [this] { fenbode.XiButton1Click(); }}},
+      [this] { fenbode.retaille(); }, [this] { fenbode.FormClose(); }, tout);
+  bode->setObjectName(QStringLiteral("fenetrebode"));
+  fenbode.survisibilite = [this] { synchronisebode(); };
+  auto* actionbode = synth->menuoutils()->addAction(QStringLiteral("&Réponse du filtre"));
+  actionbode->setObjectName(QStringLiteral("actionbode"));
+  actionbode->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+  actionbode->setToolTip(QStringLiteral("Diagramme de Bode du filtre, avec les harmoniques du signal"));
+  QObject::connect(actionbode, &QAction::triggered, synth.get(), [this] { montrebode(); });
+
   for (QWidget* w : {static_cast<QWidget*>(synth.get()), static_cast<QWidget*>(parametres.get()),
                      static_cast<QWidget*>(graphe.get()), static_cast<QWidget*>(spectres.get()),
-                     static_cast<QWidget*>(mesures.get())}) {
+                     static_cast<QWidget*>(mesures.get()), static_cast<QWidget*>(bode.get())}) {
     w->installEventFilter(&activation);
   }
 
@@ -157,27 +171,51 @@ void applicationqt::actualisetout()
   graphe->synchronise();
   synchronisespectres();
   mesures->synchronise();
+  synchronisebode();
+}
+
+void applicationqt::placeoutil(QWidget& w)
+{
+  std::vector<QRect> autres{graphe->frameGeometry()};
+  for (const QWidget* o : {static_cast<const QWidget*>(spectres.get()), static_cast<const QWidget*>(parametres.get()),
+                           static_cast<const QWidget*>(mesures.get()), static_cast<const QWidget*>(bode.get())}) {
+    if (o != &w && o->isVisible()) {
+      autres.push_back(o->frameGeometry());
+    }
+  }
+  // On a small screen it opens as large as the screen allows.
+  const QMargins cadre = cadreconnu({synth.get(), graphe.get()});
+  const QRect z = zone(*synth);
+  w.resize(w.size().boundedTo(z.size().shrunkBy(cadre)));
+  w.move(::placeoutil(z, cadre, w.size(), synth->frameGeometry(), autres));
 }
 
 void applicationqt::montremesures()
 {
   if (!mesuresplace_) {
-    std::vector<QRect> autres{graphe->frameGeometry()};
-    for (const QWidget* w : {static_cast<const QWidget*>(spectres.get()), static_cast<const QWidget*>(parametres.get())}) {
-      if (w->isVisible()) {
-        autres.push_back(w->frameGeometry());
-      }
-    }
-    // On a small screen it opens as large as the screen allows; its tables scroll.
-    const QMargins cadre = cadreconnu({synth.get(), graphe.get()});
-    const QRect z = zone(*synth);
-    mesures->resize(mesures->size().boundedTo(z.size().shrunkBy(cadre)));
-    mesures->move(placeoutil(z, cadre, mesures->size(), synth->frameGeometry(), autres));
+    placeoutil(*mesures);
     mesuresplace_ = true;
   }
   mesures->show();
   mesures->raise();
   mesures->activateWindow();
+}
+
+void applicationqt::montrebode()
+{
+  fenbode.Show();
+  bode->raise();
+  bode->activateWindow();
+}
+
+void applicationqt::synchronisebode()
+{
+  if (!bodeplace_ && fenbode.Visible() && bode->isHidden()) {
+    placeoutil(*bode);
+    bodeplace_ = true;
+  }
+  bode->synchronise();
+  fenbode.retaille();
 }
 
 // The spectrum and the dialog are placed when they first open, against the frames the window

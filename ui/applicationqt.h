@@ -9,6 +9,7 @@
 #include "ui/fenetresynthqt.h"
 #include "ui/imageqt.h"
 #include "ui/servicesqt.h"
+#include "windows/fenbode.h"
 #include "windows/programme.h"
 
 // Follows which of the program's four windows was activated last, so that the dialog reloads its
@@ -52,6 +53,8 @@ public:
   // "Mesures" of the tools menu: opens the window (placed beside the synthesizer window the first
   // time), or brings it to the front.
   void montremesures();
+  // "Réponse du filtre" of the tools menu: the same for the Bode plot.
+  void montrebode();
 
   servicesqt services;
   imageqt imagegraphe, imagespectre;
@@ -61,6 +64,9 @@ public:
   std::unique_ptr<fenetregrapheqt> graphe;
   std::unique_ptr<fenetregrapheqt> spectres;
   std::unique_ptr<fenetremesuresqt> mesures;
+  imageqt imagebode;
+  Tfenbode fenbode{logique.etat, services, imagebode};
+  std::unique_ptr<fenetregrapheqt> bode;
   suiviactivation activation{*this};
   suivicadres cadres{*this};
 
@@ -72,4 +78,9 @@ private:
   bool spectresplace_ = false;
   bool parametresplace_ = false;
   bool mesuresplace_ = false;
+  bool bodeplace_ = false;
+  void synchronisebode();
+  // Where a window opened from the tools menu goes the first time: beside the synthesizer
+  // window, within the screen, clear of the other open windows.
+  void placeoutil(QWidget& w);
 };

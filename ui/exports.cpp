@@ -7,6 +7,8 @@
 #include "synth/mesures.h"
 #include "ui/copievectorielle.h"
 #include "ui/outilsqt.h"
+#include "ui/imageqt.h"
+#include "windows/fenbode.h"
 #include "windows/tablemesures.h"
 
 void servicesexport::copie(int W, int H, const routinedessin& dessine, const std::string& titre)
@@ -74,6 +76,13 @@ int exporte(programme& p, servicesexport& s, const commande& c, QTextStream& err
     s.format = *formatde(*c.spectre);
     p.fenspectres.XiButton1Click();
     ecris(*c.spectre, s.image);
+  }
+  if (c.bode) {
+    imageqt image;
+    Tfenbode bode(p.etat, s, image);
+    s.format = *formatde(*c.bode);
+    bode.XiButton1Click();
+    ecris(*c.bode, s.image);
   }
   return statut;
 }

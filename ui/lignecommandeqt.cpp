@@ -34,6 +34,8 @@ const option options[] = {
     {"temps", "FICHIER", "Écrit le graphe temporel sans ouvrir de fenêtre : .svg, .pdf ou .png."},
     {"spectre", "FICHIER",
      "Écrit les spectres d'entrée et de sortie sans ouvrir de fenêtre : .svg, .pdf ou .png."},
+    {"bode", "FICHIER",
+     "Écrit la réponse du filtre (diagramme de Bode) sans ouvrir de fenêtre : .svg, .pdf ou .png."},
     {"taille", "LxH", "Taille des images écrites en pixels (51 à 1134 chacune ; 567x416 sinon)."},
     {"help", nullptr, "Affiche cette aide."},
 };
@@ -88,8 +90,8 @@ bool optionsqt(const QStringList& arguments)
 QString aidecommande(const QString& programme)
 {
   QString t = francais("Utilisation : ") + programme + francais(" [options]\n\n"
-      "Sans option d'écriture (--mesures, --temps, --spectre), ouvre les fenêtres\n"
-      "dans l'état donné.\n"
+      "Sans option d'écriture (--mesures, --temps, --spectre, --bode), ouvre les\n"
+      "fenêtres dans l'état donné.\n"
       "Les nombres s'écrivent avec un point ou une virgule.\n\n"
       "Options :\n");
   for (const option& o : options) {
@@ -177,6 +179,7 @@ std::variant<commande, QString> analyse(const QStringList& arguments)
   c.mesures = fichier("mesures");
   c.temps = fichier("temps");
   c.spectre = fichier("spectre");
+  c.bode = fichier("bode");
   if (c.mesures && *c.mesures != QLatin1String("-")) {
     const QString ext = QFileInfo(*c.mesures).suffix().toLower();
     if (ext != QLatin1String("csv") && ext != QLatin1String("html") && ext != QLatin1String("htm")) {
@@ -184,7 +187,7 @@ std::variant<commande, QString> analyse(const QStringList& arguments)
              francais(" ». Attendu : un fichier .csv ou .html, ou - pour la sortie standard.");
     }
   }
-  for (const auto& [nom, f] : {std::pair{"temps", c.temps}, std::pair{"spectre", c.spectre}}) {
+  for (const auto& [nom, f] : {std::pair{"temps", c.temps}, std::pair{"spectre", c.spectre}, std::pair{"bode", c.bode}}) {
     if (f && !formatde(*f)) {
       return francais("Valeur refusée pour --") + QLatin1String(nom) + francais(" : « ") + *f +
              francais(" ». Attendu : un fichier .svg, .pdf ou .png.");

@@ -10,9 +10,9 @@
 struct commande {
   optionsetat etat;
   std::optional<QString> mesures; // .csv, .html, or "-" for CSV on standard output
-  std::optional<QString> temps, spectre; // .svg, .pdf, .png
+  std::optional<QString> temps, spectre, bode; // .svg, .pdf, .png
   bool aide = false;
-  bool exporte() const { return mesures || temps || spectre; }
+  bool exporte() const { return mesures || temps || spectre || bode; }
 };
 
 // The arguments (the program's name first): the command, or the French message of what is
