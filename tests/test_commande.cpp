@@ -97,6 +97,14 @@ TEST(Commande, ExportsWithoutADisplay)
   ASSERT_EQ(deux.statut, 0);
   EXPECT_TRUE(deux.sortie.contains("\n1,100,100,0,1,0,-90,100,-90\n")) << deux.sortie.toStdString();
 
+  // The Bode plot, at the copy size.
+  ASSERT_EQ(lance({"--filtre", "P", "--bode", "b.png"}, d.path()).statut, 0);
+  QImage bode;
+  ASSERT_TRUE(bode.loadFromData(lis(d.filePath("b.png")), "PNG"));
+  EXPECT_EQ(bode.size(), QSize(567, 416));
+  ASSERT_EQ(lance({"--bode", "b.svg", "--taille", "700x500"}, d.path()).statut, 0);
+  EXPECT_TRUE(lis(d.filePath("b.svg")).contains("viewBox=\"0 0 700 500\""));
+
   // The PDF, the HTML and the CSV on standard output.
   ASSERT_EQ(lance({"--temps", "t.pdf", "--mesures", "m.html"}, d.path()).statut, 0);
   EXPECT_TRUE(lis(d.filePath("t.pdf")).startsWith("%PDF"));
@@ -120,6 +128,7 @@ TEST(Commande, RefusalsWriteNothing)
       {{"--harmonique", "13=5", "--temps", "t.svg"}, 2, "--harmonique : « 13=5 »"},
       {{"--taille", "40x40", "--temps", "t.svg"}, 2, "--taille : « 40x40 »"},
       {{"--temps", "t.gif"}, 2, "Valeur refusée pour --temps : « t.gif »"},
+      {{"--bode", "b.jpg"}, 2, "Valeur refusée pour --bode : « b.jpg »"},
       {{"--mesures", "m.txt"}, 2, "Valeur refusée pour --mesures"},
       {{"--inconnue", "--mesures", "m.csv"}, 2, "Option inconnue : « --inconnue »"},
       {{"--mesures", "m.csv", "--m"}, 2, "L'option « --m » attend une valeur"},
@@ -155,7 +164,7 @@ TEST(Commande, HelpInFrench)
   const QString aide = QString::fromUtf8(r.sortie);
   EXPECT_TRUE(aide.startsWith(QStringLiteral("Utilisation : harmonie [options]")));
   for (const char* o : {"--preset", "--harmonique", "--moyenne", "--frequence", "--val100", "--periodes",
-                        "--filtre", "--f0", "--m ", "--mesures", "--temps", "--spectre", "--taille"}) {
+                        "--filtre", "--f0", "--m ", "--mesures", "--temps", "--spectre", "--bode", "--taille"}) {
     EXPECT_TRUE(aide.contains(QLatin1String(o))) << o;
   }
   for (const QString& ligne : aide.split(QLatin1Char('\n'))) {

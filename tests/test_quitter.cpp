@@ -14,6 +14,7 @@
 #include <QWindow>
 #include <functional>
 
+#include "tests/support/boitesqt.h"
 #include "tests/support/programmeqt.h"
 #include "ui/applicationqt.h"
 
@@ -68,14 +69,6 @@ struct lance : programmeqt {
     ASSERT_TRUE(QTest::qWaitForWindowActive(a.parametres.get()));
   }
 };
-
-// What the window system sends when the user clicks a window's close box.
-void boitedefermeture(QWidget* w)
-{
-  QCloseEvent e;
-  QSpontaneKeyEvent::setSpontaneous(&e);
-  QApplication::sendEvent(w->windowHandle(), &e);
-}
 
 // Runs the application's event loop, starting with `debut`, until the program ends it. Returns
 // the loop's status, or -1 when the loop was still running after 5 s.
