@@ -7,6 +7,7 @@
 
 #include "bench/etatexigeant.h"
 #include "synth/retrace.h"
+#include "synth/tracebode.h"
 #include "ui/imageqt.h"
 
 namespace {
@@ -42,7 +43,27 @@ void BM_retrace(benchmark::State& etat)
   }
 }
 
+// One drawing of the Bode plot on a Qt image. Arguments: the picture's size.
+void BM_bode(benchmark::State& etat)
+{
+  etatsynth e = etatexigeant();
+  imageqt img;
+  const int W = static_cast<int>(etat.range(0));
+  const int H = static_cast<int>(etat.range(1));
+  for (auto _ : etat) {
+    tracebode(e, img, W, H);
+  }
+}
+
 } // namespace
+
+// 600 x 400, and full HD (the picture of a 1920 x 1080 window).
+BENCHMARK(BM_bode)
+    ->Args({600, 400})
+    ->Args({1890, 970})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // Start sizes (time graph drawn at 436 x 173, spectrum at 515 x 188) and full HD (1890 x 970,
 // 1870 x 980).

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Screenshots of the windows, taken on a virtual screen: the square preset through a low-pass
 # filter (set from the command line), its ideal waveform and harmonic 1 shown, both spectra with
-# their values, the dialog, the measurements.
+# their values, the dialog, the measurements, the filter response of each filter type.
 # Needs xvfb, xdotool and imagemagick; writes docs/*.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -35,5 +35,18 @@ xvfb-run -a -s "-screen 0 1366x900x24" bash -c '
   mesures=$(xdotool search --sync --onlyvisible --name "^Mesures$" | head -1)
   import -window "$mesures" docs/fenetre-mesures.png
   kill $pid
+  # The filter response of each filter type, the square wave on it.
+  for filtre in S:sans B:passe-bas H:passe-haut P:passe-bande C:coupe-bande; do
+    build/harmonie --preset C --filtre "${filtre%%:*}" --f0 300 --m 0,2 & pid=$!
+    synth=$(xdotool search --sync --name "Synthese de signaux")
+    sleep 1
+    menus=$(( $(xwininfo -id "$synth" | sed -n "s/^ *Height: *//p") - 465 ))
+    xdotool mousemove --window "$synth" 30 $(( menus / 2 )) click 1; sleep 0.5   # "Outils"
+    xdotool key r; sleep 0.8                                                   # "Réponse du filtre"
+    bode=$(xdotool search --sync --onlyvisible --name "^Réponse du filtre$" | head -1)
+    import -window "$bode" "docs/bode-${filtre#*:}.png"
+    kill $pid
+    wait $pid || true
+  done
 '
-echo "written: docs/fenetre-*.png docs/ecran.png"
+echo "written: docs/fenetre-*.png docs/bode-*.png docs/ecran.png"

@@ -212,8 +212,8 @@ void dessine(const etatsynth& e, cible& c, int W, int H, bool fenetre)
   }
 
   axefrequences(c, e, k);
-  axevaleurs(c, e, k, k.haut1, k.bas1, k.gmin, k.gmax, k.pasg, "dB");
-  axevaleurs(c, e, k, k.haut2, k.bas2, -180, 180, 45, "°");
+  axevaleurs(c, e, k, k.haut1, k.bas1, k.gmin, k.gmax, k.pasg, "Gain (dB)");
+  axevaleurs(c, e, k, k.haut2, k.bas2, -180, 180, 45, "Déphasage (°)");
   cadre(c, e.pargraph, k.gauche, k.droite, k.haut1, k.bas1);
   cadre(c, e.pargraph, k.gauche, k.droite, k.haut2, k.bas2);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -41,7 +42,10 @@ struct bode {
     std::vector<std::pair<int, int>> p;
     for (const trait& t : r.traitsde(e.coulsortie)) {
       const bool dedans = gain ? t.y2 >= k.haut1 && t.y2 <= k.bas1 : t.y2 >= k.haut2 && t.y2 <= k.bas2;
-      if (dedans && t.y1 != t.y2 + 100000) {
+      if (dedans) {
+        if (p.empty()) {
+          p.emplace_back(t.x1, t.y1); // where the curve starts
+        }
         p.emplace_back(t.x2, t.y2);
       }
     }
@@ -241,5 +245,69 @@ TEST(Tracebode, AnySizeWithoutFault)
     imageenregistreuse img;
     tracebode(e, img, w, h);
     EXPECT_EQ(img.assignations, 1);
+  }
+}
+
+TEST(Tracebode, SmoothCurvesAtEveryColumn)
+{
+  for (const char type : {'B', 'H', 'P', 'C', 'S'}) {
+    etatsynth e = filtre(type, 300, 0.2);
+    const bode b(e);
+    for (const bool gain : {true, false}) {
+      const auto p = b.courbe(e, gain);
+      ASSERT_FALSE(p.empty());
+      // At least one point in every pixel column of the axis.
+      std::vector<bool> vue(static_cast<std::size_t>(b.k.droite - b.k.gauche + 1), false);
+      for (const auto& [x, y] : p) {
+        if (x >= b.k.gauche && x <= b.k.droite) {
+          vue[static_cast<std::size_t>(x - b.k.gauche)] = true;
+        }
+      }
+      EXPECT_EQ(std::count(vue.begin(), vue.end(), false), 0) << type << gain;
+      // Refined where it bends: no step of more than 2 pixels, but at the notch's jump.
+      for (std::size_t i = 1; i < p.size(); ++i) {
+        if (type != 'C') {
+          EXPECT_LE(std::abs(p[i].second - p[i - 1].second), 2) << type << gain << " at x " << p[i].first;
+        }
+      }
+    }
+  }
+}
+
+TEST(Tracebode, LabelsAndMarksInPlace)
+{
+  for (const int largeur : {300, 616, 1500}) {
+    const etatsynth e = filtre('B', 700, 0.3, 50);
+    const bode b(e, largeur, 400);
+    // f0: a dotted line across both graphs, its name beside it.
+    const int x0 = b.X(700);
+    int lignes = 0;
+    for (const trait& t : b.r.traitsde(e.coulsignal)) {
+      lignes += t.x1 == x0 && t.x2 == x0 && t.style == stylecrayon::psDot ? 1 : 0;
+    }
+    EXPECT_EQ(lignes, 2) << largeur;
+    const textetrace* f0 = b.r.texte("f0");
+    ASSERT_NE(f0, nullptr);
+    EXPECT_EQ(f0->x, x0 + 3);
+    // Every text inside the picture; the frequency labels and the rank numbers never overlap.
+    std::vector<std::pair<int, int>> dessous, dessus;
+    for (const textetrace& t : b.r.textes) {
+      const int l = enregistreur().TextWidth(t.texte);
+      EXPECT_GE(t.x, 0) << t.texte << " " << largeur;
+      EXPECT_LE(t.x + l, largeur) << t.texte << " " << largeur;
+      if (t.y > b.k.bas2) {
+        dessous.emplace_back(t.x, t.x + l);
+      } else if (t.y < b.k.haut1) {
+        dessus.emplace_back(t.x, t.x + l);
+      }
+    }
+    for (auto* rangee : {&dessous, &dessus}) {
+      std::sort(rangee->begin(), rangee->end());
+      for (std::size_t i = 1; i < rangee->size(); ++i) {
+        EXPECT_LT((*rangee)[i - 1].second, (*rangee)[i].first) << largeur;
+      }
+    }
+    EXPECT_GE(dessous.size(), 2u) << largeur;
+    EXPECT_GE(dessus.size(), 2u) << largeur;
   }
 }
