@@ -25,6 +25,7 @@ GRAPHE = r"^Graphes temporels$"
 SPECTRES = r"^Spectre\(s\)$"
 PARAMETRES = r"^Parametres$"
 MESURES = r"^Mesures$"
+BODE = r"^Réponse du filtre$"
 
 # Client-area points of the controls used (the windows' own layout; on the synthesizer window,
 # below its menu bar).
@@ -430,6 +431,13 @@ def scenario_mesures(s, executable):
         # Rank 1 of the square wave: 100 %, its RMS value 0.7071 with a French decimal comma.
         verifie(lignes[2][:5] == ["1", "100", "100", "1", ",7071"], f"rank 1 copied as {lignes[2][:5]}")
         print("  ok: Alt+C copies the tables as HTML and as text with a decimal comma")
+        s.x(["xdotool", "windowactivate", "--sync", str(p.synth)])
+        attend(lambda: s.active() == p.synth, 5, "the synthesizer window is active")
+        s.x(["xdotool", "key", "--clearmodifiers", "ctrl+r"], verifier=True)
+        bode = s.attendfenetre(BODE)
+        cadre = s.cadre(bode)
+        verifie(dedans(cadre, zone), f"the filter response's frame {cadre} is not inside the screen {zone}")
+        print(f"  ok: Ctrl+R opens the filter response, its frame {cadre} inside the screen")
 
 
 SCENARIOS = {
