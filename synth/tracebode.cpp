@@ -332,7 +332,9 @@ cadrebode cadredebode(const etatsynth& e, cible& c, int W, int H)
   k.largeur = W;
   decadesbode(e, k.dmin, k.dmax);
   const int hauttexte = c.TextHeight("1");
-  // The gain axis over the curve's range, the floor included when it is reached.
+  // The gain axis over the curve's range, the floor included when it is reached. (The ranks lie
+  // on the curve between its extremes, which are among these points: the ends of the axis and
+  // the remarkable frequencies.)
   double gmin = 0, gmax = 0;
   bool premier = true;
   auto prend = [&](double g) {
@@ -347,9 +349,6 @@ cadrebode cadredebode(const etatsynth& e, cible& c, int W, int H)
   }
   for (double f : frequencesremarquables(e)) {
     prend(db(reponsefrequence(e, f).gain));
-  }
-  for (int n = 1; n <= 12; ++n) {
-    prend(db(reponsefiltre(e, n).gain));
   }
   if (gmin == 0 && gmax == 0) {
     gmin = -1;

@@ -276,7 +276,7 @@ TEST(Tracebode, SmoothCurvesAtEveryColumn)
 
 TEST(Tracebode, LabelsAndMarksInPlace)
 {
-  for (const int largeur : {300, 616, 1500}) {
+  for (const int largeur : {160, 300, 616, 1500}) {
     const etatsynth e = filtre('B', 700, 0.3, 50);
     const bode b(e, largeur, 400);
     // f0: a dotted line across both graphs, its name beside it.
@@ -309,5 +309,28 @@ TEST(Tracebode, LabelsAndMarksInPlace)
     }
     EXPECT_GE(dessous.size(), 2u) << largeur;
     EXPECT_GE(dessus.size(), 2u) << largeur;
+  }
+}
+
+TEST(Tracebode, AGraduationAtEveryStep)
+{
+  // Ticks on the left of each graph: the gain's every pasg, the phase's every 45°.
+  const etatsynth e = filtre('B', 300, 0.2);
+  const bode b(e);
+  auto tick = [&](int y) {
+    for (const trait& t : b.r.traitsde(e.pargraph.coulaxes)) {
+      if (t.x1 == b.k.gauche && t.x2 == b.k.gauche + e.pargraph.longgrad && t.y1 == y && t.y2 == y) {
+        return true;
+      }
+    }
+    return false;
+  };
+  int n = 0;
+  for (double v = b.k.gmin; v <= b.k.gmax + b.k.pasg / 2; v += b.k.pasg, ++n) {
+    EXPECT_TRUE(tick(b.YG(v))) << v;
+  }
+  EXPECT_GE(n, 3);
+  for (int v = -180; v <= 180; v += 45) {
+    EXPECT_TRUE(tick(b.YP(v))) << v;
   }
 }
