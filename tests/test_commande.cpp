@@ -105,6 +105,13 @@ TEST(Commande, ExportsWithoutADisplay)
   ASSERT_EQ(lance({"--bode", "b.svg", "--taille", "700x500"}, d.path()).statut, 0);
   EXPECT_TRUE(lis(d.filePath("b.svg")).contains("viewBox=\"0 0 700 500\""));
 
+  // Two seconds of sound, before or after the filter.
+  ASSERT_EQ(lance({"--preset", "C", "--filtre", "B", "--f0", "200", "--son", "s.wav", "--ecoute", "sortie"}, d.path()).statut, 0);
+  const QByteArray wav = lis(d.filePath("s.wav"));
+  EXPECT_EQ(wav.size(), 44 + 2 * 96000);
+  EXPECT_TRUE(wav.startsWith("RIFF"));
+  EXPECT_EQ(wav.mid(8, 8), QByteArray("WAVEfmt "));
+
   // The PDF, the HTML and the CSV on standard output.
   ASSERT_EQ(lance({"--temps", "t.pdf", "--mesures", "m.html"}, d.path()).statut, 0);
   EXPECT_TRUE(lis(d.filePath("t.pdf")).startsWith("%PDF"));
@@ -129,6 +136,8 @@ TEST(Commande, RefusalsWriteNothing)
       {{"--taille", "40x40", "--temps", "t.svg"}, 2, "--taille : « 40x40 »"},
       {{"--temps", "t.gif"}, 2, "Valeur refusée pour --temps : « t.gif »"},
       {{"--bode", "b.jpg"}, 2, "Valeur refusée pour --bode : « b.jpg »"},
+      {{"--son", "s.mp3"}, 2, "Valeur refusée pour --son : « s.mp3 »"},
+      {{"--son", "s.wav", "--ecoute", "milieu"}, 2, "Valeur refusée pour --ecoute : « milieu »"},
       {{"--mesures", "m.txt"}, 2, "Valeur refusée pour --mesures"},
       {{"--inconnue", "--mesures", "m.csv"}, 2, "Option inconnue : « --inconnue »"},
       {{"--mesures", "m.csv", "--m"}, 2, "L'option « --m » attend une valeur"},
@@ -164,7 +173,7 @@ TEST(Commande, HelpInFrench)
   const QString aide = QString::fromUtf8(r.sortie);
   EXPECT_TRUE(aide.startsWith(QStringLiteral("Utilisation : harmonie [options]")));
   for (const char* o : {"--preset", "--harmonique", "--moyenne", "--frequence", "--val100", "--periodes",
-                        "--filtre", "--f0", "--m ", "--mesures", "--temps", "--spectre", "--bode", "--taille"}) {
+                        "--filtre", "--f0", "--m ", "--mesures", "--temps", "--spectre", "--bode", "--son", "--ecoute", "--taille"}) {
     EXPECT_TRUE(aide.contains(QLatin1String(o))) << o;
   }
   for (const QString& ligne : aide.split(QLatin1Char('\n'))) {

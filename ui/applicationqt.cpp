@@ -116,6 +116,8 @@ applicationqt::applicationqt() : logique(services, imagegraphe, imagespectre)
   actionbode->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
   actionbode->setToolTip(QStringLiteral("Diagramme de Bode du filtre, avec les harmoniques du signal"));
   QObject::connect(actionbode, &QAction::triggered, synth.get(), [this] { montrebode(); });
+  synth->menuoutils()->addSeparator();
+  son = std::make_unique<sonqt>(logique.etat, synth->menuoutils());
 
   for (QWidget* w : {static_cast<QWidget*>(synth.get()), static_cast<QWidget*>(parametres.get()),
                      static_cast<QWidget*>(graphe.get()), static_cast<QWidget*>(spectres.get()),
@@ -172,6 +174,7 @@ void applicationqt::actualisetout()
   synchronisespectres();
   mesures->synchronise();
   synchronisebode();
+  son->synchronise();
 }
 
 void applicationqt::placeoutil(QWidget& w)

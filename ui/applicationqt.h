@@ -9,6 +9,7 @@
 #include "ui/fenetresynthqt.h"
 #include "ui/imageqt.h"
 #include "ui/servicesqt.h"
+#include "ui/sonqt.h"
 #include "windows/fenbode.h"
 #include "windows/programme.h"
 
@@ -67,6 +68,7 @@ public:
   imageqt imagebode;
   Tfenbode fenbode{logique.etat, services, imagebode};
   std::unique_ptr<fenetregrapheqt> bode;
+  std::unique_ptr<sonqt> son;
   suiviactivation activation{*this};
   suivicadres cadres{*this};
 

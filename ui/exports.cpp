@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "synth/mesures.h"
+#include "synth/son.h"
 #include "ui/copievectorielle.h"
 #include "ui/outilsqt.h"
 #include "ui/imageqt.h"
@@ -76,6 +77,10 @@ int exporte(programme& p, servicesexport& s, const commande& c, QTextStream& err
     s.format = *formatde(*c.spectre);
     p.fenspectres.XiButton1Click();
     ecris(*c.spectre, s.image);
+  }
+  if (c.son) {
+    const std::vector<std::uint8_t> wav = enwav(deuxsecondes(p.etat, c.quoi), 48000);
+    ecris(*c.son, QByteArray(reinterpret_cast<const char*>(wav.data()), static_cast<qsizetype>(wav.size())));
   }
   if (c.bode) {
     imageqt image;

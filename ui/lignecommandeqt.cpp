@@ -36,6 +36,8 @@ const option options[] = {
      "Écrit les spectres d'entrée et de sortie sans ouvrir de fenêtre : .svg, .pdf ou .png."},
     {"bode", "FICHIER",
      "Écrit la réponse du filtre (diagramme de Bode) sans ouvrir de fenêtre : .svg, .pdf ou .png."},
+    {"son", "FICHIER.wav", "Écrit 2 s du signal en son (48 kHz, 16 bits, mono) sans ouvrir de fenêtre."},
+    {"ecoute", "entree|sortie", "Ce que --son fait entendre : l'entrée (par défaut) ou la sortie du filtre."},
     {"taille", "LxH", "Taille des images écrites en pixels (51 à 1134 chacune ; 567x416 sinon)."},
     {"help", nullptr, "Affiche cette aide."},
 };
@@ -90,8 +92,8 @@ bool optionsqt(const QStringList& arguments)
 QString aidecommande(const QString& programme)
 {
   QString t = francais("Utilisation : ") + programme + francais(" [options]\n\n"
-      "Sans option d'écriture (--mesures, --temps, --spectre, --bode), ouvre les\n"
-      "fenêtres dans l'état donné.\n"
+      "Sans option d'écriture (--mesures, --temps, --spectre, --bode, --son), ouvre\n"
+      "les fenêtres dans l'état donné.\n"
       "Les nombres s'écrivent avec un point ou une virgule.\n\n"
       "Options :\n");
   for (const option& o : options) {
@@ -180,6 +182,19 @@ std::variant<commande, QString> analyse(const QStringList& arguments)
   c.temps = fichier("temps");
   c.spectre = fichier("spectre");
   c.bode = fichier("bode");
+  c.son = fichier("son");
+  if (c.son && QFileInfo(*c.son).suffix().toLower() != QLatin1String("wav")) {
+    return francais("Valeur refusée pour --son : « ") + *c.son + francais(" ». Attendu : un fichier .wav.");
+  }
+  if (const auto q = fichier("ecoute")) {
+    if (*q == QLatin1String("entree")) {
+      c.quoi = ecoute::entree;
+    } else if (*q == QLatin1String("sortie")) {
+      c.quoi = ecoute::sortie;
+    } else {
+      return francais("Valeur refusée pour --ecoute : « ") + *q + francais(" ». Attendu : entree ou sortie.");
+    }
+  }
   if (c.mesures && *c.mesures != QLatin1String("-")) {
     const QString ext = QFileInfo(*c.mesures).suffix().toLower();
     if (ext != QLatin1String("csv") && ext != QLatin1String("html") && ext != QLatin1String("htm")) {

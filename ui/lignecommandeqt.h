@@ -5,14 +5,17 @@
 #include <optional>
 #include <variant>
 
+#include "synth/son.h"
 #include "windows/lignecommande.h"
 
 struct commande {
   optionsetat etat;
   std::optional<QString> mesures; // .csv, .html, or "-" for CSV on standard output
   std::optional<QString> temps, spectre, bode; // .svg, .pdf, .png
+  std::optional<QString> son; // .wav
+  ecoute quoi = ecoute::entree; // what --son writes
   bool aide = false;
-  bool exporte() const { return mesures || temps || spectre || bode; }
+  bool exporte() const { return mesures || temps || spectre || bode || son; }
 };
 
 // The arguments (the program's name first): the command, or the French message of what is
