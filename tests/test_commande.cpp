@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "tests/support/banc.h"
+#include "synth/son.h"
 #include "windows/lignecommande.h"
 #include "windows/tablemesures.h"
 
@@ -111,6 +112,15 @@ TEST(Commande, ExportsWithoutADisplay)
   EXPECT_EQ(wav.size(), 44 + 2 * 96000);
   EXPECT_TRUE(wav.startsWith("RIFF"));
   EXPECT_EQ(wav.mid(8, 8), QByteArray("WAVEfmt "));
+  // The output's sound of the same state, sample for sample.
+  banc son;
+  optionsetat os;
+  os.preset = "C";
+  os.filtre = "B";
+  os.f0 = "200";
+  appliqueoptions(son.p, os);
+  const std::vector<std::uint8_t> attendu = enwav(deuxsecondes(son.e, ecoute::sortie), 48000);
+  EXPECT_TRUE(wav == QByteArray(reinterpret_cast<const char*>(attendu.data()), static_cast<qsizetype>(attendu.size())));
 
   // The PDF, the HTML and the CSV on standard output.
   ASSERT_EQ(lance({"--temps", "t.pdf", "--mesures", "m.html"}, d.path()).statut, 0);
