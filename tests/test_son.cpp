@@ -163,26 +163,35 @@ TEST(Son, PresetsNeverClipWhateverTheFilter)
 
 TEST(Son, ChangesGlideWithoutAClick)
 {
-  // Changes while playing: a filter, a phase, an amplitude, the frequency.
+  // Changes while playing: a filter, a phase, an amplitude, the frequency, and a phase that
+  // crosses between 180° and -90° both ways (the short way round is a quarter turn).
   etatsynth a = signal();
   a.typefiltre = 'S';
-  std::vector<etatsynth> suites;
+  std::vector<std::pair<etatsynth, etatsynth>> changements;
   etatsynth b = a;
   b.typefiltre = 'P';
   b.f0 = 300;
-  suites.push_back(b);
+  changements.emplace_back(a, b);
   b = a;
   b.phase[1] = 180;
-  suites.push_back(b);
+  changements.emplace_back(a, b);
   b = a;
   b.amp[3] = 100;
-  suites.push_back(b);
+  changements.emplace_back(a, b);
   b = a;
   b.frequence = 150;
-  suites.push_back(b);
-  for (const etatsynth& apres : suites) {
+  changements.emplace_back(a, b);
+  etatsynth c = a;
+  c.phase[1] = 180;
+  b = c;
+  b.phase[1] = -90;
+  changements.emplace_back(c, b);
+  changements.emplace_back(b, c);
+  int numero = 0;
+  for (const auto& [avantetat, apres] : changements) {
+    ++numero;
     generateurson g(taux);
-    g.vise(consigne(a, ecoute::sortie, taux, 1));
+    g.vise(consigne(avantetat, ecoute::sortie, taux, 1));
     g.demarre();
     std::vector<float> x = joue(g, 4800);
     const double avant = plusgrandpas(x, 2400, 4800);
@@ -191,39 +200,62 @@ TEST(Son, ChangesGlideWithoutAClick)
     x.insert(x.end(), y.begin(), y.end());
     const double ensuite = plusgrandpas(x, 4800 + 2400, x.size());
     const double traverse = plusgrandpas(x, 4700, 4800 + 1000);
-    // A click would be a step of the size of the signal itself.
-    EXPECT_LE(traverse, std::max(avant, ensuite) * 1.05);
+    // A click would be a step of the size of the signal itself; a glide of a phase speeds its
+    // rank up a little for 10 ms (a quarter turn: a quarter more for the fundamental).
+    EXPECT_LE(traverse, std::max(avant, ensuite) * 1.1) << "change " << numero;
     // Heard at once: the new state is reached after the glide (10 ms), well within 50 ms.
-    const consigneson c = consigne(apres, ecoute::sortie, taux, 1);
-    const auto [a3, p3] = composante(x, 4800 + 960, 4 * 480, 3.0 * apres.frequence / 1);
-    EXPECT_NEAR(a3, c.amplitude[3], 2e-3);
+    const consigneson cible = consigne(apres, ecoute::sortie, taux, 1);
+    const auto [a3, p3] = composante(x, 4800 + 960, 4 * 480, 3.0 * apres.frequence);
+    EXPECT_NEAR(a3, cible.amplitude[3], 2e-3);
     (void)p3;
   }
 }
 
 TEST(Son, FadesInAndOut)
 {
-  generateurson g(taux);
-  g.vise(consigne(signal(), ecoute::entree, taux, 1));
+  // Against the same sound at full level, sample for sample: the envelope rises, then falls, in
+  // steps of 1/480 (10 ms at 48 kHz).
+  const consigneson c = consigne(signal(), ecoute::entree, taux, 1);
+  generateurson g(taux), plein(taux);
+  g.vise(c);
+  plein.vise(c);
   const std::vector<float> rien = joue(g, 100);
   for (float v : rien) {
     EXPECT_EQ(v, 0.0f) << "nothing before it starts";
   }
-  g.demarre();
-  const std::vector<float> x = joue(g, 960);
+  plein.demarre();
+  (void)joue(plein, 100);
+  for (int k = 0; k < 480; ++k) {
+    (void)joue(plein, 1); // at full level once its own fade-in is over
+  }
+  std::vector<float> ref = joue(plein, 960 + 960);
+  // The reference ran 480 samples further; start the other generator in step with it.
+  generateurson h(taux), r(taux);
+  h.vise(c);
+  r.vise(c);
+  r.demarre();
+  for (int k = 0; k < 480; ++k) {
+    (void)joue(r, 1);
+  }
+  // r is now at full level; h and r have the same running phases once both have made 480.
+  (void)joue(h, 480);
+  h.demarre();
+  const std::vector<float> x = joue(h, 960);
+  const std::vector<float> xr = joue(r, 960);
   const std::size_t pas = 480;
-  for (std::size_t k = 0; k < pas; ++k) {
-    EXPECT_LE(std::fabs(x[k]), static_cast<double>(k + 1) / pas + 1e-6) << k;
+  for (std::size_t k = 0; k < x.size(); ++k) {
+    const double niveau = std::min(1.0, static_cast<double>(k + 1) / pas);
+    EXPECT_NEAR(x[k], xr[k] * niveau, 1e-6) << k;
   }
-  g.arrete();
-  const std::vector<float> y = joue(g, 960);
-  for (std::size_t k = 0; k < pas; ++k) {
-    EXPECT_LE(std::fabs(y[k]), static_cast<double>(pas - k) / pas + 1e-6) << k;
+  h.arrete();
+  const std::vector<float> y = joue(h, 960);
+  const std::vector<float> yr = joue(r, 960);
+  for (std::size_t k = 0; k < y.size(); ++k) {
+    const double niveau = std::max(0.0, (static_cast<double>(pas) - static_cast<double>(k) - 1) / static_cast<double>(pas));
+    EXPECT_NEAR(y[k], yr[k] * niveau, 1e-6) << k;
   }
-  for (std::size_t k = pas; k < y.size(); ++k) {
-    EXPECT_EQ(y[k], 0.0f);
-  }
-  EXPECT_TRUE(g.silencieux());
+  EXPECT_TRUE(h.silencieux());
+  (void)ref;
 }
 
 TEST(Son, WavFile)
