@@ -227,3 +227,22 @@ double arrondi(int n, double x)
   const int decimales = n < 1 ? 1 : (n > 17 ? 17 : n);
   return valeur(sci(x, decimales));
 }
+
+std::string formatenu(double x)
+{
+  std::string s = formate(x);
+  s.erase(0, std::min(s.find_first_not_of(' '), s.size()));
+  return s;
+}
+
+std::optional<long long> entier(std::string_view texte)
+{
+  texte.remove_prefix(std::min(texte.find_first_not_of(' '), texte.size()));
+  long long v = 0;
+  const char* fin = texte.data() + texte.size();
+  const auto [ptr, ec] = std::from_chars(texte.data(), fin, v);
+  if (texte.empty() || ec != std::errc() || ptr != fin) {
+    return std::nullopt;
+  }
+  return v;
+}

@@ -1,6 +1,7 @@
 #pragma once
 // Number <-> text conversions for labels, displays and dialog fields. Texts are written with a
 // "." whatever the process locale; typed texts are read with a "." or a ",".
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,14 @@ std::string nettoiexp(std::string_view s);
 // The display text of x: a trimmed fixed-point text for 0.01 <= |x| <= 400 (after rounding to
 // 4 decimals), a shortened scientific text otherwise. Non-finite values give "inf", "-inf", "nan".
 std::string formate(double x);
+
+// formate without the blank that stands for a plus sign in its scientific form (" 1.2E3" ->
+// "1.2E3"), for texts set in tables and beside marks.
+std::string formatenu(double x);
+
+// The whole number a text denotes: leading blanks, then an optional "-" and digits, nothing
+// after them. Blanks alone, any other text, and digits beyond the range of long long fail.
+std::optional<long long> entier(std::string_view texte);
 
 // x rounded to n + 1 significant digits (n clamped so that 2 to 18 digits are kept).
 double arrondi(int n, double x);

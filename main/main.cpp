@@ -33,6 +33,9 @@ int sansfenetres(const commande& c, QTextStream& erreurs)
   servicesexport s;
   imageqt graphe, spectres;
   programme p(s, graphe, spectres);
+  if (!acceptees(p, c, erreurs)) {
+    return 2;
+  }
   appliqueoptions(p, c.etat);
   p.premieraffichage();
   return exporte(p, s, c, erreurs);

@@ -60,22 +60,25 @@ consigneson consigne(const etatsynth& e, ecoute quoi, double taux, double volume
   const double plusgrande = std::max(crete(entree), crete(sortie));
   const sommesinus& s = quoi == ecoute::entree ? entree : sortie;
   const double facteur = plusgrande > 0 ? std::clamp(volume, 0.0, 1.0) / plusgrande : 0;
-  bool present = false, audible = false;
   for (std::size_t n = 1; n <= 12; ++n) {
     c.amplitude[n] = s.amplitude[n] * facteur;
     c.phase[n] = s.phase[n];
-    if (e.amp[n] != 0 && static_cast<double>(n) * e.frequence < taux / 2) {
+  }
+  c.inaudible = inaudible(e, taux);
+  return c;
+}
+
+bool inaudible(const etatsynth& e, double taux)
+{
+  bool present = false, audible = false;
+  for (std::size_t n = 1; n <= 12; ++n) {
+    const double f = static_cast<double>(n) * e.frequence;
+    if (e.amp[n] != 0) {
       present = true;
-      const double f = static_cast<double>(n) * e.frequence;
-      audible = audible || (f >= 20 && f <= 20000);
+      audible = audible || (f >= 20 && f <= 20000 && f < taux / 2);
     }
   }
-  bool tropaigu = false;
-  for (std::size_t n = 1; n <= 12; ++n) {
-    tropaigu = tropaigu || (e.amp[n] != 0 && static_cast<double>(n) * e.frequence >= taux / 2);
-  }
-  c.inaudible = (present || tropaigu) && !audible;
-  return c;
+  return present && !audible;
 }
 
 generateurson::generateurson(double taux)

@@ -24,6 +24,10 @@ struct consigneson {
 // heard softer, a resonance louder, and neither clips.
 consigneson consigne(const etatsynth& e, ecoute quoi, double taux, double volume);
 
+// True when ranks are present and none of them can be heard: all outside 20 Hz..20 kHz or at or
+// above half the rate. Cheap: no peak is computed.
+bool inaudible(const etatsynth& e, double taux);
+
 // Sample by sample: every rank keeps its running phase when the frequency changes, amplitudes
 // and phases glide to a new target over ~10 ms, and the sound fades in and out over ~10 ms.
 class generateurson {

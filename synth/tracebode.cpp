@@ -86,16 +86,8 @@ std::vector<point> points(const etatsynth& e, const cadrebode& k)
 
 couleur fond(const etatsynth& e, bool fenetre) { return fenetre && e.fondnoir ? clBlack : clWhite; }
 
-// The program's form of a number, without the blank that stands for a plus sign.
-std::string nombre(double v)
-{
-  std::string s = formate(v);
-  s.erase(0, std::min(s.find_first_not_of(' '), s.size()));
-  return s;
-}
-
 // A frequency label: the program's form of 10^d and "Hz".
-std::string etiquettefrequence(int d) { return nombre(puisdix(d)) + "Hz"; }
+std::string etiquettefrequence(int d) { return formatenu(puisdix(d)) + "Hz"; }
 
 // The pen of a graduation: a grid line (dotted or solid, as the dialog sets it) or a tick.
 void grille(cible& c, const param& p)
@@ -159,7 +151,7 @@ void axevaleurs(cible& c, const etatsynth& e, const cadrebode& k, int h, int b, 
     }
     c.PenStyle(stylecrayon::psSolid);
     if (derniere - y >= hauttexte || i == 0) {
-      const std::string t = nombre(std::fabs(v) < pas / 100 ? 0.0 : v);
+      const std::string t = formatenu(std::fabs(v) < pas / 100 ? 0.0 : v);
       c.TextOut(k.gauche - c.TextWidth(t) - 4, y - hauttexte / 2, t);
       derniere = y;
     }
@@ -251,7 +243,7 @@ void dessine(const etatsynth& e, cible& c, int W, int H, bool fenetre)
     }
   }
   if (coupe) {
-    const std::string t = "< " + nombre(gainplancher) + " dB";
+    const std::string t = "< " + formatenu(gainplancher) + " dB";
     c.FontColor(e.coulsortie);
     c.TextOut(k.droite - c.TextWidth(t) - 3, k.bas1 - c.TextHeight(t) - 2, t);
     c.FontColor(e.pargraph.coulaxes);
@@ -359,7 +351,7 @@ cadrebode cadredebode(const etatsynth& e, cible& c, int W, int H)
   k.gmax = gmax;
   int etiquettes = c.TextWidth("-180");
   for (double v = gmin; v <= gmax + k.pasg / 1000 && etiquettes < W; v += k.pasg) {
-    etiquettes = std::max(etiquettes, c.TextWidth(nombre(std::fabs(v) < k.pasg / 100 ? 0.0 : v)));
+    etiquettes = std::max(etiquettes, c.TextWidth(formatenu(std::fabs(v) < k.pasg / 100 ? 0.0 : v)));
   }
   k.gauche = etiquettes + 8;
   k.droite = W - std::max(15, c.TextWidth("1E10Hz") / 2 + 2);

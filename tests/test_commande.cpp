@@ -152,6 +152,8 @@ TEST(Commande, RefusalsWriteNothing)
       {{"--inconnue", "--mesures", "m.csv"}, 2, "Option inconnue : « --inconnue »"},
       {{"--mesures", "m.csv", "--m"}, 2, "L'option « --m » attend une valeur"},
       {{"--mesures", "m.csv", "en_trop"}, 2, "Argument inattendu : « en_trop »"},
+      // With one of Qt's own options, read once the application has taken it: still checked.
+      {{"-platform", "offscreen", "--m", "abc", "--mesures", "m.csv"}, 2, "Valeur refusée pour --m : « abc »"},
       // Without an export either: refused before any window opens (and with no display here).
       {{"--frequence", "0"}, 2, "Valeur refusée pour --frequence : « 0 »"},
   };

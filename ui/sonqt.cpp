@@ -119,10 +119,10 @@ void sonqt::choisit(ecoute q)
 
 void sonqt::synchronise()
 {
+  // Every action passes here: the peaks of what is played are computed only while playing.
   const double taux = generateur_ ? generateur_->taux() : 48000;
-  const consigneson c = consigne(e_, choix_ == ecoute::rien ? ecoute::entree : choix_, taux, volume_->value() / 100.0);
-  inaudible_->setVisible(c.inaudible);
+  inaudible_->setVisible(inaudible(e_, taux));
   if (generateur_ && choix_ != ecoute::rien) {
-    generateur_->vise(c);
+    generateur_->vise(consigne(e_, choix_, taux, volume_->value() / 100.0));
   }
 }

@@ -1,7 +1,6 @@
 #include "windows/form2.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -12,20 +11,6 @@
 #include "windows/fenetres.h"
 
 namespace {
-
-// The whole number a text denotes: leading blanks, then an optional "-" and digits, nothing
-// after them. Blanks alone, any other text, and digits beyond the range of long long fail.
-std::optional<long long> entier(std::string_view texte)
-{
-  texte.remove_prefix(std::min(texte.find_first_not_of(' '), texte.size()));
-  long long v = 0;
-  const char* fin = texte.data() + texte.size();
-  const auto [ptr, ec] = std::from_chars(texte.data(), fin, v);
-  if (texte.empty() || ec != std::errc() || ptr != fin) {
-    return std::nullopt;
-  }
-  return v;
-}
 
 std::string erreurconversion(const std::string& texte)
 {

@@ -1,6 +1,5 @@
 #include "windows/lignecommande.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstring>
 
@@ -12,17 +11,6 @@ namespace {
 
 constexpr const char* lettrespreset = "SCTMBR";
 constexpr int phases[4] = {-90, 0, 90, 180};
-
-std::optional<long long> entier(const std::string& t)
-{
-  long long v = 0;
-  const char* fin = t.data() + t.size();
-  const auto [ptr, ec] = std::from_chars(t.data(), fin, v);
-  if (t.empty() || ec != std::errc() || ptr != fin) {
-    return std::nullopt;
-  }
-  return v;
-}
 
 // A number written with a point or a comma, and nothing else.
 std::optional<double> nombre(const std::string& t)

@@ -11,13 +11,7 @@ namespace {
 // -0 is shown as 0.
 double net(double x) { return x == 0 ? 0.0 : x; }
 
-// The program's form, without the blank that stands for a plus sign in its scientific form.
-std::string texte(double x)
-{
-  std::string s = formate(net(x));
-  s.erase(0, std::min(s.find_first_not_of(' '), s.size()));
-  return s;
-}
+std::string texte(double x) { return formatenu(net(x)); }
 std::string texte(const std::optional<double>& x) { return x ? texte(*x) : absent; }
 
 std::string complet(double x)
