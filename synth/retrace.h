@@ -1,8 +1,40 @@
 #pragma once
 // The refresh cycle run after every change.
+#include <functional>
+#include <vector>
+
 #include "controls/evenement.h"
 #include "graph/cible.h"
 #include "synth/etat.h"
+
+// The drawings of the windows' pictures requested during one user action. Windows tied to a
+// batch do not draw at once: each keeps its last requested drawing with a copy of the state it
+// draws, and the batch makes them when it is emptied, once the action is over. The pictures end
+// as one drawing per request would leave them; the drawings of states nobody would have seen are
+// skipped. Untied windows draw at once.
+class lotdessins {
+public:
+  // A whole picture of the state at W x H, drawn on a new bitmap of the image.
+  using routine = void (*)(const etatsynth& e, image& img, int W, int H);
+
+  // Keeps the drawing as img's next picture, in place of the one kept before.
+  void garde(image& img, routine r, const etatsynth& e, int W, int H);
+  // Makes the kept drawings, in the order their images were first kept.
+  void vide();
+  bool enattente() const { return !attente_.empty(); }
+
+  // Called when a drawing is kept while none was: have the batch emptied soon.
+  std::function<void()> surattente;
+
+private:
+  struct attente {
+    image* img;
+    routine r;
+    etatsynth e;
+    int W, H;
+  };
+  std::vector<attente> attente_;
+};
 
 // What the logic sees of a graph window: its outer size (client size plus a fixed nominal frame,
 // so that every formula reading it gives the same picture everywhere), its visibility and its
@@ -19,6 +51,11 @@ public:
     largeur_ = largeur;
     hauteur_ = hauteur;
   }
+
+  // Drawings of this window's picture go through the batch from now on (none: drawn at once).
+  void lie(lotdessins* lot) { lot_ = lot; }
+  // Draws the picture now, or keeps the drawing in the batch.
+  void dessine(lotdessins::routine r, const etatsynth& e, int W, int H);
 
   bool Visible() const { return visible_; }
   void Show() { montre(true); }
@@ -41,6 +78,7 @@ private:
   }
   int largeur_, hauteur_;
   bool visible_;
+  lotdessins* lot_ = nullptr;
 };
 
 // A drawing size in pixels.

@@ -54,6 +54,14 @@ applicationqt::applicationqt() : logique(services, imagegraphe, imagespectre)
 {
   auto tout = [this] { actualisetout(); };
   synth = std::make_unique<fenetresynthqt>(logique.fensynth, tout);
+  // The graphs are drawn once per action: when actualisetout ends it, or, for a change that
+  // comes some other way, at the next turn of the event loop.
+  logique.fengraphe.lie(&lot);
+  logique.fenspectres.lie(&lot);
+  fenbode.lie(&lot);
+  lot.surattente = [this] {
+    QMetaObject::invokeMethod(synth.get(), [this] { lot.vide(); }, Qt::QueuedConnection);
+  };
   logique.fensynth.fermeture = [this] { synth->close(); };
 #ifdef HF_X11
   new fermeturex11(synth.get()); // owned by the window
@@ -175,6 +183,7 @@ void applicationqt::actualisetout()
   mesures->synchronise();
   synchronisebode();
   son->synchronise();
+  lot.vide();
 }
 
 void applicationqt::placeoutil(QWidget& w)
@@ -209,6 +218,7 @@ void applicationqt::montrebode()
   fenbode.Show();
   bode->raise();
   bode->activateWindow();
+  lot.vide();
 }
 
 void applicationqt::synchronisebode()

@@ -49,7 +49,8 @@ public:
 
   // Shows the synthesizer and time-graph windows, their frames inside the screen.
   void montre();
-  // After any user action: every window shows its models again.
+  // After any user action: every window shows its models again, and the pictures the action
+  // asked for are drawn, each once.
   void actualisetout();
   // "Mesures" of the tools menu: opens the window (placed beside the synthesizer window the first
   // time), or brings it to the front.
@@ -58,6 +59,8 @@ public:
   void montrebode();
 
   servicesqt services;
+  // The pictures' drawings of one action, made once it is over (see actualisetout).
+  lotdessins lot;
   imageqt imagegraphe, imagespectre;
   programme logique;
   std::unique_ptr<fenetresynthqt> synth;

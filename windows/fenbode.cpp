@@ -15,7 +15,7 @@ void Tfenbode::retaille()
     return;
   }
   const dimensions t = taillebode(*this);
-  tracebode(e_, img_, t.W, t.H);
+  dessine(tracebode, e_, t.W, t.H);
 }
 
 void Tfenbode::XiButton1Click()

@@ -1,0 +1,196 @@
+// One drawing per user action: the program whose windows are tied to a batch ends every action
+// with the very pixels of the program that draws at every request, and draws each picture at
+// most once per action.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/support/programmeqt.h"
+#include "synth/tracetemps.h"
+#include "tests/support/servicesscriptes.h"
+#include "ui/imageqt.h"
+#include "windows/fenbode.h"
+#include "windows/programme.h"
+
+namespace {
+
+// The program without widgets, its three pictures on Qt images, counting the pictures made.
+struct poste {
+  servicesscriptes s;
+  std::array<imageqt, 3> images; // time graph, spectrum, Bode plot
+  programme p{s, images[0], images[1]};
+  Tfenbode bode{p.etat, s, images[2]};
+  std::array<int, 3> dessins{};
+
+  explicit poste(lotdessins* lot)
+  {
+    for (std::size_t i = 0; i < images.size(); ++i) {
+      images[i].nouvelleimage = [this, i] { ++dessins[i]; };
+    }
+    p.fengraphe.lie(lot);
+    p.fenspectres.lie(lot);
+    bode.lie(lot);
+    p.premieraffichage();
+  }
+  // What the desktop program does after every action: the Bode plot follows.
+  void fin() { bode.retaille(); }
+};
+
+struct action {
+  std::string nom;
+  std::function<void(poste&)> faire;
+};
+
+// Actions of every kind, in an order where each one changes what is shown.
+std::vector<action> actions()
+{
+  return {
+      {"spectre d'entrée", [](poste& x) { x.p.fensynth.VrCheckLed[20].Click(); }},
+      {"réponse du filtre", [](poste& x) { x.bode.Show(); }},
+      {"carré", [](poste& x) { x.p.fensynth.VrPowerButton[2].Click(); }},
+      {"spectre de sortie", [](poste& x) { x.p.fensynth.VrCheckLed[21].Click(); }},
+      {"passe-bas", [](poste& x) { x.p.fensynth.VrCheckLed[15].Click(); }},
+      {"triangle", [](poste& x) { x.p.fensynth.VrPowerButton[3].Click(); }},
+      {"redressé", [](poste& x) { x.p.fensynth.VrPowerButton[6].Click(); }},
+      {"harmonique 5", [](poste& x) { x.p.fensynth.Vramp[5].setPosition(35); }},
+      {"valeur moyenne", [](poste& x) { x.p.fensynth.VrSlidermoy.setPosition(20); }},
+      {"phase 3", [](poste& x) { x.p.fensynth.VrSwitch[3].Up(); }},
+      {"harmonique 3 vue", [](poste& x) { x.p.fensynth.VrCheckLed[3].Click(); }},
+      {"molette f0", [](poste& x) { x.p.fensynth.VrWheel1.tourne(4); }},
+      {"amortissement", [](poste& x) { x.p.fensynth.VrTrackBar1.setPosition(30); }},
+      {"passe-bande", [](poste& x) { x.p.fensynth.VrCheckLed[17].Click(); }},
+      {"valeurs", [](poste& x) { x.p.fenspectres.XiButton2Click(); }},
+      {"spectre RMS", [](poste& x) { x.p.Form2.RadioButtonClick(3); }},
+      {"fond blanc", [](poste& x) { x.p.Form2.CheckBox1Click(false); }},
+      {"fréquence 250 Hz",
+       [](poste& x) {
+         x.p.Form2.initparamsignal();
+         x.p.Form2.VrNumEdit1.setText("250");
+         x.p.Form2.OKbuttClick();
+       }},
+      {"/ 2", [](poste& x) { x.p.fengraphe.XiButton2Click(); }},
+      {"graphe agrandi",
+       [](poste& x) {
+         x.p.fengraphe.setSize(900, 600);
+         x.p.fengraphe.FormResize();
+       }},
+      {"spectres agrandis",
+       [](poste& x) {
+         x.p.fenspectres.setSize(700, 450);
+         x.p.fenspectres.retaille();
+       }},
+      {"bode agrandi",
+       [](poste& x) {
+         x.bode.setSize(800, 500);
+         x.bode.retaille();
+       }},
+      {"sinus", [](poste& x) { x.p.fensynth.VrPowerButton[1].Click(); }},
+      {"spectre d'entrée caché", [](poste& x) { x.p.fensynth.VrCheckLed[20].Click(); }},
+  };
+}
+
+} // namespace
+
+TEST(LotDessins, EveryActionEndsWithThePixelsOfOneDrawingPerRequest)
+{
+  lotdessins lot;
+  int attentes = 0;
+  lot.surattente = [&] { ++attentes; };
+  poste chaque(nullptr), lie(&lot);
+  lot.vide();
+  int demandesdifferees = 0;
+  for (const action& a : actions()) {
+    SCOPED_TRACE(a.nom);
+    const std::array<int, 3> avantchaque = chaque.dessins, avantlie = lie.dessins;
+    const int attentesavant = attentes;
+    a.faire(chaque);
+    chaque.fin();
+    a.faire(lie);
+    lie.fin();
+    EXPECT_EQ(lie.dessins, avantlie) << "nothing drawn before the batch is emptied";
+    EXPECT_EQ(lot.enattente(), chaque.dessins != avantchaque);
+    EXPECT_LE(attentes - attentesavant, 1) << "one call for the emptying per action";
+    lot.vide();
+    EXPECT_FALSE(lot.enattente());
+    for (std::size_t i = 0; i < 3; ++i) {
+      SCOPED_TRACE(i);
+      const int requetes = chaque.dessins[i] - avantchaque[i];
+      const int faits = lie.dessins[i] - avantlie[i];
+      EXPECT_EQ(faits, requetes > 0 ? 1 : 0);
+      demandesdifferees += requetes - faits;
+      EXPECT_EQ(lie.images[i].picture(), chaque.images[i].picture());
+    }
+  }
+  EXPECT_EQ(lie.p.etat.typesignal, chaque.p.etat.typesignal);
+  EXPECT_EQ(lie.p.etat.ymax, chaque.p.etat.ymax);
+  // The preset loads and the dialog's OK asked for many drawings that were not made.
+  EXPECT_GT(demandesdifferees, 50);
+}
+
+TEST(LotDessins, AKeptDrawingIsReplacedAndMadeOnce)
+{
+  lotdessins lot;
+  int attentes = 0;
+  lot.surattente = [&] { ++attentes; };
+  poste x(&lot);
+  EXPECT_EQ(attentes, 1);
+  lot.vide();
+  EXPECT_EQ(x.dessins[0], 1) << "the first graph";
+  // Three refreshes: one drawing, of the last state asked for.
+  x.p.fensynth.Vramp[2].setPosition(10);
+  x.p.fensynth.Vramp[2].setPosition(20);
+  x.p.fensynth.Vramp[2].setPosition(30);
+  EXPECT_EQ(attentes, 2);
+  x.p.etat.amp[2] = 99; // a change after the last request is not drawn, as no request followed it
+  lot.vide();
+  EXPECT_EQ(x.dessins[0], 2);
+  lot.vide();
+  EXPECT_EQ(x.dessins[0], 2) << "an empty batch draws nothing";
+  imageqt attendue;
+  etatsynth e = x.p.etat;
+  e.amp[2] = 30;
+  const dimensions t = tailletemps(x.p.fengraphe);
+  tracetemps(e, attendue, t.W, t.H);
+  EXPECT_EQ(x.images[0].picture(), attendue.picture());
+}
+
+// In the desktop program, a click on a preset button draws each open window's picture once.
+TEST(LotDessins, APresetClickDrawsEveryPictureOnce)
+{
+  programmeqt g;
+  g.a.logique.fensynth.VrCheckLed[20].Click();
+  g.a.logique.fensynth.VrCheckLed[21].Click();
+  g.a.montrebode();
+  g.a.actualisetout();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(g.a.spectres.get()));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(g.a.bode.get()));
+  std::array<int, 3> dessins{};
+  std::array<imageqt*, 3> images{&g.a.imagegraphe, &g.a.imagespectre, &g.a.imagebode};
+  for (std::size_t i = 0; i < 3; ++i) {
+    images[i]->nouvelleimage = [&dessins, i, suite = images[i]->nouvelleimage] {
+      ++dessins[i];
+      suite();
+    };
+  }
+  QWidget* carre = g.a.synth->findChild<QWidget*>(QStringLiteral("VrPowerButton2"));
+  ASSERT_NE(carre, nullptr);
+  QTest::mouseClick(carre, Qt::LeftButton);
+  ASSERT_EQ(g.a.logique.etat.typesignal, 'C');
+  EXPECT_EQ(dessins, (std::array<int, 3>{1, 1, 1}));
+  EXPECT_FALSE(g.a.lot.enattente());
+  imageqt attendue;
+  attendue.ratio(g.a.imagegraphe.ratio());
+  const dimensions t = tailletemps(g.a.logique.fengraphe);
+  tracetemps(g.a.logique.etat, attendue, t.W, t.H);
+  EXPECT_EQ(g.a.imagegraphe.picture(), attendue.picture());
+  // A change made some other way than an action of the windows is drawn at the next turn of
+  // the event loop.
+  g.a.logique.fensynth.Vramp[4].setPosition(50);
+  EXPECT_TRUE(g.a.lot.enattente());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return dessins[0] == 2; }));
+  EXPECT_FALSE(g.a.lot.enattente());
+}
