@@ -1,13 +1,15 @@
-// Cost of one full refresh (retrace with a new value range) drawing both graphs on Qt images,
-// with a demanding state: twelve harmonics, a filter, three harmonics and the ideal waveform
-// shown, both spectra shown.
-#include <QGuiApplication>
+// Cost of the pictures: one full refresh (retrace with a new value range) drawing both graphs on
+// Qt images with a demanding state (twelve harmonics, a filter, three harmonics and the ideal
+// waveform shown, both spectra shown), the bare QPainter drawing of the same pictures, and whole
+// user actions in the desktop program with every window open.
+#include <QApplication>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 
 #include "bench/etatexigeant.h"
 #include "synth/retrace.h"
 #include "synth/tracebode.h"
+#include "ui/applicationqt.h"
 #include "ui/imageqt.h"
 #ifdef HF_PLANCHER
 #include <QImage>
@@ -64,22 +66,36 @@ void BM_bode(benchmark::State& etat)
 
 #ifdef HF_PLANCHER
 // The floor: the same two pictures drawn with QPainter alone, from the operations one refresh
-// makes (recorded once), with no computation: fill, lines, texts.
+// makes (recorded once), with no computation: the background, the curves and lines (joined lines
+// of one pen as one polyline), the texts.
 void plancher(const enregistreur& r, QImage& img)
 {
-  img.fill(Qt::white);
+  const bool fond = !r.remplissages.empty() && r.remplissages.front().x1 <= 0 && r.remplissages.front().y1 <= 0 &&
+                    r.remplissages.front().x2 >= img.width() && r.remplissages.front().y2 >= img.height();
+  if (!fond) {
+    img.fill(Qt::white);
+  }
   QPainter p(&img);
   for (const remplissage& f : r.remplissages) {
     p.fillRect(QRect(QPoint(f.x1, f.y1), QPoint(f.x2 - 1, f.y2 - 1)), versqt(f.brosse));
   }
-  couleur crayon = 0xFFFFFFFF;
-  for (const trait& t : r.traits) {
-    if (t.crayon != crayon) {
-      crayon = t.crayon;
-      p.setPen(QPen(versqt(crayon), t.epaisseur, t.style == stylecrayon::psDot ? Qt::DotLine : Qt::SolidLine));
+  QPolygon ligne;
+  for (std::size_t i = 0; i < r.traits.size(); ++i) {
+    const trait& t = r.traits[i];
+    if (ligne.isEmpty()) {
+      ligne << QPoint(t.x1, t.y1);
     }
-    p.drawLine(t.x1, t.y1, t.x2, t.y2);
+    ligne << QPoint(t.x2, t.y2);
+    const bool suite = i + 1 < r.traits.size() && r.traits[i + 1].x1 == t.x2 && r.traits[i + 1].y1 == t.y2 &&
+                       r.traits[i + 1].crayon == t.crayon && r.traits[i + 1].style == t.style &&
+                       r.traits[i + 1].epaisseur == t.epaisseur;
+    if (!suite) {
+      p.setPen(QPen(versqt(t.crayon), t.epaisseur, t.style == stylecrayon::psDot ? Qt::DotLine : Qt::SolidLine));
+      p.drawPolyline(ligne);
+      ligne.clear();
+    }
   }
+  p.setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
   for (const textetrace& t : r.textes) {
     p.setPen(versqt(t.couleurtexte));
     p.drawText(t.x, t.y + 11, QString::fromStdString(t.texte));
@@ -102,6 +118,62 @@ void BM_plancher(benchmark::State& etat)
   }
 }
 #endif
+
+// The desktop program with every window open: both spectra, the output curve (on from the
+// start), "Mesures" and "Réponse du filtre"; the graph windows at the given outer size (0: the
+// sizes they open with).
+struct toutouvert {
+  applicationqt a;
+
+  explicit toutouvert(int largeur, int hauteur)
+  {
+    a.montre();
+    a.logique.fensynth.VrCheckLed[20].Click();
+    a.logique.fensynth.VrCheckLed[21].Click();
+    a.montremesures();
+    a.montrebode();
+    a.actualisetout();
+    if (largeur > 0) {
+      for (fenetregrapheqt* w : {a.graphe.get(), a.spectres.get(), a.bode.get()}) {
+        w->resize(largeur - fenetregrapheqt::cadrelargeur, hauteur - fenetregrapheqt::cadrehauteur);
+      }
+    }
+    QApplication::processEvents();
+    a.actualisetout();
+  }
+  // One click on a preset button, as the window reports it.
+  void prereglage(int k)
+  {
+    a.logique.fensynth.VrPowerButton[static_cast<std::size_t>(k)].Click();
+    a.actualisetout();
+  }
+};
+
+// "S" -> "C" -> "R": three preset loads. Arguments: the graph windows' outer size.
+void BM_prereglage(benchmark::State& etat)
+{
+  toutouvert t(static_cast<int>(etat.range(0)), static_cast<int>(etat.range(1)));
+  for (auto _ : etat) {
+    t.prereglage(1);
+    t.prereglage(2);
+    t.prereglage(6);
+  }
+  etat.counters["chargement"] = benchmark::Counter(3, benchmark::Counter::kIsIterationInvariantRate |
+                                                          benchmark::Counter::kInvert);
+}
+
+// 100 steps of the fundamental's slider, each one action. Arguments: the graph windows' size.
+void BM_balayage(benchmark::State& etat)
+{
+  toutouvert t(static_cast<int>(etat.range(0)), static_cast<int>(etat.range(1)));
+  curseur& c = t.a.logique.fensynth.Vramp[1];
+  for (auto _ : etat) {
+    for (int i = 0; i < 100; ++i) {
+      c.setPosition(c.Position() == 100 ? 0 : c.Position() + 1);
+      t.a.actualisetout();
+    }
+  }
+}
 
 } // namespace
 
@@ -132,12 +204,28 @@ BENCHMARK(BM_retrace)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
+// Start sizes (the windows as they open) and full HD.
+BENCHMARK(BM_prereglage)
+    ->Args({0, 0})
+    ->Args({1920, 1080})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+BENCHMARK(BM_balayage)
+    ->Args({0, 0})
+    ->Args({1920, 1080})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
 int main(int argc, char** argv)
 {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
   }
-  QGuiApplication app(argc, argv);
+  QApplication app(argc, argv);
+  installepolices();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -9,36 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/programmeqt.h"
 #include "synth/tracetemps.h"
-#include "tests/support/servicesscriptes.h"
-#include "ui/imageqt.h"
-#include "windows/fenbode.h"
-#include "windows/programme.h"
+#include "tests/support/posteqt.h"
+#include "tests/support/programmeqt.h"
 
 namespace {
 
-// The program without widgets, its three pictures on Qt images, counting the pictures made.
-struct poste {
-  servicesscriptes s;
-  std::array<imageqt, 3> images; // time graph, spectrum, Bode plot
-  programme p{s, images[0], images[1]};
-  Tfenbode bode{p.etat, s, images[2]};
-  std::array<int, 3> dessins{};
-
-  explicit poste(lotdessins* lot)
-  {
-    for (std::size_t i = 0; i < images.size(); ++i) {
-      images[i].nouvelleimage = [this, i] { ++dessins[i]; };
-    }
-    p.fengraphe.lie(lot);
-    p.fenspectres.lie(lot);
-    bode.lie(lot);
-    p.premieraffichage();
-  }
-  // What the desktop program does after every action: the Bode plot follows.
-  void fin() { bode.retaille(); }
-};
+using poste = posteqt;
 
 struct action {
   std::string nom;

@@ -1,0 +1,33 @@
+#pragma once
+// The program without widgets, its three pictures (time graph, spectrum, Bode plot) on Qt
+// images, counting the pictures made; tied to a batch of drawings or drawing at once.
+#include <array>
+
+#include "tests/support/servicesscriptes.h"
+#include "ui/imageqt.h"
+#include "windows/fenbode.h"
+#include "windows/programme.h"
+
+struct posteqt {
+  servicesscriptes s;
+  std::array<imageqt, 3> images; // time graph, spectrum, Bode plot
+  programme p{s, images[0], images[1]};
+  Tfenbode bode{p.etat, s, images[2]};
+  std::array<int, 3> dessins{};
+
+  explicit posteqt(lotdessins* lot = nullptr, qreal ratio = 1.0)
+  {
+    for (std::size_t i = 0; i < images.size(); ++i) {
+      images[i].ratio(ratio);
+      images[i].nouvelleimage = [this, i] { ++dessins[i]; };
+    }
+    p.fengraphe.lie(lot);
+    p.fenspectres.lie(lot);
+    bode.lie(lot);
+    p.premieraffichage();
+  }
+  posteqt(const posteqt&) = delete;
+  posteqt& operator=(const posteqt&) = delete;
+  // What the desktop program does after every action: the Bode plot follows.
+  void fin() { bode.retaille(); }
+};
