@@ -143,6 +143,9 @@ TEST(Pixels, EveryPictureIsTheOneKept)
         }
       }
       EXPECT_EQ(differents, 0);
+      if (differents != 0) {
+        image.save(QStringLiteral("/tmp/pixels-%1-%2.png").arg(QString::fromStdString(c.nom), QLatin1String(noms[i])));
+      }
     }
   }
 }

@@ -1,8 +1,11 @@
 #include "ui/ciblepeintre.h"
 
+#include <QPaintEngine>
 #include <QPen>
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <unordered_map>
 
 #include "ui/couleurqt.h"
 #include "ui/outilsqt.h"
@@ -26,6 +29,37 @@ QPoint avantdernier(QPoint a, QPoint b)
 }
 
 } // namespace
+
+// The layouts of the texts drawn in one font on one kind of device, kept from drawing to drawing
+// (forgotten all at once when they become many: the numbers of a moving axis are new at every
+// drawing). A laid-out text keeps what it was first drawn with: an image, an SVG generator and
+// a PDF writer at their resolutions each have their own, and so has each family a font name
+// resolves to.
+class ciblepeintre::misesenpage {
+public:
+  static misesenpage& de(const QFont& police, const QPaintDevice& appareil, const QPaintEngine* moteur)
+  {
+    thread_local std::map<QString, misesenpage> polices;
+    // The family the font resolves to: a substitution made later gives other glyphs.
+    const QString cle = QStringLiteral("%1|%2|%3|%4|%5|%6")
+                            .arg(police.key(), QFontInfo(police).family())
+                            .arg(moteur != nullptr ? static_cast<int>(moteur->type()) : -1)
+                            .arg(appareil.devicePixelRatioF())
+                            .arg(appareil.logicalDpiX())
+                            .arg(appareil.logicalDpiY());
+    return polices[cle];
+  }
+  std::unordered_map<std::string, mise>& textes()
+  {
+    if (textes_.size() > 4096) {
+      textes_.clear();
+    }
+    return textes_;
+  }
+
+private:
+  std::unordered_map<std::string, mise> textes_;
+};
 
 ciblepeintre::ciblepeintre(QPaintDevice* appareil)
     : crayon_(versqt(crayoninitial)), brosse_(versqt(brosseinitiale)),
@@ -106,6 +140,7 @@ void ciblepeintre::FontName(const std::string& nom)
     nompolice_ = nom;
     police_ = policede(nompolice_, taillepolice_);
     metriques_.reset();
+    mises_ = nullptr;
   }
 }
 
@@ -115,6 +150,7 @@ void ciblepeintre::FontSize(int points)
     taillepolice_ = points;
     police_ = policede(nompolice_, taillepolice_);
     metriques_.reset();
+    mises_ = nullptr;
   }
 }
 
@@ -191,21 +227,42 @@ const QFontMetrics& ciblepeintre::metriques()
   return *metriques_;
 }
 
+const ciblepeintre::mise& ciblepeintre::misede(const std::string& texte)
+{
+  if (mises_ == nullptr) {
+    mises_ = &misesenpage::de(police_, *p_.device(), p_.paintEngine());
+  }
+  auto& textes = mises_->textes();
+  auto trouve = textes.find(texte);
+  if (trouve == textes.end()) {
+    const QString s = qt(texte);
+    QStaticText st(s);
+    st.setTextFormat(Qt::PlainText);
+    st.setPerformanceHint(QStaticText::AggressiveCaching);
+    st.prepare(QTransform(), police_);
+    trouve = textes.emplace(texte, mise{metriques().horizontalAdvance(s), std::move(st)}).first;
+  }
+  return trouve->second;
+}
+
 void ciblepeintre::TextOut(int x, int y, const std::string& texte)
 {
   dessinelignes();
   if (!actif_) {
     return;
   }
-  const QString s = qt(texte);
-  const QFontMetrics& m = metriques();
-  p_.fillRect(QRect(x, y, m.horizontalAdvance(s), m.height()), brosse_);
+  const mise& m = misede(texte);
+  p_.fillRect(QRect(x, y, m.largeur, metriques().height()), brosse_);
   p_.setFont(police_);
   p_.setPen(couleurtexte_);
-  p_.drawText(QPointF(x, y + m.ascent()), s);
+  p_.drawStaticText(QPointF(x, y), m.texte);
 }
 
-int ciblepeintre::TextWidth(const std::string& texte) { return metriques().horizontalAdvance(qt(texte)); }
+int ciblepeintre::TextWidth(const std::string& texte)
+{
+  // Without a device (the painter could not start) there is nothing to keep layouts for.
+  return actif_ ? misede(texte).largeur : metriques().horizontalAdvance(qt(texte));
+}
 
 int ciblepeintre::TextHeight(const std::string&) { return metriques().height(); }
 

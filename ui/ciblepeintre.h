@@ -10,11 +10,15 @@
 //   the end point is not painted, and square caps paint every other pixel;
 // - dotted pens are 1 pixel on, 2 off;
 // - text metrics come from one reference (the font alone, in pixels), never from the device, so
-//   every target lays out the texts identically.
+//   every target lays out the texts identically;
+// - a text's layout (its width and its glyphs) is made once per font and kept for the drawings
+//   to come: the labels of one drawing are mostly those of the previous one.
 #include <QFont>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPolygon>
+#include <QStaticText>
 #include <optional>
 
 #include "graph/cible.h"
@@ -53,6 +57,13 @@ public:
 private:
   void dessinelignes();
   const QFontMetrics& metriques();
+  // The kept layout of a text in the current font.
+  struct mise {
+    int largeur;
+    QStaticText texte;
+  };
+  const mise& misede(const std::string& texte);
+  class misesenpage;
 
   QPainter p_;
   bool actif_ = false;
@@ -64,6 +75,7 @@ private:
   int taillepolice_;
   QFont police_;
   std::optional<QFontMetrics> metriques_;
+  misesenpage* mises_ = nullptr; // the kept layouts of the current font
   QColor couleurtexte_;
   QPoint position_;
   QPolygon lignes_; // the pending polyline

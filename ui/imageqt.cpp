@@ -35,11 +35,13 @@ std::unique_ptr<cible> imageqt::nouvellebitmap(int W, int H)
 {
   const QSize taille(static_cast<int>(std::ceil(W * ratio_)), static_cast<int>(std::ceil(H * ratio_)));
   QImage toile;
-  if (reserve_.size() == taille && reserve_.devicePixelRatio() == ratio_) {
-    toile = std::move(reserve_);
-    reserve_ = QImage();
+  if (picture_.size() == taille && picture_.devicePixelRatio() == ratio_) {
+    // The new picture is drawn over the buffer of the one it replaces (whitened first): one
+    // buffer per image, which stays mapped and in the caches. A copy of the picture kept
+    // elsewhere keeps its pixels (the painter then draws on a buffer of its own).
+    toile = std::move(picture_);
+    picture_ = QImage();
   } else {
-    reserve_ = QImage();
     toile = QImage(taille, QImage::Format_ARGB32_Premultiplied);
     toile.setDevicePixelRatio(ratio_);
   }
@@ -53,7 +55,6 @@ void imageqt::assigne(std::unique_ptr<cible> bitmap) noexcept
   if (fait == nullptr) {
     return;
   }
-  reserve_ = std::move(picture_);
   picture_ = fait->termine();
   bitmap.reset();
   if (nouvelleimage) {

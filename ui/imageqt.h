@@ -1,9 +1,10 @@
 #pragma once
 // A window's image on Qt: each drawing gets a new white QImage of the drawing size (in logical
 // pixels, at the screen's device-pixel ratio), which becomes the picture when it is finished.
-// The buffer of the picture it replaces is kept and whitened for the next drawing of the same
-// size: a full-screen image is megabytes, and mapping fresh memory for every slider step costs
-// more than the whole drawing.
+// A drawing of the same size reuses the buffer of the picture it replaces, whitened: a
+// full-screen image is megabytes, and mapping fresh memory for every slider step costs more than
+// the whole drawing. (Nothing shows the picture while a drawing runs: both happen on the
+// interface's thread.)
 #include <QImage>
 #include <functional>
 
@@ -29,7 +30,6 @@ public:
 private:
   qreal ratio_ = 1.0;
   QImage picture_;
-  QImage reserve_; // the previous picture's buffer
 };
 
 // A bitmap: a new white image and the painter drawing on it. The white is laid just before the
