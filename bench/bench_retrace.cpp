@@ -40,14 +40,33 @@ etatsynth etatdessin(const fenetregraphe& graphe)
   return e;
 }
 
-// Arguments: outer sizes of the time-graph window and of the spectrum window.
+// What changes before each refresh: the amplitude of rank 3 (a slider step: the sines of the
+// curves are those of the previous refresh), f0 (the output's phases change: its sines are
+// computed anew), the frequency (every sine computed anew).
+enum class changement { amplitude, f0, frequence };
+
+// Arguments: outer sizes of the time-graph window and of the spectrum window, the change.
 void BM_retrace(benchmark::State& etat)
 {
   fenetre graphe(static_cast<int>(etat.range(0)), static_cast<int>(etat.range(1)));
   fenetre spectres(static_cast<int>(etat.range(2)), static_cast<int>(etat.range(3)));
+  const auto quoi = static_cast<changement>(etat.range(4));
   etatsynth e = etatdessin(graphe);
   const dimensions t = tailletemps(graphe);
+  long long pas = 0;
   for (auto _ : etat) {
+    ++pas;
+    switch (quoi) {
+    case changement::amplitude:
+      e.amp[3] = static_cast<double>(pas % 2 == 0 ? 33 : 34);
+      break;
+    case changement::f0:
+      e.f0 = 350 + static_cast<double>(pas % 1000000) * 1e-4;
+      break;
+    case changement::frequence:
+      e.frequence = 100 + static_cast<int>(pas % 100000);
+      break;
+    }
     retrace(e, {graphe, spectres}, true, t.W, t.H);
   }
 }
@@ -196,10 +215,14 @@ BENCHMARK(BM_bode)
     ->ReportAggregatesOnly(true);
 
 // Start sizes (time graph drawn at 436 x 173, spectrum at 515 x 188) and full HD (1890 x 970,
-// 1870 x 980).
+// 1870 x 980), each after the three changes.
 BENCHMARK(BM_retrace)
-    ->Args({466, 283, 565, 288})
-    ->Args({1920, 1080, 1920, 1080})
+    ->Args({466, 283, 565, 288, 0})
+    ->Args({466, 283, 565, 288, 1})
+    ->Args({466, 283, 565, 288, 2})
+    ->Args({1920, 1080, 1920, 1080, 0})
+    ->Args({1920, 1080, 1920, 1080, 1})
+    ->Args({1920, 1080, 1920, 1080, 2})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

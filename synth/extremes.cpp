@@ -1,5 +1,7 @@
 #include "synth/extremes.h"
 
+#include <vector>
+
 #include "graph/fongraph.h"
 #include "synth/formes.h"
 #include "synth/signal.h"
@@ -16,14 +18,23 @@ void calculextremes(etatsynth& e)
       bas = v;
     }
   };
-  for (int i = 0; i <= 100; ++i) {
-    const double t = i / static_cast<double>(e.frequence) / 100 + e.tmin;
-    prend(synthese(e, t));
+  // A hundred steps over one period, the values taken in the order of the instants.
+  thread_local std::vector<double> ts, entree, sortant;
+  ts.resize(101);
+  for (std::size_t i = 0; i <= 100; ++i) {
+    ts[i] = static_cast<double>(i) / static_cast<double>(e.frequence) / 100 + e.tmin;
+  }
+  synthese(e, ts, entree);
+  if (e.voirsortie) {
+    sortie(e, ts, sortant);
+  }
+  for (std::size_t i = 0; i <= 100; ++i) {
+    prend(entree[i]);
     if (e.voirsignal) {
-      prend(signalideal(e, t));
+      prend(signalideal(e, ts[i]));
     }
     if (e.voirsortie) {
-      prend(sortie(e, t));
+      prend(sortant[i]);
     }
   }
   for (std::size_t n = 1; n <= 12; ++n) {

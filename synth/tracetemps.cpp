@@ -1,5 +1,7 @@
 #include "synth/tracetemps.h"
 
+#include <vector>
+
 #include "graph/axes.h"
 #include "graph/fongraph.h"
 #include "synth/formes.h"
@@ -7,23 +9,32 @@
 
 namespace {
 
-template <class F>
-void courbe(const etatsynth& e, cible& c, int W, int H, couleur coul, F f)
+// The instants of a curve: demilargeur segments from tmin to tmax.
+const std::vector<double>& instants(const etatsynth& e)
+{
+  thread_local std::vector<double> ts;
+  const int n = e.demilargeur;
+  ts.resize(static_cast<std::size_t>(n < 0 ? 0 : n) + 1);
+  ts[0] = e.tmin;
+  for (int i = 1; i <= n; ++i) {
+    ts[static_cast<std::size_t>(i)] = e.tmin + (static_cast<double>(i) / n) * (e.tmax - e.tmin);
+  }
+  return ts;
+}
+
+// A curve through the values ys at the instants ts.
+void courbe(const etatsynth& e, cible& c, int W, int H, couleur coul, const std::vector<double>& ts,
+            const std::vector<double>& ys)
 {
   c.PenColor(coul);
-  const int n = e.demilargeur;
-  auto point = [&](double t, bool debut) {
-    const int x = xpix(margex, W - margex, t, e.tmin, e.tmax);
-    const int y = ypix(margey, H - margey, f(t), e.ymin, e.ymax);
-    if (debut) {
+  for (std::size_t i = 0; i < ts.size(); ++i) {
+    const int x = xpix(margex, W - margex, ts[i], e.tmin, e.tmax);
+    const int y = ypix(margey, H - margey, ys[i], e.ymin, e.ymax);
+    if (i == 0) {
       c.MoveTo(x, y);
     } else {
       c.LineTo(x, y);
     }
-  };
-  point(e.tmin, true);
-  for (int i = 1; i <= n; ++i) {
-    point(e.tmin + (static_cast<double>(i) / n) * (e.tmax - e.tmin), false);
   }
 }
 
@@ -35,18 +46,26 @@ void dessine(const etatsynth& e, cible& c, int W, int H, bool fenetre)
   }
   traceaxes(c, W, H, e.pargraph, e.pastemps, e.pasy, e.tmin, e.tmax, e.ymin, e.ymax);
   c.TextOut(W - 25, ypix(margey, H - margey, 0, e.ymin, e.ymax) - 16, "t (s)");
+  const std::vector<double>& ts = instants(e);
+  thread_local std::vector<double> ys;
   if (e.voirsignal && e.typesignal != 'S') {
-    courbe(e, c, W, H, e.coulsignal, [&](double t) { return signalideal(e, t); });
+    ys.resize(ts.size());
+    for (std::size_t i = 0; i < ts.size(); ++i) {
+      ys[i] = signalideal(e, ts[i]);
+    }
+    courbe(e, c, W, H, e.coulsignal, ts, ys);
   }
   for (int k = 1; k <= 12; ++k) {
     if (e.voirharmo[static_cast<std::size_t>(k)]) {
-      courbe(e, c, W, H, e.pargraph.coulharmo[static_cast<std::size_t>(k)],
-             [&](double t) { return harmonique(e, k, t); });
+      harmonique(e, k, ts, ys);
+      courbe(e, c, W, H, e.pargraph.coulharmo[static_cast<std::size_t>(k)], ts, ys);
     }
   }
-  courbe(e, c, W, H, e.coulsynth, [&](double t) { return synthese(e, t); });
+  synthese(e, ts, ys);
+  courbe(e, c, W, H, e.coulsynth, ts, ys);
   if (e.voirsortie) {
-    courbe(e, c, W, H, e.coulsortie, [&](double t) { return sortie(e, t); });
+    sortie(e, ts, ys);
+    courbe(e, c, W, H, e.coulsortie, ts, ys);
   }
 }
 

@@ -227,7 +227,7 @@ const QFontMetrics& ciblepeintre::metriques()
   return *metriques_;
 }
 
-const ciblepeintre::mise& ciblepeintre::misede(const std::string& texte)
+ciblepeintre::mise& ciblepeintre::misede(const std::string& texte)
 {
   if (mises_ == nullptr) {
     mises_ = &misesenpage::de(police_, *p_.device(), p_.paintEngine());
@@ -235,12 +235,7 @@ const ciblepeintre::mise& ciblepeintre::misede(const std::string& texte)
   auto& textes = mises_->textes();
   auto trouve = textes.find(texte);
   if (trouve == textes.end()) {
-    const QString s = qt(texte);
-    QStaticText st(s);
-    st.setTextFormat(Qt::PlainText);
-    st.setPerformanceHint(QStaticText::AggressiveCaching);
-    st.prepare(QTransform(), police_);
-    trouve = textes.emplace(texte, mise{metriques().horizontalAdvance(s), std::move(st)}).first;
+    trouve = textes.emplace(texte, mise{metriques().horizontalAdvance(qt(texte)), false, std::nullopt}).first;
   }
   return trouve->second;
 }
@@ -251,11 +246,23 @@ void ciblepeintre::TextOut(int x, int y, const std::string& texte)
   if (!actif_) {
     return;
   }
-  const mise& m = misede(texte);
+  mise& m = misede(texte);
   p_.fillRect(QRect(x, y, m.largeur, metriques().height()), brosse_);
   p_.setFont(police_);
   p_.setPen(couleurtexte_);
-  p_.drawStaticText(QPointF(x, y), m.texte);
+  if (!m.texte && m.vu) {
+    QStaticText st(qt(texte));
+    st.setTextFormat(Qt::PlainText);
+    st.setPerformanceHint(QStaticText::AggressiveCaching);
+    st.prepare(QTransform(), police_);
+    m.texte = std::move(st);
+  }
+  if (m.texte) {
+    p_.drawStaticText(QPointF(x, y), *m.texte);
+  } else {
+    m.vu = true;
+    p_.drawText(QPointF(x, y + metriques().ascent()), qt(texte));
+  }
 }
 
 int ciblepeintre::TextWidth(const std::string& texte)

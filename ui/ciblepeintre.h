@@ -57,12 +57,14 @@ public:
 private:
   void dessinelignes();
   const QFontMetrics& metriques();
-  // The kept layout of a text in the current font.
+  // The kept layout of a text in the current font: its width, and its glyphs once it is drawn a
+  // second time (a text seen once, such as a number, is drawn at the cost of a plain text).
   struct mise {
     int largeur;
-    QStaticText texte;
+    bool vu = false;
+    std::optional<QStaticText> texte;
   };
-  const mise& misede(const std::string& texte);
+  mise& misede(const std::string& texte);
   class misesenpage;
 
   QPainter p_;
