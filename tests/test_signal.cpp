@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <functional>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "synth/filtres.h"
 #include "synth/signal.h"
@@ -108,4 +113,96 @@ TEST(Signal, NoFilterGivesTheInputBack)
       EXPECT_NEAR(sortie(e, t), synthese(e, t), 1e-12);
     }
   }
+}
+
+namespace {
+
+// Bit for bit, as the pictures depend on it.
+bool memesbits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+void verifieserie(const etatsynth& e, const std::vector<double>& ts)
+{
+  std::vector<double> ys;
+  synthese(e, ts, ys);
+  ASSERT_EQ(ys.size(), ts.size());
+  for (std::size_t j = 0; j < ts.size(); ++j) {
+    EXPECT_TRUE(memesbits(ys[j], synthese(e, ts[j]))) << "entrée, t = " << ts[j];
+  }
+  sortie(e, ts, ys);
+  for (std::size_t j = 0; j < ts.size(); ++j) {
+    EXPECT_TRUE(memesbits(ys[j], sortie(e, ts[j]))) << "sortie, t = " << ts[j];
+  }
+  for (int k = 1; k <= 12; ++k) {
+    harmonique(e, k, ts, ys);
+    for (std::size_t j = 0; j < ts.size(); ++j) {
+      EXPECT_TRUE(memesbits(ys[j], harmonique(e, k, ts[j]))) << "harmonique " << k << ", t = " << ts[j];
+    }
+  }
+}
+
+} // namespace
+
+// The series of instants give the very values of one instant at a time, through a sequence of
+// changes where the kept sines must, or must not, be computed anew.
+TEST(Signal, SeriesGiveTheValuesOfOneInstantAtATime)
+{
+  etatsynth e;
+  e.typefiltre = 'B';
+  e.f0 = 350;
+  e.amort = 0.3;
+  for (std::size_t n = 1; n <= 12; ++n) {
+    e.amp[n] = n % 3 == 0 ? 0 : 100.0 / static_cast<double>(n);
+    e.phase[n] = n % 2 ? 0 : 90;
+  }
+  calculsortie(e);
+  std::vector<double> ts, autres;
+  for (int i = 0; i <= 240; ++i) {
+    ts.push_back(0.011 * i / 240);
+    autres.push_back(0.005 + 0.011 * i / 240);
+  }
+  const std::vector<std::pair<const char*, std::function<void(etatsynth&)>>> changements{
+      {"rien", [](etatsynth&) {}},
+      {"amplitude", [](etatsynth& x) { x.amp[2] = 37; }},
+      {"amplitude nulle mise", [](etatsynth& x) { x.amp[3] = 20; }},
+      {"phase d'un rang", [](etatsynth& x) { x.phase[4] = 180; }},
+      {"phase -0", [](etatsynth& x) { x.phase[1] = -0.0; }},
+      {"phase 0", [](etatsynth& x) { x.phase[1] = 0.0; }},
+      {"f0", [](etatsynth& x) { x.f0 = 420; }},
+      {"fréquence", [](etatsynth& x) { x.frequence = 250; }},
+      {"valeur de 100 %", [](etatsynth& x) { x.ampref = x.ampmax = 3.5; }},
+      {"moyenne", [](etatsynth& x) { x.valmoy = -0.75; }},
+      {"retour", [](etatsynth& x) { x.frequence = 100; x.phase[4] = 0; }},
+  };
+  for (const auto& [nom, change] : changements) {
+    SCOPED_TRACE(nom);
+    change(e);
+    calculsortie(e);
+    verifieserie(e, ts);
+    verifieserie(e, autres);
+    verifieserie(e, ts);
+  }
+}
+
+// A rank of amplitude 0 adds nothing, unless its sine is NaN: instants so far that the argument
+// overflows give NaN sums in both forms, and an empty series gives nothing.
+TEST(Signal, SeriesKeepNaNOfZeroRanksAndEmptySeries)
+{
+  etatsynth e;
+  e.frequence = 999999;
+  e.amp[1] = 50;
+  calculsortie(e);
+  const std::vector<double> loin{0.0, 1e300, 1.7e308, -1e308};
+  std::vector<double> ys;
+  synthese(e, loin, ys);
+  ASSERT_EQ(ys.size(), loin.size());
+  EXPECT_FALSE(std::isnan(ys[0]));
+  EXPECT_TRUE(std::isnan(ys[2]));
+  verifieserie(e, loin);
+  e.amp[1] = 0; // every rank 0: the sums are still NaN where the arguments overflow
+  calculsortie(e);
+  synthese(e, loin, ys);
+  EXPECT_TRUE(std::isnan(ys[2]));
+  verifieserie(e, loin);
+  synthese(e, {}, ys);
+  EXPECT_TRUE(ys.empty());
 }
