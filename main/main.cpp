@@ -41,6 +41,23 @@ int sansfenetres(const commande& c, QTextStream& erreurs)
   return exporte(p, s, c, erreurs);
 }
 
+// For the start-up benchmark (HF_DEMARRAGE=quitte): the program ends as soon as the time graph
+// has been painted on screen for the first time.
+class finapresgraphe : public QObject {
+public:
+  explicit finapresgraphe(QObject* parent) : QObject(parent) {}
+
+protected:
+  bool eventFilter(QObject*, QEvent* e) override
+  {
+    if (e->type() == QEvent::Paint) {
+      // Queued: the paint this event asks for is done first.
+      QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    }
+    return false;
+  }
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -101,5 +118,10 @@ int main(int argc, char** argv)
   appliqueoptions(programme.logique, c.etat);
   programme.actualisetout();
   programme.montre();
+  if (qEnvironmentVariable("HF_DEMARRAGE") == QLatin1String("quitte")) {
+    if (auto* vue = programme.graphe->findChild<vueimage*>()) {
+      vue->installEventFilter(new finapresgraphe(vue));
+    }
+  }
   return QApplication::exec();
 }

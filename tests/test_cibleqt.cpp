@@ -2,8 +2,12 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <QBuffer>
+#include <QFontMetrics>
+#include <QPainter>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryFile>
@@ -183,6 +187,58 @@ TEST(CiblePeintre, OpaqueTextBoxAndIdenticalMetricsOnEveryTarget)
   enpdf(100, 50, [&](cible& c) { c.FontName("Arial"); c.FontSize(10); pdf = c.TextWidth("Tx 1"); }, "");
   EXPECT_EQ(svg, largeur);
   EXPECT_EQ(pdf, largeur);
+}
+
+// Texts drawn again and again, in fonts that change between them and on images of two pixel
+// ratios, are the pixels of a plain QPainter text: the layouts kept from one drawing to the next
+// (and from one font, ratio or substitution to the other) never show.
+TEST(CiblePeintre, KeptTextLayoutsDrawLikePlainTexts)
+{
+  struct police {
+    const char* nom;
+    int taille;
+  };
+  const std::vector<police> polices{{"Arial", 8}, {"Arial", 14}, {"Courier New", 8}, {"Police d'essai", 10}, {"Arial", 8}};
+  const std::vector<std::string> textes{"1E-3", "Entrée", "t (s)", "-0.25", "1E-3"};
+  for (qreal dpr : {1.0, 2.0, 1.0}) {
+    for (int tour = 0; tour < 3; ++tour) {
+      SCOPED_TRACE(testing::Message() << "ratio " << dpr << ", tour " << tour);
+      if (tour == 2) {
+        // A substitution made once texts of that name were kept: the new glyphs are drawn.
+        QFont::insertSubstitution(QStringLiteral("Police d'essai"), QStringLiteral("Liberation Mono"));
+      }
+      QImage obtenue = blanche(400, 200, dpr);
+      QImage attendue = blanche(400, 200, dpr);
+      std::vector<int> largeurs;
+      {
+        ciblepeintre c(&obtenue);
+        QPainter p(&attendue);
+        c.BrushColor(clYellow);
+        c.FontColor(clBlue);
+        int y = 0;
+        for (const police& f : polices) {
+          c.FontName(f.nom);
+          c.FontSize(f.taille);
+          const QFont q = ciblepeintre::policede(f.nom, f.taille);
+          const QFontMetrics m(q);
+          p.setFont(q);
+          p.setPen(QColor(0, 0, 255));
+          int x = 0;
+          for (const std::string& t : textes) {
+            const QString s = QString::fromStdString(t);
+            EXPECT_EQ(c.TextWidth(t), m.horizontalAdvance(s)) << f.nom << " " << f.taille << " " << t;
+            c.TextOut(x, y, t);
+            p.fillRect(QRect(x, y, m.horizontalAdvance(s), m.height()), QColor(255, 255, 0));
+            p.drawText(QPointF(x, y + m.ascent()), s);
+            x += m.horizontalAdvance(s) + 3;
+          }
+          y += m.height() + 2;
+        }
+      }
+      EXPECT_EQ(obtenue, attendue);
+    }
+  }
+  QFont::removeSubstitutions(QStringLiteral("Police d'essai"));
 }
 
 TEST(CiblePeintre, FontSizesInPointsAt96Dpi)
