@@ -189,16 +189,17 @@ TEST(CiblePeintre, OpaqueTextBoxAndIdenticalMetricsOnEveryTarget)
   EXPECT_EQ(pdf, largeur);
 }
 
-// Texts drawn again and again, in fonts that change between them and on images of two pixel
-// ratios, are the pixels of a plain QPainter text: the layouts kept from one drawing to the next
-// (and from one font, ratio or substitution to the other) never show.
+// Texts drawn again and again, in fonts whose name or size change between them and on images of
+// two pixel ratios, are the pixels of a plain QPainter text: the layouts kept from one drawing to
+// the next (and from one font, ratio or substitution to the other) never show.
 TEST(CiblePeintre, KeptTextLayoutsDrawLikePlainTexts)
 {
   struct police {
     const char* nom;
     int taille;
   };
-  const std::vector<police> polices{{"Arial", 8}, {"Arial", 14}, {"Courier New", 8}, {"Police d'essai", 10}, {"Arial", 8}};
+  const std::vector<police> polices{{"Arial", 8},          {"Courier New", 8}, {"Courier New", 14},
+                                    {"Police d'essai", 10}, {"Arial", 14},      {"Arial", 8}};
   const std::vector<std::string> textes{"1E-3", "Entrée", "t (s)", "-0.25", "1E-3"};
   for (qreal dpr : {1.0, 2.0, 1.0}) {
     for (int tour = 0; tour < 3; ++tour) {

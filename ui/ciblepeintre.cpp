@@ -1,6 +1,5 @@
 #include "ui/ciblepeintre.h"
 
-#include <QPaintEngine>
 #include <QPen>
 #include <cmath>
 #include <cstdlib>
@@ -30,24 +29,17 @@ QPoint avantdernier(QPoint a, QPoint b)
 
 } // namespace
 
-// The layouts of the texts drawn in one font on one kind of device, kept from drawing to drawing
-// (forgotten all at once when they become many: the numbers of a moving axis are new at every
-// drawing). A laid-out text keeps what it was first drawn with: an image, an SVG generator and
-// a PDF writer at their resolutions each have their own, and so has each family a font name
-// resolves to.
+// The layouts of the texts drawn in one font, kept from drawing to drawing (forgotten all at once
+// when they become many: the numbers of a moving axis are new at every drawing). Each family a
+// font name resolves to has its own: a substitution made later gives other glyphs. Images of
+// any pixel ratio, SVG generators and PDF writers share them: the fonts are sized in pixels,
+// and a laid-out text is drawn at the device's resolution.
 class ciblepeintre::misesenpage {
 public:
-  static misesenpage& de(const QFont& police, const QPaintDevice& appareil, const QPaintEngine* moteur)
+  static misesenpage& de(const QFont& police)
   {
     thread_local std::map<QString, misesenpage> polices;
-    // The family the font resolves to: a substitution made later gives other glyphs.
-    const QString cle = QStringLiteral("%1|%2|%3|%4|%5|%6")
-                            .arg(police.key(), QFontInfo(police).family())
-                            .arg(moteur != nullptr ? static_cast<int>(moteur->type()) : -1)
-                            .arg(appareil.devicePixelRatioF())
-                            .arg(appareil.logicalDpiX())
-                            .arg(appareil.logicalDpiY());
-    return polices[cle];
+    return polices[police.key() + QLatin1Char('|') + QFontInfo(police).family()];
   }
   std::unordered_map<std::string, mise>& textes()
   {
@@ -230,7 +222,7 @@ const QFontMetrics& ciblepeintre::metriques()
 ciblepeintre::mise& ciblepeintre::misede(const std::string& texte)
 {
   if (mises_ == nullptr) {
-    mises_ = &misesenpage::de(police_, *p_.device(), p_.paintEngine());
+    mises_ = &misesenpage::de(police_);
   }
   auto& textes = mises_->textes();
   auto trouve = textes.find(texte);
