@@ -144,7 +144,9 @@ void BM_plancher(benchmark::State& etat)
 struct toutouvert {
   applicationqt a;
 
-  explicit toutouvert(int largeur, int hauteur)
+  // peint: the windows are also painted after each action (Qt's repaint of every widget that
+  // changed: instruments, tables, the pictures shown), as the screen's next frame would.
+  toutouvert(int largeur, int hauteur, bool peint) : peint_(peint)
   {
     a.montre();
     a.logique.fensynth.VrCheckLed[20].Click();
@@ -164,14 +166,25 @@ struct toutouvert {
   void prereglage(int k)
   {
     a.logique.fensynth.VrPowerButton[static_cast<std::size_t>(k)].Click();
-    a.actualisetout();
+    fin();
   }
+  // What the windows do after every action.
+  void fin()
+  {
+    a.actualisetout();
+    if (peint_) {
+      QApplication::processEvents();
+    }
+  }
+
+private:
+  bool peint_;
 };
 
-// "S" -> "C" -> "R": three preset loads. Arguments: the graph windows' outer size.
+// "S" -> "C" -> "R": three preset loads. Arguments: the graph windows' outer size, painted.
 void BM_prereglage(benchmark::State& etat)
 {
-  toutouvert t(static_cast<int>(etat.range(0)), static_cast<int>(etat.range(1)));
+  toutouvert t(static_cast<int>(etat.range(0)), static_cast<int>(etat.range(1)), etat.range(2) != 0);
   for (auto _ : etat) {
     t.prereglage(1);
     t.prereglage(2);
@@ -181,15 +194,16 @@ void BM_prereglage(benchmark::State& etat)
                                                           benchmark::Counter::kInvert);
 }
 
-// 100 steps of the fundamental's slider, each one action. Arguments: the graph windows' size.
+// 100 steps of the fundamental's slider, each one action. Arguments: the graph windows' size,
+// painted.
 void BM_balayage(benchmark::State& etat)
 {
-  toutouvert t(static_cast<int>(etat.range(0)), static_cast<int>(etat.range(1)));
+  toutouvert t(static_cast<int>(etat.range(0)), static_cast<int>(etat.range(1)), etat.range(2) != 0);
   curseur& c = t.a.logique.fensynth.Vramp[1];
   for (auto _ : etat) {
     for (int i = 0; i < 100; ++i) {
       c.setPosition(c.Position() == 100 ? 0 : c.Position() + 1);
-      t.a.actualisetout();
+      t.fin();
     }
   }
 }
@@ -227,17 +241,22 @@ BENCHMARK(BM_retrace)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-// Start sizes (the windows as they open) and full HD.
+// Start sizes (the windows as they open) and full HD; the drawings alone, then with the windows
+// painted.
 BENCHMARK(BM_prereglage)
-    ->Args({0, 0})
-    ->Args({1920, 1080})
+    ->Args({0, 0, 0})
+    ->Args({0, 0, 1})
+    ->Args({1920, 1080, 0})
+    ->Args({1920, 1080, 1})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 BENCHMARK(BM_balayage)
-    ->Args({0, 0})
-    ->Args({1920, 1080})
+    ->Args({0, 0, 0})
+    ->Args({0, 0, 1})
+    ->Args({1920, 1080, 0})
+    ->Args({1920, 1080, 1})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

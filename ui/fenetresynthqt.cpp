@@ -86,11 +86,17 @@ QLabel* fenetresynthqt::etiquette(const QString& texte, QRect place, QWidget* pa
 }
 
 template <class W>
+W* fenetresynthqt::suis(W* w)
+{
+  instruments_.push_back({w, [w] { return w->apparence(); }, std::nullopt});
+  return w;
+}
+
+template <class W>
 W* fenetresynthqt::relie(W* w)
 {
   w->apresaction = actualisetout_;
-  instruments_.push_back(w);
-  return w;
+  return suis(w);
 }
 
 void fenetresynthqt::construitgauche()
@@ -135,7 +141,7 @@ void fenetresynthqt::construitgauche()
   auto* nummoy = new widgetchiffres([this] { return QString::number(l_.VrNummoy.Value()); },
       l_.VrNummoy.Digits(), client_);
   nummoy->setGeometry(16, 96, 57, 33);
-  instruments_.push_back(nummoy);
+  suis(nummoy);
   auto* moy = relie(new widgetcurseur(l_.VrSlidermoy, client_));
   moy->setGeometry(24, 136, 33, 185);
   moy->setObjectName(QStringLiteral("VrSlidermoy"));
@@ -153,7 +159,7 @@ void fenetresynthqt::construitgauche()
     auto* numamp = new widgetchiffres([this, i] { return QString::number(l_.VrNumamp[i].Value()); },
         l_.VrNumamp[i].Digits(), client_);
     numamp->setGeometry(colonne(k), 112, 25, 17);
-    instruments_.push_back(numamp);
+    suis(numamp);
     auto* amp = relie(new widgetcurseur(l_.Vramp[i], client_));
     amp->setGeometry(colonne(k), 136, 25, 185);
     amp->setObjectName(QStringLiteral("Vramp%1").arg(k));
@@ -165,7 +171,7 @@ void fenetresynthqt::construitgauche()
     auto* numph = new widgetchiffres([this, i] { return QString::number(l_.VrNumph[i].Value()); },
         l_.VrNumph[i].Digits(), client_);
     numph->setGeometry(colonne(k), 384, 25, 25);
-    instruments_.push_back(numph);
+    suis(numph);
   }
   etiquette(QStringLiteral(" %"), QRect(488, 112, 0, 0), client_, 13, false)->setObjectName(QStringLiteral("Label7"));
   etiquette(QStringLiteral(" d° "), QRect(488, 384, 0, 0), client_, 13, false)->setObjectName(QStringLiteral("Label8"));
@@ -221,7 +227,7 @@ void fenetresynthqt::construitdroite()
 
   auto* schema = new imagefiltre([this] { return l_.VrBitmapImage1; }, client_);
   schema->setGeometry(512, 120, 165, 66);
-  instruments_.push_back(schema);
+  suis(schema);
 
   auto* g3 = groupe(QStringLiteral("Bande pass -3dB"), QRect(680, 120, 97, 65), client_,
                     police(QStringLiteral("MS Sans Serif"), 11, false));
@@ -230,7 +236,7 @@ void fenetresynthqt::construitdroite()
   auto* num3 = new widgetchiffres([this] { return QString::number(l_.VrNum3.Value()); },
       l_.VrNum3.Digits(), g3);
   num3->setGeometry(8, 24, 49, 25);
-  instruments_.push_back(num3);
+  suis(num3);
   Label13_ = variable(etiquette(QString(), QRect(65, 28, 30, 16), g3, 11, true), "Label13");
 
   etiquette(QStringLiteral("f0="), QRect(512, 232, 0, 0), client_, 19, true)->setObjectName(QStringLiteral("Label9"));
@@ -244,7 +250,7 @@ void fenetresynthqt::construitdroite()
     l_.entrefrqmanu();
     actualisetout_();
   };
-  instruments_.push_back(num1);
+  suis(num1);
   VrNum1_ = num1;
   // "mHz" takes two pixels more than the designed width, up to " m=".
   Label11_ = variable(etiquette(QString(), QRect(616, 208, 30, 18), client_, 15, true), "Label11");
@@ -271,7 +277,7 @@ void fenetresynthqt::construitdroite()
   auto* m = new widgetchiffres([this] { return QString::fromStdString(l_.VrDigitGroup1.texte()); },
       l_.VrDigitGroup1.Digits(), client_);
   m->setGeometry(680, 200, 89, 33);
-  instruments_.push_back(m);
+  suis(m);
   auto* glissiere = relie(new widgetbarre(l_.VrTrackBar1, client_));
   glissiere->setGeometry(696, 248, 49, 97);
   glissiere->setObjectName(QStringLiteral("VrTrackBar1"));
@@ -310,8 +316,14 @@ void fenetresynthqt::synchronise()
   GroupBox3_->setVisible(l_.GroupBox3.Visible);
   VrCheckLed13_->setVisible(l_.VrCheckLed[13].Visible);
   VrNum1_->setVisible(l_.VrNum1.Visible);
-  for (QWidget* w : instruments_) {
-    w->update();
+  // Only the instruments whose display changed are painted again: a slider step repaints its
+  // slider and its number, not the whole window.
+  for (suivi& i : instruments_) {
+    QString a = i.apparence();
+    if (a != i.montree) {
+      i.montree = std::move(a);
+      i.w->update();
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "synth/fensynth.h"
@@ -39,7 +40,15 @@ private:
   QWidget* client_ = nullptr; // the controls' area, below the menu bar
   QMenu* outils_ = nullptr;
   std::function<void()> actualisetout_;
-  std::vector<QWidget*> instruments_;
+  // The painted instruments, each with what it showed when last painted.
+  struct suivi {
+    QWidget* w;
+    std::function<QString()> apparence;
+    std::optional<QString> montree;
+  };
+  std::vector<suivi> instruments_;
+  template <class W>
+  W* suis(W* w);
   QLabel* Label2_ = nullptr;
   QLabel* Label5_ = nullptr;
   QLabel* Label6_ = nullptr;

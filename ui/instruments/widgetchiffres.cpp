@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <array>
 
 namespace {
@@ -40,10 +42,27 @@ widgetchiffres::widgetchiffres(std::function<QString()> texte, int chiffres, QWi
 
 void widgetchiffres::paintEvent(QPaintEvent*)
 {
-  QPainter p(this);
+  // The displays of a window show the same few texts again and again (a preset load sets twelve
+  // amplitudes): each text is drawn once per size and kept as a picture.
+  const QString t = texte_();
+  const qreal dpr = devicePixelRatioF();
+  const QString cle = QStringLiteral("chiffres|%1|%2|%3|%4|%5").arg(width()).arg(height()).arg(dpr).arg(chiffres_).arg(t);
+  QPixmap image;
+  if (!QPixmapCache::find(cle, &image)) {
+    image = QPixmap((QSizeF(size()) * dpr).toSize());
+    image.setDevicePixelRatio(dpr);
+    QPainter p(&image);
+    dessine(p, t);
+    p.end();
+    QPixmapCache::insert(cle, image);
+  }
+  QPainter(this).drawPixmap(0, 0, image);
+}
+
+void widgetchiffres::dessine(QPainter& p, const QString& t) const
+{
   p.fillRect(rect(), Qt::black);
   p.setRenderHint(QPainter::Antialiasing);
-  const QString t = texte_();
   int cellules = 0;
   for (QChar ch : t) {
     cellules += ch != '.';

@@ -1,11 +1,16 @@
 #pragma once
 // Green-on-black seven-segment display of a text (digits, "-", "."), read from its model at each
 // paint; it can report clicks.
+#include <QString>
 #include <QWidget>
 #include <functional>
 
+class QPainter;
+
 class widgetchiffres : public QWidget {
 public:
+  // What the widget shows of its model: it is painted anew when this changes.
+  QString apparence() const { return texte_(); }
   // texte: what the display shows; chiffres: the number of digit cells at least.
   widgetchiffres(std::function<QString()> texte, int chiffres, QWidget* parent);
 
@@ -16,6 +21,7 @@ protected:
   void mousePressEvent(QMouseEvent* e) override;
 
 private:
+  void dessine(QPainter& p, const QString& t) const;
   std::function<QString()> texte_;
   int chiffres_;
 };

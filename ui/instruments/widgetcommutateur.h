@@ -6,6 +6,8 @@
 
 class widgetcommutateur : public instrument {
 public:
+  // What the widget shows of its model: it is painted anew when this changes.
+  QString apparence() const { return QString::number(m_.Offset()); }
   widgetcommutateur(commutateur& modele, QWidget* parent);
 
 protected:

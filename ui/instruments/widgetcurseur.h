@@ -6,6 +6,8 @@
 
 class widgetcurseur : public instrument {
 public:
+  // What the widget shows of its model: it is painted anew when this changes.
+  QString apparence() const { return QStringLiteral("%1 %2 %3").arg(m_.Position()).arg(m_.MinValue()).arg(m_.MaxValue()); }
   widgetcurseur(curseur& modele, QWidget* parent);
 
 protected:

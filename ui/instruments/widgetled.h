@@ -8,6 +8,8 @@
 
 class widgetled : public instrument {
 public:
+  // What the widget shows of its model: it is painted anew when this changes.
+  QString apparence() const { return m_.Checked() ? QStringLiteral("1") : QStringLiteral("0"); }
   widgetled(led& modele, const QString& legende, QWidget* parent, QColor allumee = QColor(40, 230, 60));
 
   const QString& legende() const { return legende_; }

@@ -7,6 +7,8 @@
 
 class widgetmolette : public instrument {
 public:
+  // What the widget shows of its model: it is painted anew when this changes.
+  QString apparence() const { return QString::number(m_.Position()); }
   widgetmolette(molette& modele, QWidget* parent);
 
 protected:
