@@ -3,7 +3,9 @@
 // most once per action.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
+#include <map>
 #include <array>
 #include <functional>
 #include <string>
@@ -170,4 +172,83 @@ TEST(LotDessins, APresetClickDrawsEveryPictureOnce)
   EXPECT_TRUE(g.a.lot.enattente());
   EXPECT_TRUE(QTest::qWaitFor([&] { return dessins[0] == 2; }));
   EXPECT_FALSE(g.a.lot.enattente());
+}
+
+namespace {
+
+// Counts the paint events of the widgets it watches.
+class compteurpeintures : public QObject {
+public:
+  std::map<QObject*, int> peintures;
+
+protected:
+  bool eventFilter(QObject* objet, QEvent* e) override
+  {
+    if (e->type() == QEvent::Paint) {
+      ++peintures[objet];
+    }
+    return false;
+  }
+};
+
+} // namespace
+
+// After an action only the instruments whose display changed are painted again, and each
+// seven-segment display shows its own text.
+TEST(LotDessins, AnActionRepaintsOnlyTheInstrumentsThatChanged)
+{
+  programmeqt g;
+  auto trouve = [&](const char* nom) {
+    QWidget* w = g.a.synth->findChild<QWidget*>(QString::fromLatin1(nom));
+    EXPECT_NE(w, nullptr) << nom;
+    return w;
+  };
+  QWidget* curseur3 = trouve("Vramp3");
+  QWidget* chiffres3 = trouve("VrNumamp3");
+  QWidget* chiffres4 = trouve("VrNumamp4");
+  ASSERT_TRUE(curseur3 && chiffres3 && chiffres4);
+  const QImage zero = chiffres3->grab().toImage();
+  EXPECT_EQ(zero, chiffres4->grab().toImage()) << "both show 0";
+  QApplication::processEvents();
+  compteurpeintures compteur;
+  const char* autres[] = {"Vramp4", "VrNumamp4", "VrNumph3", "VrSwitch3", "VrCheckLed5", "VrNummoy", "VrWheel1"};
+  for (QWidget* w : {curseur3, chiffres3}) {
+    w->installEventFilter(&compteur);
+  }
+  for (const char* nom : autres) {
+    trouve(nom)->installEventFilter(&compteur);
+  }
+  curseur3->setFocus();
+  QTest::keyClick(curseur3, Qt::Key_Up);
+  ASSERT_EQ(g.a.logique.etat.amp[3], 5);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return compteur.peintures[chiffres3] > 0 && compteur.peintures[curseur3] > 0; }));
+  QApplication::processEvents();
+  for (const char* nom : autres) {
+    EXPECT_EQ(compteur.peintures[trouve(nom)], 0) << nom;
+  }
+  // "5" is not "0", and a display drawn again with its old text is the picture it had.
+  EXPECT_NE(chiffres3->grab().toImage(), chiffres4->grab().toImage());
+  QTest::keyClick(curseur3, Qt::Key_Down);
+  ASSERT_EQ(g.a.logique.etat.amp[3], 0);
+  EXPECT_EQ(chiffres3->grab().toImage(), zero);
+  // A light another one turned off, and a slider whose range the dialog changed, are painted.
+  QWidget* sansfiltre = trouve("VrCheckLed14");
+  QWidget* moyenne = trouve("VrSlidermoy");
+  ASSERT_TRUE(sansfiltre && moyenne);
+  sansfiltre->installEventFilter(&compteur);
+  moyenne->installEventFilter(&compteur);
+  QApplication::processEvents();
+  compteur.peintures.clear();
+  QWidget* passebas = trouve("VrCheckLed15");
+  ASSERT_TRUE(passebas);
+  QTest::mouseClick(passebas, Qt::LeftButton, {}, QPoint(8, passebas->height() / 2));
+  ASSERT_EQ(g.a.logique.etat.typefiltre, 'B');
+  EXPECT_TRUE(QTest::qWaitFor([&] { return compteur.peintures[sansfiltre] > 0; }));
+  EXPECT_EQ(compteur.peintures[moyenne], 0);
+  g.a.logique.Form2.initparamsignal();
+  g.a.logique.Form2.VrNumEdit2.setValue(2);
+  g.a.logique.Form2.OKbuttClick();
+  g.a.actualisetout();
+  ASSERT_EQ(g.a.logique.fensynth.VrSlidermoy.MaxValue(), 200);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return compteur.peintures[moyenne] > 0; }));
 }

@@ -141,6 +141,7 @@ void fenetresynthqt::construitgauche()
   auto* nummoy = new widgetchiffres([this] { return QString::number(l_.VrNummoy.Value()); },
       l_.VrNummoy.Digits(), client_);
   nummoy->setGeometry(16, 96, 57, 33);
+  nummoy->setObjectName(QStringLiteral("VrNummoy"));
   suis(nummoy);
   auto* moy = relie(new widgetcurseur(l_.VrSlidermoy, client_));
   moy->setGeometry(24, 136, 33, 185);
@@ -159,6 +160,7 @@ void fenetresynthqt::construitgauche()
     auto* numamp = new widgetchiffres([this, i] { return QString::number(l_.VrNumamp[i].Value()); },
         l_.VrNumamp[i].Digits(), client_);
     numamp->setGeometry(colonne(k), 112, 25, 17);
+    numamp->setObjectName(QStringLiteral("VrNumamp%1").arg(k));
     suis(numamp);
     auto* amp = relie(new widgetcurseur(l_.Vramp[i], client_));
     amp->setGeometry(colonne(k), 136, 25, 185);
@@ -171,6 +173,7 @@ void fenetresynthqt::construitgauche()
     auto* numph = new widgetchiffres([this, i] { return QString::number(l_.VrNumph[i].Value()); },
         l_.VrNumph[i].Digits(), client_);
     numph->setGeometry(colonne(k), 384, 25, 25);
+    numph->setObjectName(QStringLiteral("VrNumph%1").arg(k));
     suis(numph);
   }
   etiquette(QStringLiteral(" %"), QRect(488, 112, 0, 0), client_, 13, false)->setObjectName(QStringLiteral("Label7"));
