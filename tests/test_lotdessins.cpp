@@ -245,6 +245,15 @@ TEST(LotDessins, AnActionRepaintsOnlyTheInstrumentsThatChanged)
   ASSERT_EQ(g.a.logique.etat.typefiltre, 'B');
   EXPECT_TRUE(QTest::qWaitFor([&] { return compteur.peintures[sansfiltre] > 0; }));
   EXPECT_EQ(compteur.peintures[moyenne], 0);
+  // Low-pass to high-pass: two lights apart from each other, the first one turned off by code.
+  passebas->installEventFilter(&compteur);
+  QApplication::processEvents();
+  compteur.peintures.clear();
+  QWidget* passehaut = trouve("VrCheckLed16");
+  ASSERT_TRUE(passehaut);
+  QTest::mouseClick(passehaut, Qt::LeftButton, {}, QPoint(8, passehaut->height() / 2));
+  ASSERT_EQ(g.a.logique.etat.typefiltre, 'H');
+  EXPECT_TRUE(QTest::qWaitFor([&] { return compteur.peintures[passebas] > 0; }));
   g.a.logique.Form2.initparamsignal();
   g.a.logique.Form2.VrNumEdit2.setValue(2);
   g.a.logique.Form2.OKbuttClick();
