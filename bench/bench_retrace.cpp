@@ -241,25 +241,21 @@ BENCHMARK(BM_retrace)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-// Start sizes (the windows as they open) and full HD; the drawings alone, then with the windows
-// painted.
-BENCHMARK(BM_prereglage)
-    ->Args({0, 0, 0})
-    ->Args({0, 0, 1})
-    ->Args({1920, 1080, 0})
-    ->Args({1920, 1080, 1})
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+// The cases of the whole actions: start sizes (the windows as they open) then full HD, each with
+// the drawings alone, then with the windows painted.
+void casactions(benchmark::internal::Benchmark* b)
+{
+  b->Args({0, 0, 0})
+      ->Args({0, 0, 1})
+      ->Args({1920, 1080, 0})
+      ->Args({1920, 1080, 1})
+      ->Unit(benchmark::kMillisecond)
+      ->Repetitions(5)
+      ->ReportAggregatesOnly(true);
+}
 
-BENCHMARK(BM_balayage)
-    ->Args({0, 0, 0})
-    ->Args({0, 0, 1})
-    ->Args({1920, 1080, 0})
-    ->Args({1920, 1080, 1})
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_prereglage)->Apply(casactions);
+BENCHMARK(BM_balayage)->Apply(casactions);
 
 int main(int argc, char** argv)
 {

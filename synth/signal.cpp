@@ -30,6 +30,12 @@ double somme(const etatsynth& e, double y, const tablerang& amps, const tableran
   return y;
 }
 
+// Bit for bit (-0 is not 0 here: the sines of the sums must be the very same).
+bool memes(const double* a, const double* b, std::size_t n)
+{
+  return n == 0 || std::memcmp(a, b, n * sizeof(double)) == 0;
+}
+
 // The sines of a series of instants, kept for the next drawings: between two slider steps of an
 // amplitude, the frequency, the phases and the instants are the same, and the sines are most of
 // the cost of a curve. A rank's sines are computed when first needed, and again only when its
@@ -38,7 +44,6 @@ constexpr int entree = 13, sortant = 14;
 
 struct memoire {
   int genre = -1; // k = 1..12: harmonic k alone; entree, sortant: the sums
-
   double frequence = 0;
   std::vector<double> instants;
   std::array<std::vector<double>, 13> sinus; // per rank, one per instant
@@ -73,14 +78,6 @@ public:
   }
 
 private:
-public:
-  // Bit for bit (-0 is not 0 here: the sines of the sums must be the very same).
-  static bool memes(const double* a, const double* b, std::size_t n)
-  {
-    return n == 0 || std::memcmp(a, b, n * sizeof(double)) == 0;
-  }
-
-private:
   std::array<memoire, 16> cases_;
   std::uint64_t horloge_ = 0;
 };
@@ -95,12 +92,13 @@ memoires& memoiresdufil()
 const std::vector<double>& sinusde(memoire& m, int n, double phase)
 {
   const auto i = static_cast<std::size_t>(n);
-  if (!m.fait[i] || !memoires::memes(&m.phases[i], &phase, 1)) {
+  if (!m.fait[i] || !memes(&m.phases[i], &phase, 1)) {
     std::vector<double>& s = m.sinus[i];
     s.resize(m.instants.size());
+    const bool desommes = m.genre == entree || m.genre == sortant;
     for (std::size_t j = 0; j < s.size(); ++j) {
-      s[j] = std::sin(m.genre == entree || m.genre == sortant ? argument(m.frequence, n, phase, m.instants[j])
-                                   : argumentharmonique(m.frequence, n, phase, m.instants[j]));
+      const double t = m.instants[j];
+      s[j] = std::sin(desommes ? argument(m.frequence, n, phase, t) : argumentharmonique(m.frequence, n, phase, t));
     }
     m.fait[i] = true;
     m.phases[i] = phase;

@@ -232,26 +232,26 @@ TEST(LotDessins, AnActionRepaintsOnlyTheInstrumentsThatChanged)
   ASSERT_EQ(g.a.logique.etat.amp[3], 0);
   EXPECT_EQ(chiffres3->grab().toImage(), zero);
   // A light another one turned off, and a slider whose range the dialog changed, are painted.
+  // A click on a light, counting from then on.
+  auto clique = [&](QWidget* lumiere) {
+    QApplication::processEvents();
+    compteur.peintures.clear();
+    QTest::mouseClick(lumiere, Qt::LeftButton, {}, QPoint(8, lumiere->height() / 2));
+  };
   QWidget* sansfiltre = trouve("VrCheckLed14");
   QWidget* moyenne = trouve("VrSlidermoy");
-  ASSERT_TRUE(sansfiltre && moyenne);
-  sansfiltre->installEventFilter(&compteur);
-  moyenne->installEventFilter(&compteur);
-  QApplication::processEvents();
-  compteur.peintures.clear();
   QWidget* passebas = trouve("VrCheckLed15");
-  ASSERT_TRUE(passebas);
-  QTest::mouseClick(passebas, Qt::LeftButton, {}, QPoint(8, passebas->height() / 2));
+  QWidget* passehaut = trouve("VrCheckLed16");
+  ASSERT_TRUE(sansfiltre && moyenne && passebas && passehaut);
+  for (QWidget* w : {sansfiltre, moyenne, passebas}) {
+    w->installEventFilter(&compteur);
+  }
+  clique(passebas);
   ASSERT_EQ(g.a.logique.etat.typefiltre, 'B');
   EXPECT_TRUE(QTest::qWaitFor([&] { return compteur.peintures[sansfiltre] > 0; }));
   EXPECT_EQ(compteur.peintures[moyenne], 0);
   // Low-pass to high-pass: two lights apart from each other, the first one turned off by code.
-  passebas->installEventFilter(&compteur);
-  QApplication::processEvents();
-  compteur.peintures.clear();
-  QWidget* passehaut = trouve("VrCheckLed16");
-  ASSERT_TRUE(passehaut);
-  QTest::mouseClick(passehaut, Qt::LeftButton, {}, QPoint(8, passehaut->height() / 2));
+  clique(passehaut);
   ASSERT_EQ(g.a.logique.etat.typefiltre, 'H');
   EXPECT_TRUE(QTest::qWaitFor([&] { return compteur.peintures[passebas] > 0; }));
   g.a.logique.Form2.initparamsignal();
