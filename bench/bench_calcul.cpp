@@ -2,8 +2,10 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/etatexigeant.h"
-#include "synth/extremes.h"
-#include "synth/filtres.h"
+#include "drawings/plagetemps.h"
+#include "physics/filtres.h"
+
+using namespace harmonie;
 
 
 static void BM_calculsortie_calculextremes(benchmark::State& etat)

@@ -7,8 +7,10 @@
 #include <cstdlib>
 
 #include "bench/etatexigeant.h"
-#include "synth/mesures.h"
+#include "physics/mesures.h"
 #include "ui/fenetremesuresqt.h"
+
+using namespace harmonie;
 
 namespace {
 

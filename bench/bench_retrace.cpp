@@ -7,8 +7,8 @@
 #include <cstdlib>
 
 #include "bench/etatexigeant.h"
-#include "synth/retrace.h"
-#include "synth/tracebode.h"
+#include "windows/rafraichissement.h"
+#include "drawings/bode.h"
 #include "ui/applicationqt.h"
 #include "ui/imageqt.h"
 #ifdef HF_PLANCHER
@@ -18,6 +18,8 @@
 #include "tests/support/enregistreur.h"
 #include "ui/couleurqt.h"
 #endif
+
+using namespace harmonie;
 
 namespace {
 

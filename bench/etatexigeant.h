@@ -1,7 +1,9 @@
 #pragma once
 // A demanding state for the benchmarks: all twelve harmonics on, a low-pass filter, harmonics 1,
 // 3 and 5 and the ideal square wave shown, the output curve, a mean of 25 %.
-#include "synth/etat.h"
+#include "physics/etat.h"
+
+using namespace harmonie;
 
 inline etatsynth etatexigeant()
 {

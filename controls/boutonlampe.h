@@ -6,6 +6,8 @@
 
 #include "controls/evenement.h"
 
+namespace harmonie {
+
 class boutonlampe {
 public:
   static constexpr int toucheentree = 13;
@@ -35,3 +37,5 @@ public:
 private:
   bool actif_ = false;
 };
+
+} // namespace harmonie

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <climits>
 
+namespace harmonie {
+
 champnum::champnum(long long min, long long max, std::optional<long long> valeur)
     : MinValue(min), MaxValue(max)
 {
@@ -61,3 +63,5 @@ void champnum::retour()
     texte_.pop_back();
   }
 }
+
+} // namespace harmonie

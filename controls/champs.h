@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace harmonie {
+
 // Numeric field without decimals. Its text is always an optional leading "-" followed by digits
 // (forme): typing accepts digits, backspace and the minus key, which toggles the leading "-".
 // Its Value is the text read as a whole number: an empty text reads as MinValue, a text that is
@@ -40,3 +42,5 @@ private:
 struct champtexte {
   std::string Text;
 };
+
+} // namespace harmonie

@@ -5,6 +5,8 @@
 
 #include "controls/evenement.h"
 
+namespace harmonie {
+
 class commutateur {
 public:
   explicit commutateur(int offset = 1) : offset_(std::clamp(offset, 0, 3)) {}
@@ -19,3 +21,5 @@ public:
 private:
   int offset_;
 };
+
+} // namespace harmonie

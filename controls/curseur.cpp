@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 
+namespace harmonie {
+
 curseur::curseur(int min, int max, int position, int increment)
     : min_(min), max_(std::max(min, max)), position_(std::clamp(position, min_, max_)),
       increment_(increment)
@@ -34,3 +36,5 @@ void curseur::setMaxValue(int v)
   }
   setPosition(position_);
 }
+
+} // namespace harmonie

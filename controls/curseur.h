@@ -4,6 +4,8 @@
 // pushes the position.
 #include "controls/evenement.h"
 
+namespace harmonie {
+
 class curseur {
 public:
   explicit curseur(int min = 0, int max = 100, int position = 0, int increment = 5);
@@ -33,3 +35,5 @@ private:
   static int augmente(int p, long long d);
   int min_, max_, position_, increment_;
 };
+
+} // namespace harmonie

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <functional>
 
+namespace harmonie {
+
 using evenement = std::function<void()>;
 
 inline void declenche(const evenement& ev)
@@ -21,3 +23,5 @@ inline void changeborne(int& valeur, int v, int min, int max, const evenement& e
     declenche(ev);
   }
 }
+
+} // namespace harmonie

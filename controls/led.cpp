@@ -1,5 +1,7 @@
 #include "controls/led.h"
 
+namespace harmonie {
+
 void led::setChecked(bool c)
 {
   if (c == coche_) {
@@ -42,3 +44,5 @@ void groupeled::coche(led& l)
     declenche(l.OnChange);
   }
 }
+
+} // namespace harmonie

@@ -6,6 +6,8 @@
 
 #include "controls/evenement.h"
 
+namespace harmonie {
+
 class led {
 public:
   explicit led(bool coche = false) : coche_(coche) {}
@@ -33,3 +35,5 @@ private:
   void coche(led& l);
   std::vector<led*> membres_;
 };
+
+} // namespace harmonie

@@ -7,6 +7,8 @@
 
 #include "controls/evenement.h"
 
+namespace harmonie {
+
 class molette {
 public:
   static constexpr int MinValue = 100;
@@ -55,3 +57,5 @@ public:
 private:
   int position_ = MinValue;
 };
+
+} // namespace harmonie

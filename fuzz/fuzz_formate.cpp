@@ -4,7 +4,9 @@
 #include <cstring>
 
 #include "fuzz/entree.h"
-#include "graph/foncbase.h"
+#include "graph/nombrestexte.h"
+
+using namespace harmonie;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t taille)
 {

@@ -2,7 +2,9 @@
 #include <cmath>
 
 #include "fuzz/entree.h"
-#include "graph/foncbase.h"
+#include "graph/nombrestexte.h"
+
+using namespace harmonie;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t taille)
 {

@@ -4,6 +4,8 @@
 #include "fuzz/entree.h"
 #include "tests/support/invariants.h"
 
+using namespace harmonie;
+
 inline void verifieprogramme(const banc& b)
 {
   const std::string m = verifieinvariants(b);

@@ -2,9 +2,11 @@
 
 #include <cmath>
 
-#include "graph/fongraph.h"
-#include "graph/foncbase.h"
-#include "graph/nombres.h"
+#include "graph/echelle.h"
+#include "graph/nombrestexte.h"
+#include "graph/arrondis.h"
+
+namespace harmonie {
 
 namespace {
 
@@ -113,3 +115,5 @@ void traceaxes(cible& c, int W, int H, const param& p, double pasx, double pasy,
   c.PenColor(p.coulaxes);
   ligne(c, margex, rang, W - margex, rang);
 }
+
+} // namespace harmonie

@@ -2,7 +2,9 @@
 // Graduations, labels, grid and axes inside the plot frame of a W x H target:
 // rows margey (top) to H - margey (bottom), columns margex (left) to W - margex (right).
 #include "graph/cible.h"
-#include "graph/param.h"
+#include "graph/reglagesgraphe.h"
+
+namespace harmonie {
 
 // The plot frame's margins, which every graph drawn on these axes maps its values into.
 constexpr int margex = 15; // left and right
@@ -29,3 +31,5 @@ void traceaxes(cible& c, int W, int H, const param& p, double pasx, double pasy,
 
 // Most graduations one axis draws; a walk whose step no longer moves the running value stops.
 constexpr int graduationsmax = 10000;
+
+} // namespace harmonie

@@ -17,6 +17,8 @@
 
 #include "graph/couleurs.h"
 
+namespace harmonie {
+
 enum class stylecrayon { psSolid, psDot };
 
 // The state a new canvas starts with.
@@ -71,3 +73,5 @@ private:
   image& img_;
   std::unique_ptr<cible> bitmap_;
 };
+
+} // namespace harmonie

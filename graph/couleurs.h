@@ -2,6 +2,8 @@
 // Colours as 32-bit values in the 0x00BBGGRR layout; the Qt layer converts them once.
 #include <cstdint>
 
+namespace harmonie {
+
 using couleur = std::uint32_t;
 
 constexpr couleur rgb(unsigned r, unsigned g, unsigned b)
@@ -28,3 +30,5 @@ constexpr couleur clPurple = rgb(128, 0, 128);
 constexpr couleur clOlive = rgb(128, 128, 0);
 constexpr couleur clTeal = rgb(0, 128, 128);
 constexpr couleur clNavy = rgb(0, 0, 128);
+
+} // namespace harmonie

@@ -14,6 +14,8 @@
 #include "ui/servicesqt.h"
 #include "ui/traductions.h"
 
+using namespace harmonie;
+
 namespace {
 
 // The state options checked against the controls of a program's logic, the message of the

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "graph/axes.h"
-#include "graph/fongraph.h"
+#include "graph/echelle.h"
 #include "tests/support/enregistreur.h"
+
+using namespace harmonie;
 
 namespace {
 constexpr int W = 500, H = 300;

@@ -24,6 +24,8 @@
 #include "ui/champnumqt.h"
 #include "ui/traductions.h"
 
+using namespace harmonie;
+
 namespace {
 
 // The program with its dialog opened by "Parametres", as at start: frequency field "100".

@@ -13,15 +13,17 @@
 #include <QTemporaryFile>
 #include <QXmlStreamReader>
 
-#include "graph/fongraph.h"
-#include "synth/tracespectre.h"
-#include "synth/tracetemps.h"
+#include "graph/echelle.h"
+#include "drawings/spectre.h"
+#include "drawings/graphetemps.h"
 #include "tests/support/enregistreur.h"
 #include "tests/support/etats.h"
 #include "ui/ciblepeintre.h"
 #include "ui/copievectorielle.h"
 #include "ui/couleurqt.h"
 #include "ui/imageqt.h"
+
+using namespace harmonie;
 
 namespace {
 

@@ -7,9 +7,11 @@
 #include <QTemporaryDir>
 
 #include "tests/support/banc.h"
-#include "synth/son.h"
-#include "windows/lignecommande.h"
-#include "windows/tablemesures.h"
+#include "physics/son.h"
+#include "commandline/etatcommande.h"
+#include "windows/tablesmesures.h"
+
+using namespace harmonie;
 
 namespace {
 

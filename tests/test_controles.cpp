@@ -4,13 +4,15 @@
 #include <type_traits>
 #include <vector>
 
-#include "controls/affichages.h"
+#include "controls/afficheurs.h"
 #include "controls/boutonlampe.h"
 #include "controls/champs.h"
 #include "controls/commutateur.h"
 #include "controls/curseur.h"
 #include "controls/led.h"
 #include "controls/molette.h"
+
+using namespace harmonie;
 
 // A number is never silently a control: "curseur c = 50;" would mean a minimum of 50.
 static_assert(!std::is_convertible_v<int, curseur>);

@@ -10,6 +10,8 @@
 
 #include "tests/support/invariants.h"
 
+using namespace harmonie;
+
 namespace {
 
 std::vector<std::string> textes()

@@ -4,7 +4,9 @@
 #include <numbers>
 #include <random>
 
-#include "synth/filtres.h"
+#include "physics/filtres.h"
+
+using namespace harmonie;
 
 namespace {
 constexpr double pi = std::numbers::pi;

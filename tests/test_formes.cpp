@@ -3,7 +3,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "synth/formes.h"
+#include "physics/formes.h"
+
+using namespace harmonie;
 
 namespace {
 constexpr double pi = std::numbers::pi;

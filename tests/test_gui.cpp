@@ -14,13 +14,15 @@
 #include <QTimer>
 #include <QWheelEvent>
 
-#include "synth/tracetemps.h"
+#include "drawings/graphetemps.h"
 #include "tests/support/boitesqt.h"
 #include "tests/support/enregistreur.h"
 #include "tests/support/etats.h"
 #include "tests/support/programmeqt.h"
 #include "ui/applicationqt.h"
 #include "ui/instruments/boutons.h"
+
+using namespace harmonie;
 
 namespace {
 

@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "controls/affichages.h"
-#include "graph/foncbase.h"
+#include "controls/afficheurs.h"
+#include "graph/nombrestexte.h"
 #include "tests/support/banc.h"
+
+using namespace harmonie;
 
 namespace {
 

@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "synth/tracetemps.h"
+#include "drawings/graphetemps.h"
 #include "tests/support/posteqt.h"
 #include "tests/support/programmeqt.h"
+
+using namespace harmonie;
 
 namespace {
 

@@ -4,10 +4,12 @@
 #include <numbers>
 #include <random>
 
-#include "synth/mesures.h"
-#include "synth/signal.h"
-#include "synth/sommesinus.h"
+#include "physics/mesures.h"
+#include "physics/signal.h"
+#include "physics/sommesinus.h"
 #include "support/etats.h"
+
+using namespace harmonie;
 
 namespace {
 constexpr double pi = std::numbers::pi;

@@ -11,6 +11,8 @@
 #include "tests/support/posteqt.h"
 #include "ui/servicesqt.h"
 
+using namespace harmonie;
+
 namespace {
 
 struct cas {

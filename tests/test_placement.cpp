@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "ui/fenetregrapheqt.h"
-#include "ui/fenetreparametresqt.h"
-#include "ui/fenetresynthqt.h"
+#include "ui/dialogueparametresqt.h"
+#include "ui/fenetresyntheseqt.h"
 #include "ui/placement.h"
+
+using namespace harmonie;
 
 namespace {
 

@@ -18,6 +18,8 @@
 #include "tests/support/programmeqt.h"
 #include "ui/applicationqt.h"
 
+using namespace harmonie;
+
 namespace {
 
 // Follows whether a window is blocked by a modal box (Qt then drops its close requests and

@@ -7,8 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "synth/filtres.h"
-#include "synth/signal.h"
+#include "physics/filtres.h"
+#include "physics/signal.h"
+
+using namespace harmonie;
 
 namespace {
 etatsynth sansfiltre()

@@ -5,10 +5,12 @@
 #include <cstring>
 #include <numbers>
 
-#include "synth/filtres.h"
-#include "synth/son.h"
+#include "physics/filtres.h"
+#include "physics/son.h"
 #include "tests/support/banc.h"
 #include "tests/support/etats.h"
+
+using namespace harmonie;
 
 namespace {
 

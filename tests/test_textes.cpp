@@ -20,7 +20,7 @@
 #include <set>
 #include <tuple>
 
-#include "graph/foncbase.h"
+#include "graph/nombrestexte.h"
 #include "tests/support/boitesqt.h"
 #include "tests/support/programmeqt.h"
 #include "ui/applicationqt.h"
@@ -28,6 +28,8 @@
 #include "ui/instruments/panneau.h"
 #include "ui/instruments/widgetlampe.h"
 #include "ui/instruments/widgetled.h"
+
+using namespace harmonie;
 
 namespace {
 

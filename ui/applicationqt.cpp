@@ -10,6 +10,8 @@
 #include "ui/fermeturex11.h"
 #endif
 
+namespace harmonie {
+
 namespace {
 
 // The frame assumed until the window manager has framed one of our windows: thin borders and a
@@ -199,7 +201,7 @@ void applicationqt::placeoutil(QWidget& w)
   const QMargins cadre = cadreconnu({synth.get(), graphe.get()});
   const QRect z = zone(*synth);
   w.resize(w.size().boundedTo(z.size().shrunkBy(cadre)));
-  w.move(::placeoutil(z, cadre, w.size(), synth->frameGeometry(), autres));
+  w.move(harmonie::placeoutil(z, cadre, w.size(), synth->frameGeometry(), autres));
 }
 
 void applicationqt::montremesures()
@@ -268,3 +270,5 @@ bool suiviactivation::eventFilter(QObject* objet, QEvent* e)
   }
   return false;
 }
+
+} // namespace harmonie

@@ -5,13 +5,15 @@
 
 #include "ui/fenetregrapheqt.h"
 #include "ui/fenetremesuresqt.h"
-#include "ui/fenetreparametresqt.h"
-#include "ui/fenetresynthqt.h"
+#include "ui/dialogueparametresqt.h"
+#include "ui/fenetresyntheseqt.h"
 #include "ui/imageqt.h"
 #include "ui/servicesqt.h"
-#include "ui/sonqt.h"
-#include "windows/fenbode.h"
+#include "ui/ecouteqt.h"
+#include "windows/fenetrebode.h"
 #include "windows/programme.h"
+
+namespace harmonie {
 
 // Follows which of the program's four windows was activated last, so that the dialog reloads its
 // fields only when the user comes to it from another of them.
@@ -89,3 +91,5 @@ private:
   // window, within the screen, clear of the other open windows.
   void placeoutil(QWidget& w);
 };
+
+} // namespace harmonie

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <functional>
 
+namespace harmonie {
+
 namespace {
 
 const QChar moins{QLatin1Char(champnum::moins)};
@@ -174,3 +176,5 @@ void champnumqt::dropEvent(QDropEvent* e)
   QDragLeaveEvent fin; // hides the drop cursor the drag showed
   QLineEdit::dragLeaveEvent(&fin);
 }
+
+} // namespace harmonie

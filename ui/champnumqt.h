@@ -10,6 +10,8 @@
 
 class QMenu;
 
+namespace harmonie {
+
 // Accepts exactly the texts the numeric field can hold (champnum::forme); anything else is
 // refused whole, so that no path into the line edit can bring in another character.
 class validateurnum : public QValidator {
@@ -46,3 +48,5 @@ private:
   void basculesigne();
   champnum& m_;
 };
+
+} // namespace harmonie

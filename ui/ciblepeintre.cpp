@@ -9,6 +9,8 @@
 #include "ui/couleurqt.h"
 #include "ui/outilsqt.h"
 
+namespace harmonie {
+
 namespace {
 
 
@@ -272,3 +274,5 @@ void ciblepeintre::FillRect(int x1, int y1, int x2, int y2)
     p_.fillRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)), brosse_);
   }
 }
+
+} // namespace harmonie

@@ -23,6 +23,8 @@
 
 #include "graph/cible.h"
 
+namespace harmonie {
+
 class ciblepeintre : public cible {
 public:
   explicit ciblepeintre(QPaintDevice* appareil);
@@ -82,3 +84,5 @@ private:
   QPoint position_;
   QPolygon lignes_; // the pending polyline
 };
+
+} // namespace harmonie

@@ -8,6 +8,8 @@
 
 #include "ui/ciblepeintre.h"
 
+namespace harmonie {
+
 QByteArray ensvg(int W, int H, const routinedessin& d, const QString& titre)
 {
   QByteArray octets;
@@ -59,3 +61,5 @@ QByteArray enpng(int W, int H, const routinedessin& d)
   img.save(&tampon, "PNG");
   return octets;
 }
+
+} // namespace harmonie

@@ -7,6 +7,10 @@
 
 #include "graph/cible.h"
 
+namespace harmonie {
+
 QByteArray ensvg(int W, int H, const routinedessin& d, const QString& titre);
 QByteArray enpdf(int W, int H, const routinedessin& d, const QString& titre);
 QByteArray enpng(int W, int H, const routinedessin& d);
+
+} // namespace harmonie

@@ -4,6 +4,8 @@
 
 #include "graph/couleurs.h"
 
+namespace harmonie {
+
 inline QColor versqt(couleur c)
 {
   return QColor(static_cast<int>(rouge(c)), static_cast<int>(vert(c)), static_cast<int>(bleu(c)));
@@ -14,3 +16,5 @@ inline couleur depuisqt(const QColor& c)
   return rgb(static_cast<unsigned>(c.red()), static_cast<unsigned>(c.green()),
              static_cast<unsigned>(c.blue()));
 }
+
+} // namespace harmonie

@@ -4,13 +4,15 @@
 #include <QSaveFile>
 #include <cstdio>
 
-#include "synth/mesures.h"
-#include "synth/son.h"
+#include "physics/mesures.h"
+#include "physics/son.h"
 #include "ui/copievectorielle.h"
 #include "ui/outilsqt.h"
 #include "ui/imageqt.h"
-#include "windows/fenbode.h"
-#include "windows/tablemesures.h"
+#include "windows/fenetrebode.h"
+#include "windows/tablesmesures.h"
+
+namespace harmonie {
 
 void servicesexport::copie(int W, int H, const routinedessin& dessine, const std::string& titre)
 {
@@ -91,3 +93,5 @@ int exporte(programme& p, servicesexport& s, const commande& c, QTextStream& err
   }
   return statut;
 }
+
+} // namespace harmonie

@@ -8,6 +8,8 @@
 #include "ui/lignecommandeqt.h"
 #include "windows/programme.h"
 
+namespace harmonie {
+
 // Writes `octets` to `fichier` through a temporary file in the same folder, renamed over it at
 // the end; "-" writes to standard output. On failure, the French reason.
 std::optional<QString> ecrisfichier(const QString& fichier, const QByteArray& octets);
@@ -34,3 +36,5 @@ public:
   QByteArray image; // the last copy
   std::vector<std::string> messages;
 };
+
+} // namespace harmonie

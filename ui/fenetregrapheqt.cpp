@@ -6,6 +6,8 @@
 
 #include "ui/instruments/boutons.h"
 
+namespace harmonie {
+
 vueimage::vueimage(imageqt& img, QWidget* parent) : QWidget(parent), img_(img)
 {
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -102,3 +104,5 @@ void fenetregrapheqt::closeEvent(QCloseEvent* e)
   fermeture_();
   actualisetout_();
 }
+
+} // namespace harmonie

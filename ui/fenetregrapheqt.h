@@ -4,8 +4,10 @@
 #include <QWidget>
 #include <functional>
 
-#include "synth/retrace.h"
+#include "windows/rafraichissement.h"
 #include "ui/imageqt.h"
+
+namespace harmonie {
 
 class boutonplat;
 
@@ -53,3 +55,5 @@ private:
   std::function<void()> fermeture_;
   std::function<void()> actualisetout_;
 };
+
+} // namespace harmonie

@@ -10,7 +10,9 @@
 #include <QVBoxLayout>
 
 #include "ui/outilsqt.h"
-#include "windows/tablemesures.h"
+#include "windows/tablesmesures.h"
+
+namespace harmonie {
 
 namespace {
 
@@ -170,3 +172,5 @@ void fenetremesuresqt::copie()
   donnees->setText(qt(entsv(m, QLocale::system().decimalPoint().toStdString())));
   QApplication::clipboard()->setMimeData(donnees);
 }
+
+} // namespace harmonie

@@ -6,8 +6,10 @@
 #include <QTableWidget>
 #include <QWidget>
 
-#include "synth/etat.h"
-#include "synth/mesures.h"
+#include "physics/etat.h"
+#include "physics/mesures.h"
+
+namespace harmonie {
 
 class fenetremesuresqt : public QWidget {
 public:
@@ -28,3 +30,5 @@ private:
   QTableWidget* totaux_;
   QLabel* legende_;
 };
+
+} // namespace harmonie

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <xcb/xcb.h>
 
+namespace harmonie {
+
 namespace {
 
 std::uint32_t atome(xcb_connection_t* c, const char* nom)
@@ -83,3 +85,5 @@ bool fermeturex11::nativeEventFilter(const QByteArray& type, void* message, qint
       Qt::QueuedConnection);
   return true;
 }
+
+} // namespace harmonie

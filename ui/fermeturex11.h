@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <cstdint>
 
+namespace harmonie {
+
 class fermeturex11 : public QObject, public QAbstractNativeEventFilter {
 public:
   // Watches `fenetre` from now on (nothing on a platform other than X11); owned by it.
@@ -30,3 +32,5 @@ private:
   std::uint32_t wmprotocols_ = 0;
   std::uint32_t wmdeletewindow_ = 0;
 };
+
+} // namespace harmonie

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace harmonie {
+
 bitmapqt::bitmapqt(QImage toile) : image_(std::move(toile)), toile_(&image_) {}
 
 void bitmapqt::blanchit()
@@ -65,3 +67,5 @@ void imageqt::assigne(std::unique_ptr<cible> bitmap) noexcept
     }
   }
 }
+
+} // namespace harmonie

@@ -11,6 +11,8 @@
 #include "graph/cible.h"
 #include "ui/ciblepeintre.h"
 
+namespace harmonie {
+
 class bitmapqt;
 
 class imageqt : public image {
@@ -70,3 +72,5 @@ private:
   ciblepeintre toile_;
   bool vierge_ = true; // the white is not laid yet
 };
+
+} // namespace harmonie

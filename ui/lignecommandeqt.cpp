@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <cstring>
 
+namespace harmonie {
+
 namespace {
 
 struct option {
@@ -210,3 +212,5 @@ std::variant<commande, QString> analyse(const QStringList& arguments)
   }
   return c;
 }
+
+} // namespace harmonie

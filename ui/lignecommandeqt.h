@@ -5,8 +5,10 @@
 #include <optional>
 #include <variant>
 
-#include "synth/son.h"
-#include "windows/lignecommande.h"
+#include "physics/son.h"
+#include "commandline/etatcommande.h"
+
+namespace harmonie {
 
 struct commande {
   optionsetat etat;
@@ -36,3 +38,5 @@ bool optionsqt(const QStringList& arguments);
 // The kinds of file each export writes, by the file's extension.
 enum class formatimage { svg, pdf, png };
 std::optional<formatimage> formatde(const QString& fichier);
+
+} // namespace harmonie

@@ -5,6 +5,8 @@
 #include <QString>
 #include <string>
 
+namespace harmonie {
+
 inline QString qt(const std::string& s)
 {
   return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
@@ -29,3 +31,5 @@ inline QGroupBox* groupe(const QString& titre, QRect place, QWidget* parent, con
       "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 2px; }"));
   return g;
 }
+
+} // namespace harmonie

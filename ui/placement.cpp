@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+namespace harmonie {
+
 namespace {
 
 // Wished places of the frames' top-left, from the top-left of the screen's available area.
@@ -126,3 +128,5 @@ disposition dispositiondepart(const QRect& zone, const QMargins& cadre, const fe
                                  {graphe, cadreen(d.spectres, cadre, tailles.spectres)});
   return d;
 }
+
+} // namespace harmonie

@@ -7,6 +7,8 @@
 #include <QSize>
 #include <vector>
 
+namespace harmonie {
+
 // The frame rectangle of a window whose frame's top-left is at `coin`.
 QRect cadreen(QPoint coin, const QMargins& cadre, QSize client);
 
@@ -43,3 +45,5 @@ QPoint placeoutil(const QRect& zone, const QMargins& cadre, QSize client, const 
 
 // All four at start, every window framed by `cadre`.
 disposition dispositiondepart(const QRect& zone, const QMargins& cadre, const fenetres& tailles);
+
+} // namespace harmonie

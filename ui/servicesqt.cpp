@@ -13,6 +13,8 @@
 #include "ui/couleurqt.h"
 #include "ui/outilsqt.h"
 
+namespace harmonie {
+
 void installepolices()
 {
   QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
@@ -102,3 +104,5 @@ void servicesqt::copie(int W, int H, const routinedessin& dessine, const std::st
   donnees->setData(typepng, enpng(W, H, dessine));
   QApplication::clipboard()->setMimeData(donnees);
 }
+
+} // namespace harmonie

@@ -4,7 +4,9 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "synth/services.h"
+#include "windows/services.h"
+
+namespace harmonie {
 
 class servicesqt : public services {
 public:
@@ -30,3 +32,5 @@ private:
 
 // Font families of the original platform mapped to installed ones with the same metrics.
 void installepolices();
+
+} // namespace harmonie

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QTranslator>
 
+namespace harmonie {
+
 bool chargetraductions()
 {
   static QPointer<QTranslator> installee;
@@ -20,3 +22,5 @@ bool chargetraductions()
   installee = t;
   return true;
 }
+
+} // namespace harmonie

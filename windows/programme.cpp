@@ -1,5 +1,7 @@
 #include "windows/programme.h"
 
+namespace harmonie {
+
 programme::programme(services& s, image& imagegraphe, image& imagespectre)
     : fensynth(etat, s), Form2(etat, s, fensynth), fengraphe(etat, s, imagegraphe),
       fenspectres(etat, s, imagespectre)
@@ -9,3 +11,5 @@ programme::programme(services& s, image& imagegraphe, image& imagespectre)
   Form2.relie(fenspectres);
   fensynth.montreparametres = [this] { Form2.Show(); };
 }
+
+} // namespace harmonie

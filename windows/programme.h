@@ -2,11 +2,14 @@
 // The whole program without widgets: the state and the four windows' logic, created in the
 // program's order (synthesizer window, whose creation runs depart; parameters dialog; time-graph
 // window; spectrum window) and linked to each other.
-#include "synth/etat.h"
-#include "synth/fensynth.h"
-#include "synth/services.h"
-#include "windows/fenetres.h"
-#include "windows/form2.h"
+#include "physics/etat.h"
+#include "windows/fenetresynthese.h"
+#include "windows/services.h"
+#include "windows/fenetrespectres.h"
+#include "windows/fenetretemps.h"
+#include "windows/dialogueparametres.h"
+
+namespace harmonie {
 
 class programme {
 public:
@@ -23,3 +26,5 @@ public:
   Tfengraphe fengraphe;
   Tfenspectres fenspectres;
 };
+
+} // namespace harmonie

@@ -4,6 +4,8 @@
 #include "tests/support/servicesscriptes.h"
 #include "windows/programme.h"
 
+using namespace harmonie;
+
 struct banc {
   servicesscriptes s;
   imageenregistreuse imagegraphe, imagespectre;

@@ -1,5 +1,7 @@
 #include "tests/support/enregistreur.h"
 
+using namespace harmonie;
+
 void enregistreur::MoveTo(int x, int y)
 {
   coordonnees.insert(coordonnees.end(), {x, y});

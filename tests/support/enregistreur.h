@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "graph/cible.h"
-#include "synth/retrace.h"
+#include "windows/rafraichissement.h"
+
+using namespace harmonie;
 
 struct trait {
   int x1, y1, x2, y2;

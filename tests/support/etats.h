@@ -1,8 +1,10 @@
 #pragma once
 // States for tests: the start state as the program has it once running.
-#include "synth/etat.h"
-#include "synth/extremes.h"
-#include "synth/filtres.h"
+#include "physics/etat.h"
+#include "drawings/plagetemps.h"
+#include "physics/filtres.h"
+
+using namespace harmonie;
 
 // Start values, no filter, output shown, the value range computed, demilargeur for a 500-pixel
 // wide time-graph window.

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <string>
 
-#include "graph/fongraph.h"
+#include "graph/echelle.h"
 #include "tests/support/banc.h"
+
+using namespace harmonie;
 
 inline std::string coordonneeshors(const enregistreur* r)
 {

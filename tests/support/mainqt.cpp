@@ -5,6 +5,8 @@
 
 #include "ui/traductions.h"
 
+using namespace harmonie;
+
 int main(int argc, char** argv)
 {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) {

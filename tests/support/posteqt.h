@@ -5,8 +5,10 @@
 
 #include "tests/support/servicesscriptes.h"
 #include "ui/imageqt.h"
-#include "windows/fenbode.h"
+#include "windows/fenetrebode.h"
 #include "windows/programme.h"
+
+using namespace harmonie;
 
 struct posteqt {
   servicesscriptes s;

@@ -7,6 +7,8 @@
 
 #include "ui/applicationqt.h"
 
+using namespace harmonie;
+
 struct programmeqt {
   applicationqt a;
 

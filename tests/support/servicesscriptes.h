@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "synth/services.h"
+#include "windows/services.h"
 #include "tests/support/enregistreur.h"
+
+using namespace harmonie;
 
 class servicesscriptes : public services {
 public:

@@ -4,6 +4,8 @@
 #include <QPainterPath>
 #include <cmath>
 
+namespace harmonie {
+
 boutonpoussoir::boutonpoussoir(const QString& legende, QFont police, QWidget* parent)
     : QPushButton(legende, parent)
 {
@@ -104,3 +106,5 @@ void boutonplat::paintEvent(QPaintEvent*)
     p.drawRect(rect().adjusted(3, 3, -4, -4));
   }
 }
+
+} // namespace harmonie

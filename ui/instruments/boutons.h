@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QPushButton>
 
+namespace harmonie {
+
 class boutonpoussoir : public QPushButton {
 public:
   boutonpoussoir(const QString& legende, QFont police, QWidget* parent);
@@ -30,3 +32,5 @@ private:
   void picto(QPainter& p, QRectF r) const;
   dessin dessin_;
 };
+
+} // namespace harmonie

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <algorithm>
 
+namespace harmonie {
+
 imagefiltre::imagefiltre(std::function<int()> index, QWidget* parent)
     : QWidget(parent), index_(std::move(index))
 {
@@ -58,3 +60,5 @@ void imagefiltre::paintEvent(QPaintEvent*)
   p.setRenderHint(QPainter::TextAntialiasing);
   dessine(p, rect(), index_());
 }
+
+} // namespace harmonie

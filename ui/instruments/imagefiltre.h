@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <functional>
 
+namespace harmonie {
+
 class imagefiltre : public QWidget {
 public:
   // What the widget shows of its model: it is painted anew when this changes.
@@ -21,3 +23,5 @@ protected:
 private:
   std::function<int()> index_;
 };
+
+} // namespace harmonie

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+namespace harmonie {
+
 instrument::instrument(QWidget* parent) : QWidget(parent)
 {
   setFocusPolicy(Qt::StrongFocus);
@@ -41,3 +43,5 @@ void instrument::leaveEvent(QEvent* e)
   update();
   QWidget::leaveEvent(e);
 }
+
+} // namespace harmonie

@@ -6,6 +6,8 @@
 
 class QPainter;
 
+namespace harmonie {
+
 class instrument : public QWidget {
 public:
   explicit instrument(QWidget* parent);
@@ -31,3 +33,5 @@ protected:
   void enterEvent(QEnterEvent* e) override;
   void leaveEvent(QEvent* e) override;
 };
+
+} // namespace harmonie

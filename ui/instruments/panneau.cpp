@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+namespace harmonie {
+
 panneau::panneau(QColor face, QColor ombre, QColor lumiere, QWidget* parent)
     : QWidget(parent), face_(face), ombre_(ombre), lumiere_(lumiere)
 {
@@ -21,3 +23,5 @@ void panneau::paintEvent(QPaintEvent*)
     p.drawLine(w - i, i, w - i, h - i);
   }
 }
+
+} // namespace harmonie

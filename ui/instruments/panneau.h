@@ -2,6 +2,8 @@
 // A bevelled panel: a face colour with a light and a dark edge.
 #include <QWidget>
 
+namespace harmonie {
+
 class panneau : public QWidget {
 public:
   panneau(QColor face, QColor ombre, QColor lumiere, QWidget* parent);
@@ -15,3 +17,5 @@ protected:
 private:
   QColor face_, ombre_, lumiere_;
 };
+
+} // namespace harmonie

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace harmonie {
+
 widgetbarre::widgetbarre(barre& modele, QWidget* parent) : instrument(parent), m_(modele)
 {
   setCursor(Qt::PointingHandCursor);
@@ -100,3 +102,5 @@ void widgetbarre::keyPressEvent(QKeyEvent* e)
     instrument::keyPressEvent(e);
   }
 }
+
+} // namespace harmonie

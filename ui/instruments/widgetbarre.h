@@ -1,8 +1,10 @@
 #pragma once
 // Vertical track bar bound to a track-bar model (0..1000, maximum at the top) with a tick every
 // 2 units; drag or click; the wheel and the keys (Up/Down, Page Up/Down, Home, End) step the model.
-#include "controls/affichages.h"
+#include "controls/afficheurs.h"
 #include "ui/instruments/instrument.h"
+
+namespace harmonie {
 
 class widgetbarre : public instrument {
 public:
@@ -25,3 +27,5 @@ private:
   void place(int position);
   barre& m_;
 };
+
+} // namespace harmonie

@@ -6,6 +6,8 @@
 #include <QPixmapCache>
 #include <array>
 
+namespace harmonie {
+
 namespace {
 
 // Segments a..g lit for each digit.
@@ -104,3 +106,5 @@ void widgetchiffres::mousePressEvent(QMouseEvent* e)
     surclic();
   }
 }
+
+} // namespace harmonie

@@ -7,6 +7,8 @@
 
 class QPainter;
 
+namespace harmonie {
+
 class widgetchiffres : public QWidget {
 public:
   // What the widget shows of its model: it is painted anew when this changes.
@@ -25,3 +27,5 @@ private:
   std::function<QString()> texte_;
   int chiffres_;
 };
+
+} // namespace harmonie

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <cstdlib>
 
+namespace harmonie {
+
 widgetcommutateur::widgetcommutateur(commutateur& modele, QWidget* parent)
     : instrument(parent), m_(modele)
 {
@@ -90,3 +92,5 @@ void widgetcommutateur::keyPressEvent(QKeyEvent* e)
     instrument::keyPressEvent(e);
   }
 }
+
+} // namespace harmonie

@@ -4,6 +4,8 @@
 #include "controls/commutateur.h"
 #include "ui/instruments/instrument.h"
 
+namespace harmonie {
+
 class widgetcommutateur : public instrument {
 public:
   // What the widget shows of its model: it is painted anew when this changes.
@@ -22,3 +24,5 @@ private:
   void place(int offset);
   commutateur& m_;
 };
+
+} // namespace harmonie

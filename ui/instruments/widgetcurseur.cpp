@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace harmonie {
+
 namespace {
 constexpr int hauteurcurseur = 12;
 }
@@ -142,3 +144,5 @@ void widgetcurseur::keyPressEvent(QKeyEvent* e)
     instrument::keyPressEvent(e);
   }
 }
+
+} // namespace harmonie

@@ -4,6 +4,8 @@
 #include "controls/curseur.h"
 #include "ui/instruments/instrument.h"
 
+namespace harmonie {
+
 class widgetcurseur : public instrument {
 public:
   // What the widget shows of its model: it is painted anew when this changes.
@@ -31,3 +33,5 @@ private:
   int prise_ = 0; // the row where the thumb was grabbed, and its position then
   int positionprise_ = 0;
 };
+
+} // namespace harmonie

@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+namespace harmonie {
+
 widgetlampe::widgetlampe(boutonlampe& modele, const QString& legende, QWidget* parent)
     : instrument(parent), m_(modele), legende_(legende)
 {
@@ -90,3 +92,5 @@ void widgetlampe::keyPressEvent(QKeyEvent* e)
     instrument::keyPressEvent(e);
   }
 }
+
+} // namespace harmonie

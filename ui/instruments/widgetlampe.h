@@ -7,6 +7,8 @@
 #include "controls/boutonlampe.h"
 #include "ui/instruments/instrument.h"
 
+namespace harmonie {
+
 class widgetlampe : public instrument {
 public:
   // What the widget shows of its model: it is painted anew when this changes.
@@ -28,3 +30,5 @@ private:
   QString legende_;
   bool enfonce_ = false;
 };
+
+} // namespace harmonie

@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+namespace harmonie {
+
 widgetled::widgetled(led& modele, const QString& legende, QWidget* parent, QColor allumee)
     : instrument(parent), m_(modele), legende_(legende), allumee_(allumee)
 {
@@ -65,3 +67,5 @@ void widgetled::keyPressEvent(QKeyEvent* e)
     instrument::keyPressEvent(e);
   }
 }
+
+} // namespace harmonie

@@ -6,6 +6,8 @@
 #include "controls/led.h"
 #include "ui/instruments/instrument.h"
 
+namespace harmonie {
+
 class widgetled : public instrument {
 public:
   // What the widget shows of its model: it is painted anew when this changes.
@@ -27,3 +29,5 @@ private:
   QString legende_;
   QColor allumee_;
 };
+
+} // namespace harmonie

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace harmonie {
+
 widgetmolette::widgetmolette(molette& modele, QWidget* parent) : instrument(parent), m_(modele)
 {
   setCursor(Qt::OpenHandCursor);
@@ -102,3 +104,5 @@ void widgetmolette::keyPressEvent(QKeyEvent* e)
     instrument::keyPressEvent(e);
   }
 }
+
+} // namespace harmonie

@@ -5,6 +5,8 @@
 #include "controls/molette.h"
 #include "ui/instruments/instrument.h"
 
+namespace harmonie {
+
 class widgetmolette : public instrument {
 public:
   // What the widget shows of its model: it is painted anew when this changes.
@@ -25,3 +27,5 @@ private:
   molette& m_;
   bool tourne_ = false;
 };
+
+} // namespace harmonie

@@ -1,4 +1,4 @@
 #pragma once
 #include "graph/couleurs.h"
 #include "controls/evenement.h"
-#include "synth/etat.h"
+#include "physics/etat.h"

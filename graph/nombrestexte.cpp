@@ -1,0 +1,252 @@
+#include "graph/nombrestexte.h"
+
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <charconv>
+#include <cstdlib>
+#include <locale.h>
+
+namespace harmonie {
+
+namespace {
+
+bool chiffre(char c) { return c >= '0' && c <= '9'; }
+
+// Typed entries take the decimal comma of a French keyboard as well as the point.
+bool separateur(char c) { return c == '.' || c == ','; }
+
+// Length of the longest leading part of s that is a number in valeur's syntax (0 when none).
+std::size_t longueurnombre(std::string_view s)
+{
+  std::size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+    ++i;
+  }
+  const std::size_t debutchiffres = i;
+  while (i < s.size() && chiffre(s[i])) {
+    ++i;
+  }
+  bool chiffres = i > debutchiffres;
+  std::size_t fin = chiffres ? i : 0;
+  if (i < s.size() && separateur(s[i])) {
+    std::size_t j = i + 1;
+    const std::size_t debutdecimales = j;
+    while (j < s.size() && chiffre(s[j])) {
+      ++j;
+    }
+    if (j > debutdecimales) {
+      chiffres = true;
+      fin = j;
+      i = j;
+    } else if (chiffres) {
+      // "5." reads as 5; the lone separator is not part of the number.
+      i = j;
+      fin = j;
+    }
+  }
+  if (!chiffres) {
+    return 0;
+  }
+  if (i == fin && i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
+    std::size_t j = i + 1;
+    if (j < s.size() && (s[j] == '+' || s[j] == '-')) {
+      ++j;
+    }
+    const std::size_t debutexposant = j;
+    while (j < s.size() && chiffre(s[j])) {
+      ++j;
+    }
+    if (j > debutexposant) {
+      fin = j;
+    }
+  }
+  return fin;
+}
+
+std::string_view sansblancs(std::string_view s)
+{
+  std::size_t i = 0;
+  while (i < s.size() && s[i] == ' ') {
+    ++i;
+  }
+  return s.substr(i);
+}
+
+// strtod in the "C" locale: the process locale may use a decimal comma. The text holds at most
+// one separator, already turned into a point.
+double lirenombre(const std::string& s)
+{
+  static const locale_t localec = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+  return strtod_l(s.c_str(), nullptr, localec);
+}
+
+// x with a given number of decimals in fixed or scientific notation ("d.ddde+XX"), written by
+// std::to_chars: correctly rounded like printf, and the same in every locale.
+std::string imprime(double x, std::chars_format forme, int decimales)
+{
+  // Large enough for the fixed form of the largest double with its decimals.
+  std::array<char, 400> tampon{};
+  const auto [fin, ec] = std::to_chars(tampon.data(), tampon.data() + tampon.size(), x, forme, decimales);
+  if (ec != std::errc()) {
+    return {};
+  }
+  return std::string(tampon.data(), fin);
+}
+
+// Scientific form with a given number of decimals: sign or blank, d.ddd, "E", sign, 4 digits.
+std::string sci(double x, int decimales)
+{
+  // "d.ddde+XX" (exponent of 2 or 3 digits) for the magnitude.
+  const std::string e = imprime(std::fabs(x), std::chars_format::scientific, decimales);
+  const std::size_t pose = e.find('e');
+  std::string resultat;
+  resultat += (x < 0) ? '-' : ' ';
+  resultat += e.substr(0, pose);
+  resultat += 'E';
+  resultat += e[pose + 1];
+  std::string exposant = e.substr(pose + 2);
+  while (exposant.size() < 4) {
+    exposant.insert(exposant.begin(), '0');
+  }
+  resultat += exposant;
+  return resultat;
+}
+
+} // namespace
+
+double valeur(std::string_view texte)
+{
+  const std::string_view s = sansblancs(texte);
+  const std::size_t n = longueurnombre(s);
+  if (n == 0) {
+    return 0.0;
+  }
+  std::string nombre(s.substr(0, n));
+  for (char& c : nombre) {
+    if (c == ',') {
+      c = '.';
+    }
+  }
+  return lirenombre(nombre);
+}
+
+bool estnombre(std::string_view texte)
+{
+  const std::string_view s = sansblancs(texte);
+  return !s.empty() && longueurnombre(s) == s.size();
+}
+
+std::string formesci(double x) { return sci(x, 2); }
+
+std::string formefixe(double x)
+{
+  std::string f = imprime(x, std::chars_format::fixed, 4);
+  if (f.size() < 11) {
+    f.insert(0, 11 - f.size(), ' ');
+  }
+  return f;
+}
+
+std::string nettoiexp(std::string_view s)
+{
+  if (s.size() != 11) {
+    return std::string(s);
+  }
+  // Positions count from 1 as in the form's description; index 0 is unused.
+  auto at = [&](int p) { return s[static_cast<std::size_t>(p - 1)]; };
+  if (at(2) == '0') {
+    return "0";
+  }
+  std::array<bool, 12> garde{};
+  garde.fill(true);
+  if (at(5) == '0') {
+    garde[5] = false;
+    if (at(4) == '0') {
+      garde[3] = false;
+      garde[4] = false;
+    }
+  }
+  if (at(7) == '+') {
+    garde[7] = false;
+  }
+  if (at(8) == '0' && at(9) == '0' && at(10) == '0' && at(11) == '0') {
+    for (int p = 6; p <= 11; ++p) {
+      garde[static_cast<std::size_t>(p)] = false;
+    }
+  }
+  if (at(8) == '0') {
+    garde[8] = false;
+    if (at(9) == '0') {
+      garde[9] = false;
+      if (at(10) == '0') {
+        garde[10] = false;
+      }
+    }
+  }
+  std::string resultat;
+  for (int p = 1; p <= 11; ++p) {
+    if (garde[static_cast<std::size_t>(p)]) {
+      resultat += at(p);
+    }
+  }
+  return resultat;
+}
+
+std::string formate(double x)
+{
+  if (std::isnan(x)) {
+    return "nan";
+  }
+  if (std::isinf(x)) {
+    return x < 0 ? "-inf" : "inf";
+  }
+  const std::string f = formefixe(x);
+  const double v = valeur(f);
+  if (std::fabs(v) > 400 || std::fabs(v) < 0.01) {
+    return nettoiexp(formesci(x));
+  }
+  std::size_t fin = f.size();
+  while (fin > 0 && (f[fin - 1] == '0' || f[fin - 1] == ' ')) {
+    --fin;
+  }
+  std::size_t debut = 0;
+  while (debut < fin && (f[debut] == ' ' || f[debut] == '0')) {
+    ++debut;
+  }
+  std::string resultat = f.substr(debut, fin - debut);
+  if (!resultat.empty() && resultat.back() == '.') {
+    resultat.pop_back();
+  }
+  return resultat;
+}
+
+double arrondi(int n, double x)
+{
+  if (!std::isfinite(x)) {
+    return x;
+  }
+  const int decimales = n < 1 ? 1 : (n > 17 ? 17 : n);
+  return valeur(sci(x, decimales));
+}
+
+std::string formatenu(double x)
+{
+  std::string s = formate(x);
+  s.erase(0, std::min(s.find_first_not_of(' '), s.size()));
+  return s;
+}
+
+std::optional<long long> entier(std::string_view texte)
+{
+  texte.remove_prefix(std::min(texte.find_first_not_of(' '), texte.size()));
+  long long v = 0;
+  const char* fin = texte.data() + texte.size();
+  const auto [ptr, ec] = std::from_chars(texte.data(), fin, v);
+  if (texte.empty() || ec != std::errc() || ptr != fin) {
+    return std::nullopt;
+  }
+  return v;
+}
+
+} // namespace harmonie

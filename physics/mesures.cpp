@@ -1,0 +1,110 @@
+#include "physics/mesures.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "physics/filtres.h"
+#include "physics/sommesinus.h"
+
+namespace harmonie {
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+std::optional<double> siexiste(double x)
+{
+  return std::isfinite(x) ? std::optional<double>(x) : std::nullopt;
+}
+
+// Figures of one signal from its spectrum in percent; `unite` turns percent into u. Computed in
+// percent, where the squares stay far from overflowing whatever the value of 100 %.
+grandeurs grandeursde(const sommesinus& s, double unite, double& puissance)
+{
+  double harmoniques = 0; // sum of a_n^2 for n >= 2
+  double ac = 0; // sum of a_n^2 / 2
+  for (std::size_t n = 1; n <= 12; ++n) {
+    const double a2 = s.amplitude[n] * s.amplitude[n];
+    ac += a2 / 2;
+    if (n >= 2) {
+      harmoniques += a2;
+    }
+  }
+  puissance = s.moyenne * s.moyenne + ac;
+  const double efficace = std::sqrt(puissance);
+  const allure x = allureexacte(s);
+  const double crete = std::max(std::fabs(x.min), std::fabs(x.max));
+  const double absolue = x.moyenneabsolue;
+  grandeurs g{};
+  g.moyenne = s.moyenne * unite;
+  g.efficace = efficace * unite;
+  g.efficaceac = std::sqrt(ac) * unite;
+  g.thd = s.amplitude[1] != 0 ? siexiste(std::sqrt(harmoniques) / std::fabs(s.amplitude[1]) * 100)
+                              : std::nullopt;
+  g.crete = crete * unite;
+  g.cretecrete = (x.max - x.min) * unite;
+  g.facteurcrete = efficace != 0 ? siexiste(crete / efficace) : std::nullopt;
+  g.facteurforme = absolue != 0 ? siexiste(efficace / absolue) : std::nullopt;
+  return g;
+}
+
+} // namespace
+
+mesures calculmesures(const etatsynth& e)
+{
+  mesures m{};
+  m.valeurpour100 = e.ampref;
+  const double unite = e.ampref / 100;
+  sommesinus entree, sortie;
+  entree.moyenne = e.P;
+  const reponse continu = reponsefiltre(e, 0);
+  sortie.moyenne = e.P * continu.gain;
+  for (int n = 0; n <= 12; ++n) {
+    const auto i = static_cast<std::size_t>(n);
+    const reponse r = n == 0 ? continu : reponsefiltre(e, n);
+    mesurerang& l = m.rangs[i];
+    l.frequence = static_cast<double>(n) * e.frequence;
+    l.gain = r.gain;
+    l.gaindb = r.gain > 0 ? siexiste(20 * std::log10(r.gain)) : std::nullopt;
+    l.dephasage = r.dephasage * 180 / pi;
+    if (n == 0) {
+      l.entree = entree.moyenne;
+      l.sortie = sortie.moyenne;
+      l.phaseentree = 0;
+      l.phasesortie = 0;
+    } else {
+      l.entree = e.amp[i];
+      l.sortie = e.amp[i] * r.gain;
+      l.phaseentree = e.phase[i];
+      l.phasesortie = e.phase[i] + l.dephasage;
+      entree.amplitude[i] = l.entree;
+      entree.phase[i] = l.phaseentree * pi / 180;
+      sortie.amplitude[i] = l.sortie;
+      sortie.phase[i] = l.phasesortie * pi / 180;
+    }
+    l.entreecrete = l.entree * unite;
+    l.sortiecrete = l.sortie * unite;
+    const double racine = n == 0 ? 1 : std::numbers::sqrt2;
+    l.entreeefficace = std::fabs(l.entreecrete) / racine;
+    l.sortieefficace = std::fabs(l.sortiecrete) / racine;
+  }
+  double pentree = 0, psortie = 0;
+  m.entree = grandeursde(entree, unite, pentree);
+  m.sortie = grandeursde(sortie, unite, psortie);
+  for (std::size_t n = 0; n <= 12; ++n) {
+    mesurerang& l = m.rangs[n];
+    const double poids = n == 0 ? 1.0 : 0.5;
+    if (pentree > 0) {
+      l.partentree = siexiste(l.entree * l.entree * poids / pentree * 100);
+    }
+    if (psortie > 0) {
+      l.partsortie = siexiste(l.sortie * l.sortie * poids / psortie * 100);
+    }
+  }
+  if (pentree > 0 && psortie > 0) {
+    m.rapportdb = siexiste(10 * std::log10(psortie / pentree));
+  }
+  return m;
+}
+
+} // namespace harmonie

@@ -1,0 +1,52 @@
+#pragma once
+// The figures of a lesson on the current state: for each rank 0..12 what the input holds, what
+// the filter does to it and what comes out; for the whole input and output signals their mean,
+// RMS value (by Parseval), distortion, peaks and form factors. "u" is the unit of the value of
+// 100 %. A figure that does not exist (the distortion without a fundamental, the decibels of a
+// zero gain, a factor over a zero RMS value) is left empty.
+#include <array>
+#include <optional>
+
+#include "physics/etat.h"
+
+namespace harmonie {
+
+struct mesurerang {
+  double frequence; // Hz, n x frequence
+  double entree; // % (rank 0: the mean value, signed)
+  double entreecrete; // u (rank 0: the mean value)
+  double entreeefficace; // u
+  double phaseentree; // degrees
+  double gain; // |T|
+  std::optional<double> gaindb;
+  double dephasage; // degrees
+  double sortie; // %
+  double sortiecrete; // u
+  double sortieefficace; // u
+  double phasesortie; // degrees
+  std::optional<double> partentree, partsortie; // share of the signal's power, %
+};
+
+struct grandeurs {
+  double moyenne; // u
+  double efficace; // u, sqrt(mean^2 + sum of a_n^2 / 2)
+  double efficaceac; // u, without the mean
+  std::optional<double> thd; // %, sqrt(sum over n >= 2 of a_n^2) / a_1
+  double crete; // u, the largest |x| over a period
+  double cretecrete; // u, highest - lowest
+  std::optional<double> facteurcrete; // crete / efficace
+  std::optional<double> facteurforme; // efficace / mean of |x|
+};
+
+struct mesures {
+  std::array<mesurerang, 13> rangs;
+  grandeurs entree, sortie;
+  std::optional<double> rapportdb; // output power / input power, dB
+  double valeurpour100; // u
+};
+
+// From the state's amplitudes, phases, mean slider position and filter (the filter's responses
+// are computed here: calculsortie need not have run).
+mesures calculmesures(const etatsynth& e);
+
+} // namespace harmonie

@@ -1,0 +1,25 @@
+#pragma once
+// A periodic signal given by its spectrum, over one period u in [0, 1):
+//   x(u) = moyenne + sum over n = 1..12 of amplitude[n] sin(2 pi n u + phase[n]).
+// Its exact extremes and the mean of its absolute value, which no finite set of samples gives.
+#include <array>
+
+namespace harmonie {
+
+struct sommesinus {
+  double moyenne = 0;
+  std::array<double, 13> amplitude{}; // element 0 unused
+  std::array<double, 13> phase{}; // radians, element 0 unused
+};
+
+double valeurperiode(const sommesinus& s, double u);
+
+// Over a period: the lowest and highest values (samples, then every place where the derivative
+// changes sign between two samples refined to where it vanishes), and the mean of |x|
+// (integrated exactly, by the antiderivative, between the zero crossings).
+struct allure {
+  double min, max, moyenneabsolue;
+};
+allure allureexacte(const sommesinus& s);
+
+} // namespace harmonie

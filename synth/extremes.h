@@ -1,9 +1,0 @@
-#pragma once
-// The value range of the time graph.
-#include "synth/etat.h"
-
-// ymin, ymax and pasy from 101 samples over one period from tmin of the synthesized signal (and
-// of the ideal waveform and the output when shown), the exact peaks of the harmonics shown alone,
-// a -1..1 fallback for an all-zero range, then echelle with pargraph.axesorigine.
-// calculsortie must have run for the current state.
-void calculextremes(etatsynth& e);

@@ -1,0 +1,4 @@
+#pragma once
+#include <vector>
+#include "graph/cible.h"
+#include "physics/etat.h"

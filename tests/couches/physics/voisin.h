@@ -1,0 +1,3 @@
+#pragma once
+#include "graph/cible.h"
+#include "controls/curseur.h"

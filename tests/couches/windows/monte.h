@@ -1,0 +1,3 @@
+#pragma once
+#include "drawings/lotdessins.h"
+#include "commandline/etatcommande.h"

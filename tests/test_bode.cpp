@@ -1,0 +1,338 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "graph/echelle.h"
+#include "physics/filtres.h"
+#include "drawings/bode.h"
+#include "tests/support/enregistreur.h"
+#include "tests/support/etats.h"
+
+using namespace harmonie;
+
+namespace {
+
+constexpr int W = 616, H = 406;
+
+etatsynth filtre(char type, double f0, double m, int frequence = 100)
+{
+  etatsynth e = etatdemarre();
+  e.typefiltre = type;
+  e.f0 = f0;
+  e.amort = m;
+  e.frequence = frequence;
+  return e;
+}
+
+struct bode {
+  enregistreur r;
+  cadrebode k;
+  bode(const etatsynth& e, int largeur = W, int hauteur = H) : r(largeur, hauteur)
+  {
+    tracebode(e, r, largeur, hauteur);
+    enregistreur mesure(largeur, hauteur);
+    k = cadredebode(e, mesure, largeur, hauteur);
+  }
+  int X(double f) const { return xpix(k.gauche, k.droite, std::log10(f), k.dmin, k.dmax); }
+  int YG(double gdb) const { return ypix(k.haut1, k.bas1, std::max(gdb, gainplancher), k.gmin, k.gmax); }
+  int YP(double deg) const { return ypix(k.haut2, k.bas2, deg, -180, 180); }
+  // The ends of the curve's segments in one graph, left to right.
+  std::vector<std::pair<int, int>> courbe(const etatsynth& e, bool gain) const
+  {
+    std::vector<std::pair<int, int>> p;
+    for (const trait& t : r.traitsde(e.coulsortie)) {
+      const bool dedans = gain ? t.y2 >= k.haut1 && t.y2 <= k.bas1 : t.y2 >= k.haut2 && t.y2 <= k.bas2;
+      if (dedans) {
+        if (p.empty()) {
+          p.emplace_back(t.x1, t.y1); // where the curve starts
+        }
+        p.emplace_back(t.x2, t.y2);
+      }
+    }
+    return p;
+  }
+  bool passe(const etatsynth& e, bool gain, int x, int y) const
+  {
+    for (const auto& [px, py] : courbe(e, gain)) {
+      if (px == x && py == y) {
+        return true;
+      }
+    }
+    return false;
+  }
+  const remplissage* carre(int x, int y) const
+  {
+    for (const remplissage& f : r.remplissages) {
+      if (f.x1 == x - 2 && f.y1 == y - 2 && f.x2 == x + 3 && f.y2 == y + 3) {
+        return &f;
+      }
+    }
+    return nullptr;
+  }
+};
+
+} // namespace
+
+TEST(Tracebode, DecadesAndTheirLabels)
+{
+  struct cas {
+    double f0;
+    int frequence;
+    int dmin, dmax;
+    std::vector<const char*> etiquettes;
+  };
+  const cas table[] = {
+      {1, 100, -1, 5, {".1Hz", "1Hz", "10Hz", "100Hz", "1E3Hz", "1E4Hz", "1E5Hz"}},
+      {1000, 100, 1, 5, {"10Hz", "100Hz", "1E3Hz", "1E4Hz", "1E5Hz"}},
+      {0.001, 1, -4, 3, {"1E-4Hz", "1E-3Hz", ".01Hz", ".1Hz", "1Hz", "10Hz", "100Hz", "1E3Hz"}},
+      {999999, 999999, 4, 9, {"1E4Hz", "1E5Hz", "1E6Hz", "1E7Hz", "1E8Hz", "1E9Hz"}},
+      {100, 10, 0, 4, {"1Hz", "10Hz", "100Hz", "1E3Hz", "1E4Hz"}},
+  };
+  for (const cas& c : table) {
+    const etatsynth e = filtre('B', c.f0, 0.705, c.frequence);
+    int dmin = 0, dmax = 0;
+    decadesbode(e, dmin, dmax);
+    EXPECT_EQ(dmin, c.dmin) << c.f0 << " " << c.frequence;
+    EXPECT_EQ(dmax, c.dmax) << c.f0 << " " << c.frequence;
+    const bode b(e, 1200, 500);
+    for (std::size_t i = 0; i < c.etiquettes.size(); ++i) {
+      const textetrace* t = b.r.texte(c.etiquettes[i]);
+      ASSERT_NE(t, nullptr) << c.etiquettes[i];
+      const int x = xpix(b.k.gauche, b.k.droite, c.dmin + static_cast<int>(i), b.k.dmin, b.k.dmax);
+      EXPECT_NEAR(t->x + enregistreur().TextWidth(t->texte) / 2.0, x, 1.0) << c.etiquettes[i];
+      EXPECT_GT(t->y, b.k.bas2) << "under the phase graph";
+    }
+  }
+}
+
+// The gain the drawn curve shows at f: the point drawn nearest its column, read back on the axis.
+double gainlu(const bode& b, const etatsynth& e, double f)
+{
+  const int x = b.X(f);
+  int meilleur = 1 << 30, y = 0;
+  for (const auto& [px, py] : b.courbe(e, true)) {
+    if (std::abs(px - x) < meilleur) {
+      meilleur = std::abs(px - x);
+      y = py;
+    }
+  }
+  return b.k.gmax - (y - b.k.haut1) * (b.k.gmax - b.k.gmin) / (b.k.bas1 - b.k.haut1);
+}
+
+TEST(Tracebode, LowPassAtAndFarAboveF0)
+{
+  for (const double m : {0.1, 0.5, 0.705, 2.0}) {
+    const etatsynth e = filtre('B', 100, m);
+    const bode b(e);
+    // At f0: 1 / (2m), -90°.
+    EXPECT_TRUE(b.passe(e, true, b.X(100), b.YG(20 * std::log10(1 / (2 * m))))) << m;
+    EXPECT_TRUE(b.passe(e, false, b.X(100), b.YP(-90))) << m;
+    // Two decades above f0, -40 dB a decade, measured on the drawn points half a decade apart.
+    EXPECT_NEAR((gainlu(b, e, std::pow(10, 4.25)) - gainlu(b, e, std::pow(10, 3.75))) / 0.5, -40, 3) << m;
+  }
+  // The high-pass rises 40 dB a decade two decades below f0.
+  const etatsynth h = filtre('H', 1e4, 0.3, 100);
+  const bode b(h);
+  EXPECT_NEAR((gainlu(b, h, std::pow(10, 2.25)) - gainlu(b, h, std::pow(10, 1.75))) / 0.5, 40, 3);
+}
+
+TEST(Tracebode, ThePeakIsDrawnAtItsTrueHeight)
+{
+  // m = 0.0001: a resonance far narrower than a pixel, 1 / (2m sqrt(1 - m^2)), about 74 dB.
+  const double m = 0.0001;
+  const etatsynth e = filtre('B', 1000, m);
+  const bode b(e);
+  const double pic = 20 * std::log10(1 / (2 * m * std::sqrt(1 - m * m)));
+  EXPECT_NEAR(pic, 73.98, 0.01);
+  EXPECT_GE(b.k.gmax, pic);
+  int haut = 1 << 30;
+  for (const auto& p : b.courbe(e, true)) {
+    haut = std::min(haut, p.second);
+  }
+  EXPECT_EQ(haut, b.YG(pic));
+}
+
+TEST(Tracebode, RanksOnBothCurvesFilledOrHollow)
+{
+  etatsynth e = filtre('B', 350, 0.3);
+  e.amp[1] = 100;
+  e.amp[3] = 33;
+  const bode b(e);
+  for (int n = 1; n <= 12; ++n) {
+    const reponse r = reponsefiltre(e, n);
+    const int x = b.X(n * 100.0);
+    for (const int y : {b.YG(20 * std::log10(r.gain)), b.YP(r.dephasage * 180 / std::numbers::pi)}) {
+      const remplissage* f = b.carre(x, y);
+      if (n == 1 || n == 3) {
+        ASSERT_NE(f, nullptr) << n;
+        EXPECT_EQ(f->brosse, e.coulspectreentree);
+      } else {
+        EXPECT_EQ(f, nullptr) << n;
+        int cotes = 0;
+        for (const trait& t : b.r.traitsde(e.coulspectreentree)) {
+          cotes += (t.x1 == x - 2 || t.x1 == x + 2) && (t.y1 == y - 2 || t.y1 == y + 2) ? 1 : 0;
+        }
+        EXPECT_EQ(cotes, 4) << "a hollow square at rank " << n;
+      }
+    }
+  }
+  // Every rank's number above the gain graph (the first ranks are far enough apart).
+  for (const char* t : {"1", "2", "3", "4"}) {
+    const textetrace* x = b.r.texte(t);
+    ASSERT_NE(x, nullptr) << t;
+    EXPECT_LT(x->y, b.k.haut1);
+  }
+}
+
+TEST(Tracebode, BandPassEdgesAreTheBandwidth)
+{
+  const etatsynth e = filtre('P', 1000, 0.2);
+  double fa = 0, fb = 0;
+  bordsbande(e, fa, fb);
+  EXPECT_NEAR(fb - fa, 2 * e.amort * e.f0, 1e-9) << "the bandwidth shown under Bande pass -3dB";
+  EXPECT_NEAR(20 * std::log10(reponsefrequence(e, fa).gain), -3.0103, 1e-3);
+  EXPECT_NEAR(20 * std::log10(reponsefrequence(e, fb).gain), -3.0103, 1e-3);
+  const bode b(e);
+  bool bande = false;
+  for (const remplissage& f : b.r.remplissages) {
+    bande = bande || (f.x1 == b.X(fa) && f.x2 == b.X(fb) + 1 && f.y1 == b.k.haut1 && f.y2 == b.k.bas1);
+  }
+  EXPECT_TRUE(bande);
+  // No band for the other filters.
+  const bode s(filtre('B', 1000, 0.2));
+  for (const remplissage& f : s.r.remplissages) {
+    EXPECT_FALSE(f.y1 == s.k.haut1 && f.y2 == s.k.bas1 && f.x2 - f.x1 > 5);
+  }
+}
+
+TEST(Tracebode, TheNotchIsClippedAndSaidSo)
+{
+  etatsynth e = filtre('C', 100, 0.5);
+  e.amp[1] = 100;
+  const bode b(e);
+  EXPECT_LE(b.k.gmin, gainplancher);
+  EXPECT_NE(b.r.texte("< -100 dB"), nullptr);
+  EXPECT_NE(b.carre(b.X(100), b.YG(gainplancher)), nullptr) << "rank 1, removed, on the floor";
+  bool pointille = false;
+  for (const trait& t : b.r.traitsde(e.coulsortie)) {
+    pointille = pointille || (t.style == stylecrayon::psDot && t.y1 == b.YG(gainplancher) && t.y2 == t.y1);
+  }
+  EXPECT_TRUE(pointille);
+  // Without a filter: flat 0 dB and 0° lines, nothing clipped.
+  const etatsynth s = filtre('S', 100, 0.5);
+  const bode p(s);
+  EXPECT_EQ(p.r.texte("< -100 dB"), nullptr);
+  for (const auto& [x, y] : p.courbe(s, true)) {
+    EXPECT_EQ(y, p.YG(0));
+  }
+  for (const auto& [x, y] : p.courbe(s, false)) {
+    EXPECT_EQ(y, p.YP(0));
+  }
+}
+
+TEST(Tracebode, AnySizeWithoutFault)
+{
+  etatsynth e = filtre('B', 1000, 0.0001);
+  e.amp[1] = 100;
+  for (const auto& [w, h] : {std::pair{1, 1}, std::pair{2, 300}, std::pair{300, 2}, std::pair{40, 40},
+                            std::pair{120, 90}, std::pair{4000, 3000}}) {
+    enregistreur r(w, h);
+    tracebode(e, r, w, h);
+    for (std::size_t i = 0; i < r.coordonnees.size(); i += 2) {
+      EXPECT_GE(r.coordonnees[i], -5) << w << "x" << h;
+      EXPECT_LE(r.coordonnees[i], w + 5) << w << "x" << h;
+    }
+    imageenregistreuse img;
+    tracebode(e, img, w, h);
+    EXPECT_EQ(img.assignations, 1);
+  }
+}
+
+TEST(Tracebode, SmoothCurvesAtEveryColumn)
+{
+  for (const char type : {'B', 'H', 'P', 'C', 'S'}) {
+    etatsynth e = filtre(type, 300, 0.2);
+    const bode b(e);
+    for (const bool gain : {true, false}) {
+      const auto p = b.courbe(e, gain);
+      ASSERT_FALSE(p.empty());
+      // At least one point in every pixel column of the axis.
+      std::vector<bool> vue(static_cast<std::size_t>(b.k.droite - b.k.gauche + 1), false);
+      for (const auto& [x, y] : p) {
+        if (x >= b.k.gauche && x <= b.k.droite) {
+          vue[static_cast<std::size_t>(x - b.k.gauche)] = true;
+        }
+      }
+      EXPECT_EQ(std::count(vue.begin(), vue.end(), false), 0) << type << gain;
+      // Refined where it bends: no step of more than 2 pixels, but at the notch's jump.
+      for (std::size_t i = 1; i < p.size(); ++i) {
+        if (type != 'C') {
+          EXPECT_LE(std::abs(p[i].second - p[i - 1].second), 2) << type << gain << " at x " << p[i].first;
+        }
+      }
+    }
+  }
+}
+
+TEST(Tracebode, LabelsAndMarksInPlace)
+{
+  for (const int largeur : {160, 300, 616, 1500}) {
+    const etatsynth e = filtre('B', 700, 0.3, 50);
+    const bode b(e, largeur, 400);
+    // f0: a dotted line across both graphs, its name beside it.
+    const int x0 = b.X(700);
+    int lignes = 0;
+    for (const trait& t : b.r.traitsde(e.coulsignal)) {
+      lignes += t.x1 == x0 && t.x2 == x0 && t.style == stylecrayon::psDot ? 1 : 0;
+    }
+    EXPECT_EQ(lignes, 2) << largeur;
+    const textetrace* f0 = b.r.texte("f0");
+    ASSERT_NE(f0, nullptr);
+    EXPECT_EQ(f0->x, x0 + 3);
+    // Every text inside the picture; the frequency labels and the rank numbers never overlap.
+    std::vector<std::pair<int, int>> dessous, dessus;
+    for (const textetrace& t : b.r.textes) {
+      const int l = enregistreur().TextWidth(t.texte);
+      EXPECT_GE(t.x, 0) << t.texte << " " << largeur;
+      EXPECT_LE(t.x + l, largeur) << t.texte << " " << largeur;
+      if (t.y > b.k.bas2) {
+        dessous.emplace_back(t.x, t.x + l);
+      } else if (t.y < b.k.haut1) {
+        dessus.emplace_back(t.x, t.x + l);
+      }
+    }
+    for (auto* rangee : {&dessous, &dessus}) {
+      std::sort(rangee->begin(), rangee->end());
+      for (std::size_t i = 1; i < rangee->size(); ++i) {
+        EXPECT_LT((*rangee)[i - 1].second, (*rangee)[i].first) << largeur;
+      }
+    }
+    EXPECT_GE(dessous.size(), 2u) << largeur;
+    EXPECT_GE(dessus.size(), 2u) << largeur;
+  }
+}
+
+TEST(Tracebode, AGraduationAtEveryStep)
+{
+  // Ticks on the left of each graph: the gain's every pasg, the phase's every 45°.
+  const etatsynth e = filtre('B', 300, 0.2);
+  const bode b(e);
+  auto tick = [&](int y) {
+    for (const trait& t : b.r.traitsde(e.pargraph.coulaxes)) {
+      if (t.x1 == b.k.gauche && t.x2 == b.k.gauche + e.pargraph.longgrad && t.y1 == y && t.y2 == y) {
+        return true;
+      }
+    }
+    return false;
+  };
+  int n = 0;
+  for (double v = b.k.gmin; v <= b.k.gmax + b.k.pasg / 2; v += b.k.pasg, ++n) {
+    EXPECT_TRUE(tick(b.YG(v))) << v;
+  }
+  EXPECT_GE(n, 3);
+  for (int v = -180; v <= 180; v += 45) {
+    EXPECT_TRUE(tick(b.YP(v))) << v;
+  }
+}

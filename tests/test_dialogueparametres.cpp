@@ -1,0 +1,373 @@
+#include <gtest/gtest.h>
+
+#include "graph/nombrestexte.h"
+#include "graph/echelle.h"
+#include "tests/support/banc.h"
+#include "windows/fenetrespectres.h"
+#include "windows/fenetretemps.h"
+
+using namespace harmonie;
+
+namespace {
+struct dialogue : banc {
+  TForm2& d = p.Form2;
+  dialogue()
+  {
+    synth.VrDemoButton2Click();
+    d.initparamsignal();
+  }
+};
+} // namespace
+
+TEST(Parametres, FieldsLoadFromTheState)
+{
+  dialogue b;
+  EXPECT_TRUE(b.d.Visible);
+  EXPECT_EQ(b.d.VrNumEdit1.Text(), "100");
+  EXPECT_EQ(b.d.VrStrEdit1.Text, "1");
+  EXPECT_EQ(b.d.VrStrEdit2.Text, "1");
+  EXPECT_EQ(b.d.VrNumEdit2.Text(), "4");
+  EXPECT_EQ(b.d.VrNumEdit3.Text(), "5");
+  EXPECT_EQ(b.d.Labelcouleur[2].FontColor, clYellow); // "Couleur synthèse"
+  EXPECT_EQ(b.d.Labelcouleur[15].FontColor, clNavy); // "Couleur harmo 12"
+  // Coming back to the dialog replaces what was typed and not applied.
+  b.d.VrStrEdit1.Text = "7";
+  b.d.initparamsignal();
+  EXPECT_EQ(b.d.VrStrEdit1.Text, "1");
+  // The coefficient comes from the mean slider's bounds, the increment from the harmonics'.
+  b.d.VrNumEdit2.setText("3");
+  b.d.OKbuttClick();
+  b.synth.Vramp[1].setKeyIncrement(7);
+  b.d.initparamsignal();
+  EXPECT_EQ(b.d.VrNumEdit2.Text(), "3");
+  EXPECT_EQ(b.d.VrNumEdit3.Text(), "7");
+}
+
+TEST(Parametres, OkAppliesEverythingAndRedraws)
+{
+  dialogue b;
+  b.synth.VrSlidermoy.setPosition(50);
+  ASSERT_EQ(b.e.valmoy, 0.5);
+  const int avant = b.refreshes();
+  b.d.VrNumEdit1.setText("2000");
+  b.d.VrStrEdit1.Text = "2";
+  b.d.VrNumEdit3.setText("9");
+  b.d.OKbuttClick();
+  EXPECT_TRUE(b.s.erreurs.empty());
+  EXPECT_FALSE(b.d.Visible);
+  EXPECT_EQ(b.e.frequence, 2000);
+  EXPECT_EQ(b.e.ampmax, 2);
+  EXPECT_EQ(b.e.ampref, 2);
+  EXPECT_EQ(b.e.valmoy, 1.0);
+  EXPECT_EQ(b.synth.Label5.Caption, "2");
+  EXPECT_EQ(b.synth.Label6.Caption, "2");
+  EXPECT_EQ(b.synth.Label2.Caption, "kHz");
+  EXPECT_EQ(b.synth.VrSlidermoy.KeyIncrement(), 9);
+  EXPECT_EQ(b.synth.Vramp[12].KeyIncrement(), 9);
+  EXPECT_EQ(b.refreshes(), avant + 1);
+  // Moving the mean slider afterwards gives the same value for the same position.
+  b.synth.VrSlidermoy.setPosition(51);
+  b.synth.VrSlidermoy.setPosition(50);
+  EXPECT_EQ(b.e.valmoy, 1.0);
+}
+
+TEST(Parametres, FrequencyShownInHertzUpTo1000)
+{
+  struct cas {
+    int frequence;
+    const char *nombre, *unite;
+  };
+  const cas table[] = {{999, " 9.99E2", "Hz"}, {1000, " 1E3", "Hz"}, {1001, "1.001", "kHz"}, {1, "1", "Hz"},
+                       {999999, " 1E3", "kHz"}};
+  for (const cas& c : table) {
+    dialogue b;
+    b.d.VrNumEdit1.setValue(c.frequence);
+    b.d.OKbuttClick();
+    EXPECT_EQ(b.synth.Label6.Caption, c.nombre) << c.frequence;
+    EXPECT_EQ(b.synth.Label2.Caption, c.unite) << c.frequence;
+  }
+}
+
+TEST(Parametres, CoefficientMovesTheMeanSlider)
+{
+  dialogue b;
+  b.synth.VrSlidermoy.setPosition(400);
+  b.d.VrNumEdit2.setText("2");
+  b.d.OKbuttClick();
+  EXPECT_EQ(b.synth.VrSlidermoy.MinValue(), -200);
+  EXPECT_EQ(b.synth.VrSlidermoy.MaxValue(), 200);
+  EXPECT_EQ(b.synth.VrSlidermoy.Position(), 200);
+  EXPECT_EQ(b.e.valmoy, 2 * b.e.ampmax);
+  // The largest coefficient and the smallest increment are accepted.
+  b.d.VrNumEdit2.setText("9");
+  b.d.VrNumEdit3.setText("1");
+  b.d.OKbuttClick();
+  EXPECT_TRUE(b.s.erreurs.empty());
+  EXPECT_EQ(b.synth.VrSlidermoy.MaxValue(), 900);
+  EXPECT_EQ(b.synth.VrSlidermoy.KeyIncrement(), 1);
+  EXPECT_EQ(b.synth.Vramp[1].KeyIncrement(), 1);
+}
+
+TEST(Parametres, RefusedFieldsStopWhereTheyAre)
+{
+  struct cas {
+    const char* frequence;
+    const char* amplitude;
+    const char* periodes;
+    const char* coeff;
+    const char* increment;
+    const char* message;
+    int frequenceapres;
+    double ampmaxapres;
+    double nbperiodesapres;
+  };
+  const cas table[] = {
+      {"200", "3", "2", "10", "5", "Entrer à nouveau le coeff max de la valeur moyenne", 200, 3, 2},
+      {"200", "3", "10", "4", "5", "Entrer à nouveau le nombre de périodes", 200, 3, 1},
+      {"0", "3", "2", "4", "5", "Entrer à nouveau la fréquence", 100, 1, 1},
+      {"", "3", "2", "4", "5", "Entrer à nouveau la fréquence", 100, 1, 1},
+      {"1000000", "3", "2", "4", "5", "Entrer à nouveau la fréquence", 100, 1, 1},
+      {"200", "0", "2", "4", "5", "Entrer à nouveau l amplitude", 200, 1, 1},
+      {"200", "1e999", "2", "4", "5", "Entrer à nouveau l amplitude", 200, 1, 1},
+      {"200", "nan", "2", "4", "5", "Entrer à nouveau l amplitude", 200, 1, 1},
+      {"200", "inf", "2", "4", "5", "Entrer à nouveau l amplitude", 200, 1, 1},
+      {"200", "1e301", "2", "4", "5", "Entrer à nouveau l amplitude", 200, 1, 1},
+      {"200", "3", "1e999", "4", "5", "Entrer à nouveau le nombre de périodes", 200, 3, 1},
+      {"200", "3", "nan", "4", "5", "Entrer à nouveau le nombre de périodes", 200, 3, 1},
+      // So few periods that the span would leave the bounds "/ 2" and "x 2" keep.
+      {"200", "3", "1e-320", "4", "5", "Entrer à nouveau le nombre de périodes", 200, 3, 1},
+      {"200", "3", "9e-295", "4", "5", "Entrer à nouveau le nombre de périodes", 200, 3, 1},
+      {"200", "3", "2", "4", "10", "Entrer à nouveau le % incrémental", 200, 3, 2},
+      {"200", "3", "2", "4", "0", "Entrer à nouveau le % incrémental", 200, 3, 2},
+      {"200", "3", "2", "-3", "5", "Entrer à nouveau le coeff max de la valeur moyenne", 200, 3, 2},
+      // Digits beyond the number type meet the field's own bounds, not a conversion error.
+      {"99999999999999999999", "3", "2", "4", "5", "Entrer à nouveau la fréquence", 100, 1, 1},
+      {"-99999999999999999999", "3", "2", "4", "5", "Entrer à nouveau la fréquence", 100, 1, 1},
+      {"200", "3", "2", "99999999999999999999", "5", "Entrer à nouveau le coeff max de la valeur moyenne", 200, 3, 2},
+      {"200", "3", "2", "4", "-99999999999999999999", "Entrer à nouveau le % incrémental", 200, 3, 2},
+  };
+  for (const cas& c : table) {
+    dialogue b;
+    const int avant = b.refreshes();
+    b.d.VrNumEdit1.setText(c.frequence);
+    b.d.VrStrEdit1.Text = c.amplitude;
+    b.d.VrStrEdit2.Text = c.periodes;
+    b.d.VrNumEdit2.setText(c.coeff);
+    b.d.VrNumEdit3.setText(c.increment);
+    b.d.OKbuttClick();
+    EXPECT_EQ(b.s.erreurs, std::vector<std::string>{c.message}) << c.message;
+    EXPECT_TRUE(b.s.messages.empty()) << c.frequence << " " << c.coeff << " " << c.increment;
+    EXPECT_TRUE(b.d.Visible);
+    EXPECT_EQ(b.refreshes(), avant); // nothing redrawn
+    EXPECT_EQ(b.e.frequence, c.frequenceapres) << c.message;
+    EXPECT_EQ(b.e.ampmax, c.ampmaxapres) << c.message;
+    EXPECT_EQ(b.e.ampref, b.e.ampmax);
+    EXPECT_EQ(b.e.nbperiodes, c.nbperiodesapres) << c.message;
+    // The time span follows every step applied before the refusal.
+    double pas = 0, debut = 0, fin = c.nbperiodesapres / c.frequenceapres;
+    echelle(pas, debut, fin, false);
+    EXPECT_EQ(b.e.tmax, fin) << c.message;
+    EXPECT_EQ(b.synth.Label6.Caption, "100"); // the displays change only at a successful OK
+    EXPECT_EQ(b.synth.Label5.Caption, "1");
+    EXPECT_EQ(b.synth.VrSlidermoy.MaxValue(), 400);
+    EXPECT_EQ(b.synth.VrSlidermoy.KeyIncrement(), 5);
+  }
+}
+
+TEST(Parametres, PeriodsAndConversionErrors)
+{
+  dialogue b;
+  b.d.VrStrEdit2.Text = "9.5";
+  b.d.OKbuttClick();
+  EXPECT_EQ(b.e.nbperiodes, 9.5);
+  EXPECT_DOUBLE_EQ(b.e.tmax, 0.1); // 0.095 widened to whole steps of 0.01
+  EXPECT_DOUBLE_EQ(b.e.pastemps, 0.01);
+
+  dialogue c;
+  c.d.VrStrEdit1.Text = "4";
+  c.d.VrNumEdit2.setText("-");
+  c.d.OKbuttClick();
+  ASSERT_EQ(c.s.messages.size(), 1u); // the field is not a number
+  EXPECT_NE(c.s.messages[0].find("-"), std::string::npos);
+  EXPECT_TRUE(c.s.erreurs.empty());
+  EXPECT_EQ(c.e.ampmax, 4); // the steps before it stay applied
+  EXPECT_EQ(c.synth.VrSlidermoy.MaxValue(), 400);
+}
+
+TEST(Parametres, HugeThenTinyAmplitudeKeepsTheMeanFinite)
+{
+  dialogue b;
+  b.synth.VrSlidermoy.setPosition(300);
+  b.d.VrStrEdit1.Text = "1e-300";
+  b.d.OKbuttClick();
+  b.d.initparamsignal();
+  b.d.VrStrEdit1.Text = "1e300";
+  b.d.OKbuttClick();
+  EXPECT_TRUE(b.s.erreurs.empty());
+  EXPECT_DOUBLE_EQ(b.e.valmoy, 3e300);
+  EXPECT_TRUE(std::isfinite(b.e.ymax));
+  EXPECT_GT(b.e.pasy, 0);
+  // And back: the ratio underflows, the mean still follows the slider (3 x 1e-300, not 0).
+  b.d.initparamsignal();
+  b.d.VrStrEdit1.Text = "1e-300";
+  b.d.OKbuttClick();
+  EXPECT_TRUE(b.s.erreurs.empty());
+  EXPECT_DOUBLE_EQ(b.e.valmoy, 3e-300);
+}
+
+TEST(Parametres, FewestPeriodsKeepTheSpanWithinItsBounds)
+{
+  // The fewest periods OK takes, at the highest frequency, still give a span "/ 2" and "x 2"
+  // accept; and the time graph then works from it.
+  dialogue b;
+  b.d.VrNumEdit1.setText("999999");
+  b.d.VrStrEdit2.Text = "1e-294";
+  b.d.OKbuttClick();
+  ASSERT_TRUE(b.s.erreurs.empty());
+  EXPECT_GE(b.e.tmax, Tfengraphe::tmaxmin);
+  const double avant = b.e.tmax;
+  b.p.fengraphe.XiButton3Click();
+  EXPECT_DOUBLE_EQ(b.e.tmax, 2 * avant);
+}
+
+TEST(Parametres, CopySizes)
+{
+  struct cas {
+    const char* texte;
+    int largeur;
+  };
+  // More than 50 whole pixels and less than 30 cm: 1.335 cm is 50.49 pixels, 1.35 cm 51.06.
+  const cas table[] = {{"15", 567}, {"1.3", 567}, {"29.9", 1131}, {"30", 567}, {"1e999", 567},
+                       {"-5", 567}, {"abc", 567}, {"nan", 567},   {"10", 378}, {"1.335", 567},
+                       {"1.35", 51}, {"29.99", 1134}};
+  for (const cas& c : table) {
+    dialogue b;
+    b.s.reponses.push_back(std::string(c.texte));
+    b.d.Label25Click();
+    ASSERT_EQ(b.s.questions.size(), 1u);
+    EXPECT_EQ(b.s.questions[0].titre, "Entrer la largeur");
+    EXPECT_EQ(b.s.questions[0].invite, "Largeur en cm < 30");
+    EXPECT_EQ(b.s.questions[0].defaut, "15");
+    EXPECT_EQ(b.e.largcopie, c.largeur) << c.texte;
+    EXPECT_EQ(b.d.Label25.Caption, formate(arrondi(2, c.largeur * 0.02644)) + " cm");
+    EXPECT_TRUE(b.s.messages.empty());
+  }
+  dialogue b;
+  EXPECT_EQ(b.d.Label27.Caption, "11");
+  b.d.Label27Click(); // cancelled
+  EXPECT_EQ(b.s.questions[0].defaut, "11");
+  EXPECT_EQ(b.s.questions[0].titre, "Entrer la hauteur");
+  EXPECT_EQ(b.e.hautcopie, 416);
+  EXPECT_EQ(b.d.Label27.Caption, "11");
+  b.s.reponses.push_back(std::string("11"));
+  b.d.Label27Click();
+  EXPECT_EQ(b.d.Label27.Caption, "11 cm");
+}
+
+TEST(Parametres, GraduationLength)
+{
+  struct cas {
+    std::optional<std::string> texte;
+    int longueur;
+    bool message;
+  };
+  const cas table[] = {{"30", 30, false}, {"31", 3, false}, {"0", 3, false}, {" 7", 7, false},
+                       {"abc", 3, true},  {"", 3, true},    {"2.5", 3, true}, {std::nullopt, 3, false},
+                       {"   ", 3, true},  {"7 ", 3, true},   {"99999999999999999999", 3, true}};
+  for (const cas& c : table) {
+    dialogue b;
+    b.s.reponses.push_back(c.texte);
+    b.d.Label6Click();
+    EXPECT_EQ(b.s.questions.at(0).defaut, "3");
+    EXPECT_EQ(b.s.questions.at(0).titre, "Longueur des graduations");
+    EXPECT_EQ(b.s.questions.at(0).invite, "Entrer la longueur des graduations < 30");
+    EXPECT_EQ(b.e.pargraph.longgrad, c.longueur) << c.texte.value_or("(cancel)");
+    EXPECT_EQ(b.s.messages.size(), c.message ? 1u : 0u) << c.texte.value_or("(cancel)");
+    EXPECT_EQ(b.d.Label6.Caption, "Longueur graduations:  " + std::to_string(c.longueur)) << c.texte.value_or("(cancel)");
+  }
+}
+
+TEST(Parametres, ColoursAndFontsOpenOnTheCurrentChoiceAndCancelKeepsIt)
+{
+  dialogue b;
+  b.s.couleurs.push_back(clRed);
+  b.d.couleurclic(2); // "Couleur synthèse"
+  EXPECT_EQ(b.s.couleursouvertes.back(), clYellow);
+  EXPECT_EQ(b.e.coulsynth, clRed);
+  EXPECT_EQ(b.d.Labelcouleur[2].FontColor, clRed);
+  b.d.couleurclic(2); // cancelled: stays red, never black
+  EXPECT_EQ(b.s.couleursouvertes.back(), clRed);
+  EXPECT_EQ(b.e.coulsynth, clRed);
+  b.s.couleurs.push_back(clLime);
+  b.d.couleurclic(6); // "Couleur harmo 3"
+  EXPECT_EQ(b.s.couleursouvertes.back(), clAqua);
+  EXPECT_EQ(b.e.pargraph.coulharmo[3], clLime);
+  b.s.couleurs.push_back(clWhite);
+  b.d.couleurclic(0);
+  EXPECT_EQ(b.e.pargraph.coulaxes, clWhite);
+  b.s.couleurs.push_back(clBlue);
+  b.d.couleurclic(17);
+  EXPECT_EQ(b.e.coulspectresortie, clBlue);
+
+  b.d.VrDemoButton2Click(); // cancelled
+  EXPECT_EQ(b.s.policesouvertes.back().nom, "Arial");
+  EXPECT_EQ(b.s.policesouvertes.back().taille, 8);
+  EXPECT_EQ(b.e.pargraph.police, "Arial");
+  b.s.polices.push_back(policechoisie{"DejaVu Sans", 12});
+  b.d.VrDemoButton2Click();
+  EXPECT_EQ(b.e.pargraph.police, "DejaVu Sans");
+  EXPECT_EQ(b.e.pargraph.taillepolice, 12);
+}
+
+TEST(Parametres, EachColourLabelSetsItsOwnColourOnly)
+{
+  // The 18 labels in order: axes, signal, synthesis, output, harmonics 1 to 12, input and output
+  // spectra.
+  auto couleurs = [](const etatsynth& e) {
+    std::vector<couleur> c{e.pargraph.coulaxes, e.coulsignal, e.coulsynth, e.coulsortie};
+    for (std::size_t k = 1; k <= 12; ++k) {
+      c.push_back(e.pargraph.coulharmo[k]);
+    }
+    c.push_back(e.coulspectreentree);
+    c.push_back(e.coulspectresortie);
+    return c;
+  };
+  for (std::size_t i = 0; i < 18; ++i) {
+    dialogue b;
+    const std::vector<couleur> avant = couleurs(b.e);
+    ASSERT_EQ(b.d.Labelcouleur[i].FontColor, avant[i]) << b.d.Labelcouleur[i].Caption;
+    const couleur choisie = rgb(1, 2, 3 + static_cast<unsigned>(i));
+    b.s.couleurs.push_back(choisie);
+    b.d.couleurclic(static_cast<int>(i));
+    const std::vector<couleur> apres = couleurs(b.e);
+    for (std::size_t j = 0; j < 18; ++j) {
+      EXPECT_EQ(apres[j], j == i ? choisie : avant[j]) << b.d.Labelcouleur[i].Caption << " changed " << j;
+      EXPECT_EQ(b.d.Labelcouleur[j].FontColor, apres[j]) << j;
+    }
+  }
+}
+
+TEST(Parametres, SettingsApplyAtOnceButRedrawOnlyTheSpectrumScale)
+{
+  dialogue b;
+  b.synth.VrCheckLed[20].Click();
+  const int graphes = b.refreshes(), spectres = b.imagespectre.assignations;
+  b.d.choixquadClick(true);
+  b.d.RadioGroup1Click(0);
+  b.d.CheckBox1Click(false);
+  EXPECT_TRUE(b.e.pargraph.quadrillage);
+  EXPECT_FALSE(b.e.pargraph.pointille);
+  EXPECT_FALSE(b.e.fondnoir);
+  EXPECT_EQ(b.refreshes(), graphes);
+  EXPECT_EQ(b.imagespectre.assignations, spectres);
+  b.d.RadioButtonClick(3);
+  EXPECT_EQ(b.e.typespectre, 'R');
+  EXPECT_EQ(b.imagespectre.assignations, spectres + 1);
+  EXPECT_NE(b.imagespectre.picture->texte("RMS"), nullptr);
+  // Even with the spectrum window hidden.
+  b.synth.VrCheckLed[20].Click();
+  b.d.RadioButtonClick(2);
+  EXPECT_FALSE(b.p.fenspectres.Visible());
+  EXPECT_EQ(b.imagespectre.assignations, spectres + 2);
+  EXPECT_EQ(b.e.typespectre, 'A');
+}

@@ -1,0 +1,177 @@
+// The "Mesures" window on the real program: opened from the synthesizer window's menu, following
+// every control, copied to the clipboard.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <cmath>
+#include <QLocale>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QTest>
+
+#include "tests/support/programmeqt.h"
+#include "graph/nombrestexte.h"
+#include "commandline/etatcommande.h"
+#include "windows/tablesmesures.h"
+
+using namespace harmonie;
+
+namespace {
+
+struct mesuresqt : programmeqt {
+  QTableWidget* rangs() { return a.mesures->findChild<QTableWidget*>(QStringLiteral("rangs")); }
+  QTableWidget* totaux() { return a.mesures->findChild<QTableWidget*>(QStringLiteral("totaux")); }
+  QString cellule(QTableWidget* t, int i, int j) { return t->item(i, j)->text(); }
+  void ouvre()
+  {
+    a.montremesures();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(a.mesures.get()));
+  }
+};
+
+} // namespace
+
+TEST(FenetreMesures, OpensFromTheToolsMenuByMouseAndKeyboard)
+{
+  mesuresqt g;
+  auto* barre = g.a.synth->findChild<QMenuBar*>(QStringLiteral("menus"));
+  ASSERT_NE(barre, nullptr);
+  ASSERT_EQ(barre->actions().size(), 1);
+  EXPECT_EQ(barre->actions()[0]->text(), QStringLiteral("&Outils"));
+  auto* action = g.a.synth->findChild<QAction*>(QStringLiteral("actionmesures"));
+  ASSERT_NE(action, nullptr);
+  EXPECT_EQ(action->text(), QStringLiteral("&Mesures"));
+  EXPECT_EQ(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
+  EXPECT_FALSE(g.a.mesures->isVisible());
+  // Ctrl+M on the synthesizer window.
+  g.a.synth->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(g.a.synth.get()));
+  QTest::keyClick(g.a.synth.get(), Qt::Key_M, Qt::ControlModifier);
+  // (QTRY_* report to QtTest's own runner, which these GoogleTest suites do not run.)
+  ASSERT_TRUE(QTest::qWaitFor([&] { return g.a.mesures->isVisible(); }));
+  EXPECT_EQ(g.a.mesures->windowTitle(), QStringLiteral("Mesures"));
+  // Its frame inside the screen's available area.
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(g.a.mesures.get()));
+  const QRect zone = g.a.mesures->screen()->availableGeometry();
+  EXPECT_TRUE(zone.contains(g.a.mesures->frameGeometry()));
+  // Closed, then opened again from the menu: where the user left it.
+  g.a.mesures->move(g.a.mesures->pos() + QPoint(7, 5));
+  const QPoint laisse = g.a.mesures->pos();
+  g.a.mesures->close();
+  EXPECT_FALSE(g.a.mesures->isVisible());
+  action->trigger();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return g.a.mesures->isVisible(); }));
+  EXPECT_EQ(g.a.mesures->pos(), laisse);
+}
+
+TEST(FenetreMesures, FollowsEveryControl)
+{
+  mesuresqt g;
+  g.ouvre();
+  // At start: nothing in, the filter "Sans" passes all.
+  EXPECT_EQ(g.cellule(g.rangs(), 3, 2), QString());
+  EXPECT_EQ(g.cellule(g.rangs(), 3, 6), QStringLiteral("1"));
+  EXPECT_EQ(g.cellule(g.totaux(), 3, 1), QString::fromUtf8(absent));
+  // Rank 3's slider moved by the keyboard: three steps of 5 %.
+  QWidget* v3 = g.a.synth->findChild<QWidget*>(QStringLiteral("Vramp3"));
+  ASSERT_NE(v3, nullptr);
+  v3->setFocus();
+  for (int i = 0; i < 3; ++i) {
+    QTest::keyClick(v3, Qt::Key_Up);
+  }
+  EXPECT_EQ(g.cellule(g.rangs(), 3, 2), QStringLiteral("15"));
+  EXPECT_EQ(g.cellule(g.rangs(), 3, 1), QStringLiteral("300"));
+  EXPECT_EQ(g.cellule(g.rangs(), 3, 3), QStringLiteral(".15"));
+  EXPECT_EQ(g.cellule(g.rangs(), 3, 13), QStringLiteral("100"));
+  EXPECT_EQ(g.cellule(g.totaux(), 1, 1), QString::fromStdString(formate(0.15 / std::sqrt(2.0))).trimmed());
+  EXPECT_EQ(g.cellule(g.totaux(), 3, 1), QString::fromUtf8(absent)) << "no fundamental";
+  // A preset button: the square wave's table, whole.
+  QWidget* carre = g.a.synth->findChild<QWidget*>(QStringLiteral("VrPowerButton2"));
+  ASSERT_NE(carre, nullptr);
+  QTest::mouseClick(carre, Qt::LeftButton, {}, carre->rect().center());
+  EXPECT_EQ(g.cellule(g.rangs(), 1, 2), QStringLiteral("100"));
+  const mesures m = calculmesures(g.a.logique.etat);
+  const tableau r = tablerangs(m);
+  for (int i = 0; i <= 12; ++i) {
+    for (int j = 0; j < g.rangs()->columnCount(); ++j) {
+      EXPECT_EQ(g.cellule(g.rangs(), i, j).toStdString(), r.lignes[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)]);
+    }
+  }
+  EXPECT_EQ(g.a.mesures->findChild<QLabel*>(QStringLiteral("legende"))->text().toStdString(), legendeunite(m));
+}
+
+TEST(FenetreMesures, TheSynthesizerWindowHasItsSizeBeforeItIsShown)
+{
+  // Placed before it is shown: its size must already hold the menu bar and the controls.
+  applicationqt a;
+  const QWidget* menus = a.synth->findChild<QWidget*>(QStringLiteral("menus"));
+  ASSERT_NE(menus, nullptr);
+  EXPECT_FALSE(a.synth->isVisible());
+  EXPECT_EQ(a.synth->size(), QSize(785, 465 + menus->sizeHint().height()));
+}
+
+TEST(FenetreMesures, CopiesHtmlAndTextWithTheSystemsSeparator)
+{
+  mesuresqt g;
+  g.a.logique.fensynth.VrPowerButtonClick(2);
+  g.a.actualisetout();
+  g.ouvre();
+  QApplication::clipboard()->clear();
+  auto* copier = g.a.mesures->findChild<QPushButton*>(QStringLiteral("copier"));
+  ASSERT_NE(copier, nullptr);
+  EXPECT_EQ(copier->text(), QStringLiteral("&Copier"));
+  QTest::mouseClick(copier, Qt::LeftButton);
+  const QMimeData* d = QApplication::clipboard()->mimeData();
+  ASSERT_NE(d, nullptr);
+  ASSERT_TRUE(d->hasHtml());
+  ASSERT_TRUE(d->hasText());
+  const mesures m = calculmesures(g.a.logique.etat);
+  EXPECT_EQ(d->html().toStdString(), enhtml(m));
+  const QString separateur = QLocale::system().decimalPoint();
+  EXPECT_EQ(d->text().toStdString(), entsv(m, separateur.toStdString()));
+  // Rank 1's RMS value, with the separator a spreadsheet of this system reads.
+  EXPECT_TRUE(d->text().contains(QStringLiteral("\t") + separateur + QStringLiteral("7071\t"))) << d->text().toStdString();
+}
+
+TEST(FenetreMesures, TextsFitTheirColumns)
+{
+  // The widest figures: a tiny value of 100 %, a resonance, rank 12 at 999999 Hz.
+  mesuresqt g;
+  optionsetat o;
+  o.preset = "R";
+  o.val100 = "8.88E-308";
+  o.frequence = "999999";
+  o.filtre = "B";
+  o.f0 = "999999";
+  o.m = "0.0001";
+  o.harmoniques = {"1=100@-90", "12=100@90"};
+  ASSERT_FALSE(verifieoptions(g.a.logique, o));
+  appliqueoptions(g.a.logique, o);
+  g.a.actualisetout();
+  g.ouvre();
+  for (QTableWidget* t : {g.rangs(), g.totaux()}) {
+    const QFontMetrics m(t->font());
+    const QFontMetrics mt(t->horizontalHeader()->font());
+    for (int j = 0; j < t->columnCount(); ++j) {
+      for (const QString& l : t->horizontalHeaderItem(j)->text().split(QLatin1Char('\n'))) {
+        EXPECT_LE(mt.horizontalAdvance(l) + 8, t->columnWidth(j)) << l.toStdString();
+      }
+      for (int i = 0; i < t->rowCount(); ++i) {
+        EXPECT_LE(m.horizontalAdvance(t->item(i, j)->text()) + 8, t->columnWidth(j))
+            << t->item(i, j)->text().toStdString();
+      }
+    }
+  }
+  // The rank table whole in the window's first size, without scroll bars, on a screen that
+  // holds it.
+  if (g.a.mesures->screen()->availableGeometry().width() >= 1400) {
+    EXPECT_FALSE(g.rangs()->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(g.rangs()->verticalScrollBar()->isVisible());
+  }
+}

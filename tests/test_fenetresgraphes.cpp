@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tests/support/banc.h"
+
+using namespace harmonie;
+
+TEST(Fengraphe, ResizeSetsTheSegmentsAndKeepsTheRange)
+{
+  banc b;
+  b.synth.Vramp[1].setPosition(100);
+  const double bas = b.e.ymin, haut = b.e.ymax;
+  b.e.amp[1] = 50; // a change not yet refreshed: the resize must not rescale
+  for (const auto& [largeur, segments] : {std::pair{467, 224}, std::pair{469, 224}, std::pair{500, 240}}) {
+    b.p.fengraphe.setSize(largeur, 300);
+    b.p.fengraphe.FormResize();
+    EXPECT_EQ(b.e.demilargeur, segments) << largeur;
+    EXPECT_EQ(b.imagegraphe.picture->W, largeur - 30);
+    EXPECT_EQ(b.imagegraphe.picture->H, 190);
+    EXPECT_EQ(b.e.ymin, bas);
+    EXPECT_EQ(b.e.ymax, haut);
+  }
+}
+
+TEST(Fengraphe, HalveAndDoubleTheTimeSpan)
+{
+  banc b;
+  b.p.fengraphe.XiButton2Click();
+  EXPECT_DOUBLE_EQ(b.e.tmax, 0.006);
+  EXPECT_EQ(b.e.pastemps, 0.001);
+  b.p.fengraphe.XiButton3Click();
+  EXPECT_DOUBLE_EQ(b.e.tmax, 0.013);
+  EXPECT_EQ(b.e.pastemps, 0.001);
+  EXPECT_EQ(b.e.nbperiodes, 1);
+  EXPECT_EQ(b.refreshes(), 3);
+}
+
+TEST(Fengraphe, SpanButtonsRescaleAndTakeTheWindowsSize)
+{
+  // Unlike a resize, "/ 2" and "x 2" compute the value range anew, and the segments from the
+  // window's present size.
+  for (void (Tfengraphe::*bouton)() : {&Tfengraphe::XiButton2Click, &Tfengraphe::XiButton3Click}) {
+    banc b;
+    b.synth.Vramp[1].setPosition(100);
+    const double haut = b.e.ymax;
+    b.e.amp[1] = 30; // not yet refreshed
+    b.p.fengraphe.setSize(500, 300); // not yet told
+    (b.p.fengraphe.*bouton)();
+    EXPECT_LT(b.e.ymax, haut);
+    EXPECT_EQ(b.e.demilargeur, 240);
+    EXPECT_EQ(b.imagegraphe.picture->W, 470);
+    EXPECT_EQ(b.imagegraphe.picture->H, 190);
+  }
+}
+
+TEST(Fengraphe, TheSpanNeverReachesZeroOrInfinity)
+{
+  banc b;
+  for (int i = 0; i < 1500; ++i) {
+    b.p.fengraphe.XiButton2Click();
+    ASSERT_GT(b.e.tmax, 0);
+    ASSERT_GT(b.e.pastemps, 0);
+  }
+  const double plancher = b.e.tmax;
+  const int refreshes = b.refreshes();
+  b.p.fengraphe.XiButton2Click(); // at the limit: nothing changes
+  EXPECT_EQ(b.e.tmax, plancher);
+  EXPECT_EQ(b.refreshes(), refreshes);
+  EXPECT_GE(b.e.tmax, Tfengraphe::tmaxmin);
+  for (int i = 0; i < 3000; ++i) {
+    b.p.fengraphe.XiButton3Click();
+    ASSERT_TRUE(std::isfinite(b.e.tmax));
+    ASSERT_TRUE(std::isfinite(b.e.pastemps) && b.e.pastemps > 0);
+    ASSERT_LT(b.e.tmax / b.e.pastemps, 40);
+  }
+  EXPECT_LE(b.e.tmax, 2 * Tfengraphe::tmaxmax);
+  for (int c : b.imagegraphe.picture->coordonnees) {
+    ASSERT_LE(std::abs(c), 1 << 30);
+  }
+}
+
+TEST(Fengraphe, ASpanOutsideItsBoundsMayAlwaysMoveBack)
+{
+  struct cas {
+    double tmax;
+    bool double_; // "x 2" rather than "/ 2"
+    bool accepte;
+  };
+  const cas table[] = {
+      {1e-310, true, true},   // below the bounds: "x 2" moves back toward them
+      {1e-310, false, false}, // and "/ 2" does not move away
+      {4e300, false, true},   // above: "/ 2" moves back
+      {4e300, true, false},   // "x 2" does not
+      {1e-300, false, false}, // on the lower bound "/ 2" would leave it
+      {1e-300, true, true},
+      {1e300, true, false},   // on the upper bound "x 2" would leave it
+      {1e300, false, true},
+      // Halving and doubling are exact: landing on a bound is inside.
+      {2 * Tfengraphe::tmaxmin, false, true},
+      {Tfengraphe::tmaxmax / 2, true, true},
+  };
+  for (const cas& c : table) {
+    banc b;
+    b.e.tmax = c.tmax;
+    const int refreshes = b.refreshes();
+    if (c.double_) {
+      b.p.fengraphe.XiButton3Click();
+    } else {
+      b.p.fengraphe.XiButton2Click();
+    }
+    const char* bouton = c.double_ ? " x 2" : " / 2";
+    if (!c.accepte) {
+      EXPECT_EQ(b.e.tmax, c.tmax) << c.tmax << bouton;
+      EXPECT_EQ(b.refreshes(), refreshes) << c.tmax << bouton;
+      continue;
+    }
+    EXPECT_EQ(b.refreshes(), refreshes + 1) << c.tmax << bouton;
+    EXPECT_TRUE(c.double_ ? b.e.tmax > c.tmax : b.e.tmax < c.tmax) << c.tmax << bouton;
+    EXPECT_TRUE(std::isfinite(b.e.tmax) && b.e.pastemps > 0) << c.tmax << bouton;
+  }
+}
+
+TEST(Fenspectres, DrawnOnlyAbove150By150AndValeursToggles)
+{
+  struct cas {
+    int largeur, hauteur; // outer size; the picture is 50 and 100 smaller
+    bool dessine;
+  };
+  const cas table[] = {{200, 400, false}, {201, 400, true}, {400, 250, false}, {400, 251, true}};
+  for (const cas& c : table) {
+    banc b;
+    b.synth.VrCheckLed[20].Click();
+    const int avant = b.imagespectre.assignations;
+    b.p.fenspectres.setSize(c.largeur, c.hauteur);
+    b.p.fenspectres.retaille();
+    EXPECT_EQ(b.imagespectre.assignations, avant + (c.dessine ? 1 : 0)) << c.largeur << "x" << c.hauteur;
+  }
+  banc b;
+  b.synth.VrCheckLed[20].Click();
+  for (const bool attendu : {true, false, true}) {
+    const int avant = b.imagespectre.assignations;
+    b.p.fenspectres.XiButton2Click();
+    EXPECT_EQ(b.e.voirvaleurs, attendu);
+    EXPECT_EQ(b.imagespectre.assignations, avant + 1);
+  }
+}
+
+TEST(Fenspectres, EveryDrawingOfTheSpectrumKeepsItsMaximum)
+{
+  struct cas {
+    const char* nom;
+    void (*action)(banc&);
+  };
+  // Each caller of the spectrum drawing, the input spectrum on, after amp[2] moved to 70 without
+  // a refresh: the drawing scales from 70 and keeps it.
+  const cas table[] = {
+      {"Valeurs", [](banc& b) { b.p.fenspectres.XiButton2Click(); }},
+      {"resize", [](banc& b) {
+         b.p.fenspectres.setSize(600, 400);
+         b.p.fenspectres.retaille();
+       }},
+      {"copy", [](banc& b) { b.p.fenspectres.XiButton1Click(); }},
+      {"scale button", [](banc& b) { b.p.Form2.RadioButtonClick(2); }},
+      {"output spectrum LED", [](banc& b) { b.synth.VrCheckLed[21].Click(); }},
+      {"refresh", [](banc& b) { b.synth.Vramp[5].setPosition(1); }},
+  };
+  for (const cas& c : table) {
+    banc b;
+    b.synth.VrCheckLed[20].Click();
+    ASSERT_EQ(b.e.maxspectre, 1);
+    b.e.amp[2] = 70;
+    c.action(b);
+    EXPECT_EQ(b.e.maxspectre, 70) << c.nom;
+
+    // A drawing that does not happen (a size of 0) keeps nothing.
+    banc petit;
+    petit.synth.VrCheckLed[20].Click();
+    petit.p.fenspectres.setSize(50, 288);
+    petit.e.largcopie = 0;
+    petit.e.amp[2] = 70;
+    if (std::string(c.nom) != "resize") {
+      c.action(petit);
+      EXPECT_EQ(petit.e.maxspectre, 1) << c.nom << " at a size of 0";
+    }
+  }
+
+  // A drawing showing no spectrum scales from the kept maximum and leaves it.
+  banc b;
+  b.synth.VrCheckLed[20].Click();
+  b.synth.Vramp[2].setPosition(40);
+  b.synth.VrCheckLed[20].Click();
+  b.e.amp[2] = 90;
+  b.p.fenspectres.XiButton2Click();
+  EXPECT_EQ(b.e.maxspectre, 40);
+  EXPECT_NE(b.imagespectre.picture->texte("40"), nullptr);
+}

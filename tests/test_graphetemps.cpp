@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "graph/echelle.h"
+#include "physics/signal.h"
+#include "drawings/graphetemps.h"
+#include "tests/support/enregistreur.h"
+#include "tests/support/etats.h"
+
+using namespace harmonie;
+
+namespace {
+constexpr int W = 500, H = 300;
+
+// The curves of a drawing: runs of demilargeur traits drawn after the axes and the title.
+std::vector<std::vector<trait>> courbes(const enregistreur& r, int n)
+{
+  // Curves follow the last axis line (the horizontal axis drawn again).
+  const int largeur = r.W;
+  std::size_t debut = 0;
+  for (std::size_t i = 0; i < r.traits.size(); ++i) {
+    const trait& t = r.traits[i];
+    if (t.x1 == 15 && t.x2 == largeur - 15 && t.y1 == t.y2 && t.crayon == clGray) {
+      debut = i + 1;
+    }
+  }
+  std::vector<std::vector<trait>> out;
+  for (std::size_t i = debut; i + static_cast<std::size_t>(n) <= r.traits.size(); i += static_cast<std::size_t>(n)) {
+    out.emplace_back(r.traits.begin() + static_cast<long>(i), r.traits.begin() + static_cast<long>(i) + n);
+  }
+  return out;
+}
+
+enregistreur dessine(const etatsynth& e)
+{
+  imageenregistreuse img;
+  tracetemps(e, img, W, H);
+  EXPECT_EQ(img.assignations, 1);
+  return std::move(*img.picture);
+}
+} // namespace
+
+TEST(Tracetemps, CurvesInOrderAcrossTheFrame)
+{
+  etatsynth e = etatdemarre();
+  e.typesignal = 'C';
+  e.voirsignal = true;
+  e.amp[1] = 100;
+  e.amp[2] = 50;
+  e.voirharmo[1] = true;
+  e.voirharmo[2] = true;
+  e.coulsortie = clRed;
+  recalcule(e);
+  const enregistreur r = dessine(e);
+  const auto c = courbes(r, e.demilargeur);
+  ASSERT_EQ(c.size(), 5u);
+  const couleur ordre[] = {clWhite, clMaroon, clBlue, clYellow, clRed};
+  for (std::size_t k = 0; k < 5; ++k) {
+    EXPECT_EQ(c[k].front().crayon, ordre[k]) << k;
+    EXPECT_EQ(c[k].back().crayon, ordre[k]) << k;
+    EXPECT_EQ(c[k].front().x1, 15);
+    EXPECT_EQ(c[k].back().x2, W - 15);
+    for (std::size_t i = 1; i < c[k].size(); ++i) {
+      EXPECT_EQ(c[k][i].x1, c[k][i - 1].x2); // one polyline
+    }
+  }
+  // The synthesized curve follows synthese at each segment end.
+  for (int i = 1; i <= e.demilargeur; i += 37) {
+    const double t = e.tmin + (static_cast<double>(i) / e.demilargeur) * (e.tmax - e.tmin);
+    EXPECT_EQ(c[3][static_cast<std::size_t>(i - 1)].y2, ypix(10, H - 10, synthese(e, t), e.ymin, e.ymax));
+  }
+  // Harmonic 1 alone, phase 0: starts on the value 0.
+  EXPECT_EQ(c[1].front().y1, ypix(10, H - 10, 0, e.ymin, e.ymax));
+}
+
+TEST(Tracetemps, TitleBackgroundAndTextBoxes)
+{
+  etatsynth e = etatdemarre();
+  const enregistreur fenetre = dessine(e);
+  const textetrace* titre = fenetre.texte("t (s)");
+  ASSERT_NE(titre, nullptr);
+  EXPECT_EQ(titre->x, W - 25);
+  EXPECT_EQ(titre->y, ypix(10, H - 10, 0, e.ymin, e.ymax) - 16);
+  EXPECT_EQ(titre->couleurtexte, clGray);
+  ASSERT_EQ(fenetre.remplissages.size(), 1u);
+  EXPECT_EQ(fenetre.remplissages[0].x2, W);
+  EXPECT_EQ(fenetre.remplissages[0].y2, H);
+  EXPECT_EQ(fenetre.remplissages[0].brosse, clBlack);
+  EXPECT_EQ(titre->brosse, clBlack);
+
+  enregistreur copie(W, H);
+  tracetemps(e, copie, W, H);
+  EXPECT_TRUE(copie.remplissages.empty()); // never a background on the copy
+  EXPECT_EQ(copie.texte("t (s)")->brosse, clWhite);
+  // Apart from the background, the copy is the same drawing.
+  ASSERT_EQ(copie.traits.size(), fenetre.traits.size());
+  for (std::size_t i = 0; i < copie.traits.size(); ++i) {
+    EXPECT_EQ(copie.traits[i].x2, fenetre.traits[i].x2);
+    EXPECT_EQ(copie.traits[i].y2, fenetre.traits[i].y2);
+  }
+  EXPECT_EQ(copie.chaines(), fenetre.chaines());
+
+  e.fondnoir = false;
+  const enregistreur blanc = dessine(e);
+  EXPECT_TRUE(blanc.remplissages.empty());
+  EXPECT_EQ(blanc.texte("t (s)")->brosse, clWhite);
+}
+
+TEST(Tracetemps, ShapesOfSpecialCurves)
+{
+  etatsynth e = etatdemarre();
+  e.voirharmo[4] = true; // amplitude 0: a flat line on the value 0
+  e.voirsignal = true; // free synthesis: no ideal waveform
+  e.amp[1] = 80;
+  e.phase[1] = 90;
+  e.voirharmo[1] = true;
+  e.ampmax = e.ampref = 2;
+  recalcule(e);
+  const enregistreur r = dessine(e);
+  const auto c = courbes(r, e.demilargeur);
+  ASSERT_EQ(c.size(), 4u); // harmonics 1 and 4, synthesis, output
+  EXPECT_EQ(c[0].front().y1, ypix(10, H - 10, 1.6, e.ymin, e.ymax)); // starts at its peak
+  const int zero = ypix(10, H - 10, 0, e.ymin, e.ymax);
+  for (const trait& t : c[1]) {
+    EXPECT_EQ(t.y2, zero);
+  }
+  EXPECT_TRUE(r.traitsde(clWhite).empty());
+}
+
+TEST(Tracetemps, SegmentsFollowTheWindowNotTheTarget)
+{
+  etatsynth e = etatdemarre();
+  e.demilargeur = 60;
+  enregistreur copie(567, 416);
+  tracetemps(e, copie, 567, 416);
+  const auto c = courbes(copie, 60);
+  ASSERT_GE(c.size(), 2u);
+  EXPECT_EQ(c[0].back().x2, 567 - 15);
+
+  e.demilargeur = 0;
+  enregistreur vide(W, H);
+  tracetemps(e, vide, W, H);
+  EXPECT_TRUE(vide.traitsde(clYellow).empty());
+}
+
+TEST(Tracetemps, PictureIsHandedOverWhenDrawingFails)
+{
+  class casse : public image {
+  public:
+    std::unique_ptr<cible> nouvellebitmap(int largeur, int hauteur) override
+    {
+      struct fragile : enregistreur {
+        using enregistreur::enregistreur;
+        void LineTo(int x, int y) override
+        {
+          if (traits.size() > 30) {
+            throw std::runtime_error("drawing failed");
+          }
+          enregistreur::LineTo(x, y);
+        }
+      };
+      return std::make_unique<fragile>(largeur, hauteur);
+    }
+    void assigne(std::unique_ptr<cible> b) noexcept override
+    {
+      const auto* r = dynamic_cast<const enregistreur*>(b.get());
+      recue = r != nullptr ? r->traits.size() : 0;
+    }
+    std::size_t recue = 0;
+  } img;
+  const etatsynth e = etatdemarre();
+  EXPECT_THROW(tracetemps(e, img, W, H), std::runtime_error);
+  EXPECT_EQ(img.recue, 31u); // what was drawn so far
+}
+
+TEST(Tracetemps, NothingForAnEmptySize)
+{
+  const etatsynth e = etatdemarre();
+  imageenregistreuse img;
+  tracetemps(e, img, 0, 100);
+  tracetemps(e, img, 100, -5);
+  EXPECT_EQ(img.assignations, 0);
+}

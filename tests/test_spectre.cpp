@@ -1,0 +1,334 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "graph/echelle.h"
+#include "drawings/spectre.h"
+#include "tests/support/enregistreur.h"
+#include "tests/support/etats.h"
+
+using namespace harmonie;
+
+namespace {
+constexpr int W = 515, H = 188;
+
+struct spectre {
+  etatsynth e = etatdemarre();
+
+  enregistreur fenetre()
+  {
+    calculsortie(e);
+    imageenregistreuse img;
+    retientmaxspectre(e, W, H);
+    tracespectre(e, img, W, H);
+    EXPECT_EQ(img.assignations, 1);
+    return std::move(*img.picture);
+  }
+  enregistreur copie()
+  {
+    calculsortie(e);
+    enregistreur r(W, H);
+    retientmaxspectre(e, W, H);
+    tracespectre(e, r, W, H);
+    return r;
+  }
+};
+
+int colonne(int n) { return xpix(15, W - 15, n, -1, 12); }
+
+// The 3-pixel lines of one colour, in drawing order.
+std::vector<trait> raies(const enregistreur& r, couleur c)
+{
+  std::vector<trait> out;
+  for (const trait& t : r.traitsde(c)) {
+    if (t.epaisseur == 3) {
+      out.push_back(t);
+    }
+  }
+  return out;
+}
+} // namespace
+
+TEST(Tracespectre, StartStateWithTheInputSpectrum)
+{
+  spectre s;
+  s.e.spectreentree = true;
+  const enregistreur r = s.fenetre();
+  EXPECT_EQ(s.e.maxspectre, 1);
+  const auto lignes = raies(r, clYellow);
+  ASSERT_EQ(lignes.size(), 13u);
+  // Scale -0.1 .. about 1.1 from row 28: every line has zero length on the value 0.
+  const int zero = ypix(28, H - 10, 0, -0.1, 1.1);
+  for (int n = 0; n <= 12; ++n) {
+    const trait& t = lignes[static_cast<std::size_t>(n)];
+    EXPECT_EQ(t.x1, colonne(n) - 1);
+    EXPECT_EQ(t.x2, colonne(n) - 1);
+    EXPECT_EQ(t.y1, zero);
+    EXPECT_EQ(t.y2, zero);
+  }
+  const textetrace* frequence = r.texte("*100Hz");
+  ASSERT_NE(frequence, nullptr);
+  EXPECT_EQ(frequence->x, colonne(11) - 10);
+  EXPECT_EQ(frequence->y, zero + 5);
+  ASSERT_NE(r.texte("%"), nullptr);
+  EXPECT_EQ(r.texte("%")->couleurtexte, clGray); // the font traceaxes left
+  // The horizontal axis lies on the row where the lines start (the last axis stroke before them).
+  EXPECT_EQ(r.traits[r.traits.size() - 14].y1, zero);
+  EXPECT_EQ(r.traits[r.traits.size() - 14].y2, zero);
+}
+
+TEST(Tracespectre, ScalesPerUnit)
+{
+  struct cas {
+    char type;
+    double ampref;
+    double pas, haut; // step and top of the scale
+    double raie1; // rank-1 line
+    const char* unite;
+  };
+  // The RMS scale is the amplitude scale, not divided by sqrt 2.
+  const cas table[] = {
+      {'P', 1, 10, 110, 100, "%"}, {'A', 5, 1, 6, 5, "AMP"}, {'R', 5, 1, 6, 5 / std::sqrt(2.0), "RMS"}};
+  for (const cas& c : table) {
+    spectre s;
+    s.e.spectreentree = true;
+    s.e.typespectre = c.type;
+    s.e.ampmax = s.e.ampref = c.ampref;
+    s.e.amp[1] = 100;
+    const enregistreur r = s.fenetre();
+    EXPECT_EQ(s.e.maxspectre, 100) << c.type; // kept in percent
+    const double pas = c.pas;
+    const trait rang1 = raies(r, clYellow)[1];
+    EXPECT_EQ(rang1.y1, ypix(28, H - 10, 0, -pas, c.haut)) << c.type;
+    EXPECT_EQ(rang1.y2, ypix(28, H - 10, c.raie1, -pas, c.haut)) << c.type;
+    ASSERT_NE(r.texte(c.unite), nullptr) << c.type;
+    EXPECT_EQ(r.texte(c.unite)->y, 28 + 50);
+    // The line reads true on the vertical axis: a 100 % (or 5 AMP) line ends on the row of the
+    // graduation tick of its value, on the window as on the copy.
+    if (c.type != 'R') {
+      const enregistreur copie = s.copie();
+      for (const enregistreur* d : {&r, &copie}) {
+        const trait haut = raies(*d, clYellow)[1];
+        bool graduation = false;
+        for (const trait& t : d->traitsde(clGray)) {
+          graduation = graduation || (t.y1 == haut.y2 && t.y2 == haut.y2 && t.x2 - t.x1 == 3);
+        }
+        EXPECT_TRUE(graduation) << c.type << (d == &r ? " window" : " copy");
+      }
+    }
+  }
+}
+
+TEST(Tracespectre, WrittenValues)
+{
+  struct cas {
+    char type;
+    int P;
+    const char* moyenne;
+    const char* rang1;
+  };
+  const cas table[] = {
+      {'R', 20, ".2", ".7071"}, // the mean is never divided by sqrt 2
+      {'P', -50, "-50", "100"},
+      {'A', -50, ".5", "1"}, // the input mean in A and R is written unsigned
+  };
+  for (const cas& c : table) {
+    spectre s;
+    s.e.spectreentree = true;
+    s.e.voirvaleurs = true;
+    s.e.typespectre = c.type;
+    s.e.pargraph.taillepolice = 11; // the values keep their own size
+    s.e.P = c.P;
+    s.e.valmoy = c.P / 100.0;
+    s.e.amp[1] = 100;
+    const enregistreur r = s.fenetre();
+    ASSERT_GE(r.textes.size(), 13u);
+    const textetrace& t0 = r.textes[r.textes.size() - 13];
+    const textetrace& t1 = r.textes[r.textes.size() - 12];
+    EXPECT_EQ(t0.texte, c.moyenne) << c.type;
+    EXPECT_EQ(t1.texte, c.rang1) << c.type;
+    EXPECT_EQ(t0.x, colonne(0));
+    EXPECT_EQ(t0.y, 0);
+    EXPECT_EQ(t1.x, colonne(1));
+    EXPECT_EQ(t0.taille, 8);
+    EXPECT_EQ(t0.couleurtexte, clYellow);
+  }
+  // The output's values in RMS: the mean is not divided by sqrt 2 either.
+  {
+    spectre s;
+    s.e.spectresortie = true;
+    s.e.voirvaleurs = true;
+    s.e.typespectre = 'R';
+    s.e.P = 20;
+    s.e.valmoy = 0.2;
+    s.e.amp[1] = 100;
+    const enregistreur r = s.fenetre();
+    std::vector<std::string> sorties;
+    for (const textetrace& t : r.textes) {
+      if (t.taille == 8 && t.couleurtexte == clRed && t.texte != "Sortie") {
+        sorties.push_back(t.texte);
+      }
+    }
+    ASSERT_GE(sorties.size(), 2u);
+    EXPECT_EQ(sorties[0], ".2");
+    EXPECT_EQ(sorties[1], ".7071");
+  }
+  // A negative mean draws a line of its absolute value.
+  spectre s;
+  s.e.spectreentree = true;
+  s.e.P = -50;
+  s.e.valmoy = -0.5;
+  const enregistreur r = s.fenetre();
+  EXPECT_EQ(s.e.maxspectre, 50);
+  EXPECT_EQ(raies(r, clYellow)[0].y2, ypix(28, H - 10, 50, -10, 60));
+}
+
+TEST(Tracespectre, OutputAloneAndBoth)
+{
+  spectre s;
+  s.e.spectresortie = true;
+  s.e.P = 50;
+  s.e.valmoy = 0.5;
+  s.e.amp[3] = 100;
+  s.e.typefiltre = 'B';
+  s.e.f0 = 1; // 300 Hz far above: harmonics near 0
+  enregistreur r = s.fenetre();
+  EXPECT_EQ(s.e.maxspectre, 50);
+  const auto sorties = raies(r, clRed);
+  ASSERT_EQ(sorties.size(), 13u);
+  EXPECT_EQ(sorties[0].x1, colonne(0) + 2);
+  EXPECT_EQ(sorties[0].y2, ypix(28, H - 10, 50, -10, 60));
+  EXPECT_EQ(r.texte("Entree"), nullptr);
+  ASSERT_NE(r.texte("Sortie"), nullptr);
+  EXPECT_TRUE(raies(r, clYellow).empty());
+
+  s.e.spectreentree = true;
+  s.e.voirvaleurs = true;
+  r = s.fenetre();
+  EXPECT_EQ(s.e.maxspectre, 100);
+  ASSERT_EQ(raies(r, clYellow).size(), 13u);
+  ASSERT_EQ(raies(r, clRed).size(), 13u);
+  // Input values on row 0, output values on row 12, each from its rank's column.
+  int ligne0 = 0, ligne12 = 0;
+  for (const textetrace& t : r.textes) {
+    if (t.taille == 8 && t.couleurtexte == clYellow && t.y == 0) {
+      EXPECT_EQ(t.x, colonne(ligne0++));
+    }
+    if (t.taille == 8 && t.couleurtexte == clRed && t.y == 12) {
+      EXPECT_EQ(t.x, colonne(ligne12++));
+    }
+  }
+  EXPECT_EQ(ligne0, 13);
+  EXPECT_EQ(ligne12, 13);
+}
+
+TEST(Tracespectre, NeitherShownKeepsTheLastMaximum)
+{
+  spectre s;
+  s.e.spectreentree = true;
+  s.e.amp[2] = 40;
+  s.fenetre();
+  EXPECT_EQ(s.e.maxspectre, 40);
+  s.e.spectreentree = false;
+  s.e.amp[2] = 90;
+  const enregistreur r = s.fenetre();
+  EXPECT_EQ(s.e.maxspectre, 40);
+  EXPECT_EQ(r.texte("Entree"), nullptr);
+  EXPECT_EQ(r.texte("Sortie"), nullptr);
+  ASSERT_NE(r.texte("*100Hz"), nullptr);
+  ASSERT_NE(r.texte("%"), nullptr);
+  for (const trait& t : r.traits) {
+    EXPECT_EQ(t.epaisseur, 1);
+  }
+  // Scaled from 40: the label of 40 exists, with a step of 10 up to 50.
+  EXPECT_NE(r.texte("40"), nullptr);
+}
+
+TEST(Tracespectre, WindowAndCopyGeometry)
+{
+  spectre s;
+  s.e.spectreentree = true;
+  s.e.spectresortie = true;
+  s.e.typespectre = 'A';
+  const enregistreur f = s.fenetre();
+  const enregistreur c = s.copie();
+  struct cas {
+    const char* texte;
+    int fenetre, copie;
+  };
+  for (const cas& x : {cas{"Entree", 38, 20}, cas{"Sortie", 58, 40}, cas{"AMP", 78, 60}}) {
+    ASSERT_NE(f.texte(x.texte), nullptr);
+    EXPECT_EQ(f.texte(x.texte)->y, x.fenetre) << x.texte;
+    EXPECT_EQ(c.texte(x.texte)->y, x.copie) << x.texte;
+    EXPECT_EQ(f.texte(x.texte)->x, 15);
+  }
+  EXPECT_EQ(f.texte("Entree")->couleurtexte, clYellow);
+  EXPECT_EQ(f.texte("Entree")->taille, 8);
+  EXPECT_EQ(f.texte("Entree")->police, "MS Sans Serif"); // the canvas's initial face
+  EXPECT_EQ(f.texte("Sortie")->couleurtexte, clRed);
+  EXPECT_EQ(f.traits[0].y1, 33); // input legend line
+  EXPECT_EQ(f.traits[0].x2, 35);
+  EXPECT_EQ(f.traits[1].y1, 55); // output legend line
+  ASSERT_EQ(f.remplissages.size(), 1u);
+  EXPECT_EQ(f.texte("Entree")->brosse, clBlack);
+  EXPECT_TRUE(c.remplissages.empty());
+  EXPECT_EQ(c.texte("Entree")->brosse, clWhite);
+}
+
+TEST(Tracespectre, NothingForAnEmptySize)
+{
+  spectre s;
+  s.e.spectreentree = true;
+  imageenregistreuse img;
+  tracespectre(s.e, img, 0, 100);
+  tracespectre(s.e, img, 100, 0);
+  EXPECT_EQ(img.assignations, 0);
+  // Nor is a maximum kept for a drawing that does not happen.
+  retientmaxspectre(s.e, 0, 100);
+  retientmaxspectre(s.e, 100, 0);
+  EXPECT_EQ(s.e.maxspectre, 0);
+  retientmaxspectre(s.e, 1, 1);
+  EXPECT_EQ(s.e.maxspectre, 1);
+}
+
+TEST(Tracespectre, MaximumOfTheSpectraShown)
+{
+  // Input: mean P 30, amp[4] 60; output through a low-pass far below: mean 30, harmonics near 0.
+  struct cas {
+    bool entree, sortie;
+    int P;
+    double precedent; // maxspectre before
+    double M;
+  };
+  const cas table[] = {
+      {true, false, 30, 7, 60}, // the largest input line
+      {true, false, -80, 7, 80}, // the mean counts unsigned
+      {false, true, 30, 7, 30}, // the output mean
+      {false, true, -45, 7, 45},
+      {true, true, 90, 7, 90}, // both: the input mean wins over the output's
+      {false, false, 30, 7, 7}, // none shown: the previous maximum
+      {false, false, 30, 0, 1}, // 0 reads as 1
+      {true, false, 0, 7, 60},
+  };
+  for (const cas& c : table) {
+    spectre s;
+    s.e.spectreentree = c.entree;
+    s.e.spectresortie = c.sortie;
+    s.e.P = c.P;
+    s.e.amp[4] = 60;
+    s.e.typefiltre = 'B';
+    s.e.f0 = 0.001;
+    s.e.maxspectre = c.precedent;
+    calculsortie(s.e);
+    ASSERT_LT(s.e.ampfiltre[4], 1e-6);
+    EXPECT_EQ(maximumspectre(s.e), c.M) << c.entree << c.sortie << " P " << c.P;
+    retientmaxspectre(s.e, W, H);
+    EXPECT_EQ(s.e.maxspectre, c.entree || c.sortie ? c.M : c.precedent) << c.entree << c.sortie;
+  }
+  // Nothing at all in the spectra shown: 1.
+  spectre s;
+  s.e.spectreentree = true;
+  s.e.spectresortie = true;
+  calculsortie(s.e);
+  EXPECT_EQ(maximumspectre(s.e), 1);
+}

@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <charconv>
+#include <cstdlib>
+#include <sstream>
+
+#include "graph/nombrestexte.h"
+#include "support/etats.h"
+#include "windows/tablesmesures.h"
+
+using namespace harmonie;
+
+namespace {
+
+std::vector<std::string> coupe(const std::string& ligne, char sep)
+{
+  std::vector<std::string> r;
+  std::string champ;
+  std::istringstream in(ligne);
+  while (std::getline(in, champ, sep)) {
+    r.push_back(champ);
+  }
+  if (!ligne.empty() && ligne.back() == sep) {
+    r.emplace_back();
+  }
+  return r;
+}
+
+std::vector<std::string> lignes(const std::string& texte)
+{
+  std::vector<std::string> r;
+  std::string l;
+  std::istringstream in(texte);
+  while (std::getline(in, l)) {
+    r.push_back(l);
+  }
+  return r;
+}
+
+// A band-stop at the fundamental of a signal with a mean, ranks 1 and 3, value of 100 % = 2.
+mesures exemple()
+{
+  etatsynth e = etatdemarre();
+  e.ampmax = e.ampref = 2;
+  e.P = 25;
+  e.valmoy = 0.5;
+  e.amp[1] = 100;
+  e.amp[3] = 33;
+  e.phase[3] = 180;
+  e.typefiltre = 'C';
+  e.f0 = 100;
+  return calculmesures(e);
+}
+
+// A CSV field read back: the double it holds, nothing for an empty field.
+std::optional<double> lu(const std::string& champ)
+{
+  if (champ.empty()) {
+    return std::nullopt;
+  }
+  // Read as a program of any locale reads it: a point, whatever the process's locale.
+  double v = 0;
+  const auto [fin, ec] = std::from_chars(champ.data(), champ.data() + champ.size(), v);
+  EXPECT_TRUE(ec == std::errc() && fin == champ.data() + champ.size()) << champ;
+  return v;
+}
+
+} // namespace
+
+TEST(TableMesures, WindowTexts)
+{
+  const mesures m = exemple();
+  const tableau t = tablerangs(m);
+  ASSERT_EQ(t.lignes.size(), 13u);
+  for (const auto& l : t.lignes) {
+    ASSERT_EQ(l.size(), t.entetes.size());
+  }
+  EXPECT_EQ(t.entetes[1], "f (Hz)");
+  EXPECT_EQ(t.entetes[5], "Phase entrée (°)");
+  EXPECT_EQ(t.entetes[7], "Gain (dB)");
+  // Rank 0: the mean, 25 % = 0.5 u; no phase; the band-stop passes it.
+  EXPECT_EQ(t.lignes[0], (std::vector<std::string>{"0", "0", "25", ".5", ".5", "", "1", "0", "0", "25",
+                                                    ".5", ".5", "", formate(*m.rangs[0].partentree),
+                                                    formate(*m.rangs[0].partsortie)}));
+  // Rank 1 at the notch: gain 0, no decibels, nothing out.
+  EXPECT_EQ(t.lignes[1][6], "0");
+  EXPECT_EQ(t.lignes[1][7], absent);
+  EXPECT_EQ(t.lignes[1][8], "-90");
+  EXPECT_EQ(t.lignes[1][9], "0");
+  EXPECT_EQ(t.lignes[1][3], "2");
+  EXPECT_EQ(t.lignes[1][4], formate(2 / std::sqrt(2.0)));
+  EXPECT_EQ(t.lignes[3][5], "180");
+  // Rank 2, absent from the input: its frequency and the filter's response only.
+  const auto& r2 = t.lignes[2];
+  EXPECT_EQ(r2[0], "2");
+  EXPECT_EQ(r2[1], "200");
+  EXPECT_EQ(r2[6], formate(m.rangs[2].gain));
+  EXPECT_EQ(r2[7], formate(*m.rangs[2].gaindb));
+  EXPECT_EQ(r2[8], formate(m.rangs[2].dephasage));
+  for (std::size_t k : {2u, 3u, 4u, 5u, 9u, 10u, 11u, 12u, 13u, 14u}) {
+    EXPECT_EQ(r2[k], "") << k;
+  }
+  // A low-pass turns the mean by -0 rad: shown and written as 0.
+  etatsynth bas = etatdemarre();
+  bas.typefiltre = 'B';
+  bas.f0 = 100;
+  ASSERT_TRUE(std::signbit(calculmesures(bas).rangs[0].dephasage));
+  EXPECT_EQ(tablerangs(calculmesures(bas)).lignes[0][8], "0");
+  EXPECT_EQ(lignes(encsv(calculmesures(bas)))[1], "0,0,0,,1,0,0,0,");
+  // Rank 12 at 1200 Hz, in the program's form without its sign's blank.
+  EXPECT_EQ(t.lignes[12][1], "1.2E3");
+
+  const tableau g = tabletotaux(m);
+  ASSERT_EQ(g.lignes.size(), 9u);
+  EXPECT_EQ(g.lignes[0], (std::vector<std::string>{"Valeur moyenne (u)", ".5", ".5"}));
+  EXPECT_EQ(g.lignes[3][0], "Distorsion harmonique (%)");
+  EXPECT_EQ(g.lignes[3][1], "33");
+  EXPECT_EQ(g.lignes[3][2], absent) << "no fundamental left at the output";
+  EXPECT_EQ(g.lignes[8][1], "");
+  EXPECT_EQ(g.lignes[8][2], formate(*m.rapportdb));
+  EXPECT_EQ(legendeunite(m), "u : l'unité de la valeur pour 100 % (100 % = 2 u)");
+}
+
+TEST(TableMesures, CsvReadsBackToTheFigures)
+{
+  const mesures m = exemple();
+  const std::vector<std::string> l = lignes(encsv(m));
+  ASSERT_EQ(l.size(), 1u + 13 + 1 + 1 + 8 + 1);
+  EXPECT_EQ(l[0], "rang,frequence_hz,entree_pct,entree_phase_deg,gain,gain_db,dephasage_deg,sortie_pct,sortie_phase_deg");
+  for (std::size_t n = 0; n <= 12; ++n) {
+    const auto c = coupe(l[1 + n], ',');
+    ASSERT_EQ(c.size(), 9u) << l[1 + n];
+    const mesurerang& r = m.rangs[n];
+    EXPECT_EQ(lu(c[0]), static_cast<double>(n));
+    EXPECT_EQ(lu(c[1]), r.frequence);
+    EXPECT_EQ(lu(c[2]), r.entree);
+    EXPECT_EQ(lu(c[3]), n > 0 && r.entree != 0 ? std::optional(r.phaseentree) : std::nullopt) << n;
+    EXPECT_EQ(lu(c[4]), r.gain);
+    EXPECT_EQ(lu(c[5]), r.gaindb) << n;
+    EXPECT_EQ(lu(c[6]), r.dephasage);
+    EXPECT_EQ(lu(c[7]), r.sortie);
+    EXPECT_EQ(lu(c[8]), n > 0 && r.entree != 0 ? std::optional(r.phasesortie) : std::nullopt) << n;
+  }
+  EXPECT_EQ(l[14], "");
+  EXPECT_EQ(l[15], "grandeur,entree,sortie");
+  const std::pair<const char*, std::pair<std::optional<double>, std::optional<double>>> attendu[] = {
+      {"moyenne", {m.entree.moyenne, m.sortie.moyenne}},
+      {"efficace", {m.entree.efficace, m.sortie.efficace}},
+      {"efficace_ac", {m.entree.efficaceac, m.sortie.efficaceac}},
+      {"thd_pct", {m.entree.thd, m.sortie.thd}},
+      {"crete", {m.entree.crete, m.sortie.crete}},
+      {"crete_a_crete", {m.entree.cretecrete, m.sortie.cretecrete}},
+      {"facteur_crete", {m.entree.facteurcrete, m.sortie.facteurcrete}},
+      {"facteur_forme", {m.entree.facteurforme, m.sortie.facteurforme}},
+  };
+  for (std::size_t k = 0; k < 8; ++k) {
+    const auto c = coupe(l[16 + k], ',');
+    ASSERT_EQ(c.size(), 3u) << l[16 + k];
+    EXPECT_EQ(c[0], attendu[k].first);
+    EXPECT_EQ(lu(c[1]), attendu[k].second.first) << c[0];
+    EXPECT_EQ(lu(c[2]), attendu[k].second.second) << c[0];
+  }
+  EXPECT_EQ(l[19], "thd_pct,33,") << "an empty field where the figure does not exist";
+  const auto r = coupe(l[24], ',');
+  ASSERT_EQ(r.size(), 3u);
+  EXPECT_EQ(r[0], "rapport_puissance_db");
+  EXPECT_EQ(r[1], "");
+  EXPECT_EQ(lu(r[2]), m.rapportdb);
+  // Full precision: 0.1 is written with its 17 digits.
+  etatsynth e = etatdemarre();
+  e.ampmax = e.ampref = 0.1;
+  e.P = 100;
+  EXPECT_NE(encsv(calculmesures(e)).find("\nmoyenne,0.10000000000000001,0.10000000000000001\n"), std::string::npos);
+}
+
+TEST(TableMesures, TabSeparatedWithTheLocalesSeparator)
+{
+  const mesures m = exemple();
+  const std::vector<std::string> l = lignes(entsv(m, ","));
+  ASSERT_EQ(l.size(), 1u + 13 + 1 + 1 + 9);
+  const tableau t = tablerangs(m);
+  for (std::size_t n = 0; n <= 12; ++n) {
+    const auto c = coupe(l[1 + n], '\t');
+    ASSERT_EQ(c.size(), t.entetes.size());
+    for (std::size_t k = 0; k < c.size(); ++k) {
+      std::string attendu = t.lignes[n][k];
+      std::replace(attendu.begin(), attendu.end(), '.', ',');
+      EXPECT_EQ(c[k], attendu);
+    }
+  }
+  EXPECT_EQ(coupe(l[1 + 1], '\t')[4], "1,4142");
+  EXPECT_EQ(l[14], "");
+  EXPECT_EQ(l[15], "Grandeur\tEntrée\tSortie");
+  // Texts keep their points; only numbers change.
+  EXPECT_EQ(coupe(entsv(m, ",").substr(0, 200), '\t')[4], "Entrée eff. (u)");
+}
+
+TEST(TableMesures, HtmlHoldsBothTables)
+{
+  const mesures m = exemple();
+  const std::string h = enhtml(m);
+  EXPECT_NE(h.find("<meta charset=\"utf-8\">"), std::string::npos);
+  // Rows and cells read back by their tags.
+  std::vector<std::vector<std::string>> lues;
+  for (std::size_t tr = h.find("<tr>"); tr != std::string::npos; tr = h.find("<tr>", tr + 1)) {
+    const std::size_t fin = h.find("</tr>", tr);
+    ASSERT_NE(fin, std::string::npos);
+    std::vector<std::string> c;
+    for (std::size_t t = h.find("<t", tr + 4); t < fin; t = h.find("<t", t + 1)) {
+      if (h.compare(t, 3, "<th") != 0 && h.compare(t, 3, "<td") != 0) {
+        continue;
+      }
+      const std::size_t debut = h.find('>', t) + 1;
+      c.push_back(h.substr(debut, h.find("</t", debut) - debut));
+    }
+    lues.push_back(c);
+  }
+  const tableau r = tablerangs(m);
+  const tableau g = tabletotaux(m);
+  ASSERT_EQ(lues.size(), 1u + 13 + 1 + 9);
+  EXPECT_EQ(lues[0], r.entetes);
+  for (std::size_t n = 0; n <= 12; ++n) {
+    EXPECT_EQ(lues[1 + n], r.lignes[n]);
+  }
+  EXPECT_EQ(lues[14], g.entetes);
+  for (std::size_t k = 0; k < g.lignes.size(); ++k) {
+    EXPECT_EQ(lues[15 + k], g.lignes[k]);
+  }
+  EXPECT_NE(h.find("<p>u : l'unité"), std::string::npos);
+}

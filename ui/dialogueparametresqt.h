@@ -1,0 +1,65 @@
+#pragma once
+// The parameters dialog: fixed frame without a close box, not modal; its fields are reloaded
+// from the state each time it becomes active; OK validates and applies them.
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "ui/champnumqt.h"
+#include "windows/dialogueparametres.h"
+
+class QCheckBox;
+class QRadioButton;
+
+namespace harmonie {
+
+// A label that reports clicks.
+class etiquetteclic : public QLabel {
+public:
+  etiquetteclic(const QString& texte, QWidget* parent, std::function<void()> clic);
+
+protected:
+  void mousePressEvent(QMouseEvent* e) override;
+
+private:
+  std::function<void()> clic_;
+};
+
+class fenetreparametresqt : public QWidget {
+public:
+  static constexpr int largeur = 458;
+  static constexpr int hauteur = 394;
+
+  fenetreparametresqt(TForm2& logique, std::function<void()> actualisetout);
+
+  // Follows the logic: visibility, label texts and colours.
+  void synchronise();
+  // The dialog became active coming from another window of the program: fields reloaded from the
+  // state. (Coming back from its own message or input boxes reloads nothing, so that a refused
+  // entry stays as typed.)
+  void active();
+  // Brings the dialog in front of the other windows and activates it.
+  void amene();
+
+protected:
+  void closeEvent(QCloseEvent* e) override;
+
+private:
+  void construit();
+  TForm2& l_;
+  std::function<void()> actualisetout_;
+  champnumqt* VrNumEdit1_ = nullptr;
+  champnumqt* VrNumEdit2_ = nullptr;
+  champnumqt* VrNumEdit3_ = nullptr;
+  QLineEdit* VrStrEdit1_ = nullptr;
+  QLineEdit* VrStrEdit2_ = nullptr;
+  QLabel* Label6_ = nullptr;
+  QLabel* Label25_ = nullptr;
+  QLabel* Label27_ = nullptr;
+  std::array<QLabel*, 18> couleurs_{};
+  std::array<QRadioButton*, 4> spectres_{};
+};
+
+} // namespace harmonie

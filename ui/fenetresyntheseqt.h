@@ -1,0 +1,65 @@
+#pragma once
+// The synthesizer window: every control of the synthesizer's logic at its place, painted
+// instruments bound to the models. It adds no state: after each user action the whole program's
+// windows show their models again.
+#include <QLabel>
+#include <QMenu>
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "windows/fenetresynthese.h"
+
+namespace harmonie {
+
+class fenetresynthqt : public QWidget {
+public:
+  static constexpr int largeur = 785;
+  static constexpr int hauteur = 465;
+
+  fenetresynthqt(Tfensynth& logique, std::function<void()> actualisetout);
+
+  // Shows the models: texts, visibilities, and repaints the instruments.
+  void synchronise();
+
+  // The menu of the windows that go beyond the controls ("Mesures"...).
+  QMenu* menuoutils() const { return outils_; }
+
+protected:
+  void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* objet, QEvent* e) override;
+
+private:
+  QLabel* etiquette(const QString& texte, QRect place, QWidget* parent, int pixels, bool gras,
+                    QColor teinte = Qt::black, const QString& famille = QString());
+  template <class W>
+  W* relie(W* w);
+  void construitgauche();
+  void construitdroite();
+
+  Tfensynth& l_;
+  QWidget* client_ = nullptr; // the controls' area, below the menu bar
+  QMenu* outils_ = nullptr;
+  std::function<void()> actualisetout_;
+  // The painted instruments, each with what it showed when last painted.
+  struct suivi {
+    QWidget* w;
+    std::function<QString()> apparence;
+    std::optional<QString> montree;
+  };
+  std::vector<suivi> instruments_;
+  template <class W>
+  W* suis(W* w);
+  QLabel* Label2_ = nullptr;
+  QLabel* Label5_ = nullptr;
+  QLabel* Label6_ = nullptr;
+  QLabel* Label11_ = nullptr;
+  QLabel* Label12_ = nullptr;
+  QLabel* Label13_ = nullptr;
+  QWidget* GroupBox3_ = nullptr;
+  QWidget* VrCheckLed13_ = nullptr;
+  QWidget* VrNum1_ = nullptr;
+};
+
+} // namespace harmonie
