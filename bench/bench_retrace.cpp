@@ -111,7 +111,7 @@ void plancher(const enregistreur& r, QImage& img)
                        r.traits[i + 1].crayon == t.crayon && r.traits[i + 1].style == t.style &&
                        r.traits[i + 1].epaisseur == t.epaisseur;
     if (!suite) {
-      p.setPen(QPen(versqt(t.crayon), t.epaisseur, t.style == stylecrayon::psDot ? Qt::DotLine : Qt::SolidLine));
+      p.setPen(QPen(versqt(t.crayon), t.epaisseur, t.style == stylecrayon::pointille ? Qt::DotLine : Qt::SolidLine));
       p.drawPolyline(ligne);
       ligne.clear();
     }
@@ -151,8 +151,8 @@ struct toutouvert {
   toutouvert(int largeur, int hauteur, bool peint) : peint_(peint)
   {
     a.montre();
-    a.logique.fensynth.VrCheckLed[20].Click();
-    a.logique.fensynth.VrCheckLed[21].Click();
+    a.logique.fensynth.VrCheckLed[20].clic();
+    a.logique.fensynth.VrCheckLed[21].clic();
     a.montremesures();
     a.montrebode();
     a.actualisetout();
@@ -167,7 +167,7 @@ struct toutouvert {
   // One click on a preset button, as the window reports it.
   void prereglage(int k)
   {
-    a.logique.fensynth.VrPowerButton[static_cast<std::size_t>(k)].Click();
+    a.logique.fensynth.VrPowerButton[static_cast<std::size_t>(k)].clic();
     fin();
   }
   // What the windows do after every action.
@@ -204,7 +204,7 @@ void BM_balayage(benchmark::State& etat)
   curseur& c = t.a.logique.fensynth.Vramp[1];
   for (auto _ : etat) {
     for (int i = 0; i < 100; ++i) {
-      c.setPosition(c.Position() == 100 ? 0 : c.Position() + 1);
+      c.positionne(c.position() == 100 ? 0 : c.position() + 1);
       t.fin();
     }
   }

@@ -109,8 +109,8 @@ std::optional<std::string> verifieoptions(const programme& p, const optionsetat&
   const curseur& moy = p.fensynth.VrSlidermoy;
   if (o.moyenne) {
     const auto v = nombre(*o.moyenne);
-    if (!v || *v < moy.MinValue() || *v > moy.MaxValue()) {
-      return refus("moyenne", *o.moyenne, entre(moy.MinValue(), moy.MaxValue()));
+    if (!v || *v < moy.minimum() || *v > moy.maximum()) {
+      return refus("moyenne", *o.moyenne, entre(moy.minimum(), moy.maximum()));
     }
   }
   if (o.frequence) {
@@ -161,35 +161,35 @@ void appliqueoptions(programme& p, const optionsetat& o)
     TForm2& d = p.Form2;
     d.initparamsignal();
     if (o.frequence) {
-      d.VrNumEdit1.setText(*o.frequence);
+      d.VrNumEdit1.ecrit(*o.frequence);
     }
     if (o.val100) {
-      d.VrStrEdit1.Text = *o.val100;
+      d.VrStrEdit1.texte = *o.val100;
     }
     if (o.periodes) {
-      d.VrStrEdit2.Text = *o.periodes;
+      d.VrStrEdit2.texte = *o.periodes;
     }
     d.OKbuttClick();
   }
   for (const std::string& texte : o.harmoniques) {
     const harmoniquedemandee h = *lisharmonique(texte);
     const auto k = static_cast<std::size_t>(h.rang);
-    s.Vramp[k].setPosition(h.amplitude);
+    s.Vramp[k].positionne(h.amplitude);
     if (h.position) {
-      s.VrSwitch[k].setOffset(*h.position);
+      s.VrSwitch[k].placecran(*h.position);
     }
   }
   if (o.moyenne) {
-    s.VrSlidermoy.setPosition(arrondientier(*nombre(*o.moyenne)));
+    s.VrSlidermoy.positionne(arrondientier(*nombre(*o.moyenne)));
   }
   if (o.filtre) {
-    s.VrCheckLed[static_cast<std::size_t>(14 + *position(Tfensynth::lettresfiltre + 1, *o.filtre))].Click();
+    s.VrCheckLed[static_cast<std::size_t>(14 + *position(Tfensynth::lettresfiltre + 1, *o.filtre))].clic();
   }
   if (o.f0) {
     s.prendsf0tape(valeur(*o.f0));
   }
   if (o.m) {
-    s.VrTrackBar1.setPosition(arrondientier(*nombre(*o.m) * 200));
+    s.VrTrackBar1.positionne(arrondientier(*nombre(*o.m) * 200));
   }
   if (o.taille) {
     p.Form2.prendstaillecopie(*listaille(*o.taille));

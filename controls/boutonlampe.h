@@ -1,6 +1,6 @@
 #pragma once
-// Push button with a lamp: a click (or the space bar) toggles Active and then raises OnClick;
-// assigning Active by code raises nothing. OnKeyDown reports the key code of a key pressed
+// Push button with a lamp: a click (or the space bar) toggles Active and then raises surclic;
+// assigning Active by code raises nothing. surtouche reports the key code of a key pressed
 // while the button has the focus.
 #include <functional>
 
@@ -13,26 +13,26 @@ public:
   static constexpr int toucheentree = 13;
   static constexpr int toucheespace = 32;
 
-  bool Active() const { return actif_; }
-  void setActive(bool a) { actif_ = a; }
+  bool allumee() const { return actif_; }
+  void allume(bool a) { actif_ = a; }
 
-  void Click()
+  void clic()
   {
     actif_ = !actif_;
-    declenche(OnClick);
+    declenche(surclic);
   }
-  void KeyDown(int code)
+  void touche(int code)
   {
-    if (OnKeyDown) {
-      OnKeyDown(code);
+    if (surtouche) {
+      surtouche(code);
     }
     if (code == toucheespace) {
-      Click();
+      clic();
     }
   }
 
-  evenement OnClick;
-  std::function<void(int)> OnKeyDown;
+  evenement surclic;
+  std::function<void(int)> surtouche;
 
 private:
   bool actif_ = false;

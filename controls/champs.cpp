@@ -7,17 +7,17 @@
 namespace harmonie {
 
 champnum::champnum(long long min, long long max, std::optional<long long> valeur)
-    : MinValue(min), MaxValue(max)
+    : minimum(min), maximum(max)
 {
   if (valeur) {
-    setValue(*valeur);
+    affiche(*valeur);
   }
 }
 
-std::optional<long long> champnum::Value() const
+std::optional<long long> champnum::nombre() const
 {
   if (texte_.empty()) {
-    return MinValue;
+    return minimum;
   }
   long long v = 0;
   const char* debut = texte_.data();

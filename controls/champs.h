@@ -8,20 +8,20 @@ namespace harmonie {
 
 // Numeric field without decimals. Its text is always an optional leading "-" followed by digits
 // (forme): typing accepts digits, backspace and the minus key, which toggles the leading "-".
-// Its Value is the text read as a whole number: an empty text reads as MinValue, a text that is
+// Its Value is the text read as a whole number: an empty text reads as minimum, a text that is
 // not a whole number (a lone "-") fails, and digits beyond the range of long long read as the
 // nearest end of that range, so that they meet the same bounds as any other too large value.
-// MinValue and MaxValue are not enforced on the typed text.
+// minimum and maximum are not enforced on the typed text.
 class champnum {
 public:
   champnum(long long min, long long max, std::optional<long long> valeur = std::nullopt);
 
-  const std::string& Text() const { return texte_; }
-  void setText(std::string t) { texte_ = std::move(t); }
+  const std::string& texte() const { return texte_; }
+  void ecrit(std::string t) { texte_ = std::move(t); }
 
   // nullopt: the text is not a whole number (the conversion fails).
-  std::optional<long long> Value() const;
-  void setValue(long long v) { texte_ = std::to_string(v); }
+  std::optional<long long> nombre() const;
+  void affiche(long long v) { texte_ = std::to_string(v); }
 
   // True for a text the field can hold: an optional leading "-", then digits only.
   static bool forme(std::string_view t);
@@ -32,7 +32,7 @@ public:
   bool tape(char c);
   void retour(); // backspace at the end of the text
 
-  long long MinValue, MaxValue;
+  long long minimum, maximum;
 
 private:
   std::string texte_;
@@ -40,7 +40,7 @@ private:
 
 // Free text field.
 struct champtexte {
-  std::string Text;
+  std::string texte;
 };
 
 } // namespace harmonie

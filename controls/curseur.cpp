@@ -17,24 +17,24 @@ int curseur::augmente(int p, long long d)
   return static_cast<int>(std::clamp<long long>(r, INT_MIN, INT_MAX));
 }
 
-void curseur::setPosition(int p) { changeborne(position_, p, min_, max_, OnChange); }
+void curseur::positionne(int p) { changeborne(position_, p, min_, max_, surchangement); }
 
-void curseur::setMinValue(int v)
+void curseur::fixeminimum(int v)
 {
   min_ = v;
   if (max_ < min_) {
     max_ = min_;
   }
-  setPosition(position_);
+  positionne(position_);
 }
 
-void curseur::setMaxValue(int v)
+void curseur::fixemaximum(int v)
 {
   max_ = v;
   if (min_ > max_) {
     min_ = max_;
   }
-  setPosition(position_);
+  positionne(position_);
 }
 
 } // namespace harmonie

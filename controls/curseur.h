@@ -1,5 +1,5 @@
 #pragma once
-// Vertical slider: an integer position kept within [MinValue, MaxValue]. OnChange is raised only
+// Vertical slider: an integer position kept within [minimum, maximum]. surchangement is raised only
 // when the stored position really changes, by the user or by code, also when a moved bound
 // pushes the position.
 #include "controls/evenement.h"
@@ -10,26 +10,26 @@ class curseur {
 public:
   explicit curseur(int min = 0, int max = 100, int position = 0, int increment = 5);
 
-  int Position() const { return position_; }
-  int MinValue() const { return min_; }
-  int MaxValue() const { return max_; }
-  int KeyIncrement() const { return increment_; }
+  int position() const { return position_; }
+  int minimum() const { return min_; }
+  int maximum() const { return max_; }
+  int increment() const { return increment_; }
 
-  void setPosition(int p);
+  void positionne(int p);
   // A bound that passes the position moves it; a bound that passes the other bound moves it too.
-  void setMinValue(int v);
-  void setMaxValue(int v);
-  void setKeyIncrement(int i) { increment_ = i; }
+  void fixeminimum(int v);
+  void fixemaximum(int v);
+  void fixeincrement(int i) { increment_ = i; }
 
-  // Keys: Up and Down move by KeyIncrement, Home and End go to MinValue and MaxValue.
-  void Up() { setPosition(augmente(position_, increment_)); }
-  void Down() { setPosition(augmente(position_, -static_cast<long long>(increment_))); }
-  void Home() { setPosition(min_); }
-  void End() { setPosition(max_); }
+  // Keys: Up and Down move by KeyIncrement, Home and End go to minimum and maximum.
+  void monte() { positionne(augmente(position_, increment_)); }
+  void descend() { positionne(augmente(position_, -static_cast<long long>(increment_))); }
+  void aumin() { positionne(min_); }
+  void aumax() { positionne(max_); }
   // The mouse wheel turned by crans notches: KeyIncrement a notch.
-  void roule(int crans) { setPosition(augmente(position_, static_cast<long long>(crans) * increment_)); }
+  void roule(int crans) { positionne(augmente(position_, static_cast<long long>(crans) * increment_)); }
 
-  evenement OnChange;
+  evenement surchangement;
 
 private:
   static int augmente(int p, long long d);

@@ -2,7 +2,7 @@
 
 namespace harmonie {
 
-void led::setChecked(bool c)
+void led::allume(bool c)
 {
   if (c == coche_) {
     return;
@@ -12,15 +12,15 @@ void led::setChecked(bool c)
     return;
   }
   coche_ = c;
-  declenche(OnChange);
+  declenche(surchangement);
 }
 
-void led::Click()
+void led::clic()
 {
   if (groupe_ != nullptr) {
-    setChecked(true);
+    allume(true);
   } else {
-    setChecked(!coche_);
+    allume(!coche_);
   }
 }
 
@@ -36,12 +36,12 @@ void groupeled::coche(led& l)
   for (led* autre : membres_) {
     if (autre != &l && autre->coche_) {
       autre->coche_ = false;
-      declenche(autre->OnChange);
+      declenche(autre->surchangement);
     }
   }
   if (!l.coche_) {
     l.coche_ = true;
-    declenche(l.OnChange);
+    declenche(l.surchangement);
   }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Check LED: Checked; every change, by the user or by code, raises OnChange. A click toggles it.
-// LEDs of a radio group: checking one unchecks the others, each change raising its own OnChange;
+// Check LED: Checked; every change, by the user or by code, raises surchangement. A click toggles it.
+// LEDs of a radio group: checking one unchecks the others, each change raising its own surchangement;
 // a click on a radio LED only checks it.
 #include <vector>
 
@@ -12,12 +12,12 @@ class led {
 public:
   explicit led(bool coche = false) : coche_(coche) {}
 
-  bool Checked() const { return coche_; }
-  void setChecked(bool c);
-  void Click();
+  bool allumee() const { return coche_; }
+  void allume(bool c);
+  void clic();
 
-  bool Visible = true;
-  evenement OnChange;
+  bool visible = true;
+  evenement surchangement;
 
 private:
   friend class groupeled;

@@ -22,8 +22,8 @@ double degres(double rad) { return rad * 180 / pi; }
 
 void ligne(cible& c, int x1, int y1, int x2, int y2)
 {
-  c.MoveTo(x1, y1);
-  c.LineTo(x2, y2);
+  c.deplace(x1, y1);
+  c.trace(x2, y2);
 }
 
 // One point of the curves.
@@ -94,8 +94,8 @@ std::string etiquettefrequence(int d) { return formatenu(puisdix(d)) + "Hz"; }
 // The pen of a graduation: a grid line (dotted or solid, as the dialog sets it) or a tick.
 void grille(cible& c, const param& p)
 {
-  c.PenColor(p.quadrillage ? coulgrille : p.coulaxes);
-  c.PenStyle(p.quadrillage && p.pointille ? stylecrayon::psDot : stylecrayon::psSolid);
+  c.couleurcrayon(p.quadrillage ? coulgrille : p.coulaxes);
+  c.traitcrayon(p.quadrillage && p.pointille ? stylecrayon::pointille : stylecrayon::plein);
 }
 
 void axefrequences(cible& c, const etatsynth& e, const cadrebode& k)
@@ -118,12 +118,12 @@ void axefrequences(cible& c, const etatsynth& e, const cadrebode& k)
         }
       }
       if (m == 1) {
-        c.PenStyle(stylecrayon::psSolid);
+        c.traitcrayon(stylecrayon::plein);
         const std::string t = etiquettefrequence(d);
-        const int l = c.TextWidth(t);
+        const int l = c.largeurtexte(t);
         const int x0 = std::clamp(x - l / 2, 0, std::max(0, k.largeur - l));
         if (x0 > finetiquette + 4) {
-          c.TextOut(x0, k.bas2 + 3, t);
+          c.ecrit(x0, k.bas2 + 3, t);
           finetiquette = x0 + l;
         }
       }
@@ -137,7 +137,7 @@ void axevaleurs(cible& c, const etatsynth& e, const cadrebode& k, int h, int b, 
                 double pas, const char* unite)
 {
   const param& p = e.pargraph;
-  const int hauttexte = c.TextHeight("1");
+  const int hauttexte = c.hauteurtexte("1");
   int derniere = -1000000;
   for (int i = 0; i < 1000; ++i) {
     const double v = bas + i * pas;
@@ -151,20 +151,20 @@ void axevaleurs(cible& c, const etatsynth& e, const cadrebode& k, int h, int b, 
     } else {
       ligne(c, k.gauche, y, k.gauche + p.longgrad, y);
     }
-    c.PenStyle(stylecrayon::psSolid);
+    c.traitcrayon(stylecrayon::plein);
     if (derniere - y >= hauttexte || i == 0) {
       const std::string t = formatenu(std::fabs(v) < pas / 100 ? 0.0 : v);
-      c.TextOut(k.gauche - c.TextWidth(t) - 4, y - hauttexte / 2, t);
+      c.ecrit(k.gauche - c.largeurtexte(t) - 4, y - hauttexte / 2, t);
       derniere = y;
     }
   }
-  c.TextOut(k.gauche + 4, h + 1, unite);
+  c.ecrit(k.gauche + 4, h + 1, unite);
 }
 
 void cadre(cible& c, const param& p, int g, int d, int h, int b)
 {
-  c.PenColor(p.coulaxes);
-  c.PenStyle(stylecrayon::psSolid);
+  c.couleurcrayon(p.coulaxes);
+  c.traitcrayon(stylecrayon::plein);
   ligne(c, g, h, d, h);
   ligne(c, d, h, d, b);
   ligne(c, d, b, g, b);
@@ -175,13 +175,13 @@ void dessine(const etatsynth& e, cible& c, int W, int H, bool fenetre)
 {
   const couleur arriere = fond(e, fenetre);
   if (fenetre && e.fondnoir) {
-    c.BrushColor(clBlack);
-    c.FillRect(0, 0, W, H);
+    c.couleurbrosse(clBlack);
+    c.remplit(0, 0, W, H);
   }
-  c.BrushColor(arriere);
-  c.FontName(e.pargraph.police);
-  c.FontSize(e.pargraph.taillepolice);
-  c.FontColor(e.pargraph.coulaxes);
+  c.couleurbrosse(arriere);
+  c.nompolice(e.pargraph.police);
+  c.taillepolice(e.pargraph.taillepolice);
+  c.couleurpolice(e.pargraph.coulaxes);
   const cadrebode k = cadredebode(e, c, W, H);
   if (!k.dessinable) {
     return;
@@ -195,14 +195,14 @@ void dessine(const etatsynth& e, cible& c, int W, int H, bool fenetre)
     double fa = 0, fb = 0;
     bordsbande(e, fa, fb);
     const int xa = X(std::log10(fa)), xb = X(std::log10(fb));
-    c.BrushColor(e.fondnoir && fenetre ? rgb(40, 40, 90) : rgb(220, 220, 255));
+    c.couleurbrosse(e.fondnoir && fenetre ? rgb(40, 40, 90) : rgb(220, 220, 255));
     for (auto [h, b] : {std::pair{k.haut1, k.bas1}, std::pair{k.haut2, k.bas2}}) {
-      c.FillRect(std::max(xa, k.gauche), h, std::min(xb, k.droite) + 1, b);
-      c.PenColor(rgb(120, 120, 255));
+      c.remplit(std::max(xa, k.gauche), h, std::min(xb, k.droite) + 1, b);
+      c.couleurcrayon(rgb(120, 120, 255));
       ligne(c, xa, h, xa, b);
       ligne(c, xb, h, xb, b);
     }
-    c.BrushColor(arriere);
+    c.couleurbrosse(arriere);
   }
 
   axefrequences(c, e, k);
@@ -213,42 +213,42 @@ void dessine(const etatsynth& e, cible& c, int W, int H, bool fenetre)
 
   // f0.
   const int x0 = X(std::log10(e.f0));
-  c.PenColor(e.coulsignal);
-  c.PenStyle(stylecrayon::psDot);
+  c.couleurcrayon(e.coulsignal);
+  c.traitcrayon(stylecrayon::pointille);
   ligne(c, x0, k.haut1, x0, k.bas1);
   ligne(c, x0, k.haut2, x0, k.bas2);
-  c.PenStyle(stylecrayon::psSolid);
-  c.FontColor(e.coulsignal);
-  c.TextOut(x0 + 3, k.bas1 - c.TextHeight("f0") - 2, "f0");
-  c.FontColor(e.pargraph.coulaxes);
+  c.traitcrayon(stylecrayon::plein);
+  c.couleurpolice(e.coulsignal);
+  c.ecrit(x0 + 3, k.bas1 - c.hauteurtexte("f0") - 2, "f0");
+  c.couleurpolice(e.pargraph.coulaxes);
 
   // The curves; a gain below the floor is drawn dotted on it.
   const std::vector<point> p = points(e, k);
-  c.PenColor(e.coulsortie);
+  c.couleurcrayon(e.coulsortie);
   bool coupe = false;
   for (std::size_t i = 0; i < p.size(); ++i) {
     const bool dessous = p[i].gdb < gainplancher;
     coupe = coupe || dessous;
     if (i == 0) {
-      c.MoveTo(X(p[i].u), YG(p[i].gdb));
+      c.deplace(X(p[i].u), YG(p[i].gdb));
     } else {
-      c.PenStyle(dessous && p[i - 1].gdb < gainplancher ? stylecrayon::psDot : stylecrayon::psSolid);
-      c.LineTo(X(p[i].u), YG(p[i].gdb));
+      c.traitcrayon(dessous && p[i - 1].gdb < gainplancher ? stylecrayon::pointille : stylecrayon::plein);
+      c.trace(X(p[i].u), YG(p[i].gdb));
     }
   }
-  c.PenStyle(stylecrayon::psSolid);
+  c.traitcrayon(stylecrayon::plein);
   for (std::size_t i = 0; i < p.size(); ++i) {
     if (i == 0) {
-      c.MoveTo(X(p[i].u), YP(p[i].deg));
+      c.deplace(X(p[i].u), YP(p[i].deg));
     } else {
-      c.LineTo(X(p[i].u), YP(p[i].deg));
+      c.trace(X(p[i].u), YP(p[i].deg));
     }
   }
   if (coupe) {
     const std::string t = "< " + formatenu(gainplancher) + " dB";
-    c.FontColor(e.coulsortie);
-    c.TextOut(k.droite - c.TextWidth(t) - 3, k.bas1 - c.TextHeight(t) - 2, t);
-    c.FontColor(e.pargraph.coulaxes);
+    c.couleurpolice(e.coulsortie);
+    c.ecrit(k.droite - c.largeurtexte(t) - 3, k.bas1 - c.hauteurtexte(t) - 2, t);
+    c.couleurpolice(e.pargraph.coulaxes);
   }
 
   // The twelve ranks: filled when present in the input, hollow otherwise; their numbers above.
@@ -259,24 +259,24 @@ void dessine(const etatsynth& e, cible& c, int W, int H, bool fenetre)
     const bool present = e.amp[static_cast<std::size_t>(n)] != 0;
     for (const int y : {YG(db(r.gain)), YP(degres(r.dephasage))}) {
       if (present) {
-        c.BrushColor(e.coulspectreentree);
-        c.FillRect(x - 2, y - 2, x + 3, y + 3);
+        c.couleurbrosse(e.coulspectreentree);
+        c.remplit(x - 2, y - 2, x + 3, y + 3);
       } else {
-        c.PenColor(e.coulspectreentree);
-        c.MoveTo(x - 2, y - 2);
-        c.LineTo(x + 2, y - 2);
-        c.LineTo(x + 2, y + 2);
-        c.LineTo(x - 2, y + 2);
-        c.LineTo(x - 2, y - 2);
+        c.couleurcrayon(e.coulspectreentree);
+        c.deplace(x - 2, y - 2);
+        c.trace(x + 2, y - 2);
+        c.trace(x + 2, y + 2);
+        c.trace(x - 2, y + 2);
+        c.trace(x - 2, y - 2);
       }
     }
-    c.BrushColor(arriere);
+    c.couleurbrosse(arriere);
     const std::string t = std::to_string(n);
-    const int l = c.TextWidth(t);
+    const int l = c.largeurtexte(t);
     if (x - l / 2 > finetiquette + 2) {
-      c.FontColor(e.coulspectreentree);
-      c.TextOut(x - l / 2, k.haut1 - c.TextHeight(t) - 2, t);
-      c.FontColor(e.pargraph.coulaxes);
+      c.couleurpolice(e.coulspectreentree);
+      c.ecrit(x - l / 2, k.haut1 - c.hauteurtexte(t) - 2, t);
+      c.couleurpolice(e.pargraph.coulaxes);
       finetiquette = x - l / 2 + l;
     }
   }
@@ -325,7 +325,7 @@ cadrebode cadredebode(const etatsynth& e, cible& c, int W, int H)
   cadrebode k{};
   k.largeur = W;
   decadesbode(e, k.dmin, k.dmax);
-  const int hauttexte = c.TextHeight("1");
+  const int hauttexte = c.hauteurtexte("1");
   // The gain axis over the curve's range, the floor included when it is reached. (The ranks lie
   // on the curve between its extremes, which are among these points: the ends of the axis and
   // the remarkable frequencies.)
@@ -351,12 +351,12 @@ cadrebode cadredebode(const etatsynth& e, cible& c, int W, int H)
   echelle(k.pasg, gmin, gmax, true);
   k.gmin = gmin;
   k.gmax = gmax;
-  int etiquettes = c.TextWidth("-180");
+  int etiquettes = c.largeurtexte("-180");
   for (double v = gmin; v <= gmax + k.pasg / 1000 && etiquettes < W; v += k.pasg) {
-    etiquettes = std::max(etiquettes, c.TextWidth(formatenu(std::fabs(v) < k.pasg / 100 ? 0.0 : v)));
+    etiquettes = std::max(etiquettes, c.largeurtexte(formatenu(std::fabs(v) < k.pasg / 100 ? 0.0 : v)));
   }
   k.gauche = etiquettes + 8;
-  k.droite = W - std::max(15, c.TextWidth("1E10Hz") / 2 + 2);
+  k.droite = W - std::max(15, c.largeurtexte("1E10Hz") / 2 + 2);
   k.haut1 = hauttexte + 6;
   k.bas2 = H - hauttexte - 6;
   const int ecart = 12;

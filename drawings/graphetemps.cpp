@@ -28,14 +28,14 @@ const std::vector<double>& instants(const etatsynth& e)
 void courbe(const etatsynth& e, cible& c, int W, int H, couleur coul, const std::vector<double>& ts,
             const std::vector<double>& ys)
 {
-  c.PenColor(coul);
+  c.couleurcrayon(coul);
   for (std::size_t i = 0; i < ts.size(); ++i) {
     const int x = xpix(margex, W - margex, ts[i], e.tmin, e.tmax);
     const int y = ypix(margey, H - margey, ys[i], e.ymin, e.ymax);
     if (i == 0) {
-      c.MoveTo(x, y);
+      c.deplace(x, y);
     } else {
-      c.LineTo(x, y);
+      c.trace(x, y);
     }
   }
 }
@@ -43,11 +43,11 @@ void courbe(const etatsynth& e, cible& c, int W, int H, couleur coul, const std:
 void dessine(const etatsynth& e, cible& c, int W, int H, bool fenetre)
 {
   if (fenetre && e.fondnoir) {
-    c.BrushColor(clBlack);
-    c.FillRect(0, 0, W, H);
+    c.couleurbrosse(clBlack);
+    c.remplit(0, 0, W, H);
   }
   traceaxes(c, W, H, e.pargraph, e.pastemps, e.pasy, e.tmin, e.tmax, e.ymin, e.ymax);
-  c.TextOut(W - 25, ypix(margey, H - margey, 0, e.ymin, e.ymax) - 16, "t (s)");
+  c.ecrit(W - 25, ypix(margey, H - margey, 0, e.ymin, e.ymax) - 16, "t (s)");
   const std::vector<double>& ts = instants(e);
   thread_local std::vector<double> ys;
   if (e.voirsignal && e.typesignal != 'S') {

@@ -94,17 +94,17 @@ void dessine(const etatsynth& e, cible& c, int W, int H, bool fenetre)
 {
   const int q = fenetre ? hautfenetre : margey;
   if (fenetre && e.fondnoir) {
-    c.BrushColor(clBlack);
-    c.FillRect(0, 0, W, H);
+    c.couleurbrosse(clBlack);
+    c.remplit(0, 0, W, H);
   }
-  c.FontSize(e.pargraph.taillepolice);
+  c.taillepolice(e.pargraph.taillepolice);
 
   auto legende = [&](int dy, int dytexte, couleur coul, const char* texte) {
-    c.PenColor(coul);
-    c.MoveTo(margex, q + dy);
-    c.LineTo(margex + 20, q + dy);
-    c.FontColor(coul);
-    c.TextOut(margex, q + dytexte, texte);
+    c.couleurcrayon(coul);
+    c.deplace(margex, q + dy);
+    c.trace(margex + 20, q + dy);
+    c.couleurpolice(coul);
+    c.ecrit(margex, q + dytexte, texte);
   };
   if (e.spectreentree) {
     legende(5, 10, e.coulspectreentree, "Entree");
@@ -129,21 +129,21 @@ void dessine(const etatsynth& e, cible& c, int W, int H, bool fenetre)
   std::string frequence;
   frequence.reserve(f.size() + 3);
   frequence.append("*").append(f).append("Hz");
-  c.TextOut(colonne(11) - 10, rangee(0) + 5, frequence);
+  c.ecrit(colonne(11) - 10, rangee(0) + 5, frequence);
   const char* unite = e.typespectre == 'A' ? "AMP" : e.typespectre == 'R' ? "RMS" : "%";
-  c.TextOut(margex, q + 50, unite);
+  c.ecrit(margex, q + 50, unite);
 
   auto raies = [&](couleur coul, int decalage, int ligne, valeurraie (*valeur)(const etatsynth&, int)) {
-    c.PenWidth(3);
-    c.PenColor(coul);
+    c.epaisseurcrayon(3);
+    c.couleurcrayon(coul);
     for (int n = 0; n <= 12; ++n) {
       const valeurraie v = valeur(e, n);
-      c.MoveTo(colonne(n) + decalage, rangee(0));
-      c.LineTo(colonne(n) + decalage, rangee(std::fabs(v.ligne)));
+      c.deplace(colonne(n) + decalage, rangee(0));
+      c.trace(colonne(n) + decalage, rangee(std::fabs(v.ligne)));
       if (e.voirvaleurs) {
-        c.FontColor(coul);
-        c.FontSize(8);
-        c.TextOut(colonne(n), ligne, formate(v.ecrite));
+        c.couleurpolice(coul);
+        c.taillepolice(8);
+        c.ecrit(colonne(n), ligne, formate(v.ecrite));
       }
     }
   };

@@ -11,14 +11,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t tail
     TForm2& d = b.p.Form2;
     b.synth.VrDemoButton2Click();
     d.initparamsignal();
-    d.VrNumEdit1.setText(champ(0));
-    d.VrStrEdit1.Text = champ(1);
-    d.VrStrEdit2.Text = champ(2);
-    d.VrNumEdit2.setText(champ(3));
-    d.VrNumEdit3.setText(champ(4));
+    d.VrNumEdit1.ecrit(champ(0));
+    d.VrStrEdit1.texte = champ(1);
+    d.VrStrEdit2.texte = champ(2);
+    d.VrNumEdit2.ecrit(champ(3));
+    d.VrNumEdit3.ecrit(champ(4));
     d.OKbuttClick();
     verifieprogramme(b);
-    b.synth.VrSlidermoy.End(); // a move after OK uses what it applied
+    b.synth.VrSlidermoy.aumax(); // a move after OK uses what it applied
     b.p.fengraphe.XiButton2Click();
     verifieprogramme(b);
   }

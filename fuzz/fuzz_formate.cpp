@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t tail
     const double tolerance = std::max(0.5e-4 + 1e-12, std::fabs(x) * 0.0051);
     verifie(!(std::fabs(lu - x) > tolerance) || std::fabs(x) > 1e307,
             "formate(" + std::to_string(x) + ") = '" + t + "' reads back as " + std::to_string(lu));
-    const double a = arrondi(n, x);
+    const double a = arrondichiffres(n, x);
     verifie(!std::isnan(a), "arrondi gave NaN");
   }
   // Any 11 characters, as nettoiexp might be handed them.

@@ -8,7 +8,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t tail
     b.s.reponses.push_back(ligne);
     b.p.Form2.Label6Click();
     verifie(b.e.pargraph.longgrad >= 1 && b.e.pargraph.longgrad <= 30, "graduation length");
-    b.synth.Vramp[1].setPosition(b.synth.Vramp[1].Position() == 0 ? 50 : 0); // draws with it
+    b.synth.Vramp[1].positionne(b.synth.Vramp[1].position() == 0 ? 50 : 0); // draws with it
     verifieprogramme(b);
   }
   return 0;

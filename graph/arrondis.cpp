@@ -5,19 +5,19 @@
 
 namespace harmonie {
 
-double Round(double x)
+double arrondipair(double x)
 {
   // nearbyint follows the floating-point rounding mode, which the program never changes from
   // its default, round to nearest with ties to even.
   return std::nearbyint(x);
 }
 
-long long Roundborne(double x, long long lo, long long hi)
+long long arrondiborne(double x, long long lo, long long hi)
 {
   if (std::isnan(x)) {
     return lo <= 0 && 0 <= hi ? 0 : lo;
   }
-  const double r = Round(x);
+  const double r = arrondipair(x);
   if (r <= double(lo)) {
     return lo;
   }
@@ -29,12 +29,12 @@ long long Roundborne(double x, long long lo, long long hi)
 
 int arrondientier(double x)
 {
-  return static_cast<int>(Roundborne(x, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  return static_cast<int>(arrondiborne(x, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-double Trunc(double x) { return std::trunc(x); }
+double tronque(double x) { return std::trunc(x); }
 
-double Frac(double x) { return x - std::trunc(x); }
+double fraction(double x) { return x - std::trunc(x); }
 
 long double quotientetendu(double a, double b)
 {

@@ -6,18 +6,18 @@ namespace harmonie {
 
 // Round to the nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
 // Infinities and NaN come back unchanged.
-double Round(double x);
+double arrondipair(double x);
 
 // Round, saturated to [lo, hi]; NaN gives 0. Keeps every double-to-integer conversion defined.
-long long Roundborne(double x, long long lo, long long hi);
+long long arrondiborne(double x, long long lo, long long hi);
 
 // Round to an int, saturated to the int range; NaN gives 0. The one rounding of a computed value
 // to a displayed or stored whole number.
 int arrondientier(double x);
 
-// Trunc drops the fraction toward zero; Frac(x) = x - Trunc(x).
-double Trunc(double x);
-double Frac(double x);
+// Trunc drops the fraction toward zero; fraction(x) = x - tronque(x).
+double tronque(double x);
+double fraction(double x);
 
 // a / b as the 80-bit extended division gives it (the two stored doubles divided exactly, then
 // rounded to a 64-bit mantissa), not rounded to double.

@@ -12,22 +12,22 @@ namespace {
 
 void preparetexte(cible& c, const param& p)
 {
-  c.FontName(p.police);
-  c.FontSize(p.taillepolice);
-  c.FontColor(p.coulaxes);
-  c.PenStyle(stylecrayon::psSolid);
+  c.nompolice(p.police);
+  c.taillepolice(p.taillepolice);
+  c.couleurpolice(p.coulaxes);
+  c.traitcrayon(stylecrayon::plein);
 }
 
 void crayongrille(cible& c, const param& p)
 {
-  c.PenColor(coulgrille);
-  c.PenStyle(p.pointille ? stylecrayon::psDot : stylecrayon::psSolid);
+  c.couleurcrayon(coulgrille);
+  c.traitcrayon(p.pointille ? stylecrayon::pointille : stylecrayon::plein);
 }
 
 void ligne(cible& c, int x1, int y1, int x2, int y2)
 {
-  c.MoveTo(x1, y1);
-  c.LineTo(x2, y2);
+  c.deplace(x1, y1);
+  c.trace(x2, y2);
 }
 
 // The label of a graduation: a rounding residue much smaller than the step prints as 0.
@@ -47,17 +47,17 @@ void graduey(cible& c, int W, int H, int xa, const param& p, double pas, double 
   for (int i = 0; v >= bas && i < graduationsmax; ++i) {
     const int py = ypix(rangeehaut, H - margey, v, bas, haut);
     if (!p.quadrillage) {
-      c.PenColor(p.coulaxes);
+      c.couleurcrayon(p.coulaxes);
       ligne(c, xa, py, xa + p.longgrad, py);
     } else {
       crayongrille(c, p);
       ligne(c, margex, py, W - margex, py);
     }
-    c.PenStyle(stylecrayon::psSolid);
-    c.PenColor(p.coulaxes);
+    c.traitcrayon(stylecrayon::plein);
+    c.couleurcrayon(p.coulaxes);
     if (etiquetee) {
-      c.TextOut(xa + arrondientier(c.TextWidth("W") / 2.0),
-                py - arrondientier(c.TextHeight("1") / 2.0), etiquette(v, pas));
+      c.ecrit(xa + arrondientier(c.largeurtexte("W") / 2.0),
+                py - arrondientier(c.hauteurtexte("1") / 2.0), etiquette(v, pas));
     }
     const double suivant = v - pas;
     if (!(suivant < v)) {
@@ -66,8 +66,8 @@ void graduey(cible& c, int W, int H, int xa, const param& p, double pas, double 
     v = suivant;
     etiquetee = !etiquetee;
   }
-  c.PenStyle(stylecrayon::psSolid);
-  c.PenColor(p.coulaxes);
+  c.traitcrayon(stylecrayon::plein);
+  c.couleurcrayon(p.coulaxes);
   ligne(c, xa, margey, xa, H - margey);
 }
 
@@ -79,16 +79,16 @@ void graduex(cible& c, int W, int H, int ya, const param& p, double pas, double 
   for (int i = 0; v <= fin && i < graduationsmax; ++i) {
     const int px = xpix(margex, W - margex, v, debut, fin);
     if (!p.quadrillage) {
-      c.PenColor(p.coulaxes);
+      c.couleurcrayon(p.coulaxes);
       ligne(c, px, ya, px, ya + p.longgrad);
     } else {
       crayongrille(c, p);
       ligne(c, px, margey, px, H - margey);
     }
-    c.PenStyle(stylecrayon::psSolid);
-    c.PenColor(p.coulaxes);
+    c.traitcrayon(stylecrayon::plein);
+    c.couleurcrayon(p.coulaxes);
     if (etiquetee) {
-      c.TextOut(px, ya + arrondientier(c.TextHeight("1") / 2.0), etiquette(v, pas));
+      c.ecrit(px, ya + arrondientier(c.hauteurtexte("1") / 2.0), etiquette(v, pas));
     }
     const double suivant = v + pas;
     if (!(suivant > v)) {
@@ -97,8 +97,8 @@ void graduex(cible& c, int W, int H, int ya, const param& p, double pas, double 
     v = suivant;
     etiquetee = !etiquetee;
   }
-  c.PenStyle(stylecrayon::psSolid);
-  c.PenColor(p.coulaxes);
+  c.traitcrayon(stylecrayon::plein);
+  c.couleurcrayon(p.coulaxes);
   ligne(c, margex, ya, W - margex, ya);
 }
 
@@ -111,8 +111,8 @@ void traceaxes(cible& c, int W, int H, const param& p, double pasx, double pasy,
   const int rang = ypix(rangeehaut, H - margey, y0, ybas, yhaut);
   graduex(c, W, H, rang, p, pasx, xdebut, xfin);
   graduey(c, W, H, colonne, p, pasy, ybas, yhaut, rangeehaut);
-  c.PenStyle(stylecrayon::psSolid);
-  c.PenColor(p.coulaxes);
+  c.traitcrayon(stylecrayon::plein);
+  c.couleurcrayon(p.coulaxes);
   ligne(c, margex, rang, W - margex, rang);
 }
 

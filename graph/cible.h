@@ -5,12 +5,12 @@
 //
 // Rules every implementation keeps:
 // - coordinates are whole pixels, rows growing downwards;
-// - LineTo draws from the current position to (x, y), which becomes the current position; with a
+// - trace draws from the current position to (x, y), which becomes the current position; with a
 //   1-pixel pen the end point itself is not painted;
 // - a pen of width w > 1 covers, across the line, the pixels from c - (w - 1) / 2 to c + w / 2;
-// - TextOut anchors the top-left corner of the text at (x, y) and first fills the text's box
-//   (TextWidth x TextHeight) with the brush colour;
-// - FillRect fills [x1, x2) x [y1, y2) with the brush colour.
+// - ecrit anchors the top-left corner of the text at (x, y) and first fills the text's box
+//   (largeurtexte x hauteurtexte) with the brush colour;
+// - remplit fills [x1, x2) x [y1, y2) with the brush colour.
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,7 +19,7 @@
 
 namespace harmonie {
 
-enum class stylecrayon { psSolid, psDot };
+enum class stylecrayon { plein, pointille };
 
 // The state a new canvas starts with.
 inline constexpr couleur crayoninitial = clBlack;
@@ -32,20 +32,20 @@ class cible {
 public:
   virtual ~cible() = default;
 
-  virtual void PenColor(couleur c) = 0;
-  virtual void PenStyle(stylecrayon s) = 0;
-  virtual void PenWidth(int w) = 0;
-  virtual void BrushColor(couleur c) = 0;
-  virtual void FontName(const std::string& nom) = 0;
-  virtual void FontSize(int points) = 0;
-  virtual void FontColor(couleur c) = 0;
+  virtual void couleurcrayon(couleur c) = 0;
+  virtual void traitcrayon(stylecrayon s) = 0;
+  virtual void epaisseurcrayon(int w) = 0;
+  virtual void couleurbrosse(couleur c) = 0;
+  virtual void nompolice(const std::string& nom) = 0;
+  virtual void taillepolice(int points) = 0;
+  virtual void couleurpolice(couleur c) = 0;
 
-  virtual void MoveTo(int x, int y) = 0;
-  virtual void LineTo(int x, int y) = 0;
-  virtual void TextOut(int x, int y, const std::string& texte) = 0;
-  virtual int TextWidth(const std::string& texte) = 0;
-  virtual int TextHeight(const std::string& texte) = 0;
-  virtual void FillRect(int x1, int y1, int x2, int y2) = 0;
+  virtual void deplace(int x, int y) = 0;
+  virtual void trace(int x, int y) = 0;
+  virtual void ecrit(int x, int y, const std::string& texte) = 0;
+  virtual int largeurtexte(const std::string& texte) = 0;
+  virtual int hauteurtexte(const std::string& texte) = 0;
+  virtual void remplit(int x1, int y1, int x2, int y2) = 0;
 };
 
 // A drawing routine: draws a whole picture on the target it is given.

@@ -16,7 +16,7 @@ double pasde(double d)
   if (!(d > 0) || !std::isfinite(d)) {
     return 0.0;
   }
-  const double n = Round(std::log10(d));
+  const double n = arrondipair(std::log10(d));
   const double pas = std::pow(10.0, n) / 10;
   return pas >= DBL_MIN && std::isfinite(pas) ? pas : 0.0;
 }
@@ -114,13 +114,13 @@ void echelle(double& pas, double& min, double& max, bool inclutzero)
 int ypix(int haut, int bas, double y, double ybas, double yhaut)
 {
   const double r = (yhaut - y) * (bas - haut) / (yhaut - ybas) + haut;
-  return static_cast<int>(Roundborne(r, -pixelmax, pixelmax));
+  return static_cast<int>(arrondiborne(r, -pixelmax, pixelmax));
 }
 
 int xpix(int gauche, int droite, double x, double xdebut, double xfin)
 {
   const double r = (x - xdebut) * (droite - gauche) / (xfin - xdebut) + gauche;
-  return static_cast<int>(Roundborne(r, -pixelmax, pixelmax));
+  return static_cast<int>(arrondiborne(r, -pixelmax, pixelmax));
 }
 
 double puisdix(double x) { return std::exp(x * std::log(10.0)); }

@@ -221,7 +221,7 @@ std::string formate(double x)
   return resultat;
 }
 
-double arrondi(int n, double x)
+double arrondichiffres(int n, double x)
 {
   if (!std::isfinite(x)) {
     return x;

@@ -38,6 +38,6 @@ std::string formatenu(double x);
 std::optional<long long> entier(std::string_view texte);
 
 // x rounded to n + 1 significant digits (n clamped so that 2 to 18 digits are kept).
-double arrondi(int n, double x);
+double arrondichiffres(int n, double x);
 
 } // namespace harmonie

@@ -38,7 +38,7 @@ int phasecommutateur(int offset)
 double signalideal(const etatsynth& e, double t)
 {
   constexpr double pi = std::numbers::pi;
-  const double u = Frac(e.frequence * t);
+  const double u = fraction(e.frequence * t);
   const double x = 2 * pi * e.frequence * t;
   switch (e.typesignal) {
   case 'C': {

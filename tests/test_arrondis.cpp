@@ -18,17 +18,17 @@ TEST(Nombres, RoundGoesHalfToEven)
                        {2.4999, 2},   {2.5001, 3},  {-0.5, -0.0},   {1e16 + 2, 1e16 + 2},
                        {141.4, 141}};
   for (const cas& c : table) {
-    EXPECT_EQ(Round(c.x), c.attendu) << c.x;
+    EXPECT_EQ(arrondipair(c.x), c.attendu) << c.x;
   }
 }
 
 TEST(Nombres, RoundborneSaturatesAndMapsNanToZero)
 {
-  EXPECT_EQ(Roundborne(2.5, -10, 10), 2);
-  EXPECT_EQ(Roundborne(1e300, -10, 10), 10);
-  EXPECT_EQ(Roundborne(-1e300, -10, 10), -10);
-  EXPECT_EQ(Roundborne(std::numeric_limits<double>::infinity(), -10, 10), 10);
-  EXPECT_EQ(Roundborne(std::nan(""), -10, 10), 0);
+  EXPECT_EQ(arrondiborne(2.5, -10, 10), 2);
+  EXPECT_EQ(arrondiborne(1e300, -10, 10), 10);
+  EXPECT_EQ(arrondiborne(-1e300, -10, 10), -10);
+  EXPECT_EQ(arrondiborne(std::numeric_limits<double>::infinity(), -10, 10), 10);
+  EXPECT_EQ(arrondiborne(std::nan(""), -10, 10), 0);
 }
 
 TEST(Nombres, ArrondientierRoundsHalfToEvenWithinTheIntRange)
@@ -50,10 +50,10 @@ TEST(Nombres, ArrondientierRoundsHalfToEvenWithinTheIntRange)
 
 TEST(Nombres, TruncAndFrac)
 {
-  EXPECT_EQ(Trunc(2.7), 2);
-  EXPECT_EQ(Trunc(-2.7), -2);
-  EXPECT_DOUBLE_EQ(Frac(2.75), 0.75);
-  EXPECT_DOUBLE_EQ(Frac(-2.75), -0.75);
+  EXPECT_EQ(tronque(2.7), 2);
+  EXPECT_EQ(tronque(-2.7), -2);
+  EXPECT_DOUBLE_EQ(fraction(2.75), 0.75);
+  EXPECT_DOUBLE_EQ(fraction(-2.75), -0.75);
 }
 
 TEST(Nombres, ExtendedQuotientSeesWhatADoubleQuotientHides)

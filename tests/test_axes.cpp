@@ -44,7 +44,7 @@ TEST(Axes, TimeAxisGraduationsAndLabels)
     EXPECT_EQ(t.y1, ya);
     EXPECT_EQ(t.y2, ya + p.longgrad);
     EXPECT_EQ(t.crayon, clGray);
-    EXPECT_EQ(t.style, stylecrayon::psSolid);
+    EXPECT_EQ(t.style, stylecrayon::plein);
   }
   const trait& axe = r.traits.back();
   EXPECT_EQ(axe.x1, 15);
@@ -147,7 +147,7 @@ TEST(Axes, GridLinesReplaceTicks)
     param p;
     p.quadrillage = true;
     p.pointille = pointille;
-    const stylecrayon style = pointille ? stylecrayon::psDot : stylecrayon::psSolid;
+    const stylecrayon style = pointille ? stylecrayon::pointille : stylecrayon::plein;
     graduey(r, W, H, 40, p, 0.5, -1, 1);
     graduex(r, W, H, 150, p, 1, 0, 4);
     const std::vector<trait> grille = filtre(r, clSilver, style);
@@ -159,7 +159,7 @@ TEST(Axes, GridLinesReplaceTicks)
       EXPECT_EQ(grille[5 + i].y2, H - 10);
     }
     // Only the two axis lines are drawn in the axis colour: no ticks.
-    EXPECT_EQ(filtre(r, clGray, stylecrayon::psSolid).size(), 2u);
+    EXPECT_EQ(filtre(r, clGray, stylecrayon::plein).size(), 2u);
   }
 }
 

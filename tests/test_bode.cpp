@@ -101,7 +101,7 @@ TEST(Tracebode, DecadesAndTheirLabels)
       const textetrace* t = b.r.texte(c.etiquettes[i]);
       ASSERT_NE(t, nullptr) << c.etiquettes[i];
       const int x = xpix(b.k.gauche, b.k.droite, c.dmin + static_cast<int>(i), b.k.dmin, b.k.dmax);
-      EXPECT_NEAR(t->x + enregistreur().TextWidth(t->texte) / 2.0, x, 1.0) << c.etiquettes[i];
+      EXPECT_NEAR(t->x + enregistreur().largeurtexte(t->texte) / 2.0, x, 1.0) << c.etiquettes[i];
       EXPECT_GT(t->y, b.k.bas2) << "under the phase graph";
     }
   }
@@ -217,7 +217,7 @@ TEST(Tracebode, TheNotchIsClippedAndSaidSo)
   EXPECT_NE(b.carre(b.X(100), b.YG(gainplancher)), nullptr) << "rank 1, removed, on the floor";
   bool pointille = false;
   for (const trait& t : b.r.traitsde(e.coulsortie)) {
-    pointille = pointille || (t.style == stylecrayon::psDot && t.y1 == b.YG(gainplancher) && t.y2 == t.y1);
+    pointille = pointille || (t.style == stylecrayon::pointille && t.y1 == b.YG(gainplancher) && t.y2 == t.y1);
   }
   EXPECT_TRUE(pointille);
   // Without a filter: flat 0 dB and 0° lines, nothing clipped.
@@ -285,7 +285,7 @@ TEST(Tracebode, LabelsAndMarksInPlace)
     const int x0 = b.X(700);
     int lignes = 0;
     for (const trait& t : b.r.traitsde(e.coulsignal)) {
-      lignes += t.x1 == x0 && t.x2 == x0 && t.style == stylecrayon::psDot ? 1 : 0;
+      lignes += t.x1 == x0 && t.x2 == x0 && t.style == stylecrayon::pointille ? 1 : 0;
     }
     EXPECT_EQ(lignes, 2) << largeur;
     const textetrace* f0 = b.r.texte("f0");
@@ -294,7 +294,7 @@ TEST(Tracebode, LabelsAndMarksInPlace)
     // Every text inside the picture; the frequency labels and the rank numbers never overlap.
     std::vector<std::pair<int, int>> dessous, dessus;
     for (const textetrace& t : b.r.textes) {
-      const int l = enregistreur().TextWidth(t.texte);
+      const int l = enregistreur().largeurtexte(t.texte);
       EXPECT_GE(t.x, 0) << t.texte << " " << largeur;
       EXPECT_LE(t.x + l, largeur) << t.texte << " " << largeur;
       if (t.y > b.k.bas2) {

@@ -272,7 +272,7 @@ TEST(ChampsQt, EditingActionsShowWhatOkApplies)
     ASSERT_EQ(f->text(), "100");
     c.action(f);
     EXPECT_EQ(f->text(), c.texte);
-    EXPECT_EQ(g.a.logique.Form2.VrNumEdit1.Text(), c.texte); // what it shows is what it reads
+    EXPECT_EQ(g.a.logique.Form2.VrNumEdit1.texte(), c.texte); // what it shows is what it reads
     const std::vector<boitevue> boites = repond([&] { QTest::mouseClick(g.ok(), Qt::LeftButton); });
     if (c.applique) {
       EXPECT_TRUE(boites.empty());
@@ -292,19 +292,19 @@ TEST(ChampsQt, TheModelFollowsChangesByCodeToo)
   dialogue g;
   champnumqt* f = g.frequence;
   f->setText(QStringLiteral("250"));
-  EXPECT_EQ(g.a.logique.Form2.VrNumEdit1.Text(), "250");
+  EXPECT_EQ(g.a.logique.Form2.VrNumEdit1.texte(), "250");
   f->clear();
-  EXPECT_EQ(g.a.logique.Form2.VrNumEdit1.Value(), 0); // empty reads MinValue
+  EXPECT_EQ(g.a.logique.Form2.VrNumEdit1.nombre(), 0); // empty reads minimum
   auto* increment = g.d->findChild<champnumqt*>(QStringLiteral("VrNumEdit3"));
   ASSERT_NE(increment, nullptr);
   increment->selectAll();
   increment->del();
-  EXPECT_EQ(g.a.logique.Form2.VrNumEdit3.Value(), 1);
+  EXPECT_EQ(g.a.logique.Form2.VrNumEdit3.nombre(), 1);
   // Text from anywhere that the field could not hold is refused whole.
   f->setText(QStringLiteral("42"));
   f->insert(QStringLiteral("x"));
   EXPECT_EQ(f->text(), "42");
-  EXPECT_EQ(g.a.logique.Form2.VrNumEdit1.Text(), "42");
+  EXPECT_EQ(g.a.logique.Form2.VrNumEdit1.texte(), "42");
 }
 
 TEST(ChampsQt, ContextMenuHasTheEntriesOfAnyLineEdit)
@@ -342,7 +342,7 @@ TEST(ChampsQt, MiddleClickPastesTheSelectionAsTyped)
   const QPoint fin(g.frequence->width() - 3, g.frequence->height() / 2);
   QTest::mouseClick(g.frequence, Qt::MiddleButton, {}, fin);
   EXPECT_EQ(g.frequence->text(), "-1007");
-  EXPECT_EQ(g.a.logique.Form2.VrNumEdit1.Text(), "-1007");
+  EXPECT_EQ(g.a.logique.Form2.VrNumEdit1.texte(), "-1007");
 }
 
 TEST(ChampsQt, ParametresBringsTheOpenDialogToTheFront)
@@ -377,14 +377,14 @@ TEST(Traductions, StandardBoxesOfTheProgramAreFrench)
     const char* bouton;
   };
   const cas table[] = {
-      {"input box", [&] { EXPECT_FALSE(s.InputBox("Entrer la largeur", "Largeur en cm < 30", "15")); },
+      {"input box", [&] { EXPECT_FALSE(s.demandetexte("Entrer la largeur", "Largeur en cm < 30", "15")); },
        QStringLiteral("Entrer la largeur"), "Annuler"},
       {"colour", [&] { EXPECT_FALSE(s.choisitcouleur(0x0000FF)); },
        QCoreApplication::translate("QColorDialog", "Select Color"), "Annuler"},
       {"font", [&] { EXPECT_FALSE(s.choisitpolice({"Arial", 8})); },
        QCoreApplication::translate("QFontDialog", "Select Font"), "Annuler"},
-      {"error", [&] { s.MessageErreur("Entrer à nouveau la fréquence"); }, QStringLiteral("Erreur"), "OK"},
-      {"message", [&] { s.ShowMessage("texte"); }, QApplication::applicationName(), "OK"},
+      {"error", [&] { s.afficheerreur("Entrer à nouveau la fréquence"); }, QStringLiteral("Erreur"), "OK"},
+      {"message", [&] { s.affichemessage("texte"); }, QApplication::applicationName(), "OK"},
   };
   // Qt's English texts of these boxes, none of which may show.
   const QStringList anglais{"Cancel", "Select Color", "Select Font", "Basic colors", "Custom colors",

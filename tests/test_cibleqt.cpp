@@ -51,15 +51,15 @@ bool peint(const QImage& img, int x, int y)
   return tous;
 }
 
-QImage ligne(QPoint a, QPoint b, qreal dpr, stylecrayon style = stylecrayon::psSolid, int w = 1)
+QImage ligne(QPoint a, QPoint b, qreal dpr, stylecrayon style = stylecrayon::plein, int w = 1)
 {
   QImage img = blanche(40, 20, dpr);
   {
     ciblepeintre c(&img);
-    c.PenStyle(style);
-    c.PenWidth(w);
-    c.MoveTo(a.x(), a.y());
-    c.LineTo(b.x(), b.y());
+    c.traitcrayon(style);
+    c.epaisseurcrayon(w);
+    c.deplace(a.x(), a.y());
+    c.trace(b.x(), b.y());
   }
   return img;
 }
@@ -104,9 +104,9 @@ TEST(CiblePeintre, PolylineJoinsAndEnds)
   QImage img = blanche(20, 20);
   {
     ciblepeintre c(&img);
-    c.MoveTo(2, 5);
-    c.LineTo(6, 5);
-    c.LineTo(6, 9);
+    c.deplace(2, 5);
+    c.trace(6, 5);
+    c.trace(6, 9);
   }
   for (int x = 2; x <= 6; ++x) {
     EXPECT_TRUE(peint(img, x, 5)) << x;
@@ -123,20 +123,20 @@ TEST(CiblePeintre, PenChangesApplyOnlyToLaterLines)
     std::function<void(ciblepeintre&)> change;
   };
   const cas table[] = {
-      {"colour", [](ciblepeintre& c) { c.PenColor(clBlue); }},
-      {"width", [](ciblepeintre& c) { c.PenWidth(3); }},
-      {"style", [](ciblepeintre& c) { c.PenStyle(stylecrayon::psDot); }},
+      {"colour", [](ciblepeintre& c) { c.couleurcrayon(clBlue); }},
+      {"width", [](ciblepeintre& c) { c.epaisseurcrayon(3); }},
+      {"style", [](ciblepeintre& c) { c.traitcrayon(stylecrayon::pointille); }},
   };
   for (const cas& x : table) {
     QImage img = blanche(20, 20);
     {
       ciblepeintre c(&img);
-      c.PenColor(clRed);
-      c.MoveTo(2, 5);
-      c.LineTo(12, 5);
+      c.couleurcrayon(clRed);
+      c.deplace(2, 5);
+      c.trace(12, 5);
       x.change(c);
-      c.MoveTo(2, 15);
-      c.LineTo(12, 15);
+      c.deplace(2, 15);
+      c.trace(12, 15);
     }
     for (int px = 2; px < 12; ++px) {
       EXPECT_EQ(img.pixel(px, 5), qRgb(255, 0, 0)) << x.nom << " " << px;
@@ -148,12 +148,12 @@ TEST(CiblePeintre, PenChangesApplyOnlyToLaterLines)
 
 TEST(CiblePeintre, DottedAndWidePens)
 {
-  const QImage pointille = ligne({0, 3}, {30, 3}, 1, stylecrayon::psDot);
+  const QImage pointille = ligne({0, 3}, {30, 3}, 1, stylecrayon::pointille);
   for (int x = 0; x < 27; ++x) {
     EXPECT_EQ(peint(pointille, x, 3), x % 3 == 0) << x;
   }
   // A 3-pixel pen covers the column of the line and one on each side.
-  const QImage large = ligne({10, 15}, {10, 4}, 1, stylecrayon::psSolid, 3);
+  const QImage large = ligne({10, 15}, {10, 4}, 1, stylecrayon::plein, 3);
   EXPECT_FALSE(peint(large, 8, 10));
   EXPECT_TRUE(peint(large, 9, 10));
   EXPECT_TRUE(peint(large, 10, 10));
@@ -167,13 +167,13 @@ TEST(CiblePeintre, OpaqueTextBoxAndIdenticalMetricsOnEveryTarget)
   int largeur = 0, hauteur = 0;
   {
     ciblepeintre c(&img);
-    c.FontName("Arial");
-    c.FontSize(10);
-    c.BrushColor(clRed);
-    c.FontColor(clBlack);
-    largeur = c.TextWidth("Tx 1");
-    hauteur = c.TextHeight("Tx 1");
-    c.TextOut(5, 6, "Tx 1");
+    c.nompolice("Arial");
+    c.taillepolice(10);
+    c.couleurbrosse(clRed);
+    c.couleurpolice(clBlack);
+    largeur = c.largeurtexte("Tx 1");
+    hauteur = c.hauteurtexte("Tx 1");
+    c.ecrit(5, 6, "Tx 1");
   }
   EXPECT_GT(largeur, 10);
   EXPECT_EQ(hauteur, QFontMetrics(ciblepeintre::policede("Arial", 10)).height());
@@ -185,8 +185,8 @@ TEST(CiblePeintre, OpaqueTextBoxAndIdenticalMetricsOnEveryTarget)
 
   // The SVG and PDF targets measure the same texts the same way.
   int svg = 0, pdf = 0;
-  ensvg(100, 50, [&](cible& c) { c.FontName("Arial"); c.FontSize(10); svg = c.TextWidth("Tx 1"); }, "");
-  enpdf(100, 50, [&](cible& c) { c.FontName("Arial"); c.FontSize(10); pdf = c.TextWidth("Tx 1"); }, "");
+  ensvg(100, 50, [&](cible& c) { c.nompolice("Arial"); c.taillepolice(10); svg = c.largeurtexte("Tx 1"); }, "");
+  enpdf(100, 50, [&](cible& c) { c.nompolice("Arial"); c.taillepolice(10); pdf = c.largeurtexte("Tx 1"); }, "");
   EXPECT_EQ(svg, largeur);
   EXPECT_EQ(pdf, largeur);
 }
@@ -216,12 +216,12 @@ TEST(CiblePeintre, KeptTextLayoutsDrawLikePlainTexts)
       {
         ciblepeintre c(&obtenue);
         QPainter p(&attendue);
-        c.BrushColor(clYellow);
-        c.FontColor(clBlue);
+        c.couleurbrosse(clYellow);
+        c.couleurpolice(clBlue);
         int y = 0;
         for (const police& f : polices) {
-          c.FontName(f.nom);
-          c.FontSize(f.taille);
+          c.nompolice(f.nom);
+          c.taillepolice(f.taille);
           const QFont q = ciblepeintre::policede(f.nom, f.taille);
           const QFontMetrics m(q);
           p.setFont(q);
@@ -229,8 +229,8 @@ TEST(CiblePeintre, KeptTextLayoutsDrawLikePlainTexts)
           int x = 0;
           for (const std::string& t : textes) {
             const QString s = QString::fromStdString(t);
-            EXPECT_EQ(c.TextWidth(t), m.horizontalAdvance(s)) << f.nom << " " << f.taille << " " << t;
-            c.TextOut(x, y, t);
+            EXPECT_EQ(c.largeurtexte(t), m.horizontalAdvance(s)) << f.nom << " " << f.taille << " " << t;
+            c.ecrit(x, y, t);
             p.fillRect(QRect(x, y, m.horizontalAdvance(s), m.height()), QColor(255, 255, 0));
             p.drawText(QPointF(x, y + m.ascent()), s);
             x += m.horizontalAdvance(s) + 3;
@@ -314,9 +314,9 @@ TEST(ImageQt, WhiteIsLaidUnlessTheFirstFillCoversEverything)
     tracetemps(etatdemarre(), img, 50, 40);
     tracetemps(etatdemarre(), img, 50, 40);
     auto b = img.nouvellebitmap(50, 40);
-    b->BrushColor(clRed);
+    b->couleurbrosse(clRed);
     if (c.remplissage) {
-      b->FillRect(c.remplissage->left(), c.remplissage->top(), c.remplissage->right(), c.remplissage->bottom());
+      b->remplit(c.remplissage->left(), c.remplissage->top(), c.remplissage->right(), c.remplissage->bottom());
     }
     img.assigne(std::move(b));
     const QImage& p = img.picture();

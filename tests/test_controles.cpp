@@ -24,76 +24,76 @@ TEST(Controles, SliderClampsAndRaisesOnlyOnRealChanges)
 {
   curseur c(-400, 400);
   int changements = 0;
-  c.OnChange = [&] { ++changements; };
-  c.setPosition(0);
+  c.surchangement = [&] { ++changements; };
+  c.positionne(0);
   EXPECT_EQ(changements, 0);
-  c.setPosition(500);
-  EXPECT_EQ(c.Position(), 400);
+  c.positionne(500);
+  EXPECT_EQ(c.position(), 400);
   EXPECT_EQ(changements, 1);
-  c.setPosition(450); // clamps to the same position
+  c.positionne(450); // clamps to the same position
   EXPECT_EQ(changements, 1);
-  // A bound passing the position moves it and raises OnChange; the handler sees the new value.
+  // A bound passing the position moves it and raises surchangement; the handler sees the new value.
   int vu = 0;
-  c.OnChange = [&] { vu = c.Position(); ++changements; };
-  c.setMaxValue(200);
-  EXPECT_EQ(c.Position(), 200);
+  c.surchangement = [&] { vu = c.position(); ++changements; };
+  c.fixemaximum(200);
+  EXPECT_EQ(c.position(), 200);
   EXPECT_EQ(vu, 200);
   EXPECT_EQ(changements, 2);
-  c.setMinValue(-200);
+  c.fixeminimum(-200);
   EXPECT_EQ(changements, 2);
-  c.setMinValue(300); // past the maximum: both move
-  EXPECT_EQ(c.MaxValue(), 300);
-  EXPECT_EQ(c.Position(), 300);
+  c.fixeminimum(300); // past the maximum: both move
+  EXPECT_EQ(c.maximum(), 300);
+  EXPECT_EQ(c.position(), 300);
   // Built with bounds the wrong way round or a position outside them: the same rules hold.
   const curseur renverse(10, 5, 50);
-  EXPECT_EQ(renverse.MaxValue(), 10);
-  EXPECT_EQ(renverse.Position(), 10);
+  EXPECT_EQ(renverse.maximum(), 10);
+  EXPECT_EQ(renverse.position(), 10);
   const curseur dessous(0, 100, -7);
-  EXPECT_EQ(dessous.Position(), 0);
+  EXPECT_EQ(dessous.position(), 0);
 }
 
 TEST(Controles, SliderKeys)
 {
   curseur c(0, 100);
-  c.Up();
-  EXPECT_EQ(c.Position(), 5);
-  c.setKeyIncrement(9);
-  c.Up();
-  EXPECT_EQ(c.Position(), 14);
-  c.Down();
-  c.Down();
-  EXPECT_EQ(c.Position(), 0);
-  c.End();
-  EXPECT_EQ(c.Position(), 100);
-  c.Up();
-  EXPECT_EQ(c.Position(), 100);
-  c.Home();
-  EXPECT_EQ(c.Position(), 0);
+  c.monte();
+  EXPECT_EQ(c.position(), 5);
+  c.fixeincrement(9);
+  c.monte();
+  EXPECT_EQ(c.position(), 14);
+  c.descend();
+  c.descend();
+  EXPECT_EQ(c.position(), 0);
+  c.aumax();
+  EXPECT_EQ(c.position(), 100);
+  c.monte();
+  EXPECT_EQ(c.position(), 100);
+  c.aumin();
+  EXPECT_EQ(c.position(), 0);
 }
 
 TEST(Controles, SliderWheel)
 {
   curseur c(-400, 400, 0, 5);
   int n = 0;
-  c.OnChange = [&] { ++n; };
+  c.surchangement = [&] { ++n; };
   c.roule(2);
-  EXPECT_EQ(c.Position(), 10);
-  c.setKeyIncrement(9);
+  EXPECT_EQ(c.position(), 10);
+  c.fixeincrement(9);
   c.roule(-3);
-  EXPECT_EQ(c.Position(), -17);
+  EXPECT_EQ(c.position(), -17);
   c.roule(0);
   EXPECT_EQ(n, 2);
   c.roule(1000000000); // far past the end, without overflow
-  EXPECT_EQ(c.Position(), 400);
+  EXPECT_EQ(c.position(), 400);
   c.roule(-1000000000);
-  EXPECT_EQ(c.Position(), -400);
+  EXPECT_EQ(c.position(), -400);
   // A step past the int range stops at the bound.
   curseur haut(0, INT_MAX, INT_MAX - 1, 5);
-  haut.Up();
-  EXPECT_EQ(haut.Position(), INT_MAX);
+  haut.monte();
+  EXPECT_EQ(haut.position(), INT_MAX);
   curseur bas(INT_MIN, 0, INT_MIN + 1, 5);
-  bas.Down();
-  EXPECT_EQ(bas.Position(), INT_MIN);
+  bas.descend();
+  EXPECT_EQ(bas.position(), INT_MIN);
 }
 
 TEST(Controles, TrackBarAndSwitchSteps)
@@ -104,78 +104,78 @@ TEST(Controles, TrackBarAndSwitchSteps)
     int depart, arrivee;
   };
   const cas table[] = {
-      {"Up", &barre::Up, 500, 501},       {"Down", &barre::Down, 500, 499},
-      {"PageUp", &barre::PageUp, 500, 550}, {"PageDown", &barre::PageDown, 500, 450},
-      {"Home", &barre::Home, 500, 0},     {"End", &barre::End, 500, 1000},
-      {"Up at the top", &barre::Up, 1000, 1000}, {"Down at the bottom", &barre::Down, 0, 0},
-      {"PageUp near the top", &barre::PageUp, 980, 1000},
-      {"PageDown near the bottom", &barre::PageDown, 20, 0},
+      {"Up", &barre::monte, 500, 501},       {"Down", &barre::descend, 500, 499},
+      {"PageUp", &barre::montepage, 500, 550}, {"PageDown", &barre::descendpage, 500, 450},
+      {"Home", &barre::aumin, 500, 0},     {"End", &barre::aumax, 500, 1000},
+      {"Up at the top", &barre::monte, 1000, 1000}, {"Down at the bottom", &barre::descend, 0, 0},
+      {"PageUp near the top", &barre::montepage, 980, 1000},
+      {"PageDown near the bottom", &barre::descendpage, 20, 0},
   };
   for (const cas& c : table) {
     barre b;
-    b.setPosition(c.depart);
+    b.positionne(c.depart);
     int n = 0;
-    b.OnChange = [&] { ++n; };
+    b.surchangement = [&] { ++n; };
     (b.*c.pas)();
-    EXPECT_EQ(b.Position(), c.arrivee) << c.nom;
+    EXPECT_EQ(b.position(), c.arrivee) << c.nom;
     EXPECT_EQ(n, c.arrivee != c.depart ? 1 : 0) << c.nom;
   }
   barre b;
-  b.setPosition(500);
+  b.positionne(500);
   b.roule(3);
-  EXPECT_EQ(b.Position(), 530);
+  EXPECT_EQ(b.position(), 530);
   b.roule(-1);
-  EXPECT_EQ(b.Position(), 520);
+  EXPECT_EQ(b.position(), 520);
   b.roule(2000000000);
-  EXPECT_EQ(b.Position(), 1000);
+  EXPECT_EQ(b.position(), 1000);
   b.roule(-2000000000);
-  EXPECT_EQ(b.Position(), 0);
+  EXPECT_EQ(b.position(), 0);
 
   commutateur s;
   std::vector<int> vus;
-  s.OnChange = [&] { vus.push_back(s.Offset()); };
-  s.Up();
-  s.Up();
-  s.Up(); // stays at 3
-  s.Down();
-  s.Down();
-  s.Down();
-  s.Down(); // stays at 0
+  s.surchangement = [&] { vus.push_back(s.cran()); };
+  s.monte();
+  s.monte();
+  s.monte(); // stays at 3
+  s.descend();
+  s.descend();
+  s.descend();
+  s.descend(); // stays at 0
   EXPECT_EQ(vus, (std::vector<int>{2, 3, 2, 1, 0}));
   // Built outside its four positions, it stands at the nearest end.
-  EXPECT_EQ(commutateur(7).Offset(), 3);
-  EXPECT_EQ(commutateur(-2).Offset(), 0);
+  EXPECT_EQ(commutateur(7).cran(), 3);
+  EXPECT_EQ(commutateur(-2).cran(), 0);
 }
 
 TEST(Controles, SwitchTrackBarAndDisplays)
 {
   commutateur s;
   int n = 0;
-  s.OnChange = [&] { ++n; };
-  EXPECT_EQ(s.Offset(), 1);
-  s.setOffset(1);
-  s.setOffset(7);
-  EXPECT_EQ(s.Offset(), 3);
-  s.setOffset(-2);
-  EXPECT_EQ(s.Offset(), 0);
+  s.surchangement = [&] { ++n; };
+  EXPECT_EQ(s.cran(), 1);
+  s.placecran(1);
+  s.placecran(7);
+  EXPECT_EQ(s.cran(), 3);
+  s.placecran(-2);
+  EXPECT_EQ(s.cran(), 0);
   EXPECT_EQ(n, 2);
 
   barre b;
-  b.OnChange = [&] { ++n; };
-  b.setPosition(1001);
-  EXPECT_EQ(b.Position(), 1000);
-  b.setPosition(1000);
+  b.surchangement = [&] { ++n; };
+  b.positionne(1001);
+  EXPECT_EQ(b.position(), 1000);
+  b.positionne(1000);
   EXPECT_EQ(n, 3);
 
   afficheurnum a(-200, 9999);
-  a.setValue(-500);
-  EXPECT_EQ(a.Value(), -200);
-  a.setValue(1LL << 40);
-  EXPECT_EQ(a.Value(), 9999);
+  a.affiche(-500);
+  EXPECT_EQ(a.nombre(), -200);
+  a.affiche(1LL << 40);
+  EXPECT_EQ(a.nombre(), 9999);
   afficheurdecimal d;
-  d.setValue(0.705);
+  d.affiche(0.705);
   EXPECT_EQ(d.texte(), "0.70");
-  d.setValue(5);
+  d.affiche(5);
   EXPECT_EQ(d.texte(), "5.00");
 }
 
@@ -183,10 +183,10 @@ TEST(Controles, LedsAndRadioGroup)
 {
   led seule;
   int n = 0;
-  seule.OnChange = [&] { ++n; };
-  seule.Click();
-  seule.Click();
-  seule.setChecked(false);
+  seule.surchangement = [&] { ++n; };
+  seule.clic();
+  seule.clic();
+  seule.allume(false);
   EXPECT_EQ(n, 2);
 
   std::array<led, 3> leds;
@@ -194,13 +194,13 @@ TEST(Controles, LedsAndRadioGroup)
   std::vector<int> ordre;
   for (int i = 0; i < 3; ++i) {
     g.ajoute(leds[static_cast<std::size_t>(i)]);
-    leds[static_cast<std::size_t>(i)].OnChange = [&, i] { ordre.push_back(leds[static_cast<std::size_t>(i)].Checked() ? i : -1 - i); };
+    leds[static_cast<std::size_t>(i)].surchangement = [&, i] { ordre.push_back(leds[static_cast<std::size_t>(i)].allumee() ? i : -1 - i); };
   }
-  leds[0].setChecked(true);
-  leds[2].Click();
-  leds[2].Click(); // a checked radio LED stays checked
-  EXPECT_FALSE(leds[0].Checked());
-  EXPECT_TRUE(leds[2].Checked());
+  leds[0].allume(true);
+  leds[2].clic();
+  leds[2].clic(); // a checked radio LED stays checked
+  EXPECT_FALSE(leds[0].allumee());
+  EXPECT_TRUE(leds[2].allumee());
   EXPECT_EQ(ordre, (std::vector<int>{0, -1, 2})); // the old one goes out, then the new one
 }
 
@@ -209,16 +209,16 @@ TEST(Controles, LampButton)
   boutonlampe b;
   int clics = 0;
   std::vector<int> touches;
-  b.OnClick = [&] { ++clics; };
-  b.OnKeyDown = [&](int t) { touches.push_back(t); };
-  b.setActive(true);
+  b.surclic = [&] { ++clics; };
+  b.surtouche = [&](int t) { touches.push_back(t); };
+  b.allume(true);
   EXPECT_EQ(clics, 0);
-  b.Click();
-  EXPECT_FALSE(b.Active()); // toggled, then OnClick
+  b.clic();
+  EXPECT_FALSE(b.allumee()); // toggled, then surclic
   EXPECT_EQ(clics, 1);
-  b.KeyDown(boutonlampe::toucheentree);
+  b.touche(boutonlampe::toucheentree);
   EXPECT_EQ(clics, 1);
-  b.KeyDown(boutonlampe::toucheespace);
+  b.touche(boutonlampe::toucheespace);
   EXPECT_EQ(clics, 2);
   EXPECT_EQ(touches, (std::vector<int>{13, 32}));
 }
@@ -227,11 +227,11 @@ TEST(Controles, KnobReadingAndTurn)
 {
   molette m;
   EXPECT_EQ(m.lecture(), 0);
-  m.setPosition(1000);
+  m.positionne(1000);
   EXPECT_EQ(m.lecture(), 100);
-  m.setPosition(154);
+  m.positionne(154);
   EXPECT_EQ(m.lecture(), 6);
-  m.setPosition(991);
+  m.positionne(991);
   EXPECT_EQ(m.lecture(), 99);
   EXPECT_EQ(molette::positiondetour(0), 100);
   EXPECT_EQ(molette::positiondetour(0.5), 550);
@@ -243,39 +243,39 @@ TEST(Controles, KnobReadingAndTurn)
   }
   // Keys and wheel turn by whole steps and go on across the top, each step reported.
   std::vector<int> vues;
-  m.OnChange = [&] { vues.push_back(m.Position()); };
+  m.surchangement = [&] { vues.push_back(m.position()); };
   m.tourne(1);
   m.tourne(1);
   m.tourne(-2);
   m.tourne(3);
   m.tourne(0);
   EXPECT_EQ(vues, (std::vector<int>{1000, 109, 100, 991, 1000, 109, 118}));
-  m.setPosition(550);
+  m.positionne(550);
   vues.clear();
   m.tourne(100000); // one turn at most
   EXPECT_EQ(vues.size(), 100u);
-  EXPECT_EQ(m.Position(), 550);
+  EXPECT_EQ(m.position(), 550);
 }
 
 TEST(Controles, NumericField)
 {
   champnum c(0, 1000000);
-  EXPECT_EQ(c.Value(), 0); // empty reads MinValue
+  EXPECT_EQ(c.nombre(), 0); // empty reads minimum
   for (char t : std::string("12a.,5")) {
     c.tape(t);
   }
-  EXPECT_EQ(c.Text(), "125");
+  EXPECT_EQ(c.texte(), "125");
   c.tape('-');
-  EXPECT_EQ(c.Text(), "-125");
-  EXPECT_EQ(c.Value(), -125);
+  EXPECT_EQ(c.texte(), "-125");
+  EXPECT_EQ(c.nombre(), -125);
   c.tape('-');
-  EXPECT_EQ(c.Text(), "125");
+  EXPECT_EQ(c.texte(), "125");
   c.retour();
-  EXPECT_EQ(c.Value(), 12);
-  c.setText("-");
-  EXPECT_FALSE(c.Value().has_value()); // a lone minus is not a number
-  c.setText("12-3");
-  EXPECT_FALSE(c.Value().has_value());
+  EXPECT_EQ(c.nombre(), 12);
+  c.ecrit("-");
+  EXPECT_FALSE(c.nombre().has_value()); // a lone minus is not a number
+  c.ecrit("12-3");
+  EXPECT_FALSE(c.nombre().has_value());
   // Digits beyond long long read as the nearest end of its range.
   const struct {
     std::string texte;
@@ -284,11 +284,11 @@ TEST(Controles, NumericField)
                 {std::string(400, '9'), LLONG_MAX}, {"-9223372036854775808", LLONG_MIN},
                 {"-9223372036854775809", LLONG_MIN}, {"-" + std::string(400, '9'), LLONG_MIN}};
   for (const auto& g : grands) {
-    c.setText(g.texte);
-    EXPECT_EQ(c.Value(), g.valeur) << g.texte;
+    c.ecrit(g.texte);
+    EXPECT_EQ(c.nombre(), g.valeur) << g.texte;
   }
-  c.setValue(100);
-  EXPECT_EQ(c.Text(), "100");
+  c.affiche(100);
+  EXPECT_EQ(c.texte(), "100");
   for (const char* t : {"", "-", "0", "-120", "0042"}) {
     EXPECT_TRUE(champnum::forme(t)) << t;
   }

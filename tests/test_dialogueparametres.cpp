@@ -22,52 +22,52 @@ struct dialogue : banc {
 TEST(Parametres, FieldsLoadFromTheState)
 {
   dialogue b;
-  EXPECT_TRUE(b.d.Visible);
-  EXPECT_EQ(b.d.VrNumEdit1.Text(), "100");
-  EXPECT_EQ(b.d.VrStrEdit1.Text, "1");
-  EXPECT_EQ(b.d.VrStrEdit2.Text, "1");
-  EXPECT_EQ(b.d.VrNumEdit2.Text(), "4");
-  EXPECT_EQ(b.d.VrNumEdit3.Text(), "5");
-  EXPECT_EQ(b.d.Labelcouleur[2].FontColor, clYellow); // "Couleur synthèse"
-  EXPECT_EQ(b.d.Labelcouleur[15].FontColor, clNavy); // "Couleur harmo 12"
+  EXPECT_TRUE(b.d.visible);
+  EXPECT_EQ(b.d.VrNumEdit1.texte(), "100");
+  EXPECT_EQ(b.d.VrStrEdit1.texte, "1");
+  EXPECT_EQ(b.d.VrStrEdit2.texte, "1");
+  EXPECT_EQ(b.d.VrNumEdit2.texte(), "4");
+  EXPECT_EQ(b.d.VrNumEdit3.texte(), "5");
+  EXPECT_EQ(b.d.Labelcouleur[2].couleurpolice, clYellow); // "Couleur synthèse"
+  EXPECT_EQ(b.d.Labelcouleur[15].couleurpolice, clNavy); // "Couleur harmo 12"
   // Coming back to the dialog replaces what was typed and not applied.
-  b.d.VrStrEdit1.Text = "7";
+  b.d.VrStrEdit1.texte = "7";
   b.d.initparamsignal();
-  EXPECT_EQ(b.d.VrStrEdit1.Text, "1");
+  EXPECT_EQ(b.d.VrStrEdit1.texte, "1");
   // The coefficient comes from the mean slider's bounds, the increment from the harmonics'.
-  b.d.VrNumEdit2.setText("3");
+  b.d.VrNumEdit2.ecrit("3");
   b.d.OKbuttClick();
-  b.synth.Vramp[1].setKeyIncrement(7);
+  b.synth.Vramp[1].fixeincrement(7);
   b.d.initparamsignal();
-  EXPECT_EQ(b.d.VrNumEdit2.Text(), "3");
-  EXPECT_EQ(b.d.VrNumEdit3.Text(), "7");
+  EXPECT_EQ(b.d.VrNumEdit2.texte(), "3");
+  EXPECT_EQ(b.d.VrNumEdit3.texte(), "7");
 }
 
 TEST(Parametres, OkAppliesEverythingAndRedraws)
 {
   dialogue b;
-  b.synth.VrSlidermoy.setPosition(50);
+  b.synth.VrSlidermoy.positionne(50);
   ASSERT_EQ(b.e.valmoy, 0.5);
   const int avant = b.refreshes();
-  b.d.VrNumEdit1.setText("2000");
-  b.d.VrStrEdit1.Text = "2";
-  b.d.VrNumEdit3.setText("9");
+  b.d.VrNumEdit1.ecrit("2000");
+  b.d.VrStrEdit1.texte = "2";
+  b.d.VrNumEdit3.ecrit("9");
   b.d.OKbuttClick();
   EXPECT_TRUE(b.s.erreurs.empty());
-  EXPECT_FALSE(b.d.Visible);
+  EXPECT_FALSE(b.d.visible);
   EXPECT_EQ(b.e.frequence, 2000);
   EXPECT_EQ(b.e.ampmax, 2);
   EXPECT_EQ(b.e.ampref, 2);
   EXPECT_EQ(b.e.valmoy, 1.0);
-  EXPECT_EQ(b.synth.Label5.Caption, "2");
-  EXPECT_EQ(b.synth.Label6.Caption, "2");
-  EXPECT_EQ(b.synth.Label2.Caption, "kHz");
-  EXPECT_EQ(b.synth.VrSlidermoy.KeyIncrement(), 9);
-  EXPECT_EQ(b.synth.Vramp[12].KeyIncrement(), 9);
+  EXPECT_EQ(b.synth.Label5.texte, "2");
+  EXPECT_EQ(b.synth.Label6.texte, "2");
+  EXPECT_EQ(b.synth.Label2.texte, "kHz");
+  EXPECT_EQ(b.synth.VrSlidermoy.increment(), 9);
+  EXPECT_EQ(b.synth.Vramp[12].increment(), 9);
   EXPECT_EQ(b.refreshes(), avant + 1);
   // Moving the mean slider afterwards gives the same value for the same position.
-  b.synth.VrSlidermoy.setPosition(51);
-  b.synth.VrSlidermoy.setPosition(50);
+  b.synth.VrSlidermoy.positionne(51);
+  b.synth.VrSlidermoy.positionne(50);
   EXPECT_EQ(b.e.valmoy, 1.0);
 }
 
@@ -81,31 +81,31 @@ TEST(Parametres, FrequencyShownInHertzUpTo1000)
                        {999999, " 1E3", "kHz"}};
   for (const cas& c : table) {
     dialogue b;
-    b.d.VrNumEdit1.setValue(c.frequence);
+    b.d.VrNumEdit1.affiche(c.frequence);
     b.d.OKbuttClick();
-    EXPECT_EQ(b.synth.Label6.Caption, c.nombre) << c.frequence;
-    EXPECT_EQ(b.synth.Label2.Caption, c.unite) << c.frequence;
+    EXPECT_EQ(b.synth.Label6.texte, c.nombre) << c.frequence;
+    EXPECT_EQ(b.synth.Label2.texte, c.unite) << c.frequence;
   }
 }
 
 TEST(Parametres, CoefficientMovesTheMeanSlider)
 {
   dialogue b;
-  b.synth.VrSlidermoy.setPosition(400);
-  b.d.VrNumEdit2.setText("2");
+  b.synth.VrSlidermoy.positionne(400);
+  b.d.VrNumEdit2.ecrit("2");
   b.d.OKbuttClick();
-  EXPECT_EQ(b.synth.VrSlidermoy.MinValue(), -200);
-  EXPECT_EQ(b.synth.VrSlidermoy.MaxValue(), 200);
-  EXPECT_EQ(b.synth.VrSlidermoy.Position(), 200);
+  EXPECT_EQ(b.synth.VrSlidermoy.minimum(), -200);
+  EXPECT_EQ(b.synth.VrSlidermoy.maximum(), 200);
+  EXPECT_EQ(b.synth.VrSlidermoy.position(), 200);
   EXPECT_EQ(b.e.valmoy, 2 * b.e.ampmax);
   // The largest coefficient and the smallest increment are accepted.
-  b.d.VrNumEdit2.setText("9");
-  b.d.VrNumEdit3.setText("1");
+  b.d.VrNumEdit2.ecrit("9");
+  b.d.VrNumEdit3.ecrit("1");
   b.d.OKbuttClick();
   EXPECT_TRUE(b.s.erreurs.empty());
-  EXPECT_EQ(b.synth.VrSlidermoy.MaxValue(), 900);
-  EXPECT_EQ(b.synth.VrSlidermoy.KeyIncrement(), 1);
-  EXPECT_EQ(b.synth.Vramp[1].KeyIncrement(), 1);
+  EXPECT_EQ(b.synth.VrSlidermoy.maximum(), 900);
+  EXPECT_EQ(b.synth.VrSlidermoy.increment(), 1);
+  EXPECT_EQ(b.synth.Vramp[1].increment(), 1);
 }
 
 TEST(Parametres, RefusedFieldsStopWhereTheyAre)
@@ -149,15 +149,15 @@ TEST(Parametres, RefusedFieldsStopWhereTheyAre)
   for (const cas& c : table) {
     dialogue b;
     const int avant = b.refreshes();
-    b.d.VrNumEdit1.setText(c.frequence);
-    b.d.VrStrEdit1.Text = c.amplitude;
-    b.d.VrStrEdit2.Text = c.periodes;
-    b.d.VrNumEdit2.setText(c.coeff);
-    b.d.VrNumEdit3.setText(c.increment);
+    b.d.VrNumEdit1.ecrit(c.frequence);
+    b.d.VrStrEdit1.texte = c.amplitude;
+    b.d.VrStrEdit2.texte = c.periodes;
+    b.d.VrNumEdit2.ecrit(c.coeff);
+    b.d.VrNumEdit3.ecrit(c.increment);
     b.d.OKbuttClick();
     EXPECT_EQ(b.s.erreurs, std::vector<std::string>{c.message}) << c.message;
     EXPECT_TRUE(b.s.messages.empty()) << c.frequence << " " << c.coeff << " " << c.increment;
-    EXPECT_TRUE(b.d.Visible);
+    EXPECT_TRUE(b.d.visible);
     EXPECT_EQ(b.refreshes(), avant); // nothing redrawn
     EXPECT_EQ(b.e.frequence, c.frequenceapres) << c.message;
     EXPECT_EQ(b.e.ampmax, c.ampmaxapres) << c.message;
@@ -167,41 +167,41 @@ TEST(Parametres, RefusedFieldsStopWhereTheyAre)
     double pas = 0, debut = 0, fin = c.nbperiodesapres / c.frequenceapres;
     echelle(pas, debut, fin, false);
     EXPECT_EQ(b.e.tmax, fin) << c.message;
-    EXPECT_EQ(b.synth.Label6.Caption, "100"); // the displays change only at a successful OK
-    EXPECT_EQ(b.synth.Label5.Caption, "1");
-    EXPECT_EQ(b.synth.VrSlidermoy.MaxValue(), 400);
-    EXPECT_EQ(b.synth.VrSlidermoy.KeyIncrement(), 5);
+    EXPECT_EQ(b.synth.Label6.texte, "100"); // the displays change only at a successful OK
+    EXPECT_EQ(b.synth.Label5.texte, "1");
+    EXPECT_EQ(b.synth.VrSlidermoy.maximum(), 400);
+    EXPECT_EQ(b.synth.VrSlidermoy.increment(), 5);
   }
 }
 
 TEST(Parametres, PeriodsAndConversionErrors)
 {
   dialogue b;
-  b.d.VrStrEdit2.Text = "9.5";
+  b.d.VrStrEdit2.texte = "9.5";
   b.d.OKbuttClick();
   EXPECT_EQ(b.e.nbperiodes, 9.5);
   EXPECT_DOUBLE_EQ(b.e.tmax, 0.1); // 0.095 widened to whole steps of 0.01
   EXPECT_DOUBLE_EQ(b.e.pastemps, 0.01);
 
   dialogue c;
-  c.d.VrStrEdit1.Text = "4";
-  c.d.VrNumEdit2.setText("-");
+  c.d.VrStrEdit1.texte = "4";
+  c.d.VrNumEdit2.ecrit("-");
   c.d.OKbuttClick();
   ASSERT_EQ(c.s.messages.size(), 1u); // the field is not a number
   EXPECT_NE(c.s.messages[0].find("-"), std::string::npos);
   EXPECT_TRUE(c.s.erreurs.empty());
   EXPECT_EQ(c.e.ampmax, 4); // the steps before it stay applied
-  EXPECT_EQ(c.synth.VrSlidermoy.MaxValue(), 400);
+  EXPECT_EQ(c.synth.VrSlidermoy.maximum(), 400);
 }
 
 TEST(Parametres, HugeThenTinyAmplitudeKeepsTheMeanFinite)
 {
   dialogue b;
-  b.synth.VrSlidermoy.setPosition(300);
-  b.d.VrStrEdit1.Text = "1e-300";
+  b.synth.VrSlidermoy.positionne(300);
+  b.d.VrStrEdit1.texte = "1e-300";
   b.d.OKbuttClick();
   b.d.initparamsignal();
-  b.d.VrStrEdit1.Text = "1e300";
+  b.d.VrStrEdit1.texte = "1e300";
   b.d.OKbuttClick();
   EXPECT_TRUE(b.s.erreurs.empty());
   EXPECT_DOUBLE_EQ(b.e.valmoy, 3e300);
@@ -209,7 +209,7 @@ TEST(Parametres, HugeThenTinyAmplitudeKeepsTheMeanFinite)
   EXPECT_GT(b.e.pasy, 0);
   // And back: the ratio underflows, the mean still follows the slider (3 x 1e-300, not 0).
   b.d.initparamsignal();
-  b.d.VrStrEdit1.Text = "1e-300";
+  b.d.VrStrEdit1.texte = "1e-300";
   b.d.OKbuttClick();
   EXPECT_TRUE(b.s.erreurs.empty());
   EXPECT_DOUBLE_EQ(b.e.valmoy, 3e-300);
@@ -220,8 +220,8 @@ TEST(Parametres, FewestPeriodsKeepTheSpanWithinItsBounds)
   // The fewest periods OK takes, at the highest frequency, still give a span "/ 2" and "x 2"
   // accept; and the time graph then works from it.
   dialogue b;
-  b.d.VrNumEdit1.setText("999999");
-  b.d.VrStrEdit2.Text = "1e-294";
+  b.d.VrNumEdit1.ecrit("999999");
+  b.d.VrStrEdit2.texte = "1e-294";
   b.d.OKbuttClick();
   ASSERT_TRUE(b.s.erreurs.empty());
   EXPECT_GE(b.e.tmax, Tfengraphe::tmaxmin);
@@ -249,19 +249,19 @@ TEST(Parametres, CopySizes)
     EXPECT_EQ(b.s.questions[0].invite, "Largeur en cm < 30");
     EXPECT_EQ(b.s.questions[0].defaut, "15");
     EXPECT_EQ(b.e.largcopie, c.largeur) << c.texte;
-    EXPECT_EQ(b.d.Label25.Caption, formate(arrondi(2, c.largeur * 0.02644)) + " cm");
+    EXPECT_EQ(b.d.Label25.texte, formate(arrondichiffres(2, c.largeur * 0.02644)) + " cm");
     EXPECT_TRUE(b.s.messages.empty());
   }
   dialogue b;
-  EXPECT_EQ(b.d.Label27.Caption, "11");
+  EXPECT_EQ(b.d.Label27.texte, "11");
   b.d.Label27Click(); // cancelled
   EXPECT_EQ(b.s.questions[0].defaut, "11");
   EXPECT_EQ(b.s.questions[0].titre, "Entrer la hauteur");
   EXPECT_EQ(b.e.hautcopie, 416);
-  EXPECT_EQ(b.d.Label27.Caption, "11");
+  EXPECT_EQ(b.d.Label27.texte, "11");
   b.s.reponses.push_back(std::string("11"));
   b.d.Label27Click();
-  EXPECT_EQ(b.d.Label27.Caption, "11 cm");
+  EXPECT_EQ(b.d.Label27.texte, "11 cm");
 }
 
 TEST(Parametres, GraduationLength)
@@ -283,7 +283,7 @@ TEST(Parametres, GraduationLength)
     EXPECT_EQ(b.s.questions.at(0).invite, "Entrer la longueur des graduations < 30");
     EXPECT_EQ(b.e.pargraph.longgrad, c.longueur) << c.texte.value_or("(cancel)");
     EXPECT_EQ(b.s.messages.size(), c.message ? 1u : 0u) << c.texte.value_or("(cancel)");
-    EXPECT_EQ(b.d.Label6.Caption, "Longueur graduations:  " + std::to_string(c.longueur)) << c.texte.value_or("(cancel)");
+    EXPECT_EQ(b.d.Label6.texte, "Longueur graduations:  " + std::to_string(c.longueur)) << c.texte.value_or("(cancel)");
   }
 }
 
@@ -294,7 +294,7 @@ TEST(Parametres, ColoursAndFontsOpenOnTheCurrentChoiceAndCancelKeepsIt)
   b.d.couleurclic(2); // "Couleur synthèse"
   EXPECT_EQ(b.s.couleursouvertes.back(), clYellow);
   EXPECT_EQ(b.e.coulsynth, clRed);
-  EXPECT_EQ(b.d.Labelcouleur[2].FontColor, clRed);
+  EXPECT_EQ(b.d.Labelcouleur[2].couleurpolice, clRed);
   b.d.couleurclic(2); // cancelled: stays red, never black
   EXPECT_EQ(b.s.couleursouvertes.back(), clRed);
   EXPECT_EQ(b.e.coulsynth, clRed);
@@ -335,14 +335,14 @@ TEST(Parametres, EachColourLabelSetsItsOwnColourOnly)
   for (std::size_t i = 0; i < 18; ++i) {
     dialogue b;
     const std::vector<couleur> avant = couleurs(b.e);
-    ASSERT_EQ(b.d.Labelcouleur[i].FontColor, avant[i]) << b.d.Labelcouleur[i].Caption;
+    ASSERT_EQ(b.d.Labelcouleur[i].couleurpolice, avant[i]) << b.d.Labelcouleur[i].texte;
     const couleur choisie = rgb(1, 2, 3 + static_cast<unsigned>(i));
     b.s.couleurs.push_back(choisie);
     b.d.couleurclic(static_cast<int>(i));
     const std::vector<couleur> apres = couleurs(b.e);
     for (std::size_t j = 0; j < 18; ++j) {
-      EXPECT_EQ(apres[j], j == i ? choisie : avant[j]) << b.d.Labelcouleur[i].Caption << " changed " << j;
-      EXPECT_EQ(b.d.Labelcouleur[j].FontColor, apres[j]) << j;
+      EXPECT_EQ(apres[j], j == i ? choisie : avant[j]) << b.d.Labelcouleur[i].texte << " changed " << j;
+      EXPECT_EQ(b.d.Labelcouleur[j].couleurpolice, apres[j]) << j;
     }
   }
 }
@@ -350,7 +350,7 @@ TEST(Parametres, EachColourLabelSetsItsOwnColourOnly)
 TEST(Parametres, SettingsApplyAtOnceButRedrawOnlyTheSpectrumScale)
 {
   dialogue b;
-  b.synth.VrCheckLed[20].Click();
+  b.synth.VrCheckLed[20].clic();
   const int graphes = b.refreshes(), spectres = b.imagespectre.assignations;
   b.d.choixquadClick(true);
   b.d.RadioGroup1Click(0);
@@ -365,9 +365,9 @@ TEST(Parametres, SettingsApplyAtOnceButRedrawOnlyTheSpectrumScale)
   EXPECT_EQ(b.imagespectre.assignations, spectres + 1);
   EXPECT_NE(b.imagespectre.picture->texte("RMS"), nullptr);
   // Even with the spectrum window hidden.
-  b.synth.VrCheckLed[20].Click();
+  b.synth.VrCheckLed[20].clic();
   b.d.RadioButtonClick(2);
-  EXPECT_FALSE(b.p.fenspectres.Visible());
+  EXPECT_FALSE(b.p.fenspectres.visible());
   EXPECT_EQ(b.imagespectre.assignations, spectres + 2);
   EXPECT_EQ(b.e.typespectre, 'A');
 }

@@ -85,36 +85,36 @@ public:
     const int sorte = entier(0, static_cast<int>(sortes.size()) - 1);
     switch (sorte) {
     case 0:
-      s.VrSlidermoy.setPosition(entier(-1200, 1200));
+      s.VrSlidermoy.positionne(entier(-1200, 1200));
       break;
     case 1: {
       const auto k = static_cast<std::size_t>(entier(1, 12));
-      s.Vramp[k].setPosition(entier(-20, 120));
+      s.Vramp[k].positionne(entier(-20, 120));
       break;
     }
     case 2:
-      s.VrSwitch[static_cast<std::size_t>(entier(1, 12))].setOffset(entier(-1, 4));
+      s.VrSwitch[static_cast<std::size_t>(entier(1, 12))].placecran(entier(-1, 4));
       break;
     case 3:
-      s.VrCheckLed[static_cast<std::size_t>(entier(1, 13))].Click();
+      s.VrCheckLed[static_cast<std::size_t>(entier(1, 13))].clic();
       break;
     case 4:
-      s.VrPowerButton[static_cast<std::size_t>(entier(1, 6))].Click();
+      s.VrPowerButton[static_cast<std::size_t>(entier(1, 6))].clic();
       break;
     case 5:
-      s.VrPowerButton[static_cast<std::size_t>(entier(1, 6))].KeyDown(pile() ? 13 : entier(0, 300));
+      s.VrPowerButton[static_cast<std::size_t>(entier(1, 6))].touche(pile() ? 13 : entier(0, 300));
       break;
     case 6:
-      s.VrWheel1.setPosition(molette::positiondetour(entier(0, 1000) / 1000.0));
+      s.VrWheel1.positionne(molette::positiondetour(entier(0, 1000) / 1000.0));
       break;
     case 7:
-      s.VrTrackBar1.setPosition(entier(-10, 1010));
+      s.VrTrackBar1.positionne(entier(-10, 1010));
       break;
     case 8:
-      s.VrCheckLed[static_cast<std::size_t>(entier(14, 18))].Click();
+      s.VrCheckLed[static_cast<std::size_t>(entier(14, 18))].clic();
       break;
     case 9:
-      s.VrCheckLed[static_cast<std::size_t>(entier(19, 21))].Click();
+      s.VrCheckLed[static_cast<std::size_t>(entier(19, 21))].clic();
       break;
     case 10:
       b.s.reponses.push_back(reponse());
@@ -150,16 +150,16 @@ public:
       break;
     case 17:
       d.initparamsignal();
-      d.VrNumEdit1.setText(texte());
-      d.VrStrEdit1.Text = texte();
-      d.VrStrEdit2.Text = texte();
-      d.VrNumEdit2.setText(pile() ? texte() : std::to_string(entier(-2, 12)));
-      d.VrNumEdit3.setText(pile() ? texte() : std::to_string(entier(-2, 12)));
+      d.VrNumEdit1.ecrit(texte());
+      d.VrStrEdit1.texte = texte();
+      d.VrStrEdit2.texte = texte();
+      d.VrNumEdit2.ecrit(pile() ? texte() : std::to_string(entier(-2, 12)));
+      d.VrNumEdit3.ecrit(pile() ? texte() : std::to_string(entier(-2, 12)));
       d.OKbuttClick();
       break;
     case 18:
       d.initparamsignal();
-      d.VrStrEdit1.Text = texte();
+      d.VrStrEdit1.texte = texte();
       d.OKbuttClick();
       break;
     case 19:
@@ -195,10 +195,10 @@ public:
     case 26: {
       curseur& c = pile() ? s.VrSlidermoy : s.Vramp[static_cast<std::size_t>(entier(1, 12))];
       switch (entier(0, 3)) {
-      case 0: c.Up(); break;
-      case 1: c.Down(); break;
-      case 2: c.Home(); break;
-      default: c.End(); break;
+      case 0: c.monte(); break;
+      case 1: c.descend(); break;
+      case 2: c.aumin(); break;
+      default: c.aumax(); break;
       }
       break;
     }
@@ -209,18 +209,18 @@ public:
       break;
     case 28:
       switch (entier(0, 6)) {
-      case 0: s.VrTrackBar1.Up(); break;
-      case 1: s.VrTrackBar1.Down(); break;
-      case 2: s.VrTrackBar1.PageUp(); break;
-      case 3: s.VrTrackBar1.PageDown(); break;
-      case 4: s.VrTrackBar1.Home(); break;
-      case 5: s.VrTrackBar1.End(); break;
+      case 0: s.VrTrackBar1.monte(); break;
+      case 1: s.VrTrackBar1.descend(); break;
+      case 2: s.VrTrackBar1.montepage(); break;
+      case 3: s.VrTrackBar1.descendpage(); break;
+      case 4: s.VrTrackBar1.aumin(); break;
+      case 5: s.VrTrackBar1.aumax(); break;
       default: s.VrTrackBar1.roule(entier(-300, 300)); break;
       }
       break;
     case 29: {
       commutateur& c = s.VrSwitch[static_cast<std::size_t>(entier(1, 12))];
-      pile() ? c.Up() : c.Down();
+      pile() ? c.monte() : c.descend();
       break;
     }
     case 30:

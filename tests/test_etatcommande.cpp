@@ -118,37 +118,37 @@ TEST(LigneCommande, AcceptedValuesGoThroughTheControls)
   EXPECT_EQ(b.e.amp[1], 100);
   EXPECT_EQ(b.e.amp[2], 40);
   EXPECT_EQ(b.e.phase[2], 180);
-  EXPECT_EQ(b.synth.VrSwitch[2].Offset(), 3);
+  EXPECT_EQ(b.synth.VrSwitch[2].cran(), 3);
   EXPECT_EQ(b.e.amp[5], 12) << "12.5 rounds to the even 12";
-  EXPECT_EQ(b.synth.VrNumamp[5].Value(), 12);
+  EXPECT_EQ(b.synth.VrNumamp[5].nombre(), 12);
   EXPECT_EQ(b.e.phase[4], -90) << "the preset's phase, untouched";
   // The dialog's values through its OK.
   EXPECT_EQ(b.e.frequence, 250);
   EXPECT_EQ(b.e.ampmax, 2.5);
   EXPECT_EQ(b.e.ampref, 2.5);
   EXPECT_EQ(b.e.nbperiodes, 3);
-  EXPECT_EQ(b.synth.Label5.Caption, "2.5");
-  EXPECT_FALSE(b.p.Form2.Visible);
+  EXPECT_EQ(b.synth.Label5.texte, "2.5");
+  EXPECT_FALSE(b.p.Form2.visible);
   EXPECT_TRUE(b.s.messages.empty());
   EXPECT_TRUE(b.s.erreurs.empty());
   // The mean slider: 12.5 rounds to 12, in percent of the new value of 100 %.
-  EXPECT_EQ(b.synth.VrSlidermoy.Position(), 12);
+  EXPECT_EQ(b.synth.VrSlidermoy.position(), 12);
   EXPECT_EQ(b.e.P, 12);
   EXPECT_DOUBLE_EQ(b.e.valmoy, 0.12 * 2.5);
   // Filter, f0 as typed (2.5 Hz rounds to 2), m on the track bar (0.123 -> position 25).
   EXPECT_EQ(b.e.typefiltre, 'P');
-  EXPECT_TRUE(b.synth.VrCheckLed[17].Checked());
-  EXPECT_FALSE(b.synth.VrCheckLed[14].Checked());
-  EXPECT_TRUE(b.synth.GroupBox3.Visible);
+  EXPECT_TRUE(b.synth.VrCheckLed[17].allumee());
+  EXPECT_FALSE(b.synth.VrCheckLed[14].allumee());
+  EXPECT_TRUE(b.synth.GroupBox3.visible);
   EXPECT_EQ(b.e.f0, 2);
-  EXPECT_TRUE(b.synth.Label12.Visible);
-  EXPECT_EQ(b.synth.VrTrackBar1.Position(), 25);
+  EXPECT_TRUE(b.synth.Label12.visible);
+  EXPECT_EQ(b.synth.VrTrackBar1.position(), 25);
   EXPECT_EQ(b.e.amort, 0.125);
   EXPECT_DOUBLE_EQ(b.e.bandepass, 2 * 2 * 0.125);
   EXPECT_EQ(b.e.largcopie, 600);
   EXPECT_EQ(b.e.hautcopie, 400);
-  EXPECT_EQ(b.p.Form2.Label25.Caption, "15.9 cm");
-  EXPECT_EQ(b.p.Form2.Label27.Caption, "10.6 cm");
+  EXPECT_EQ(b.p.Form2.Label25.texte, "15.9 cm");
+  EXPECT_EQ(b.p.Form2.Label27.texte, "10.6 cm");
   // The last refresh saw all of it.
   EXPECT_EQ(b.e.ampfiltre[2], 40 * b.e.gain[2]);
   EXPECT_EQ(b.e.gain[1], passebande(b.e, 1).gain);
@@ -158,6 +158,6 @@ TEST(LigneCommande, AcceptedValuesGoThroughTheControls)
   optionsetat m;
   m.m = "0.0001";
   appliqueoptions(c.p, m);
-  EXPECT_EQ(c.synth.VrTrackBar1.Position(), 0);
+  EXPECT_EQ(c.synth.VrTrackBar1.position(), 0);
   EXPECT_EQ(c.e.amort, 0.0001);
 }

@@ -58,10 +58,10 @@ TEST(FenetreBode, OpensFromTheToolsMenuAndFollowsTheControls)
       << taille(g.a.imagebode).width() << "x" << taille(g.a.imagebode).height();
   // Closed by its close box: hidden, and no longer drawn.
   boitedefermeture(g.a.bode.get());
-  EXPECT_FALSE(g.a.fenbode.Visible());
+  EXPECT_FALSE(g.a.fenbode.visible());
   EXPECT_TRUE(QTest::qWaitFor([&] { return !g.a.bode->isVisible(); }));
   const QImage ferme = g.a.imagebode.picture();
-  g.a.logique.fensynth.VrCheckLed[17].Click();
+  g.a.logique.fensynth.VrCheckLed[17].clic();
   g.a.actualisetout();
   EXPECT_EQ(g.a.imagebode.picture(), ferme);
   action->trigger();

@@ -9,7 +9,7 @@ using namespace harmonie;
 TEST(Fengraphe, ResizeSetsTheSegmentsAndKeepsTheRange)
 {
   banc b;
-  b.synth.Vramp[1].setPosition(100);
+  b.synth.Vramp[1].positionne(100);
   const double bas = b.e.ymin, haut = b.e.ymax;
   b.e.amp[1] = 50; // a change not yet refreshed: the resize must not rescale
   for (const auto& [largeur, segments] : {std::pair{467, 224}, std::pair{469, 224}, std::pair{500, 240}}) {
@@ -42,7 +42,7 @@ TEST(Fengraphe, SpanButtonsRescaleAndTakeTheWindowsSize)
   // window's present size.
   for (void (Tfengraphe::*bouton)() : {&Tfengraphe::XiButton2Click, &Tfengraphe::XiButton3Click}) {
     banc b;
-    b.synth.Vramp[1].setPosition(100);
+    b.synth.Vramp[1].positionne(100);
     const double haut = b.e.ymax;
     b.e.amp[1] = 30; // not yet refreshed
     b.p.fengraphe.setSize(500, 300); // not yet told
@@ -130,14 +130,14 @@ TEST(Fenspectres, DrawnOnlyAbove150By150AndValeursToggles)
   const cas table[] = {{200, 400, false}, {201, 400, true}, {400, 250, false}, {400, 251, true}};
   for (const cas& c : table) {
     banc b;
-    b.synth.VrCheckLed[20].Click();
+    b.synth.VrCheckLed[20].clic();
     const int avant = b.imagespectre.assignations;
     b.p.fenspectres.setSize(c.largeur, c.hauteur);
     b.p.fenspectres.retaille();
     EXPECT_EQ(b.imagespectre.assignations, avant + (c.dessine ? 1 : 0)) << c.largeur << "x" << c.hauteur;
   }
   banc b;
-  b.synth.VrCheckLed[20].Click();
+  b.synth.VrCheckLed[20].clic();
   for (const bool attendu : {true, false, true}) {
     const int avant = b.imagespectre.assignations;
     b.p.fenspectres.XiButton2Click();
@@ -162,12 +162,12 @@ TEST(Fenspectres, EveryDrawingOfTheSpectrumKeepsItsMaximum)
        }},
       {"copy", [](banc& b) { b.p.fenspectres.XiButton1Click(); }},
       {"scale button", [](banc& b) { b.p.Form2.RadioButtonClick(2); }},
-      {"output spectrum LED", [](banc& b) { b.synth.VrCheckLed[21].Click(); }},
-      {"refresh", [](banc& b) { b.synth.Vramp[5].setPosition(1); }},
+      {"output spectrum LED", [](banc& b) { b.synth.VrCheckLed[21].clic(); }},
+      {"refresh", [](banc& b) { b.synth.Vramp[5].positionne(1); }},
   };
   for (const cas& c : table) {
     banc b;
-    b.synth.VrCheckLed[20].Click();
+    b.synth.VrCheckLed[20].clic();
     ASSERT_EQ(b.e.maxspectre, 1);
     b.e.amp[2] = 70;
     c.action(b);
@@ -175,7 +175,7 @@ TEST(Fenspectres, EveryDrawingOfTheSpectrumKeepsItsMaximum)
 
     // A drawing that does not happen (a size of 0) keeps nothing.
     banc petit;
-    petit.synth.VrCheckLed[20].Click();
+    petit.synth.VrCheckLed[20].clic();
     petit.p.fenspectres.setSize(50, 288);
     petit.e.largcopie = 0;
     petit.e.amp[2] = 70;
@@ -187,9 +187,9 @@ TEST(Fenspectres, EveryDrawingOfTheSpectrumKeepsItsMaximum)
 
   // A drawing showing no spectrum scales from the kept maximum and leaves it.
   banc b;
-  b.synth.VrCheckLed[20].Click();
-  b.synth.Vramp[2].setPosition(40);
-  b.synth.VrCheckLed[20].Click();
+  b.synth.VrCheckLed[20].clic();
+  b.synth.Vramp[2].positionne(40);
+  b.synth.VrCheckLed[20].clic();
   b.e.amp[2] = 90;
   b.p.fenspectres.XiButton2Click();
   EXPECT_EQ(b.e.maxspectre, 40);

@@ -152,12 +152,12 @@ TEST(Tracetemps, PictureIsHandedOverWhenDrawingFails)
     {
       struct fragile : enregistreur {
         using enregistreur::enregistreur;
-        void LineTo(int x, int y) override
+        void trace(int x, int y) override
         {
           if (traits.size() > 30) {
             throw std::runtime_error("drawing failed");
           }
-          enregistreur::LineTo(x, y);
+          enregistreur::trace(x, y);
         }
       };
       return std::make_unique<fragile>(largeur, hauteur);

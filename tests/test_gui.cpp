@@ -75,13 +75,13 @@ TEST(Gui, TheSynthesizerWindowShowsWhatItsLogicHolds)
         {"Label11", &l.Label11}, {"Label12", &l.Label12}, {"Label13", &l.Label13}};
     for (const auto& [nom, e] : textes) {
       auto* w = g.trouve<QLabel>(g.synth(), nom);
-      EXPECT_EQ(w->text().toStdString(), e->Caption) << etat << " " << nom;
+      EXPECT_EQ(w->text().toStdString(), e->texte) << etat << " " << nom;
       EXPECT_GE(w->width(), w->sizeHint().width()) << etat << " " << nom;
     }
     const std::pair<const char*, bool> visibles[] = {
-        {"Label11", l.Label11.Visible},   {"Label12", l.Label12.Visible},
-        {"GroupBox3", l.GroupBox3.Visible}, {"VrCheckLed13", l.VrCheckLed[13].Visible},
-        {"VrNum1", l.VrNum1.Visible}};
+        {"Label11", l.Label11.visible},   {"Label12", l.Label12.visible},
+        {"GroupBox3", l.GroupBox3.visible}, {"VrCheckLed13", l.VrCheckLed[13].visible},
+        {"VrNum1", l.VrNum1.visible}};
     for (const auto& [nom, visible] : visibles) {
       EXPECT_EQ(g.trouve(g.synth(), nom)->isVisible(), visible) << etat << " " << nom;
     }
@@ -89,10 +89,10 @@ TEST(Gui, TheSynthesizerWindowShowsWhatItsLogicHolds)
   auto clic = [&](const char* nom) { QTest::mouseClick(g.trouve(g.synth(), nom), Qt::LeftButton); };
   miroir("start");
   clic("VrCheckLed17");
-  ASSERT_TRUE(l.GroupBox3.Visible);
+  ASSERT_TRUE(l.GroupBox3.visible);
   miroir("band-pass");
   ASSERT_TRUE(repondsaisie(QStringLiteral("2,5"), [&] { clic("VrNum1"); }));
-  ASSERT_TRUE(l.Label12.Visible);
+  ASSERT_TRUE(l.Label12.visible);
   EXPECT_EQ(g.a.logique.etat.f0, 2); // halves to even
   miroir("typed f0");
   // The typed f0 itself answers a press, as the knob's number did.
@@ -104,16 +104,16 @@ TEST(Gui, TheSynthesizerWindowShowsWhatItsLogicHolds)
   QWidget* roue = g.trouve(g.synth(), "VrWheel1");
   roue->setFocus();
   QTest::keyClick(roue, Qt::Key_Up);
-  ASSERT_FALSE(l.Label12.Visible);
+  ASSERT_FALSE(l.Label12.visible);
   miroir("knob after typed f0");
   clic("VrCheckLed14");
-  ASSERT_FALSE(l.GroupBox3.Visible);
+  ASSERT_FALSE(l.GroupBox3.visible);
   miroir("no filter");
   clic("VrPowerButton2");
-  ASSERT_TRUE(l.VrCheckLed[13].Visible);
+  ASSERT_TRUE(l.VrCheckLed[13].visible);
   miroir("square");
   clic("VrPowerButton1");
-  ASSERT_FALSE(l.VrCheckLed[13].Visible);
+  ASSERT_FALSE(l.VrCheckLed[13].visible);
   miroir("free synthesis");
 }
 
@@ -157,7 +157,7 @@ TEST(Gui, ControlsStandAtTheirDesignedPlaces)
 TEST(Gui, ResizingAGraphWindowRedrawsAtItsNewSize)
 {
   // Outer size = client size + 16 x 36; the time graph draws at outer - 30 x 110 with
-  // Round((outer width - 20) / 2) segments a curve, the spectrum at outer - 50 x 100.
+  // arrondipair((outer width - 20) / 2) segments a curve, the spectrum at outer - 50 x 100.
   gui g;
   auto taille = [](const imageqt& i) { return i.picture().deviceIndependentSize().toSize(); };
   g.a.graphe->resize(600, 400);
@@ -232,8 +232,8 @@ TEST(Gui, PresetClickAndEnter)
   QWidget* tri = g.trouve(g.synth(), "VrPowerButton3");
   tri->setFocus();
   QTest::keyClick(tri, Qt::Key_Return);
-  EXPECT_TRUE(g.a.logique.fensynth.VrPowerButton[3].Active());
-  EXPECT_FALSE(g.a.logique.fensynth.VrPowerButton[2].Active());
+  EXPECT_TRUE(g.a.logique.fensynth.VrPowerButton[3].allumee());
+  EXPECT_FALSE(g.a.logique.fensynth.VrPowerButton[2].allumee());
   EXPECT_EQ(g.a.logique.etat.typesignal, 'C'); // not loaded
   QTest::keyClick(tri, Qt::Key_Space);
   EXPECT_EQ(g.a.logique.etat.typesignal, 'T');
@@ -246,27 +246,27 @@ TEST(Gui, KnobDragChangesF0)
   const QPoint c = m->rect().center();
   QTest::mousePress(m, Qt::LeftButton, {}, c + QPoint(0, 30)); // half a turn from the top
   QTest::mouseRelease(m, Qt::LeftButton, {}, c + QPoint(0, 30));
-  EXPECT_EQ(g.a.logique.fensynth.VrWheel1.Position(), 550);
+  EXPECT_EQ(g.a.logique.fensynth.VrWheel1.position(), 550);
   EXPECT_EQ(g.a.logique.etat.f0, 6); // 5.5 Hz rounds to even
   // Arrows and wheel go on across the top of the turn into the next decade, as a drag does.
-  g.a.logique.fensynth.VrWheel1.setPosition(991);
+  g.a.logique.fensynth.VrWheel1.positionne(991);
   m->setFocus();
   QTest::keyClick(m, Qt::Key_Up);
   QTest::keyClick(m, Qt::Key_Right);
-  EXPECT_EQ(g.a.logique.fensynth.VrWheel1.Position(), 109);
+  EXPECT_EQ(g.a.logique.fensynth.VrWheel1.position(), 109);
   EXPECT_EQ(g.a.logique.etat.decade, 2);
   EXPECT_EQ(g.a.logique.etat.f0, 11);
   QWheelEvent molette(QPointF(c), m->mapToGlobal(QPointF(c)), QPoint(), QPoint(0, -240), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
   QApplication::sendEvent(m, &molette);
-  EXPECT_EQ(g.a.logique.fensynth.VrWheel1.Position(), 991);
+  EXPECT_EQ(g.a.logique.fensynth.VrWheel1.position(), 991);
   EXPECT_EQ(g.a.logique.etat.decade, 1);
   EXPECT_EQ(g.a.logique.etat.f0, 10); // 9.91 Hz
   // Down and Left turn back, as the wheel does.
   QTest::keyClick(m, Qt::Key_Down);
   QTest::keyClick(m, Qt::Key_Left);
   QTest::keyClick(m, Qt::Key_Left);
-  EXPECT_EQ(g.a.logique.fensynth.VrWheel1.Position(), 964);
+  EXPECT_EQ(g.a.logique.fensynth.VrWheel1.position(), 964);
   EXPECT_EQ(g.a.logique.etat.decade, 1);
 }
 
@@ -290,11 +290,11 @@ TEST(Gui, KeysAndWheelOfTheTrackBarSwitchAndSlider)
                  {Qt::Key_PageDown, 141}, {Qt::Key_End, 1000},  {Qt::Key_Home, 0}};
   for (const auto& t : touches) {
     QTest::keyClick(glissiere, t.touche);
-    EXPECT_EQ(g.a.logique.fensynth.VrTrackBar1.Position(), t.position) << t.touche;
+    EXPECT_EQ(g.a.logique.fensynth.VrTrackBar1.position(), t.position) << t.touche;
   }
   EXPECT_EQ(e.amort, 0.0001);
   roule(glissiere, 2);
-  EXPECT_EQ(g.a.logique.fensynth.VrTrackBar1.Position(), 20);
+  EXPECT_EQ(g.a.logique.fensynth.VrTrackBar1.position(), 20);
   EXPECT_EQ(e.amort, 0.1);
 
   QWidget* sw = g.trouve(g.synth(), "VrSwitch4");
@@ -320,8 +320,8 @@ TEST(Gui, SlidersTrackBarAndSwitchFollowThePointer)
 {
   gui g;
   Tfensynth& l = g.a.logique.fensynth;
-  l.Vramp[3].setPosition(37);
-  l.VrSlidermoy.setPosition(123); // 800 positions over fewer rows
+  l.Vramp[3].positionne(37);
+  l.VrSlidermoy.positionne(123); // 800 positions over fewer rows
   g.a.actualisetout();
   auto glisse = [](QWidget* w, QPoint depuis, QPoint vers) {
     QTest::mousePress(w, Qt::LeftButton, {}, depuis);
@@ -334,35 +334,35 @@ TEST(Gui, SlidersTrackBarAndSwitchFollowThePointer)
     QWidget* w = g.trouve(g.synth(), nom);
     // The thumb's line: the track runs from row h - 9 (minimum) up h - 17 rows (maximum).
     const int h = w->height();
-    const int etendue = modele->MaxValue() - modele->MinValue();
-    const double f = double(modele->Position() - modele->MinValue()) / etendue;
+    const int etendue = modele->maximum() - modele->minimum();
+    const double f = double(modele->position() - modele->minimum()) / etendue;
     const int ligne = h - 9 - static_cast<int>(std::lround(f * (h - 17)));
     const int x = w->width() / 2;
     for (const int d : {-5, 0, 4}) { // anywhere on the 12-row thumb
-      const int avant = modele->Position();
+      const int avant = modele->position();
       glisse(w, {x, ligne + d}, {x, ligne + d});
-      EXPECT_EQ(modele->Position(), avant) << nom << " grabbed at " << d;
+      EXPECT_EQ(modele->position(), avant) << nom << " grabbed at " << d;
     }
-    const int avant = modele->Position();
+    const int avant = modele->position();
     glisse(w, {x, ligne + 4}, {x, ligne + 4 - 20});
     const double pixel = double(etendue) / (h - 17);
-    EXPECT_NEAR(modele->Position() - avant, 20 * pixel, pixel) << nom;
+    EXPECT_NEAR(modele->position() - avant, 20 * pixel, pixel) << nom;
   }
   // The track bar: its top is the maximum, its bottom the minimum.
   QWidget* glissiere = g.trouve(g.synth(), "VrTrackBar1");
   QTest::mouseClick(glissiere, Qt::LeftButton, {}, QPoint(glissiere->width() / 2, 0));
-  EXPECT_EQ(l.VrTrackBar1.Position(), 1000);
+  EXPECT_EQ(l.VrTrackBar1.position(), 1000);
   QTest::mouseClick(glissiere, Qt::LeftButton, {}, QPoint(glissiere->width() / 2, glissiere->height() - 1));
-  EXPECT_EQ(l.VrTrackBar1.Position(), 0);
+  EXPECT_EQ(l.VrTrackBar1.position(), 0);
   // The switch: four positions from the bottom (0) to the top (3), each at its quarter.
   QWidget* sw = g.trouve(g.synth(), "VrSwitch5");
   const int haut = 7, bas = sw->height() - 8;
   for (const int o : {3, 0, 2, 1}) {
     QTest::mouseClick(sw, Qt::LeftButton, {}, QPoint(sw->width() / 2, bas - o * (bas - haut) / 3));
-    EXPECT_EQ(l.VrSwitch[5].Offset(), o);
+    EXPECT_EQ(l.VrSwitch[5].cran(), o);
   }
   QTest::mouseClick(sw, Qt::LeftButton, {}, QPoint(sw->width() / 2, 0));
-  EXPECT_EQ(l.VrSwitch[5].Offset(), 3);
+  EXPECT_EQ(l.VrSwitch[5].cran(), 3);
 }
 
 TEST(Gui, AnImageOutlivesItsGraphWindow)
@@ -452,7 +452,7 @@ TEST(Gui, TheDialogShowsWhatItsLogicHolds)
   // The clickable labels show the logic's captions, before and after a change.
   auto legendes = [&](const char* etat) {
     for (const auto& [nom, e] : {std::pair{"Label6", &l.Label6}, {"Label25", &l.Label25}, {"Label27", &l.Label27}}) {
-      EXPECT_EQ(g.trouve<QLabel>(d, nom)->text().toStdString(), e->Caption) << etat << " " << nom;
+      EXPECT_EQ(g.trouve<QLabel>(d, nom)->text().toStdString(), e->texte) << etat << " " << nom;
     }
   };
   legendes("open");
@@ -470,10 +470,10 @@ TEST(Gui, TheDialogShowsWhatItsLogicHolds)
   }
   ASSERT_EQ(couleurs.size(), l.Labelcouleur.size());
   for (std::size_t i = 0; i < couleurs.size(); ++i) {
-    const couleur c = l.Labelcouleur[i].FontColor;
-    EXPECT_EQ(couleurs[i]->text().toStdString(), l.Labelcouleur[i].Caption) << i;
+    const couleur c = l.Labelcouleur[i].couleurpolice;
+    EXPECT_EQ(couleurs[i]->text().toStdString(), l.Labelcouleur[i].texte) << i;
     EXPECT_EQ(couleurs[i]->palette().color(QPalette::WindowText), QColor(static_cast<int>(rouge(c)), static_cast<int>(vert(c)), static_cast<int>(bleu(c))))
-        << l.Labelcouleur[i].Caption;
+        << l.Labelcouleur[i].texte;
   }
 }
 

@@ -51,14 +51,14 @@ TEST_F(LocaleVirgule, FormsAndReadingsStayThoseOfThePoint)
   }
   EXPECT_EQ(formefixe(-0.5), "    -0.5000");
   EXPECT_EQ(formesci(1500), " 1.50E+0003");
-  EXPECT_EQ(arrondi(2, 567 * 0.02644), 15);
-  EXPECT_DOUBLE_EQ(arrondi(2, 1131 * 0.02644), 29.9);
+  EXPECT_EQ(arrondichiffres(2, 567 * 0.02644), 15);
+  EXPECT_DOUBLE_EQ(arrondichiffres(2, 1131 * 0.02644), 29.9);
   EXPECT_EQ(valeur("2.5"), 2.5);
   EXPECT_EQ(valeur("2,5"), 2.5);
   afficheurdecimal m;
-  m.setValue(0.705);
+  m.affiche(0.705);
   EXPECT_EQ(m.texte(), "0.70");
-  m.setValue(5);
+  m.affiche(5);
   EXPECT_EQ(m.texte(), "5.00");
 }
 
@@ -70,8 +70,8 @@ TEST_F(LocaleVirgule, DialogValuesSurviveOkAfterOk)
   TForm2& d = b.p.Form2;
   b.synth.VrDemoButton2Click();
   d.initparamsignal();
-  d.VrStrEdit1.Text = "2,5";
-  d.VrStrEdit2.Text = "1,5";
+  d.VrStrEdit1.texte = "2,5";
+  d.VrStrEdit2.texte = "1,5";
   d.OKbuttClick();
   ASSERT_TRUE(b.s.erreurs.empty());
   EXPECT_EQ(b.e.ampmax, 2.5);
@@ -79,11 +79,11 @@ TEST_F(LocaleVirgule, DialogValuesSurviveOkAfterOk)
   for (int fois = 0; fois < 2; ++fois) {
     b.synth.VrDemoButton2Click();
     d.initparamsignal();
-    EXPECT_EQ(d.VrStrEdit1.Text, "2.5");
+    EXPECT_EQ(d.VrStrEdit1.texte, "2.5");
     d.OKbuttClick();
   }
   EXPECT_EQ(b.e.ampmax, 2.5);
-  EXPECT_EQ(b.synth.Label5.Caption, "2.5");
-  EXPECT_EQ(b.synth.Label6.Caption, "100");
+  EXPECT_EQ(b.synth.Label5.texte, "2.5");
+  EXPECT_EQ(b.synth.Label6.texte, "100");
   EXPECT_EQ(b.synth.VrDigitGroup1.texte(), "0.70");
 }

@@ -30,27 +30,27 @@ struct action {
 std::vector<action> actions()
 {
   return {
-      {"spectre d'entrée", [](poste& x) { x.p.fensynth.VrCheckLed[20].Click(); }},
-      {"réponse du filtre", [](poste& x) { x.bode.Show(); }},
-      {"carré", [](poste& x) { x.p.fensynth.VrPowerButton[2].Click(); }},
-      {"spectre de sortie", [](poste& x) { x.p.fensynth.VrCheckLed[21].Click(); }},
-      {"passe-bas", [](poste& x) { x.p.fensynth.VrCheckLed[15].Click(); }},
-      {"triangle", [](poste& x) { x.p.fensynth.VrPowerButton[3].Click(); }},
-      {"redressé", [](poste& x) { x.p.fensynth.VrPowerButton[6].Click(); }},
-      {"harmonique 5", [](poste& x) { x.p.fensynth.Vramp[5].setPosition(35); }},
-      {"valeur moyenne", [](poste& x) { x.p.fensynth.VrSlidermoy.setPosition(20); }},
-      {"phase 3", [](poste& x) { x.p.fensynth.VrSwitch[3].Up(); }},
-      {"harmonique 3 vue", [](poste& x) { x.p.fensynth.VrCheckLed[3].Click(); }},
+      {"spectre d'entrée", [](poste& x) { x.p.fensynth.VrCheckLed[20].clic(); }},
+      {"réponse du filtre", [](poste& x) { x.bode.montre(); }},
+      {"carré", [](poste& x) { x.p.fensynth.VrPowerButton[2].clic(); }},
+      {"spectre de sortie", [](poste& x) { x.p.fensynth.VrCheckLed[21].clic(); }},
+      {"passe-bas", [](poste& x) { x.p.fensynth.VrCheckLed[15].clic(); }},
+      {"triangle", [](poste& x) { x.p.fensynth.VrPowerButton[3].clic(); }},
+      {"redressé", [](poste& x) { x.p.fensynth.VrPowerButton[6].clic(); }},
+      {"harmonique 5", [](poste& x) { x.p.fensynth.Vramp[5].positionne(35); }},
+      {"valeur moyenne", [](poste& x) { x.p.fensynth.VrSlidermoy.positionne(20); }},
+      {"phase 3", [](poste& x) { x.p.fensynth.VrSwitch[3].monte(); }},
+      {"harmonique 3 vue", [](poste& x) { x.p.fensynth.VrCheckLed[3].clic(); }},
       {"molette f0", [](poste& x) { x.p.fensynth.VrWheel1.tourne(4); }},
-      {"amortissement", [](poste& x) { x.p.fensynth.VrTrackBar1.setPosition(30); }},
-      {"passe-bande", [](poste& x) { x.p.fensynth.VrCheckLed[17].Click(); }},
+      {"amortissement", [](poste& x) { x.p.fensynth.VrTrackBar1.positionne(30); }},
+      {"passe-bande", [](poste& x) { x.p.fensynth.VrCheckLed[17].clic(); }},
       {"valeurs", [](poste& x) { x.p.fenspectres.XiButton2Click(); }},
       {"spectre RMS", [](poste& x) { x.p.Form2.RadioButtonClick(3); }},
       {"fond blanc", [](poste& x) { x.p.Form2.CheckBox1Click(false); }},
       {"fréquence 250 Hz",
        [](poste& x) {
          x.p.Form2.initparamsignal();
-         x.p.Form2.VrNumEdit1.setText("250");
+         x.p.Form2.VrNumEdit1.ecrit("250");
          x.p.Form2.OKbuttClick();
        }},
       {"/ 2", [](poste& x) { x.p.fengraphe.XiButton2Click(); }},
@@ -69,8 +69,8 @@ std::vector<action> actions()
          x.bode.setSize(800, 500);
          x.bode.retaille();
        }},
-      {"sinus", [](poste& x) { x.p.fensynth.VrPowerButton[1].Click(); }},
-      {"spectre d'entrée caché", [](poste& x) { x.p.fensynth.VrCheckLed[20].Click(); }},
+      {"sinus", [](poste& x) { x.p.fensynth.VrPowerButton[1].clic(); }},
+      {"spectre d'entrée caché", [](poste& x) { x.p.fensynth.VrCheckLed[20].clic(); }},
   };
 }
 
@@ -122,9 +122,9 @@ TEST(LotDessins, AKeptDrawingIsReplacedAndMadeOnce)
   lot.vide();
   EXPECT_EQ(x.dessins[0], 1) << "the first graph";
   // Three refreshes: one drawing, of the last state asked for.
-  x.p.fensynth.Vramp[2].setPosition(10);
-  x.p.fensynth.Vramp[2].setPosition(20);
-  x.p.fensynth.Vramp[2].setPosition(30);
+  x.p.fensynth.Vramp[2].positionne(10);
+  x.p.fensynth.Vramp[2].positionne(20);
+  x.p.fensynth.Vramp[2].positionne(30);
   EXPECT_EQ(attentes, 2);
   x.p.etat.amp[2] = 99; // a change after the last request is not drawn, as no request followed it
   lot.vide();
@@ -143,8 +143,8 @@ TEST(LotDessins, AKeptDrawingIsReplacedAndMadeOnce)
 TEST(LotDessins, APresetClickDrawsEveryPictureOnce)
 {
   programmeqt g;
-  g.a.logique.fensynth.VrCheckLed[20].Click();
-  g.a.logique.fensynth.VrCheckLed[21].Click();
+  g.a.logique.fensynth.VrCheckLed[20].clic();
+  g.a.logique.fensynth.VrCheckLed[21].clic();
   g.a.montrebode();
   g.a.actualisetout();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(g.a.spectres.get()));
@@ -170,7 +170,7 @@ TEST(LotDessins, APresetClickDrawsEveryPictureOnce)
   EXPECT_EQ(g.a.imagegraphe.picture(), attendue.picture());
   // A change made some other way than an action of the windows is drawn at the next turn of
   // the event loop.
-  g.a.logique.fensynth.Vramp[4].setPosition(50);
+  g.a.logique.fensynth.Vramp[4].positionne(50);
   EXPECT_TRUE(g.a.lot.enattente());
   EXPECT_TRUE(QTest::qWaitFor([&] { return dessins[0] == 2; }));
   EXPECT_FALSE(g.a.lot.enattente());
@@ -257,9 +257,9 @@ TEST(LotDessins, AnActionRepaintsOnlyTheInstrumentsThatChanged)
   ASSERT_EQ(g.a.logique.etat.typefiltre, 'H');
   EXPECT_TRUE(QTest::qWaitFor([&] { return compteur.peintures[passebas] > 0; }));
   g.a.logique.Form2.initparamsignal();
-  g.a.logique.Form2.VrNumEdit2.setValue(2);
+  g.a.logique.Form2.VrNumEdit2.affiche(2);
   g.a.logique.Form2.OKbuttClick();
   g.a.actualisetout();
-  ASSERT_EQ(g.a.logique.fensynth.VrSlidermoy.MaxValue(), 200);
+  ASSERT_EQ(g.a.logique.fensynth.VrSlidermoy.maximum(), 200);
   EXPECT_TRUE(QTest::qWaitFor([&] { return compteur.peintures[moyenne] > 0; }));
 }

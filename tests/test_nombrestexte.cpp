@@ -146,12 +146,12 @@ TEST(Valeur, ReadsBackEveryFormattedText)
 
 TEST(Arrondi, ThreeSignificantDigitsForCopySizes)
 {
-  EXPECT_EQ(arrondi(2, 567 * 0.02644), 15);
-  EXPECT_EQ(arrondi(2, 416 * 0.02644), 11);
-  EXPECT_DOUBLE_EQ(arrondi(2, 1131 * 0.02644), 29.9);
-  EXPECT_EQ(formate(arrondi(2, 567 * 0.02644)), "15");
-  EXPECT_DOUBLE_EQ(arrondi(2, -0.0123456), -0.0123);
+  EXPECT_EQ(arrondichiffres(2, 567 * 0.02644), 15);
+  EXPECT_EQ(arrondichiffres(2, 416 * 0.02644), 11);
+  EXPECT_DOUBLE_EQ(arrondichiffres(2, 1131 * 0.02644), 29.9);
+  EXPECT_EQ(formate(arrondichiffres(2, 567 * 0.02644)), "15");
+  EXPECT_DOUBLE_EQ(arrondichiffres(2, -0.0123456), -0.0123);
   // The number of significant digits is held between 2 and 18.
-  EXPECT_EQ(arrondi(0, 1234), 1200);
-  EXPECT_DOUBLE_EQ(arrondi(40, 1.0 / 3), 1.0 / 3);
+  EXPECT_EQ(arrondichiffres(0, 1234), 1200);
+  EXPECT_DOUBLE_EQ(arrondichiffres(40, 1.0 / 3), 1.0 / 3);
 }

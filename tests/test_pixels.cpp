@@ -24,38 +24,38 @@ struct cas {
 
 void spectres(posteqt& x)
 {
-  x.p.fensynth.VrCheckLed[20].Click();
-  x.p.fensynth.VrCheckLed[21].Click();
+  x.p.fensynth.VrCheckLed[20].clic();
+  x.p.fensynth.VrCheckLed[21].clic();
   x.p.fenspectres.XiButton2Click(); // values written
 }
 
 std::vector<cas> tablecas()
 {
   return {
-      {"depart", 1, 0, 0, [](posteqt& x) { x.p.fensynth.VrCheckLed[20].Click(); }},
+      {"depart", 1, 0, 0, [](posteqt& x) { x.p.fensynth.VrCheckLed[20].clic(); }},
       {"carre-passebas", 1, 0, 0,
        [](posteqt& x) {
          spectres(x);
-         x.p.fensynth.VrPowerButton[2].Click();
-         x.p.fensynth.VrCheckLed[15].Click();
-         x.p.fensynth.VrCheckLed[1].Click();
-         x.p.fensynth.VrCheckLed[3].Click();
+         x.p.fensynth.VrPowerButton[2].clic();
+         x.p.fensynth.VrCheckLed[15].clic();
+         x.p.fensynth.VrCheckLed[1].clic();
+         x.p.fensynth.VrCheckLed[3].clic();
        }},
       {"triangle-passehaut-rms", 1, 0, 0,
        [](posteqt& x) {
          spectres(x);
-         x.p.fensynth.VrPowerButton[3].Click();
-         x.p.fensynth.VrCheckLed[16].Click();
+         x.p.fensynth.VrPowerButton[3].clic();
+         x.p.fensynth.VrCheckLed[16].clic();
          x.p.fensynth.VrWheel1.tourne(30);
          x.p.Form2.RadioButtonClick(3);
        }},
       {"redresse-passebande", 1, 0, 0,
        [](posteqt& x) {
          spectres(x);
-         x.p.fensynth.VrPowerButton[6].Click();
-         x.p.fensynth.VrCheckLed[17].Click();
-         x.p.fensynth.VrTrackBar1.setPosition(8);
-         x.p.fensynth.VrSlidermoy.setPosition(-35);
+         x.p.fensynth.VrPowerButton[6].clic();
+         x.p.fensynth.VrCheckLed[17].clic();
+         x.p.fensynth.VrTrackBar1.positionne(8);
+         x.p.fensynth.VrSlidermoy.positionne(-35);
          x.p.Form2.RadioButtonClick(2);
        }},
       {"coupebande-fondblanc-quadrillage", 1, 0, 0,
@@ -64,39 +64,39 @@ std::vector<cas> tablecas()
          x.p.Form2.choixquadClick(true);
          x.p.Form2.RadioGroup1Click(1);
          x.p.Form2.CheckBox1Click(false);
-         x.p.fensynth.VrPowerButton[4].Click();
-         x.p.fensynth.VrCheckLed[18].Click();
+         x.p.fensynth.VrPowerButton[4].clic();
+         x.p.fensynth.VrCheckLed[18].clic();
          x.p.fengraphe.XiButton3Click();
        }},
       {"libre-pleinecran", 1, 1920, 1080,
        [](posteqt& x) {
          spectres(x);
          for (std::size_t n = 1; n <= 12; ++n) {
-           x.p.fensynth.Vramp[n].setPosition(static_cast<int>(100 / n));
-           x.p.fensynth.VrSwitch[n].setOffset(static_cast<int>(n % 4));
+           x.p.fensynth.Vramp[n].positionne(static_cast<int>(100 / n));
+           x.p.fensynth.VrSwitch[n].placecran(static_cast<int>(n % 4));
          }
-         x.p.fensynth.VrCheckLed[2].Click();
-         x.p.fensynth.VrCheckLed[5].Click();
-         x.p.fensynth.VrCheckLed[15].Click();
+         x.p.fensynth.VrCheckLed[2].clic();
+         x.p.fensynth.VrCheckLed[5].clic();
+         x.p.fensynth.VrCheckLed[15].clic();
          x.p.fensynth.VrWheel1.tourne(25);
        }},
       {"extremes", 1, 700, 420,
        [](posteqt& x) {
          spectres(x);
-         x.p.fensynth.VrPowerButton[5].Click();
+         x.p.fensynth.VrPowerButton[5].clic();
          x.p.Form2.initparamsignal();
-         x.p.Form2.VrNumEdit1.setText("999999");
-         x.p.Form2.VrStrEdit1.Text = "1e300";
+         x.p.Form2.VrNumEdit1.ecrit("999999");
+         x.p.Form2.VrStrEdit1.texte = "1e300";
          x.p.Form2.OKbuttClick();
-         x.p.fensynth.VrSlidermoy.setPosition(400);
-         x.p.fensynth.VrCheckLed[15].Click();
-         x.p.fensynth.VrTrackBar1.setPosition(0);
+         x.p.fensynth.VrSlidermoy.positionne(400);
+         x.p.fensynth.VrCheckLed[15].clic();
+         x.p.fensynth.VrTrackBar1.positionne(0);
        }},
       {"carre-ecrandouble", 2, 0, 0,
        [](posteqt& x) {
          spectres(x);
-         x.p.fensynth.VrPowerButton[2].Click();
-         x.p.fensynth.VrCheckLed[17].Click();
+         x.p.fensynth.VrPowerButton[2].clic();
+         x.p.fensynth.VrCheckLed[17].clic();
        }},
   };
 }
@@ -115,7 +115,7 @@ TEST(Pixels, EveryPictureIsTheOneKept)
   for (const cas& c : tablecas()) {
     SCOPED_TRACE(c.nom);
     posteqt x(nullptr, c.ratio);
-    x.bode.Show();
+    x.bode.montre();
     if (c.largeur > 0) {
       for (fenetregraphe* f : {static_cast<fenetregraphe*>(&x.p.fengraphe),
                                static_cast<fenetregraphe*>(&x.p.fenspectres), static_cast<fenetregraphe*>(&x.bode)}) {

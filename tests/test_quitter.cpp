@@ -223,7 +223,7 @@ TEST(Quitter, GraphWindowsAndTheDialogRefuseOnlyTheUsersCloseRequest)
   ASSERT_TRUE(QTest::qWaitForWindowExposed(p.a.parametres.get()));
   boitedefermeture(p.a.parametres.get());
   EXPECT_TRUE(p.a.parametres->isVisible());
-  EXPECT_TRUE(p.a.logique.Form2.Visible);
+  EXPECT_TRUE(p.a.logique.Form2.visible);
 
   // The user's close box: the time graph minimizes, the spectrum hides, the program goes on.
   boitedefermeture(p.a.graphe.get());

@@ -250,7 +250,7 @@ struct fenetres : programmeqt {
   void molette(int decade, int position)
   {
     a.logique.etat.decade = decade;
-    a.logique.fensynth.VrWheel1.setPosition(position);
+    a.logique.fensynth.VrWheel1.positionne(position);
     a.actualisetout();
   }
   void verifie(const QString& etat)
@@ -291,7 +291,7 @@ TEST(Textes, EveryTextFitsInEveryState)
     EXPECT_TRUE(repondsaisie(QString::fromLatin1(cm), [&] { dialogue.Label25Click(); }));
     EXPECT_TRUE(repondsaisie(QString::fromLatin1(cm), [&] { dialogue.Label27Click(); }));
     f.a.actualisetout();
-    EXPECT_EQ(dialogue.Label27.Caption, texte);
+    EXPECT_EQ(dialogue.Label27.texte, texte);
     f.verifie(QStringLiteral("copy size %1 cm").arg(QLatin1String(cm)));
   }
   EXPECT_TRUE(repondsaisie(QStringLiteral("30"), [&] { dialogue.Label6Click(); }));
@@ -313,13 +313,13 @@ TEST(Textes, EveryTextFitsInEveryState)
 
   // Frequencies: the widest forms in hertz and kilohertz.
   for (int hz : {999, 400, 1000, 1001, 100001, 123456, 399999, 400001, 999999}) {
-    f.ok([hz](TForm2& d) { d.VrNumEdit1.setValue(hz); });
+    f.ok([hz](TForm2& d) { d.VrNumEdit1.affiche(hz); });
     ASSERT_EQ(f.a.logique.etat.frequence, hz);
     f.verifie(QStringLiteral("frequency %1 Hz").arg(hz));
   }
   // Values of 100 %: fixed and scientific forms, the longest exponents.
   for (const char* a : {"123.4567", "8.88E-308", "8.88E-88", "1.23E188", "1E300", "1"}) {
-    f.ok([a](TForm2& d) { d.VrStrEdit1.Text = a; });
+    f.ok([a](TForm2& d) { d.VrStrEdit1.texte = a; });
     ASSERT_EQ(f.a.logique.etat.ampmax, valeur(a));
     f.verifie(QStringLiteral("value of 100 % %1").arg(QLatin1String(a)));
   }
@@ -327,11 +327,11 @@ TEST(Textes, EveryTextFitsInEveryState)
   // f0 by the knob in millihertz, hertz and kilohertz, with m = 5, 0.705 and 0.005: the bandwidth
   // reaches each unit too.
   for (int m : {1000, 141, 1}) {
-    synth.VrTrackBar1.setPosition(m);
+    synth.VrTrackBar1.positionne(m);
     for (const auto& [decade, position, unite] :
          {std::tuple{0, 550, "mHz"}, {-3, 100, "mHz"}, {2, 154, " Hz"}, {3, 991, " Hz"}, {4, 154, "KHz"}, {6, 991, "KHz"}, {6, 1000, "KHz"}}) {
       f.molette(decade, position);
-      ASSERT_EQ(synth.Label11.Caption, unite);
+      ASSERT_EQ(synth.Label11.texte, unite);
       f.verifie(QStringLiteral("m position %1, f0 decade %2 knob %3").arg(m).arg(decade).arg(position));
     }
   }
@@ -339,9 +339,9 @@ TEST(Textes, EveryTextFitsInEveryState)
   // f0 typed: the widest typed forms. Its label or the knob's number opens the entry.
   for (const auto& [typee, texte] : {std::pair{" 4.01E2", " 4.01E2Hz"}, {"123456", " 1.23E5Hz"},
                                      {"999999", " 1E6Hz"}, {"400", "400Hz"}, {"1", "1Hz"}}) {
-    const QString champ = synth.Label12.Visible ? QStringLiteral("Label12") : QStringLiteral("VrNum1");
+    const QString champ = synth.Label12.visible ? QStringLiteral("Label12") : QStringLiteral("VrNum1");
     EXPECT_TRUE(repondsaisie(QString::fromLatin1(typee), [&] { f.clic(champ); }));
-    ASSERT_EQ(synth.Label12.Caption, texte);
+    ASSERT_EQ(synth.Label12.texte, texte);
     f.verifie(QStringLiteral("f0 typed \"%1\"").arg(QLatin1String(typee)));
   }
 

@@ -217,7 +217,7 @@ void applicationqt::montremesures()
 
 void applicationqt::montrebode()
 {
-  fenbode.Show();
+  fenbode.montre();
   bode->raise();
   bode->activateWindow();
   lot.vide();
@@ -225,7 +225,7 @@ void applicationqt::montrebode()
 
 void applicationqt::synchronisebode()
 {
-  if (!bodeplace_ && fenbode.Visible() && bode->isHidden()) {
+  if (!bodeplace_ && fenbode.visible() && bode->isHidden()) {
     placeoutil(*bode);
     bodeplace_ = true;
   }
@@ -237,7 +237,7 @@ void applicationqt::synchronisebode()
 // manager actually drew and where the other windows are by then.
 void applicationqt::synchronisespectres()
 {
-  if (!spectresplace_ && logique.fenspectres.Visible() && spectres->isHidden()) {
+  if (!spectresplace_ && logique.fenspectres.visible() && spectres->isHidden()) {
     spectres->move(placespectres(zone(*synth), cadreconnu({graphe.get(), synth.get()}),
                                  spectres->size(), graphe->frameGeometry(),
                                  synth->frameGeometry()));
@@ -248,7 +248,7 @@ void applicationqt::synchronisespectres()
 
 void applicationqt::synchroniseparametres()
 {
-  if (!parametresplace_ && logique.Form2.Visible && parametres->isHidden()) {
+  if (!parametresplace_ && logique.Form2.visible && parametres->isHidden()) {
     std::vector<QRect> graphes{graphe->frameGeometry()};
     if (spectres->isVisible()) {
       graphes.push_back(spectres->frameGeometry());

@@ -30,13 +30,13 @@ champnumqt::champnumqt(champnum& modele, QWidget* parent) : QLineEdit(parent), m
 {
   setValidator(new validateurnum(this));
   // Every change of the text, by the user or by code, is the model's text at once.
-  connect(this, &QLineEdit::textChanged, this, [this](const QString& t) { m_.setText(t.toStdString()); });
+  connect(this, &QLineEdit::textChanged, this, [this](const QString& t) { m_.ecrit(t.toStdString()); });
   synchronise();
 }
 
 void champnumqt::synchronise()
 {
-  const QString t = QString::fromStdString(m_.Text());
+  const QString t = QString::fromStdString(m_.texte());
   if (t != text()) {
     setText(t);
   }

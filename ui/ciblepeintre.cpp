@@ -14,7 +14,7 @@ namespace harmonie {
 namespace {
 
 
-// The pixel before b on the line from a to b: where a LineTo to b stops painting.
+// The pixel before b on the line from a to b: where a trace to b stops painting.
 QPoint avantdernier(QPoint a, QPoint b)
 {
   const int dx = b.x() - a.x();
@@ -76,7 +76,7 @@ void ciblepeintre::finit()
   }
 }
 
-void ciblepeintre::remplit(const QColor& c)
+void ciblepeintre::peintfond(const QColor& c)
 {
   dessinelignes();
   if (actif_) {
@@ -100,7 +100,7 @@ QFont ciblepeintre::policede(const std::string& nom, int points)
   return f;
 }
 
-void ciblepeintre::PenColor(couleur c)
+void ciblepeintre::couleurcrayon(couleur c)
 {
   const QColor q = versqt(c);
   if (q != crayon_) {
@@ -109,7 +109,7 @@ void ciblepeintre::PenColor(couleur c)
   }
 }
 
-void ciblepeintre::PenStyle(stylecrayon s)
+void ciblepeintre::traitcrayon(stylecrayon s)
 {
   if (s != style_) {
     dessinelignes();
@@ -117,7 +117,7 @@ void ciblepeintre::PenStyle(stylecrayon s)
   }
 }
 
-void ciblepeintre::PenWidth(int w)
+void ciblepeintre::epaisseurcrayon(int w)
 {
   w = w < 1 ? 1 : w;
   if (w != epaisseur_) {
@@ -126,9 +126,9 @@ void ciblepeintre::PenWidth(int w)
   }
 }
 
-void ciblepeintre::BrushColor(couleur c) { brosse_ = versqt(c); }
+void ciblepeintre::couleurbrosse(couleur c) { brosse_ = versqt(c); }
 
-void ciblepeintre::FontName(const std::string& nom)
+void ciblepeintre::nompolice(const std::string& nom)
 {
   if (nom != nompolice_) {
     nompolice_ = nom;
@@ -138,7 +138,7 @@ void ciblepeintre::FontName(const std::string& nom)
   }
 }
 
-void ciblepeintre::FontSize(int points)
+void ciblepeintre::taillepolice(int points)
 {
   if (points != taillepolice_) {
     taillepolice_ = points;
@@ -148,9 +148,9 @@ void ciblepeintre::FontSize(int points)
   }
 }
 
-void ciblepeintre::FontColor(couleur c) { couleurtexte_ = versqt(c); }
+void ciblepeintre::couleurpolice(couleur c) { couleurtexte_ = versqt(c); }
 
-void ciblepeintre::MoveTo(int x, int y)
+void ciblepeintre::deplace(int x, int y)
 {
   if (QPoint(x, y) != position_) {
     dessinelignes();
@@ -158,7 +158,7 @@ void ciblepeintre::MoveTo(int x, int y)
   position_ = QPoint(x, y);
 }
 
-void ciblepeintre::LineTo(int x, int y)
+void ciblepeintre::trace(int x, int y)
 {
   const QPoint fin(x, y);
   if (fin != position_) {
@@ -179,7 +179,7 @@ void ciblepeintre::dessinelignes()
   QPen stylo(crayon_);
   stylo.setWidth(epaisseur_);
   stylo.setJoinStyle(Qt::MiterJoin);
-  if (epaisseur_ == 1 && style_ == stylecrayon::psSolid) {
+  if (epaisseur_ == 1 && style_ == stylecrayon::plein) {
     const qsizetype n = lignes_.size();
     const QPoint dernier = avantdernier(lignes_[n - 2], lignes_[n - 1]);
     if (dernier == lignes_[n - 2]) {
@@ -190,7 +190,7 @@ void ciblepeintre::dessinelignes()
     stylo.setCapStyle(Qt::SquareCap);
   } else {
     stylo.setCapStyle(Qt::FlatCap);
-    if (style_ == stylecrayon::psDot) {
+    if (style_ == stylecrayon::pointille) {
       stylo.setDashPattern({1.0, 2.0});
     }
   }
@@ -201,7 +201,7 @@ void ciblepeintre::dessinelignes()
     for (qsizetype i = 0; i < lignes_.size(); ++i) {
       centres[i] = QPointF(lignes_[i].x() + 0.5, lignes_[i].y() + 0.5);
     }
-    if (style_ == stylecrayon::psDot) {
+    if (style_ == stylecrayon::pointille) {
       // Start the pattern at the first pixel's edge, so that the first dot covers that pixel.
       const QPointF d = centres[1] - centres[0];
       const qreal longueur = std::hypot(d.x(), d.y());
@@ -234,7 +234,7 @@ ciblepeintre::mise& ciblepeintre::misede(const std::string& texte)
   return trouve->second;
 }
 
-void ciblepeintre::TextOut(int x, int y, const std::string& texte)
+void ciblepeintre::ecrit(int x, int y, const std::string& texte)
 {
   dessinelignes();
   if (!actif_) {
@@ -259,15 +259,15 @@ void ciblepeintre::TextOut(int x, int y, const std::string& texte)
   }
 }
 
-int ciblepeintre::TextWidth(const std::string& texte)
+int ciblepeintre::largeurtexte(const std::string& texte)
 {
   // Without a device (the painter could not start) there is nothing to keep layouts for.
   return actif_ ? misede(texte).largeur : metriques().horizontalAdvance(qt(texte));
 }
 
-int ciblepeintre::TextHeight(const std::string&) { return metriques().height(); }
+int ciblepeintre::hauteurtexte(const std::string&) { return metriques().height(); }
 
-void ciblepeintre::FillRect(int x1, int y1, int x2, int y2)
+void ciblepeintre::remplit(int x1, int y1, int x2, int y2)
 {
   dessinelignes();
   if (actif_) {

@@ -5,7 +5,7 @@
 // How the classic canvas rules map onto an aliased QPainter:
 // - strokes are offset by half a pixel so that a 1-pixel line covers exactly its pixels, also on
 //   high-density images (a logical pixel is then a block of device pixels);
-// - consecutive LineTo calls with one pen are kept and drawn as one polyline (much faster than a
+// - consecutive trace calls with one pen are kept and drawn as one polyline (much faster than a
 //   line per segment); its last point is moved back one pixel along the last segment, so that
 //   the end point is not painted, and square caps paint every other pixel;
 // - dotted pens are 1 pixel on, 2 off;
@@ -35,21 +35,21 @@ public:
   // Draws what is pending and ends the painter; later calls do nothing.
   void finit();
   // Fills the whole device with a colour, leaving pen, brush and font as they are.
-  void remplit(const QColor& c);
+  void peintfond(const QColor& c);
 
-  void PenColor(couleur c) override;
-  void PenStyle(stylecrayon s) override;
-  void PenWidth(int w) override;
-  void BrushColor(couleur c) override;
-  void FontName(const std::string& nom) override;
-  void FontSize(int points) override;
-  void FontColor(couleur c) override;
-  void MoveTo(int x, int y) override;
-  void LineTo(int x, int y) override;
-  void TextOut(int x, int y, const std::string& texte) override;
-  int TextWidth(const std::string& texte) override;
-  int TextHeight(const std::string& texte) override;
-  void FillRect(int x1, int y1, int x2, int y2) override;
+  void couleurcrayon(couleur c) override;
+  void traitcrayon(stylecrayon s) override;
+  void epaisseurcrayon(int w) override;
+  void couleurbrosse(couleur c) override;
+  void nompolice(const std::string& nom) override;
+  void taillepolice(int points) override;
+  void couleurpolice(couleur c) override;
+  void deplace(int x, int y) override;
+  void trace(int x, int y) override;
+  void ecrit(int x, int y, const std::string& texte) override;
+  int largeurtexte(const std::string& texte) override;
+  int hauteurtexte(const std::string& texte) override;
+  void remplit(int x1, int y1, int x2, int y2) override;
 
   // Pixel height of a font size in points (96 dots per inch, rounded as the classic canvas).
   static int pixelsdepoints(int points);
@@ -72,7 +72,7 @@ private:
   QPainter p_;
   bool actif_ = false;
   QColor crayon_;
-  stylecrayon style_ = stylecrayon::psSolid;
+  stylecrayon style_ = stylecrayon::plein;
   int epaisseur_ = 1;
   QColor brosse_;
   std::string nompolice_;

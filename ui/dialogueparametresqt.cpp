@@ -91,14 +91,14 @@ void fenetreparametresqt::construit()
   VrStrEdit1_->setObjectName(QStringLiteral("VrStrEdit1"));
   limevert(VrStrEdit1_);
   QObject::connect(VrStrEdit1_, &QLineEdit::textChanged, this,
-                   [this](const QString& t) { l_.VrStrEdit1.Text = t.toStdString(); });
+                   [this](const QString& t) { l_.VrStrEdit1.texte = t.toStdString(); });
   texte(QStringLiteral("Nb de périodes visualisées<10"), {16, 128}, GroupBox1);
   VrStrEdit2_ = new QLineEdit(GroupBox1);
   VrStrEdit2_->setGeometry(24, 144, 57, 21);
   VrStrEdit2_->setObjectName(QStringLiteral("VrStrEdit2"));
   limevert(VrStrEdit2_);
   QObject::connect(VrStrEdit2_, &QLineEdit::textChanged, this,
-                   [this](const QString& t) { l_.VrStrEdit2.Text = t.toStdString(); });
+                   [this](const QString& t) { l_.VrStrEdit2.texte = t.toStdString(); });
 
   auto* GroupBox3 = groupe(QStringLiteral("Synthetiseur"), QRect(8, 192, 172, 73), this, true);
   VrNumEdit2_ = new champnumqt(l_.VrNumEdit2, GroupBox3);
@@ -187,7 +187,7 @@ void fenetreparametresqt::construit()
   titre->adjustSize();
   for (std::size_t i = 0; i < couleurs_.size(); ++i) {
     const auto& c = TForm2::couleurs()[i];
-    auto* l = new etiquetteclic(QString::fromUtf8(c.Caption), GroupBox2,
+    auto* l = new etiquetteclic(QString::fromUtf8(c.texte), GroupBox2,
                                 agit([this, i] { l_.couleurclic(static_cast<int>(i)); }));
     l->setFont(petite());
     l->move(c.x, c.y);
@@ -203,8 +203,8 @@ void fenetreparametresqt::active()
   VrNumEdit1_->synchronise();
   VrNumEdit2_->synchronise();
   VrNumEdit3_->synchronise();
-  VrStrEdit1_->setText(qt(l_.VrStrEdit1.Text));
-  VrStrEdit2_->setText(qt(l_.VrStrEdit2.Text));
+  VrStrEdit1_->setText(qt(l_.VrStrEdit1.texte));
+  VrStrEdit2_->setText(qt(l_.VrStrEdit2.texte));
   synchronise();
 }
 
@@ -219,18 +219,18 @@ void fenetreparametresqt::amene()
 
 void fenetreparametresqt::synchronise()
 {
-  if (l_.Visible && isHidden()) {
+  if (l_.visible && isHidden()) {
     show();
     active();
-  } else if (!l_.Visible && !isHidden()) {
+  } else if (!l_.visible && !isHidden()) {
     hide();
   }
-  Label6_->setText(qt(l_.Label6.Caption));
-  Label25_->setText(qt(l_.Label25.Caption));
-  Label27_->setText(qt(l_.Label27.Caption));
+  Label6_->setText(qt(l_.Label6.texte));
+  Label25_->setText(qt(l_.Label25.texte));
+  Label27_->setText(qt(l_.Label27.texte));
   for (std::size_t i = 0; i < couleurs_.size(); ++i) {
     QPalette p = couleurs_[i]->palette();
-    p.setColor(QPalette::WindowText, versqt(l_.Labelcouleur[i].FontColor));
+    p.setColor(QPalette::WindowText, versqt(l_.Labelcouleur[i].couleurpolice));
     couleurs_[i]->setPalette(p);
   }
   for (std::size_t k = 1; k <= 3; ++k) {

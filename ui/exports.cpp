@@ -74,8 +74,8 @@ int exporte(programme& p, servicesexport& s, const commande& c, QTextStream& err
   }
   if (c.spectre) {
     // Both spectra, as the two check lights show them.
-    p.fensynth.VrCheckLed[20].setChecked(true);
-    p.fensynth.VrCheckLed[21].setChecked(true);
+    p.fensynth.VrCheckLed[20].allume(true);
+    p.fensynth.VrCheckLed[21].allume(true);
     s.format = *formatde(*c.spectre);
     p.fenspectres.XiButton1Click();
     ecris(*c.spectre, s.image);

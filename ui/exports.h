@@ -22,9 +22,9 @@ int exporte(programme& p, class servicesexport& s, const commande& c, QTextStrea
 // and no box can open (every value was checked before).
 class servicesexport : public services {
 public:
-  void ShowMessage(const std::string& texte) override { messages.push_back(texte); }
-  void MessageErreur(const std::string& texte) override { messages.push_back(texte); }
-  std::optional<std::string> InputBox(const std::string&, const std::string&, const std::string&) override
+  void affichemessage(const std::string& texte) override { messages.push_back(texte); }
+  void afficheerreur(const std::string& texte) override { messages.push_back(texte); }
+  std::optional<std::string> demandetexte(const std::string&, const std::string&, const std::string&) override
   {
     return std::nullopt;
   }

@@ -66,9 +66,9 @@ fenetregrapheqt::fenetregrapheqt(const QString& titre, fenetregraphe& logique, i
 
 void fenetregrapheqt::synchronise()
 {
-  if (l_.Visible() && isHidden()) {
+  if (l_.visible() && isHidden()) {
     show();
-  } else if (!l_.Visible() && !isHidden()) {
+  } else if (!l_.visible() && !isHidden()) {
     hide();
   }
 }

@@ -140,8 +140,8 @@ void fenetresynthqt::construitgauche()
   QObject::connect(quitter, &QPushButton::clicked, this, [this] { l_.VrDemoButton1Click(); });
 
   // Mean value column.
-  auto* nummoy = new widgetchiffres([this] { return QString::number(l_.VrNummoy.Value()); },
-      l_.VrNummoy.Digits(), client_);
+  auto* nummoy = new widgetchiffres([this] { return QString::number(l_.VrNummoy.nombre()); },
+      l_.VrNummoy.chiffres(), client_);
   nummoy->setGeometry(16, 96, 57, 33);
   nummoy->setObjectName(QStringLiteral("VrNummoy"));
   suis(nummoy);
@@ -159,8 +159,8 @@ void fenetresynthqt::construitgauche()
     voyant->setGeometry(colonne(k), 88, 25, 25);
     voyant->setToolTip(QStringLiteral("Cocher pour visualiser cet harmonique"));
     voyant->setObjectName(QStringLiteral("VrCheckLed%1").arg(k));
-    auto* numamp = new widgetchiffres([this, i] { return QString::number(l_.VrNumamp[i].Value()); },
-        l_.VrNumamp[i].Digits(), client_);
+    auto* numamp = new widgetchiffres([this, i] { return QString::number(l_.VrNumamp[i].nombre()); },
+        l_.VrNumamp[i].chiffres(), client_);
     numamp->setGeometry(colonne(k), 112, 25, 17);
     numamp->setObjectName(QStringLiteral("VrNumamp%1").arg(k));
     suis(numamp);
@@ -172,8 +172,8 @@ void fenetresynthqt::construitgauche()
     sw->setGeometry(colonne(k), 328, 26, 50);
     sw->setObjectName(QStringLiteral("VrSwitch%1").arg(k));
     sw->setToolTip(QStringLiteral("Phase de l'harmonique %1 : -90, 0, 90 ou 180 degrés").arg(k));
-    auto* numph = new widgetchiffres([this, i] { return QString::number(l_.VrNumph[i].Value()); },
-        l_.VrNumph[i].Digits(), client_);
+    auto* numph = new widgetchiffres([this, i] { return QString::number(l_.VrNumph[i].nombre()); },
+        l_.VrNumph[i].chiffres(), client_);
     numph->setGeometry(colonne(k), 384, 25, 25);
     numph->setObjectName(QStringLiteral("VrNumph%1").arg(k));
     suis(numph);
@@ -238,15 +238,15 @@ void fenetresynthqt::construitdroite()
                     police(QStringLiteral("MS Sans Serif"), 11, false));
   g3->setObjectName(QStringLiteral("GroupBox3"));
   GroupBox3_ = g3;
-  auto* num3 = new widgetchiffres([this] { return QString::number(l_.VrNum3.Value()); },
-      l_.VrNum3.Digits(), g3);
+  auto* num3 = new widgetchiffres([this] { return QString::number(l_.VrNum3.nombre()); },
+      l_.VrNum3.chiffres(), g3);
   num3->setGeometry(8, 24, 49, 25);
   suis(num3);
   Label13_ = variable(etiquette(QString(), QRect(65, 28, 30, 16), g3, 11, true), "Label13");
 
   etiquette(QStringLiteral("f0="), QRect(512, 232, 0, 0), client_, 19, true)->setObjectName(QStringLiteral("Label9"));
-  auto* num1 = new widgetchiffres([this] { return QString::number(l_.VrNum1.Value()); },
-      l_.VrNum1.Digits(), client_);
+  auto* num1 = new widgetchiffres([this] { return QString::number(l_.VrNum1.nombre()); },
+      l_.VrNum1.chiffres(), client_);
   num1->setGeometry(544, 192, 65, 57);
   num1->setCursor(Qt::PointingHandCursor);
   num1->setToolTip(QStringLiteral("Cliquer pour entrer une valeur "));
@@ -280,7 +280,7 @@ void fenetresynthqt::construitdroite()
 
   etiquette(QStringLiteral(" m="), QRect(648, 208, 0, 0), client_, 16, true)->setObjectName(QStringLiteral("Label10"));
   auto* m = new widgetchiffres([this] { return QString::fromStdString(l_.VrDigitGroup1.texte()); },
-      l_.VrDigitGroup1.Digits(), client_);
+      l_.VrDigitGroup1.chiffres(), client_);
   m->setGeometry(680, 200, 89, 33);
   suis(m);
   auto* glissiere = relie(new widgetbarre(l_.VrTrackBar1, client_));
@@ -310,17 +310,17 @@ void fenetresynthqt::construitdroite()
 
 void fenetresynthqt::synchronise()
 {
-  montre(Label2_, qt(l_.Label2.Caption));
-  montre(Label5_, qt(l_.Label5.Caption));
-  montre(Label6_, qt(l_.Label6.Caption));
-  montre(Label11_, qt(l_.Label11.Caption));
-  Label11_->setVisible(l_.Label11.Visible);
-  montre(Label12_, qt(l_.Label12.Caption));
-  Label12_->setVisible(l_.Label12.Visible);
-  montre(Label13_, qt(l_.Label13.Caption));
-  GroupBox3_->setVisible(l_.GroupBox3.Visible);
-  VrCheckLed13_->setVisible(l_.VrCheckLed[13].Visible);
-  VrNum1_->setVisible(l_.VrNum1.Visible);
+  montre(Label2_, qt(l_.Label2.texte));
+  montre(Label5_, qt(l_.Label5.texte));
+  montre(Label6_, qt(l_.Label6.texte));
+  montre(Label11_, qt(l_.Label11.texte));
+  Label11_->setVisible(l_.Label11.visible);
+  montre(Label12_, qt(l_.Label12.texte));
+  Label12_->setVisible(l_.Label12.visible);
+  montre(Label13_, qt(l_.Label13.texte));
+  GroupBox3_->setVisible(l_.GroupBox3.visible);
+  VrCheckLed13_->setVisible(l_.VrCheckLed[13].visible);
+  VrNum1_->setVisible(l_.VrNum1.visible);
   // Only the instruments whose display changed are painted again: a slider step repaints its
   // slider and its number, not the whole window.
   for (suivi& i : instruments_) {

@@ -10,11 +10,11 @@ void bitmapqt::blanchit()
 {
   if (vierge_) {
     vierge_ = false;
-    toile_.remplit(Qt::white);
+    toile_.peintfond(Qt::white);
   }
 }
 
-void bitmapqt::FillRect(int x1, int y1, int x2, int y2)
+void bitmapqt::remplit(int x1, int y1, int x2, int y2)
 {
   const QSizeF logique = image_.deviceIndependentSize();
   const bool tout = x1 <= 0 && y1 <= 0 && x2 >= logique.width() && y2 >= logique.height();
@@ -23,7 +23,7 @@ void bitmapqt::FillRect(int x1, int y1, int x2, int y2)
   } else {
     blanchit();
   }
-  toile_.FillRect(x1, y1, x2, y2);
+  toile_.remplit(x1, y1, x2, y2);
 }
 
 QImage bitmapqt::termine()

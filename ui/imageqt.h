@@ -41,27 +41,27 @@ class bitmapqt : public cible {
 public:
   explicit bitmapqt(QImage toile);
 
-  void PenColor(couleur c) override { toile_.PenColor(c); }
-  void PenStyle(stylecrayon s) override { toile_.PenStyle(s); }
-  void PenWidth(int w) override { toile_.PenWidth(w); }
-  void BrushColor(couleur c) override { toile_.BrushColor(c); }
-  void FontName(const std::string& nom) override { toile_.FontName(nom); }
-  void FontSize(int points) override { toile_.FontSize(points); }
-  void FontColor(couleur c) override { toile_.FontColor(c); }
-  void MoveTo(int x, int y) override { toile_.MoveTo(x, y); }
-  void LineTo(int x, int y) override
+  void couleurcrayon(couleur c) override { toile_.couleurcrayon(c); }
+  void traitcrayon(stylecrayon s) override { toile_.traitcrayon(s); }
+  void epaisseurcrayon(int w) override { toile_.epaisseurcrayon(w); }
+  void couleurbrosse(couleur c) override { toile_.couleurbrosse(c); }
+  void nompolice(const std::string& nom) override { toile_.nompolice(nom); }
+  void taillepolice(int points) override { toile_.taillepolice(points); }
+  void couleurpolice(couleur c) override { toile_.couleurpolice(c); }
+  void deplace(int x, int y) override { toile_.deplace(x, y); }
+  void trace(int x, int y) override
   {
     blanchit();
-    toile_.LineTo(x, y);
+    toile_.trace(x, y);
   }
-  void TextOut(int x, int y, const std::string& t) override
+  void ecrit(int x, int y, const std::string& t) override
   {
     blanchit();
-    toile_.TextOut(x, y, t);
+    toile_.ecrit(x, y, t);
   }
-  int TextWidth(const std::string& t) override { return toile_.TextWidth(t); }
-  int TextHeight(const std::string& t) override { return toile_.TextHeight(t); }
-  void FillRect(int x1, int y1, int x2, int y2) override;
+  int largeurtexte(const std::string& t) override { return toile_.largeurtexte(t); }
+  int hauteurtexte(const std::string& t) override { return toile_.hauteurtexte(t); }
+  void remplit(int x1, int y1, int x2, int y2) override;
 
   // Ends the drawing and gives the image away.
   QImage termine();

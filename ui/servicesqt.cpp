@@ -40,21 +40,21 @@ int attend(QDialog& boite)
 
 } // namespace
 
-void servicesqt::ShowMessage(const std::string& texte)
+void servicesqt::affichemessage(const std::string& texte)
 {
   QMessageBox boite(QMessageBox::Information, QApplication::applicationName(), qt(texte),
                     QMessageBox::Ok, hote());
   attend(boite);
 }
 
-void servicesqt::MessageErreur(const std::string& texte)
+void servicesqt::afficheerreur(const std::string& texte)
 {
   QMessageBox boite(QMessageBox::Critical, QStringLiteral("Erreur"), qt(texte), QMessageBox::Ok,
                     hote());
   attend(boite);
 }
 
-std::optional<std::string> servicesqt::InputBox(const std::string& titre, const std::string& invite,
+std::optional<std::string> servicesqt::demandetexte(const std::string& titre, const std::string& invite,
                                                 const std::string& defaut)
 {
   QInputDialog boite(hote());

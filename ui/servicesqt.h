@@ -13,9 +13,9 @@ public:
   // The window the boxes are centred on (the active one when none).
   void parent(QWidget* w) { parent_ = w; }
 
-  void ShowMessage(const std::string& texte) override;
-  void MessageErreur(const std::string& texte) override;
-  std::optional<std::string> InputBox(const std::string& titre, const std::string& invite,
+  void affichemessage(const std::string& texte) override;
+  void afficheerreur(const std::string& texte) override;
+  std::optional<std::string> demandetexte(const std::string& titre, const std::string& invite,
                                       const std::string& defaut) override;
   std::optional<couleur> choisitcouleur(couleur courante) override;
   std::optional<policechoisie> choisitpolice(const policechoisie& courante) override;

@@ -51,8 +51,8 @@ TForm2::TForm2(etatsynth& e, services& s, Tfensynth& fensynth)
     : e_(e), s_(s), fensynth_(fensynth)
 {
   for (std::size_t i = 0; i < Labelcouleur.size(); ++i) {
-    Labelcouleur[i].Caption = couleurs()[i].Caption;
-    Labelcouleur[i].FontColor = couleurde(static_cast<int>(i));
+    Labelcouleur[i].texte = couleurs()[i].texte;
+    Labelcouleur[i].couleurpolice = couleurde(static_cast<int>(i));
   }
 }
 
@@ -76,31 +76,31 @@ couleur& TForm2::couleurde(int i)
   }
 }
 
-void TForm2::Show()
+void TForm2::montre()
 {
-  if (!Visible) {
-    Visible = true;
+  if (!visible) {
+    visible = true;
     declenche(survisibilite);
   }
 }
 
-void TForm2::Hide()
+void TForm2::cache()
 {
-  if (Visible) {
-    Visible = false;
+  if (visible) {
+    visible = false;
     declenche(survisibilite);
   }
 }
 
 void TForm2::initparamsignal()
 {
-  VrNumEdit1.setValue(e_.frequence);
-  VrStrEdit1.Text = formate(e_.ampmax);
-  VrStrEdit2.Text = formate(e_.nbperiodes);
-  VrNumEdit2.setValue(fensynth_.VrSlidermoy.MaxValue() / 100);
-  VrNumEdit3.setValue(fensynth_.Vramp[1].KeyIncrement());
+  VrNumEdit1.affiche(e_.frequence);
+  VrStrEdit1.texte = formate(e_.ampmax);
+  VrStrEdit2.texte = formate(e_.nbperiodes);
+  VrNumEdit2.affiche(fensynth_.VrSlidermoy.maximum() / 100);
+  VrNumEdit3.affiche(fensynth_.Vramp[1].increment());
   for (std::size_t i = 0; i < Labelcouleur.size(); ++i) {
-    Labelcouleur[i].FontColor = couleurde(static_cast<int>(i));
+    Labelcouleur[i].couleurpolice = couleurde(static_cast<int>(i));
   }
 }
 
@@ -118,13 +118,13 @@ bool TForm2::periodesvalides(double n)
 void TForm2::OKbuttClick()
 {
   // 1. Frequency.
-  const auto v = VrNumEdit1.Value();
+  const auto v = VrNumEdit1.nombre();
   if (!v) {
-    s_.ShowMessage(erreurconversion(VrNumEdit1.Text()));
+    s_.affichemessage(erreurconversion(VrNumEdit1.texte()));
     return;
   }
   if (!frequencevalide(*v)) {
-    s_.MessageErreur("Entrer à nouveau la fréquence");
+    s_.afficheerreur("Entrer à nouveau la fréquence");
     return;
   }
   e_.frequence = static_cast<int>(*v);
@@ -133,9 +133,9 @@ void TForm2::OKbuttClick()
   echelle(e_.pastemps, e_.tmin, e_.tmax, false);
 
   // 2. Value of 100 %.
-  const double a = valeur(VrStrEdit1.Text);
+  const double a = valeur(VrStrEdit1.texte);
   if (!valeur100valide(a)) {
-    s_.MessageErreur("Entrer à nouveau l amplitude");
+    s_.afficheerreur("Entrer à nouveau l amplitude");
     return;
   }
   const double r = a / e_.ampmax;
@@ -147,13 +147,13 @@ void TForm2::OKbuttClick()
   if (std::isnormal(r) && (e_.valmoy == 0 || std::isnormal(rapporte))) {
     e_.valmoy = rapporte;
   } else {
-    e_.valmoy = fensynth_.VrSlidermoy.Position() / 100.0 * a;
+    e_.valmoy = fensynth_.VrSlidermoy.position() / 100.0 * a;
   }
 
   // 3. Periods.
-  const double n = valeur(VrStrEdit2.Text);
+  const double n = valeur(VrStrEdit2.texte);
   if (!periodesvalides(n)) {
-    s_.MessageErreur("Entrer à nouveau le nombre de périodes");
+    s_.afficheerreur("Entrer à nouveau le nombre de périodes");
     return;
   }
   e_.nbperiodes = n;
@@ -161,37 +161,37 @@ void TForm2::OKbuttClick()
   echelle(e_.pastemps, e_.tmin, e_.tmax, false);
 
   // 4. Range of the mean slider.
-  const auto c = VrNumEdit2.Value();
+  const auto c = VrNumEdit2.nombre();
   if (!c) {
-    s_.ShowMessage(erreurconversion(VrNumEdit2.Text()));
+    s_.affichemessage(erreurconversion(VrNumEdit2.texte()));
     return;
   }
   if (*c <= 0 || *c >= 10) {
-    s_.MessageErreur("Entrer à nouveau le coeff max de la valeur moyenne");
+    s_.afficheerreur("Entrer à nouveau le coeff max de la valeur moyenne");
     return;
   }
-  fensynth_.VrSlidermoy.setMaxValue(static_cast<int>(*c * 100));
-  fensynth_.VrSlidermoy.setMinValue(-static_cast<int>(*c * 100));
+  fensynth_.VrSlidermoy.fixemaximum(static_cast<int>(*c * 100));
+  fensynth_.VrSlidermoy.fixeminimum(-static_cast<int>(*c * 100));
 
   // 5. Key increment.
-  const auto i = VrNumEdit3.Value();
+  const auto i = VrNumEdit3.nombre();
   if (!i) {
-    s_.ShowMessage(erreurconversion(VrNumEdit3.Text()));
+    s_.affichemessage(erreurconversion(VrNumEdit3.texte()));
     return;
   }
   if (*i <= 0 || *i >= 10) {
-    s_.MessageErreur("Entrer à nouveau le % incrémental");
+    s_.afficheerreur("Entrer à nouveau le % incrémental");
     return;
   }
-  fensynth_.VrSlidermoy.setKeyIncrement(static_cast<int>(*i));
+  fensynth_.VrSlidermoy.fixeincrement(static_cast<int>(*i));
   for (std::size_t k = 1; k <= 12; ++k) {
-    fensynth_.Vramp[k].setKeyIncrement(static_cast<int>(*i));
+    fensynth_.Vramp[k].fixeincrement(static_cast<int>(*i));
   }
 
   // 6. All valid.
-  Hide();
+  cache();
   fensynth_.affichefrequence();
-  fensynth_.Label5.Caption = formate(e_.ampmax);
+  fensynth_.Label5.texte = formate(e_.ampmax);
   fensynth_.etaperedessin();
 }
 
@@ -205,7 +205,7 @@ void TForm2::couleurclic(int i)
     return; // cancelled: nothing changes
   }
   couleurde(i) = *choix;
-  Labelcouleur[static_cast<std::size_t>(i)].FontColor = *choix;
+  Labelcouleur[static_cast<std::size_t>(i)].couleurpolice = *choix;
 }
 
 void TForm2::choixquadClick(bool coche)
@@ -228,7 +228,7 @@ void TForm2::CheckBox1Click(bool coche)
 
 void TForm2::Label6Click()
 {
-  const std::optional<std::string> texte = s_.InputBox(
+  const std::optional<std::string> texte = s_.demandetexte(
       "Longueur des graduations", "Entrer la longueur des graduations < 30",
       std::to_string(e_.pargraph.longgrad));
   if (!texte) {
@@ -236,12 +236,12 @@ void TForm2::Label6Click()
   }
   const auto L = entier(*texte);
   if (!L) {
-    s_.ShowMessage(erreurconversion(*texte));
+    s_.affichemessage(erreurconversion(*texte));
     return;
   }
   if (*L >= 1 && *L <= 30) {
     e_.pargraph.longgrad = static_cast<int>(*L);
-    Label6.Caption = "Longueur graduations:  " + std::to_string(*L);
+    Label6.texte = "Longueur graduations:  " + std::to_string(*L);
   }
 }
 
@@ -259,26 +259,26 @@ void TForm2::VrDemoButton2Click()
 void TForm2::taillecopie(int& pixels, etiquette& label, const char* titre, const char* invite)
 {
   const std::optional<std::string> texte =
-      s_.InputBox(titre, invite, formate(arrondi(2, pixels * cmparpixel)));
+      s_.demandetexte(titre, invite, formate(arrondichiffres(2, pixels * cmparpixel)));
   if (!texte) {
     return;
   }
   const double v = valeur(*texte);
   const double p = v / cmparpixel;
-  if (Trunc(p) > 50 && v < 30) {
+  if (tronque(p) > 50 && v < 30) {
     pixels = arrondientier(p);
   }
-  label.Caption = legendecopie(pixels);
+  label.texte = legendecopie(pixels);
 }
 
-std::string TForm2::legendecopie(int pixels) { return formate(arrondi(2, pixels * cmparpixel)) + " cm"; }
+std::string TForm2::legendecopie(int pixels) { return formate(arrondichiffres(2, pixels * cmparpixel)) + " cm"; }
 
 void TForm2::prendstaillecopie(dimensions d)
 {
   e_.largcopie = d.W;
   e_.hautcopie = d.H;
-  Label25.Caption = legendecopie(d.W);
-  Label27.Caption = legendecopie(d.H);
+  Label25.texte = legendecopie(d.W);
+  Label27.texte = legendecopie(d.H);
 }
 
 bool TForm2::taillecopievalide(int pixels) { return pixels > 50 && pixels * cmparpixel < 30; }

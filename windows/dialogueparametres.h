@@ -40,17 +40,17 @@ public:
   // The eighteen colour labels, in the order of couleurs().
   struct etiquettecouleur {
     const char* nom;
-    const char* Caption;
+    const char* texte;
     int x, y;
   };
   static const std::array<etiquettecouleur, 18>& couleurs();
   std::array<etiquette, 18> Labelcouleur;
   couleur& couleurde(int i); // the state's colour that label i sets
 
-  bool Visible = false;
+  bool visible = false;
   evenement survisibilite;
-  void Show();
-  void Hide();
+  void montre();
+  void cache();
 
   // Handlers.
   void initparamsignal(); // the dialog became active

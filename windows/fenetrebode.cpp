@@ -13,7 +13,7 @@ dimensions taillebode(const fenetregraphe& fenbode) { return {fenbode.Width() - 
 
 void Tfenbode::retaille()
 {
-  if (!Visible()) {
+  if (!visible()) {
     return;
   }
   const dimensions t = taillebode(*this);

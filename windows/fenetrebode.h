@@ -17,7 +17,7 @@ public:
 
   // Draws the plot at the window's size, when it is shown.
   void retaille();
-  void FormClose() { Hide(); }
+  void FormClose() { cache(); }
   void XiButton1Click(); // "Copier", at the copy size
 
 private:

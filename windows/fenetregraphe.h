@@ -33,9 +33,9 @@ public:
   // Draws the picture now, or keeps the drawing in the batch.
   void dessine(lotdessins::routine r, const etatsynth& e, int W, int H);
 
-  bool Visible() const { return visible_; }
-  void Show() { montre(true); }
-  void Hide() { montre(false); }
+  bool visible() const { return visible_; }
+  void montre() { montre(true); }
+  void cache() { montre(false); }
   evenement survisibilite; // after Show or Hide changed the visibility
 
 protected:

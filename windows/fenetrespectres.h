@@ -15,7 +15,7 @@ public:
   image& Image1() override { return img_; }
 
   void retaille(); // redraws when the drawing is above 150 x 150
-  void FormClose() { Hide(); }
+  void FormClose() { cache(); }
   void XiButton1Click(); // "Copier"
   void XiButton2Click(); // "Valeurs"
 

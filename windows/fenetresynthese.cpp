@@ -18,40 +18,40 @@ Tfensynth::Tfensynth(etatsynth& e, services& s) : e_(e), s_(s)
     VrNumamp[k] = afficheurnum(0, k == 1 ? 100 : 9999, 2);
     VrNumph[k] = afficheurnum(-200, 9999, 3);
   }
-  VrCheckLed[14].setChecked(true);
-  VrCheckLed[19].setChecked(true);
-  VrPowerButton[1].setActive(true);
+  VrCheckLed[14].allume(true);
+  VrCheckLed[19].allume(true);
+  VrPowerButton[1].allume(true);
   for (int k = 14; k <= 18; ++k) {
     filtres_.ajoute(VrCheckLed[static_cast<std::size_t>(k)]);
   }
-  e_.P = VrSlidermoy.Position();
+  e_.P = VrSlidermoy.position();
   relie_controles();
   depart();
 }
 
 void Tfensynth::relie_controles()
 {
-  VrSlidermoy.OnChange = [this] { VrSlidermoyChange(); };
+  VrSlidermoy.surchangement = [this] { VrSlidermoyChange(); };
   for (int k = 1; k <= 12; ++k) {
     const auto i = static_cast<std::size_t>(k);
-    Vramp[i].OnChange = [this, k] { VrampChange(k); };
-    VrSwitch[i].OnChange = [this, k] { VrSwitchChange(k); };
-    VrCheckLed[i].OnChange = [this, k] { VrCheckLedChange(k); };
+    Vramp[i].surchangement = [this, k] { VrampChange(k); };
+    VrSwitch[i].surchangement = [this, k] { VrSwitchChange(k); };
+    VrCheckLed[i].surchangement = [this, k] { VrCheckLedChange(k); };
   }
-  VrCheckLed[13].OnChange = [this] { VrCheckLed13Change(); };
+  VrCheckLed[13].surchangement = [this] { VrCheckLed13Change(); };
   for (int k = 14; k <= 18; ++k) {
-    VrCheckLed[static_cast<std::size_t>(k)].OnChange = [this, k] { VrCheckLedFiltreChange(k); };
+    VrCheckLed[static_cast<std::size_t>(k)].surchangement = [this, k] { VrCheckLedFiltreChange(k); };
   }
-  VrCheckLed[19].OnChange = [this] { VrCheckLed19Change(); };
-  VrCheckLed[20].OnChange = [this] { VrCheckLed20Change(); };
-  VrCheckLed[21].OnChange = [this] { VrCheckLed21Change(); };
+  VrCheckLed[19].surchangement = [this] { VrCheckLed19Change(); };
+  VrCheckLed[20].surchangement = [this] { VrCheckLed20Change(); };
+  VrCheckLed[21].surchangement = [this] { VrCheckLed21Change(); };
   for (int k = 1; k <= 6; ++k) {
     const auto i = static_cast<std::size_t>(k);
-    VrPowerButton[i].OnClick = [this, k] { VrPowerButtonClick(k); };
-    VrPowerButton[i].OnKeyDown = [this, k](int touche) { entre(k, touche); };
+    VrPowerButton[i].surclic = [this, k] { VrPowerButtonClick(k); };
+    VrPowerButton[i].surtouche = [this, k](int touche) { entre(k, touche); };
   }
-  VrWheel1.OnChange = [this] { VrWheel1Change(); };
-  VrTrackBar1.OnChange = [this] { VrTrackBar1Change(); };
+  VrWheel1.surchangement = [this] { VrWheel1Change(); };
+  VrTrackBar1.surchangement = [this] { VrTrackBar1Change(); };
 }
 
 void Tfensynth::relie(fenetregraphe& graphe, fenetregraphe& spectres)
@@ -79,9 +79,9 @@ void Tfensynth::etaperedessin()
 
 void Tfensynth::VrSlidermoyChange()
 {
-  const int p = VrSlidermoy.Position();
+  const int p = VrSlidermoy.position();
   e_.P = p;
-  VrNummoy.setValue(p);
+  VrNummoy.affiche(p);
   if (estlettresignal(e_.typesignal)) {
     e_.valmoy = p / 100.0 * e_.ampmax;
   }
@@ -93,8 +93,8 @@ void Tfensynth::VrSlidermoyChange()
 void Tfensynth::VrampChange(int k)
 {
   const auto i = static_cast<std::size_t>(k);
-  const int p = Vramp[i].Position();
-  VrNumamp[i].setValue(p);
+  const int p = Vramp[i].position();
+  VrNumamp[i].affiche(p);
   e_.amp[i] = p;
   etaperedessin();
 }
@@ -102,21 +102,21 @@ void Tfensynth::VrampChange(int k)
 void Tfensynth::VrSwitchChange(int k)
 {
   const auto i = static_cast<std::size_t>(k);
-  VrNumph[i].setValue(phasecommutateur(VrSwitch[i].Offset()));
-  e_.phase[i] = VrNumph[i].Value();
+  VrNumph[i].affiche(phasecommutateur(VrSwitch[i].cran()));
+  e_.phase[i] = VrNumph[i].nombre();
   etaperedessin();
 }
 
 void Tfensynth::VrCheckLedChange(int k)
 {
   const auto i = static_cast<std::size_t>(k);
-  e_.voirharmo[i] = VrCheckLed[i].Checked();
+  e_.voirharmo[i] = VrCheckLed[i].allumee();
   etaperedessin();
 }
 
 void Tfensynth::VrCheckLed13Change()
 {
-  e_.voirsignal = VrCheckLed[13].Checked();
+  e_.voirsignal = VrCheckLed[13].allumee();
   etaperedessin();
 }
 
@@ -127,11 +127,11 @@ void Tfensynth::VrDemoButton1Click() { declenche(fermeture); }
 void Tfensynth::affichefrequence()
 {
   if (e_.frequence <= 1000) {
-    Label2.Caption = "Hz";
-    Label6.Caption = formate(e_.frequence);
+    Label2.texte = "Hz";
+    Label6.texte = formate(e_.frequence);
   } else {
-    Label2.Caption = "kHz";
-    Label6.Caption = formate(e_.frequence / 1000.0);
+    Label2.texte = "kHz";
+    Label6.texte = formate(e_.frequence / 1000.0);
   }
 }
 
@@ -140,14 +140,14 @@ void Tfensynth::affichefrequence()
 void Tfensynth::allumebouton(int k)
 {
   for (int i = 1; i <= 6; ++i) {
-    VrPowerButton[static_cast<std::size_t>(i)].setActive(i == k);
+    VrPowerButton[static_cast<std::size_t>(i)].allume(i == k);
   }
 }
 
 void Tfensynth::preregle()
 {
-  VrSlidermoy.setMaxValue(400);
-  VrSlidermoy.setMinValue(-400);
+  VrSlidermoy.fixemaximum(400);
+  VrSlidermoy.fixeminimum(-400);
   const auto p = presetde(e_.typesignal);
   if (!p) {
     return;
@@ -157,16 +157,16 @@ void Tfensynth::preregle()
   if (sansmoyenne) {
     e_.valmoy = 0;
   } else {
-    VrSlidermoy.setPosition(p->moyenne);
+    VrSlidermoy.positionne(p->moyenne);
   }
   for (std::size_t k = 1; k <= 12; ++k) {
-    Vramp[k].setPosition(p->amplitudes[k - 1]);
+    Vramp[k].positionne(p->amplitudes[k - 1]);
   }
   for (std::size_t k = 1; k <= 12; ++k) {
-    VrSwitch[k].setOffset(p->commutateurs[k - 1]);
+    VrSwitch[k].placecran(p->commutateurs[k - 1]);
   }
   if (sansmoyenne) {
-    VrSlidermoy.setPosition(arrondientier(e_.valmoy * 100));
+    VrSlidermoy.positionne(arrondientier(e_.valmoy * 100));
   }
 }
 
@@ -177,7 +177,7 @@ void Tfensynth::VrPowerButtonClick(int k)
   }
   allumebouton(k);
   e_.typesignal = presets[static_cast<std::size_t>(k - 1)].lettre;
-  VrCheckLed[13].Visible = k != 1;
+  VrCheckLed[13].visible = k != 1;
   preregle();
   e_.tmin = 0;
   e_.tmax = e_.nbperiodes / e_.frequence;
@@ -205,27 +205,27 @@ void Tfensynth::affichebande()
   }
   const double b = e_.bandepass;
   if (b > 0.999 && b < 999) {
-    Label13.Caption = "Hz";
-    VrNum3.setValue(arrondientier(b));
+    Label13.texte = "Hz";
+    VrNum3.affiche(arrondientier(b));
     return;
   }
   if (b > 999) {
-    Label13.Caption = "KHz";
-    VrNum3.setValue(arrondientier(b / 1000));
+    Label13.texte = "KHz";
+    VrNum3.affiche(arrondientier(b / 1000));
   }
   if (b < 0.999) {
-    Label13.Caption = "mHz";
-    VrNum3.setValue(arrondientier(b * 1000));
+    Label13.texte = "mHz";
+    VrNum3.affiche(arrondientier(b * 1000));
   }
 }
 
 void Tfensynth::VrWheel1Change()
 {
-  const int P = VrWheel1.Position();
+  const int P = VrWheel1.position();
   const int u = VrWheel1.lecture();
-  VrNum1.Visible = true;
-  Label11.Visible = true;
-  Label12.Visible = false;
+  VrNum1.visible = true;
+  Label11.visible = true;
+  Label12.visible = false;
   if (u < 10 && e_.angleroue > 90 && e_.decade < INT_MAX) {
     ++e_.decade;
   }
@@ -240,16 +240,16 @@ void Tfensynth::VrWheel1Change()
     e_.f0 = 0.001;
   }
   if (e_.f0 > 0.999 && e_.f0 < 999) {
-    Label11.Caption = " Hz";
-    e_.f0 = Round(e_.f0);
-    VrNum1.setValue(arrondientier(e_.f0));
+    Label11.texte = " Hz";
+    e_.f0 = arrondipair(e_.f0);
+    VrNum1.affiche(arrondientier(e_.f0));
   } else if (e_.f0 > 999) {
-    Label11.Caption = "KHz";
-    e_.f0 = Round(e_.f0 / 1000) * 1000;
-    VrNum1.setValue(arrondientier(e_.f0 / 1000));
+    Label11.texte = "KHz";
+    e_.f0 = arrondipair(e_.f0 / 1000) * 1000;
+    VrNum1.affiche(arrondientier(e_.f0 / 1000));
   } else if (e_.f0 < 0.999) {
-    Label11.Caption = "mHz";
-    VrNum1.setValue(arrondientier(e_.f0 * 1000));
+    Label11.texte = "mHz";
+    VrNum1.affiche(arrondientier(e_.f0 * 1000));
   }
   affichebande();
   e_.angleroue = u;
@@ -261,12 +261,12 @@ void Tfensynth::VrWheel1Change()
 void Tfensynth::entrefrqmanu()
 {
   const std::optional<std::string> texte =
-      s_.InputBox("Fréquence particulière", "Entrer une 1e6>frequence >0 ", formate(e_.f0));
+      s_.demandetexte("Fréquence particulière", "Entrer une 1e6>frequence >0 ", formate(e_.f0));
   if (!texte) {
     return; // cancelled: nothing changes
   }
   if (!f0tapevalide(*texte)) {
-    s_.ShowMessage("Mauvaise entrée");
+    s_.affichemessage("Mauvaise entrée");
     return;
   }
   prendsf0tape(valeur(*texte));
@@ -281,23 +281,23 @@ bool Tfensynth::f0tapevalide(const std::string& texte)
 void Tfensynth::prendsf0tape(double v)
 {
   e_.f0 = v > 999999 ? 999999 : v;
-  e_.f0 = Round(e_.f0);
-  Label11.Caption = "Hz";
-  VrNum1.Visible = false;
-  Label11.Visible = false;
-  Label12.Visible = true;
-  Label12.Caption = formate(e_.f0) + "Hz";
+  e_.f0 = arrondipair(e_.f0);
+  Label11.texte = "Hz";
+  VrNum1.visible = false;
+  Label11.visible = false;
+  Label12.visible = true;
+  Label12.texte = formate(e_.f0) + "Hz";
   affichebande();
   etaperedessin();
 }
 
 void Tfensynth::VrTrackBar1Change()
 {
-  e_.amort = VrTrackBar1.Position() / 200.0;
+  e_.amort = VrTrackBar1.position() / 200.0;
   if (e_.amort == 0) {
     e_.amort = 0.0001;
   }
-  VrDigitGroup1.setValue(e_.amort);
+  VrDigitGroup1.affiche(e_.amort);
   affichebande();
   if (estlettrefiltre(e_.typefiltre)) {
     etaperedessin();
@@ -307,18 +307,18 @@ void Tfensynth::VrTrackBar1Change()
 void Tfensynth::VrCheckLedFiltreChange(int k)
 {
   const auto i = static_cast<std::size_t>(k);
-  if (k < 14 || k > 18 || !VrCheckLed[i].Checked()) {
+  if (k < 14 || k > 18 || !VrCheckLed[i].allumee()) {
     return;
   }
   VrBitmapImage1 = k - 14;
-  GroupBox3.Visible = k == 17;
+  GroupBox3.visible = k == 17;
   e_.typefiltre = lettresfiltre[k - 13];
   etaperedessin();
 }
 
 void Tfensynth::VrCheckLed19Change()
 {
-  e_.voirsortie = VrCheckLed[19].Checked();
+  e_.voirsortie = VrCheckLed[19].allumee();
   etaperedessin();
 }
 
@@ -329,16 +329,16 @@ void Tfensynth::montrespectre(bool entree, bool coche)
     return;
   }
   if (!coche && !(entree ? e_.spectresortie : e_.spectreentree)) {
-    fenspectres_->Hide();
+    fenspectres_->cache();
     return;
   }
-  fenspectres_->Show();
+  fenspectres_->montre();
   redessinespectre(e_, *fenspectres_);
 }
 
-void Tfensynth::VrCheckLed20Change() { montrespectre(true, VrCheckLed[20].Checked()); }
+void Tfensynth::VrCheckLed20Change() { montrespectre(true, VrCheckLed[20].allumee()); }
 
-void Tfensynth::VrCheckLed21Change() { montrespectre(false, VrCheckLed[21].Checked()); }
+void Tfensynth::VrCheckLed21Change() { montrespectre(false, VrCheckLed[21].allumee()); }
 
 // Start-up.
 
@@ -359,9 +359,9 @@ void Tfensynth::depart()
   }
   e_.typesignal = 'S';
   preregle();
-  VrCheckLed[13].Visible = false;
+  VrCheckLed[13].visible = false;
   e_.nbperiodes = 1;
-  Label5.Caption = formate(e_.ampmax);
+  Label5.texte = formate(e_.ampmax);
   e_.largcopie = 567;
   e_.hautcopie = 416;
   e_.fondnoir = true;
@@ -373,12 +373,12 @@ void Tfensynth::depart()
   e_.decade = 1;
   e_.angleroue = 0;
   e_.f0 = 1;
-  VrNum1.setValue(1);
+  VrNum1.affiche(1);
   e_.amort = 0.707;
-  VrDigitGroup1.setValue(e_.amort);
-  VrTrackBar1.setPosition(arrondientier(e_.amort * 200));
+  VrDigitGroup1.affiche(e_.amort);
+  VrTrackBar1.positionne(arrondientier(e_.amort * 200));
   affichebande();
-  GroupBox3.Visible = false;
+  GroupBox3.visible = false;
   e_.typefiltre = 'S';
   e_.voirsortie = true;
   e_.spectreentree = false;

@@ -9,7 +9,7 @@ programme::programme(services& s, image& imagegraphe, image& imagespectre)
   fensynth.relie(fengraphe, fenspectres);
   fengraphe.relie(fenspectres);
   Form2.relie(fenspectres);
-  fensynth.montreparametres = [this] { Form2.Show(); };
+  fensynth.montreparametres = [this] { Form2.montre(); };
 }
 
 } // namespace harmonie

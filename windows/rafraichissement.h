@@ -8,7 +8,7 @@ namespace harmonie {
 // Drawing sizes from the graph windows' outer sizes, for every caller alike.
 // Time graph: outer width - 30 by outer height - 110.
 dimensions tailletemps(const fenetregraphe& fengraphe);
-// Segments of each time-graph curve: Round((outer width - 20) / 2), halves to even.
+// Segments of each time-graph curve: arrondipair((outer width - 20) / 2), halves to even.
 int demilargeurde(const fenetregraphe& fengraphe);
 // Spectrum: outer width - 50 by outer height - 100.
 dimensions taillespectre(const fenetregraphe& fenspectres);

@@ -19,11 +19,11 @@ public:
   virtual ~services() = default;
 
   // Information box with an OK button.
-  virtual void ShowMessage(const std::string& texte) = 0;
+  virtual void affichemessage(const std::string& texte) = 0;
   // Error box with one OK button.
-  virtual void MessageErreur(const std::string& texte) = 0;
+  virtual void afficheerreur(const std::string& texte) = 0;
   // Input box opened on a default text: the edited text, or nothing when cancelled.
-  virtual std::optional<std::string> InputBox(const std::string& titre, const std::string& invite,
+  virtual std::optional<std::string> demandetexte(const std::string& titre, const std::string& invite,
                                               const std::string& defaut) = 0;
   // Colour and font pickers opened on the current value: the choice, or nothing when cancelled.
   virtual std::optional<couleur> choisitcouleur(couleur courante) = 0;

@@ -2,14 +2,14 @@
 
 using namespace harmonie;
 
-void enregistreur::MoveTo(int x, int y)
+void enregistreur::deplace(int x, int y)
 {
   coordonnees.insert(coordonnees.end(), {x, y});
   x_ = x;
   y_ = y;
 }
 
-void enregistreur::LineTo(int x, int y)
+void enregistreur::trace(int x, int y)
 {
   coordonnees.insert(coordonnees.end(), {x, y});
   traits.push_back({x_, y_, x, y, crayon_, style_, epaisseur_});
@@ -17,13 +17,13 @@ void enregistreur::LineTo(int x, int y)
   y_ = y;
 }
 
-void enregistreur::TextOut(int x, int y, const std::string& texte)
+void enregistreur::ecrit(int x, int y, const std::string& texte)
 {
   coordonnees.insert(coordonnees.end(), {x, y});
   textes.push_back({x, y, texte, brosse_, police_, taille_, couleurtexte_});
 }
 
-int enregistreur::TextWidth(const std::string& texte)
+int enregistreur::largeurtexte(const std::string& texte)
 {
   int l = 0;
   for (const char c : texte) {
@@ -33,7 +33,7 @@ int enregistreur::TextWidth(const std::string& texte)
   return l;
 }
 
-void enregistreur::FillRect(int x1, int y1, int x2, int y2)
+void enregistreur::remplit(int x1, int y1, int x2, int y2)
 {
   coordonnees.insert(coordonnees.end(), {x1, y1, x2, y2});
   remplissages.push_back({x1, y1, x2, y2, brosse_});

@@ -37,21 +37,21 @@ public:
   explicit enregistreur(int largeur = 0, int hauteur = 0) : W(largeur), H(hauteur) {}
 
   static constexpr int largeurcaractere = 6;
-  static constexpr int hauteurtexte = 13;
+  static constexpr int hauteurtextefixe = 13;
 
-  void PenColor(couleur c) override { crayon_ = c; }
-  void PenStyle(stylecrayon s) override { style_ = s; }
-  void PenWidth(int w) override { epaisseur_ = w; }
-  void BrushColor(couleur c) override { brosse_ = c; }
-  void FontName(const std::string& nom) override { police_ = nom; }
-  void FontSize(int points) override { taille_ = points; }
-  void FontColor(couleur c) override { couleurtexte_ = c; }
-  void MoveTo(int x, int y) override;
-  void LineTo(int x, int y) override;
-  void TextOut(int x, int y, const std::string& texte) override;
-  int TextWidth(const std::string& texte) override;
-  int TextHeight(const std::string&) override { return hauteurligne; }
-  void FillRect(int x1, int y1, int x2, int y2) override;
+  void couleurcrayon(couleur c) override { crayon_ = c; }
+  void traitcrayon(stylecrayon s) override { style_ = s; }
+  void epaisseurcrayon(int w) override { epaisseur_ = w; }
+  void couleurbrosse(couleur c) override { brosse_ = c; }
+  void nompolice(const std::string& nom) override { police_ = nom; }
+  void taillepolice(int points) override { taille_ = points; }
+  void couleurpolice(couleur c) override { couleurtexte_ = c; }
+  void deplace(int x, int y) override;
+  void trace(int x, int y) override;
+  void ecrit(int x, int y, const std::string& texte) override;
+  int largeurtexte(const std::string& texte) override;
+  int hauteurtexte(const std::string&) override { return hauteurligne; }
+  void remplit(int x1, int y1, int x2, int y2) override;
 
   // Texts in drawing order, and the first text equal to t (nullptr when none).
   std::vector<std::string> chaines() const;
@@ -62,7 +62,7 @@ public:
   int W, H;
   // Text metrics: a character is largeurcaractere wide unless listed here.
   std::map<char, int> largeurs;
-  int hauteurligne = hauteurtexte;
+  int hauteurligne = hauteurtextefixe;
   std::vector<trait> traits;
   std::vector<textetrace> textes;
   std::vector<remplissage> remplissages;
@@ -71,7 +71,7 @@ public:
 private:
   int x_ = 0, y_ = 0;
   couleur crayon_ = crayoninitial;
-  stylecrayon style_ = stylecrayon::psSolid;
+  stylecrayon style_ = stylecrayon::plein;
   int epaisseur_ = 1;
   couleur brosse_ = brosseinitiale;
   std::string police_ = policenominitial;

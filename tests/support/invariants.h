@@ -33,9 +33,9 @@ inline std::string verifieinvariants(const banc& b)
   if (!fini(e.ampmax) || !(e.ampmax > 0)) {
     return "ampmax " + std::to_string(e.ampmax);
   }
-  if (e.P != b.synth.VrSlidermoy.Position()) {
+  if (e.P != b.synth.VrSlidermoy.position()) {
     return "P " + std::to_string(e.P) + " for the mean slider at " +
-           std::to_string(b.synth.VrSlidermoy.Position());
+           std::to_string(b.synth.VrSlidermoy.position());
   }
   const double attendu = e.P / 100.0 * e.ampmax;
   if (!fini(e.valmoy) || std::fabs(e.valmoy - attendu) > 1e-9 * std::max(1.0, std::fabs(attendu))) {

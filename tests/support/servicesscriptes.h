@@ -22,9 +22,9 @@ public:
     std::shared_ptr<enregistreur> contenu; // what was drawn
   };
 
-  void ShowMessage(const std::string& texte) override { messages.push_back(texte); }
-  void MessageErreur(const std::string& texte) override { erreurs.push_back(texte); }
-  std::optional<std::string> InputBox(const std::string& titre, const std::string& invite,
+  void affichemessage(const std::string& texte) override { messages.push_back(texte); }
+  void afficheerreur(const std::string& texte) override { erreurs.push_back(texte); }
+  std::optional<std::string> demandetexte(const std::string& titre, const std::string& invite,
                                       const std::string& defaut) override
   {
     questions.push_back({titre, invite, defaut});

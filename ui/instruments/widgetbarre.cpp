@@ -14,18 +14,18 @@ widgetbarre::widgetbarre(barre& modele, QWidget* parent) : instrument(parent), m
 
 int widgetbarre::rangee(int position) const
 {
-  return bas() - static_cast<int>(std::lround(double(position) / barre::MaxValue * (bas() - haut())));
+  return bas() - static_cast<int>(std::lround(double(position) / barre::maximum * (bas() - haut())));
 }
 
 int widgetbarre::positionde(int y) const
 {
   const double f = double(bas() - y) / std::max(1, bas() - haut());
-  return static_cast<int>(std::lround(std::clamp(f, 0.0, 1.0) * barre::MaxValue));
+  return static_cast<int>(std::lround(std::clamp(f, 0.0, 1.0) * barre::maximum));
 }
 
 void widgetbarre::place(int position)
 {
-  change([this] { return m_.Position(); }, [&] { m_.setPosition(position); });
+  change([this] { return m_.position(); }, [&] { m_.positionne(position); });
 }
 
 void widgetbarre::paintEvent(QPaintEvent*)
@@ -33,7 +33,7 @@ void widgetbarre::paintEvent(QPaintEvent*)
   QPainter p(this);
   // Ticks every 2 units, on the right.
   p.setPen(QColor(90, 90, 90));
-  for (int v = 0; v <= barre::MaxValue; v += 2) {
+  for (int v = 0; v <= barre::maximum; v += 2) {
     const int y = rangee(v);
     p.drawLine(width() - 12, y, width() - 6, y);
   }
@@ -42,7 +42,7 @@ void widgetbarre::paintEvent(QPaintEvent*)
   p.setBrush(QColor(250, 250, 250));
   p.drawRect(x - 2, haut() - 2, 4, bas() - haut() + 4);
   p.setRenderHint(QPainter::Antialiasing);
-  const int y = rangee(m_.Position());
+  const int y = rangee(m_.position());
   QPolygonF pointeur;
   pointeur << QPointF(x - 9, y - 5) << QPointF(x + 5, y - 5) << QPointF(x + 11, y + 0.5)
            << QPointF(x + 5, y + 6) << QPointF(x - 9, y + 6);
@@ -71,32 +71,32 @@ void widgetbarre::wheelEvent(QWheelEvent* e)
 {
   const int crans = e->angleDelta().y() / 120;
   if (crans != 0) {
-    change([this] { return m_.Position(); }, [&] { m_.roule(crans); });
+    change([this] { return m_.position(); }, [&] { m_.roule(crans); });
   }
   e->accept();
 }
 
 void widgetbarre::keyPressEvent(QKeyEvent* e)
 {
-  auto lire = [this] { return m_.Position(); };
+  auto lire = [this] { return m_.position(); };
   switch (e->key()) {
   case Qt::Key_Up:
-    change(lire, [this] { m_.Up(); });
+    change(lire, [this] { m_.monte(); });
     break;
   case Qt::Key_Down:
-    change(lire, [this] { m_.Down(); });
+    change(lire, [this] { m_.descend(); });
     break;
   case Qt::Key_PageUp:
-    change(lire, [this] { m_.PageUp(); });
+    change(lire, [this] { m_.montepage(); });
     break;
   case Qt::Key_PageDown:
-    change(lire, [this] { m_.PageDown(); });
+    change(lire, [this] { m_.descendpage(); });
     break;
   case Qt::Key_Home:
-    change(lire, [this] { m_.Home(); });
+    change(lire, [this] { m_.aumin(); });
     break;
   case Qt::Key_End:
-    change(lire, [this] { m_.End(); });
+    change(lire, [this] { m_.aumax(); });
     break;
   default:
     instrument::keyPressEvent(e);

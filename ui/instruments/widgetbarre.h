@@ -9,7 +9,7 @@ namespace harmonie {
 class widgetbarre : public instrument {
 public:
   // What the widget shows of its model: it is painted anew when this changes.
-  QString apparence() const { return QString::number(m_.Position()); }
+  QString apparence() const { return QString::number(m_.position()); }
   widgetbarre(barre& modele, QWidget* parent);
 
 protected:

@@ -31,7 +31,7 @@ int widgetcommutateur::offsetde(int y) const
 
 void widgetcommutateur::place(int offset)
 {
-  change([this] { return m_.Offset(); }, [&] { m_.setOffset(offset); });
+  change([this] { return m_.cran(); }, [&] { m_.placecran(offset); });
 }
 
 void widgetcommutateur::paintEvent(QPaintEvent*)
@@ -45,14 +45,14 @@ void widgetcommutateur::paintEvent(QPaintEvent*)
   p.drawRoundedRect(QRectF(x - 4, centrecran(3) - 4, 8, centrecran(0) - centrecran(3) + 8), 3, 3);
   // Detent marks: lit for the current position.
   for (int o = 0; o <= 3; ++o) {
-    const bool actif = o == m_.Offset();
+    const bool actif = o == m_.cran();
     p.setPen(Qt::NoPen);
     p.setBrush(actif ? QColor(255, 200, 40) : QColor(110, 110, 110));
     p.drawEllipse(QPointF(3.5, centrecran(o) + 0.5), 2, 2);
     p.drawEllipse(QPointF(width() - 3.5, centrecran(o) + 0.5), 2, 2);
   }
   // Lever knob.
-  const QRectF bouton(x - 7, centrecran(m_.Offset()) - 5, 14, 10);
+  const QRectF bouton(x - 7, centrecran(m_.cran()) - 5, 14, 10);
   QLinearGradient degrade(bouton.topLeft(), bouton.bottomLeft());
   degrade.setColorAt(0, survole() ? QColor(255, 255, 255) : QColor(235, 235, 235));
   degrade.setColorAt(1, survole() ? QColor(185, 195, 215) : QColor(150, 150, 150));
@@ -82,11 +82,11 @@ void widgetcommutateur::keyPressEvent(QKeyEvent* e)
   switch (e->key()) {
   case Qt::Key_Up:
   case Qt::Key_Right:
-    change([this] { return m_.Offset(); }, [this] { m_.Up(); });
+    change([this] { return m_.cran(); }, [this] { m_.monte(); });
     break;
   case Qt::Key_Down:
   case Qt::Key_Left:
-    change([this] { return m_.Offset(); }, [this] { m_.Down(); });
+    change([this] { return m_.cran(); }, [this] { m_.descend(); });
     break;
   default:
     instrument::keyPressEvent(e);

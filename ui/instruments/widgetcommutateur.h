@@ -9,7 +9,7 @@ namespace harmonie {
 class widgetcommutateur : public instrument {
 public:
   // What the widget shows of its model: it is painted anew when this changes.
-  QString apparence() const { return QString::number(m_.Offset()); }
+  QString apparence() const { return QString::number(m_.cran()); }
   widgetcommutateur(commutateur& modele, QWidget* parent);
 
 protected:

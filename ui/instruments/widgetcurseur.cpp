@@ -24,14 +24,14 @@ QRect widgetcurseur::rainure() const
 int widgetcurseur::rangee(int position) const
 {
   const QRect r = rainure();
-  const int etendue = std::max(1, m_.MaxValue() - m_.MinValue());
-  const double f = double(position - m_.MinValue()) / etendue;
+  const int etendue = std::max(1, m_.maximum() - m_.minimum());
+  const double f = double(position - m_.minimum()) / etendue;
   return r.bottom() - static_cast<int>(std::lround(f * (r.height() - 1)));
 }
 
 QRect widgetcurseur::curseurrect() const
 {
-  const int y = rangee(m_.Position());
+  const int y = rangee(m_.position());
   return QRect(2, y - hauteurcurseur / 2, width() - 4, hauteurcurseur);
 }
 
@@ -39,13 +39,13 @@ int widgetcurseur::positionde(int y) const
 {
   const QRect r = rainure();
   const double f = double(r.bottom() - y) / std::max(1, r.height() - 1);
-  return m_.MinValue() +
-         static_cast<int>(std::lround(std::clamp(f, 0.0, 1.0) * (m_.MaxValue() - m_.MinValue())));
+  return m_.minimum() +
+         static_cast<int>(std::lround(std::clamp(f, 0.0, 1.0) * (m_.maximum() - m_.minimum())));
 }
 
 void widgetcurseur::place(int position)
 {
-  change([this] { return m_.Position(); }, [&] { m_.setPosition(position); });
+  change([this] { return m_.position(); }, [&] { m_.positionne(position); });
 }
 
 void widgetcurseur::paintEvent(QPaintEvent*)
@@ -88,14 +88,14 @@ void widgetcurseur::mousePressEvent(QMouseEvent* e)
   if (c.contains(e->position().toPoint())) {
     // Grabbed: the thumb follows the pointer's moves from here, and stays put until it moves
     // (a row may stand for several positions when the range is longer than the track).
-    decalage_ = rangee(m_.Position()) - y;
+    decalage_ = rangee(m_.position()) - y;
     prise_ = y;
-    positionprise_ = m_.Position();
+    positionprise_ = m_.position();
   } else {
     decalage_ = 0;
     place(positionde(y));
     prise_ = y;
-    positionprise_ = m_.Position();
+    positionprise_ = m_.position();
   }
   glisse_ = true;
   update();
@@ -119,26 +119,26 @@ void widgetcurseur::wheelEvent(QWheelEvent* e)
 {
   const int crans = e->angleDelta().y() / 120;
   if (crans != 0) {
-    change([this] { return m_.Position(); }, [&] { m_.roule(crans); });
+    change([this] { return m_.position(); }, [&] { m_.roule(crans); });
   }
   e->accept();
 }
 
 void widgetcurseur::keyPressEvent(QKeyEvent* e)
 {
-  auto lire = [this] { return m_.Position(); };
+  auto lire = [this] { return m_.position(); };
   switch (e->key()) {
   case Qt::Key_Up:
-    change(lire, [this] { m_.Up(); });
+    change(lire, [this] { m_.monte(); });
     break;
   case Qt::Key_Down:
-    change(lire, [this] { m_.Down(); });
+    change(lire, [this] { m_.descend(); });
     break;
   case Qt::Key_Home:
-    change(lire, [this] { m_.Home(); });
+    change(lire, [this] { m_.aumin(); });
     break;
   case Qt::Key_End:
-    change(lire, [this] { m_.End(); });
+    change(lire, [this] { m_.aumax(); });
     break;
   default:
     instrument::keyPressEvent(e);

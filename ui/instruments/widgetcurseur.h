@@ -9,7 +9,7 @@ namespace harmonie {
 class widgetcurseur : public instrument {
 public:
   // What the widget shows of its model: it is painted anew when this changes.
-  QString apparence() const { return QStringLiteral("%1 %2 %3").arg(m_.Position()).arg(m_.MinValue()).arg(m_.MaxValue()); }
+  QString apparence() const { return QStringLiteral("%1 %2 %3").arg(m_.position()).arg(m_.minimum()).arg(m_.maximum()); }
   widgetcurseur(curseur& modele, QWidget* parent);
 
 protected:

@@ -42,9 +42,9 @@ void widgetlampe::paintEvent(QPaintEvent*)
   p.drawRoundedRect(face, 3, 3);
   // The lamp.
   const QRectF lampe = lampede(*this);
-  const QColor c = m_.Active() ? QColor(255, 190, 30) : QColor(110, 90, 50);
+  const QColor c = m_.allumee() ? QColor(255, 190, 30) : QColor(110, 90, 50);
   QRadialGradient lumiere(lampe.center() - QPointF(2, 2), 7);
-  lumiere.setColorAt(0, m_.Active() ? QColor(255, 250, 200) : c.lighter(120));
+  lumiere.setColorAt(0, m_.allumee() ? QColor(255, 250, 200) : c.lighter(120));
   lumiere.setColorAt(1, c);
   p.setPen(QColor(60, 60, 60));
   p.setBrush(lumiere);
@@ -69,7 +69,7 @@ void widgetlampe::mouseReleaseEvent(QMouseEvent* e)
   if (e->button() == Qt::LeftButton && enfonce_) {
     enfonce_ = false;
     if (rect().contains(e->position().toPoint())) {
-      m_.Click();
+      m_.clic();
       agi();
     }
     update();
@@ -81,11 +81,11 @@ void widgetlampe::keyPressEvent(QKeyEvent* e)
   switch (e->key()) {
   case Qt::Key_Return:
   case Qt::Key_Enter:
-    m_.KeyDown(boutonlampe::toucheentree);
+    m_.touche(boutonlampe::toucheentree);
     agi();
     break;
   case Qt::Key_Space:
-    m_.KeyDown(boutonlampe::toucheespace);
+    m_.touche(boutonlampe::toucheespace);
     agi();
     break;
   default:

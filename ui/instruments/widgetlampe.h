@@ -12,7 +12,7 @@ namespace harmonie {
 class widgetlampe : public instrument {
 public:
   // What the widget shows of its model: it is painted anew when this changes.
-  QString apparence() const { return m_.Active() ? QStringLiteral("1") : QStringLiteral("0"); }
+  QString apparence() const { return m_.allumee() ? QStringLiteral("1") : QStringLiteral("0"); }
   widgetlampe(boutonlampe& modele, const QString& legende, QWidget* parent);
 
   // The caption as drawn (without its trailing blanks) and where, right of the lamp.

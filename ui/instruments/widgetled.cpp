@@ -27,7 +27,7 @@ QRectF widgetled::zonelegende() const
 
 void widgetled::bascule()
 {
-  change([this] { return m_.Checked(); }, [this] { m_.Click(); });
+  change([this] { return m_.allumee(); }, [this] { m_.clic(); });
 }
 
 void widgetled::paintEvent(QPaintEvent*)
@@ -36,9 +36,9 @@ void widgetled::paintEvent(QPaintEvent*)
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF lampe = lampede(*this);
   const double d = lampe.width();
-  const QColor c = m_.Checked() ? allumee_ : allumee_.darker(380);
+  const QColor c = m_.allumee() ? allumee_ : allumee_.darker(380);
   QRadialGradient lumiere(lampe.center() - QPointF(d / 5.0, d / 5.0), d * 0.7);
-  lumiere.setColorAt(0, m_.Checked() ? c.lighter(170) : c.lighter(130));
+  lumiere.setColorAt(0, m_.allumee() ? c.lighter(170) : c.lighter(130));
   lumiere.setColorAt(1, c);
   p.setPen(QPen(survole() ? QColor(0, 0, 0) : QColor(70, 70, 70), survole() ? 1.6 : 1));
   p.setBrush(lumiere);

@@ -11,7 +11,7 @@ namespace harmonie {
 class widgetled : public instrument {
 public:
   // What the widget shows of its model: it is painted anew when this changes.
-  QString apparence() const { return m_.Checked() ? QStringLiteral("1") : QStringLiteral("0"); }
+  QString apparence() const { return m_.allumee() ? QStringLiteral("1") : QStringLiteral("0"); }
   widgetled(led& modele, const QString& legende, QWidget* parent, QColor allumee = QColor(40, 230, 60));
 
   const QString& legende() const { return legende_; }

@@ -14,7 +14,7 @@ widgetmolette::widgetmolette(molette& modele, QWidget* parent) : instrument(pare
 
 void widgetmolette::place(int position)
 {
-  change([this] { return m_.Position(); }, [&] { m_.setPosition(position); });
+  change([this] { return m_.position(); }, [&] { m_.positionne(position); });
 }
 
 void widgetmolette::suit(QPointF point)
@@ -49,7 +49,7 @@ void widgetmolette::paintEvent(QPaintEvent*)
   p.setBrush(corps);
   p.drawEllipse(c, rayon, rayon);
   // Pointer.
-  const double a = molette::tourde(m_.Position()) * 2 * std::numbers::pi;
+  const double a = molette::tourde(m_.position()) * 2 * std::numbers::pi;
   p.setPen(QPen(QColor(255, 210, 60), 3, Qt::SolidLine, Qt::RoundCap));
   p.drawLine(QPointF(c.x() + std::sin(a) * rayon * 0.3, c.y() - std::cos(a) * rayon * 0.3),
              QPointF(c.x() + std::sin(a) * (rayon - 4), c.y() - std::cos(a) * (rayon - 4)));
@@ -84,7 +84,7 @@ void widgetmolette::wheelEvent(QWheelEvent* e)
 {
   const int crans = e->angleDelta().y() / 120;
   if (crans != 0) {
-    change([this] { return m_.Position(); }, [&] { m_.tourne(crans); });
+    change([this] { return m_.position(); }, [&] { m_.tourne(crans); });
   }
   e->accept();
 }
@@ -94,11 +94,11 @@ void widgetmolette::keyPressEvent(QKeyEvent* e)
   switch (e->key()) {
   case Qt::Key_Up:
   case Qt::Key_Right:
-    change([this] { return m_.Position(); }, [this] { m_.tourne(1); });
+    change([this] { return m_.position(); }, [this] { m_.tourne(1); });
     break;
   case Qt::Key_Down:
   case Qt::Key_Left:
-    change([this] { return m_.Position(); }, [this] { m_.tourne(-1); });
+    change([this] { return m_.position(); }, [this] { m_.tourne(-1); });
     break;
   default:
     instrument::keyPressEvent(e);

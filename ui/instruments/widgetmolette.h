@@ -10,7 +10,7 @@ namespace harmonie {
 class widgetmolette : public instrument {
 public:
   // What the widget shows of its model: it is painted anew when this changes.
-  QString apparence() const { return QString::number(m_.Position()); }
+  QString apparence() const { return QString::number(m_.position()); }
   widgetmolette(molette& modele, QWidget* parent);
 
 protected:
