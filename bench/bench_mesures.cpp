@@ -17,7 +17,7 @@ namespace {
 etatsynth etatdepart()
 {
   etatsynth e;
-  e.typefiltre = 'S';
+  e.filtre = typefiltre::sans;
   return e;
 }
 

@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "bench/etatexigeant.h"
-#include "windows/rafraichissement.h"
+#include "windows/fenetregraphe.h"
 #include "drawings/bode.h"
 #include "ui/applicationqt.h"
 #include "ui/imageqt.h"
@@ -26,7 +26,7 @@ namespace {
 class fenetre : public fenetregraphe {
 public:
   fenetre(int l, int h) : fenetregraphe(l, h, true) {}
-  image& Image1() override { return img_; }
+  image& imagefenetre() override { return img_; }
 
 private:
   imageqt img_;
@@ -81,7 +81,7 @@ void BM_bode(benchmark::State& etat)
   const int W = static_cast<int>(etat.range(0));
   const int H = static_cast<int>(etat.range(1));
   for (auto _ : etat) {
-    tracebode(e, img, W, H);
+    dessinefenetre(tracebode, e, img, W, H);
   }
 }
 
@@ -151,8 +151,8 @@ struct toutouvert {
   toutouvert(int largeur, int hauteur, bool peint) : peint_(peint)
   {
     a.montre();
-    a.logique.fensynth.VrCheckLed[20].clic();
-    a.logique.fensynth.VrCheckLed[21].clic();
+    a.logique.synthese.lampespectreentree.clic();
+    a.logique.synthese.lampespectresortie.clic();
     a.montremesures();
     a.montrebode();
     a.actualisetout();
@@ -167,7 +167,7 @@ struct toutouvert {
   // One click on a preset button, as the window reports it.
   void prereglage(int k)
   {
-    a.logique.fensynth.VrPowerButton[static_cast<std::size_t>(k)].clic();
+    a.logique.synthese.VrPowerButton[static_cast<std::size_t>(k)].clic();
     fin();
   }
   // What the windows do after every action.
@@ -201,7 +201,7 @@ void BM_prereglage(benchmark::State& etat)
 void BM_balayage(benchmark::State& etat)
 {
   toutouvert t(static_cast<int>(etat.range(0)), static_cast<int>(etat.range(1)), etat.range(2) != 0);
-  curseur& c = t.a.logique.fensynth.Vramp[1];
+  curseur& c = t.a.logique.synthese.rangs[1].amplitude;
   for (auto _ : etat) {
     for (int i = 0; i < 100; ++i) {
       c.positionne(c.position() == 100 ? 0 : c.position() + 1);

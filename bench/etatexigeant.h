@@ -8,8 +8,8 @@ using namespace harmonie;
 inline etatsynth etatexigeant()
 {
   etatsynth e;
-  e.typesignal = 'C';
-  e.typefiltre = 'B';
+  e.forme = formesignal::carre;
+  e.filtre = typefiltre::passebas;
   e.f0 = 350;
   e.amort = 0.3;
   e.voirsortie = true;
@@ -19,7 +19,7 @@ inline etatsynth etatexigeant()
     e.phase[n] = n % 2 ? 0 : 90;
   }
   e.voirharmo[1] = e.voirharmo[3] = e.voirharmo[5] = true;
-  e.P = 25;
+  e.moyenne = 25;
   e.valmoy = 0.25;
   return e;
 }

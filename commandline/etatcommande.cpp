@@ -11,8 +11,9 @@ namespace harmonie {
 
 namespace {
 
-constexpr const char* lettrespreset = "SCTMBR";
-constexpr int phases[4] = {-90, 0, 90, 180};
+// The letters of the presets and of the filters, in the order of their modes.
+constexpr const char* lettresformes = "SCTMBR";
+constexpr const char* lettresfiltres = "SBHPC";
 
 // A number written with a point or a comma, and nothing else.
 std::optional<double> nombre(const std::string& t)
@@ -59,17 +60,13 @@ std::optional<harmoniquedemandee> lisharmonique(const std::string& texte)
   const std::size_t arobase = texte.find('@', egal);
   const auto n = entier(texte.substr(0, egal));
   const auto a = nombre(texte.substr(egal + 1, arobase == std::string::npos ? std::string::npos : arobase - egal - 1));
-  if (!n || *n < 1 || *n > 12 || !a || *a < 0 || *a > 100) {
+  if (!n || *n < 1 || *n > nbrangs || !a || *a < 0 || *a > 100) {
     return std::nullopt;
   }
   harmoniquedemandee h{static_cast<int>(*n), arrondientier(*a), std::nullopt};
   if (arobase != std::string::npos) {
     const auto p = entier(texte.substr(arobase + 1));
-    for (int k = 0; k < 4 && p; ++k) {
-      if (*p == phases[k]) {
-        h.position = k;
-      }
-    }
+    h.position = p ? positionde(*p) : std::nullopt;
     if (!h.position) {
       return std::nullopt;
     }
@@ -85,8 +82,8 @@ std::optional<dimensions> listaille(const std::string& texte)
   }
   const auto L = entier(texte.substr(0, x));
   const auto H = entier(texte.substr(x + 1));
-  if (!L || !H || *L > 100000 || *H > 100000 || !TForm2::taillecopievalide(static_cast<int>(*L)) ||
-      !TForm2::taillecopievalide(static_cast<int>(*H))) {
+  if (!L || !H || *L > 100000 || *H > 100000 || !dialogueparametres::taillecopievalide(static_cast<int>(*L)) ||
+      !dialogueparametres::taillecopievalide(static_cast<int>(*H))) {
     return std::nullopt;
   }
   return dimensions{static_cast<int>(*L), static_cast<int>(*H)};
@@ -94,7 +91,7 @@ std::optional<dimensions> listaille(const std::string& texte)
 
 std::optional<std::string> verifieoptions(const programme& p, const optionsetat& o)
 {
-  if (o.preset && !position(lettrespreset, *o.preset)) {
+  if (o.preset && !position(lettresformes, *o.preset)) {
     return refus("preset", *o.preset,
                  "une lettre parmi S (synthèse libre), C (carré), T (triangle), M (monoalternance), "
                  "B (bialternance), R (redressement triphasé)");
@@ -106,7 +103,7 @@ std::optional<std::string> verifieoptions(const programme& p, const optionsetat&
                    "et la phase PHASE parmi -90, 0, 90, 180 (°)");
     }
   }
-  const curseur& moy = p.fensynth.VrSlidermoy;
+  const curseur& moy = p.synthese.curseurmoyenne;
   if (o.moyenne) {
     const auto v = nombre(*o.moyenne);
     if (!v || *v < moy.minimum() || *v > moy.maximum()) {
@@ -115,28 +112,28 @@ std::optional<std::string> verifieoptions(const programme& p, const optionsetat&
   }
   if (o.frequence) {
     const auto v = entier(*o.frequence);
-    if (!v || !TForm2::frequencevalide(*v)) {
+    if (!v || !dialogueparametres::frequencevalide(*v)) {
       return refus("frequence", *o.frequence, "un nombre entier de 1 à 999999 (Hz)");
     }
   }
   if (o.val100) {
     const auto v = nombre(*o.val100);
-    if (!v || !TForm2::valeur100valide(*v)) {
+    if (!v || !dialogueparametres::valeur100valide(*v)) {
       return refus("val100", *o.val100, "un nombre supérieur à 0 et au plus 1E300");
     }
   }
   if (o.periodes) {
     const auto v = nombre(*o.periodes);
-    if (!v || !TForm2::periodesvalides(*v)) {
+    if (!v || !dialogueparametres::periodesvalides(*v)) {
       return refus("periodes", *o.periodes, "un nombre supérieur à 0 et inférieur à 10");
     }
   }
-  if (o.filtre && !position(Tfensynth::lettresfiltre + 1, *o.filtre)) {
+  if (o.filtre && !position(lettresfiltres, *o.filtre)) {
     return refus("filtre", *o.filtre,
                  "une lettre parmi S (sans filtre), B (passe-bas), H (passe-haut), P (passe-bande), "
                  "C (coupe-bande)");
   }
-  if (o.f0 && !Tfensynth::f0tapevalide(*o.f0)) {
+  if (o.f0 && !fenetresynthese::f0tapevalide(*o.f0)) {
     return refus("f0", *o.f0, "un nombre supérieur à 0,5 et au plus 1000000 (Hz)");
   }
   if (o.m) {
@@ -153,46 +150,46 @@ std::optional<std::string> verifieoptions(const programme& p, const optionsetat&
 
 void appliqueoptions(programme& p, const optionsetat& o)
 {
-  Tfensynth& s = p.fensynth;
+  fenetresynthese& s = p.synthese;
   if (o.preset) {
-    s.VrPowerButtonClick(*position(lettrespreset, *o.preset) + 1);
+    s.boutonforme(static_cast<formesignal>(*position(lettresformes, *o.preset))).clic();
   }
   if (o.frequence || o.val100 || o.periodes) {
-    TForm2& d = p.Form2;
-    d.initparamsignal();
+    dialogueparametres& d = p.parametres;
+    d.charge();
     if (o.frequence) {
-      d.VrNumEdit1.ecrit(*o.frequence);
+      d.champfrequence.ecrit(*o.frequence);
     }
     if (o.val100) {
-      d.VrStrEdit1.texte = *o.val100;
+      d.champvaleur100.texte = *o.val100;
     }
     if (o.periodes) {
-      d.VrStrEdit2.texte = *o.periodes;
+      d.champperiodes.texte = *o.periodes;
     }
-    d.OKbuttClick();
+    d.valide();
   }
   for (const std::string& texte : o.harmoniques) {
     const harmoniquedemandee h = *lisharmonique(texte);
-    const auto k = static_cast<std::size_t>(h.rang);
-    s.Vramp[k].positionne(h.amplitude);
+    colonnerang& c = s.rangs[rg(h.rang)];
+    c.amplitude.positionne(h.amplitude);
     if (h.position) {
-      s.VrSwitch[k].placecran(*h.position);
+      c.phase.placecran(indice(*h.position));
     }
   }
   if (o.moyenne) {
-    s.VrSlidermoy.positionne(arrondientier(*nombre(*o.moyenne)));
+    s.curseurmoyenne.positionne(arrondientier(*nombre(*o.moyenne)));
   }
   if (o.filtre) {
-    s.VrCheckLed[static_cast<std::size_t>(14 + *position(Tfensynth::lettresfiltre + 1, *o.filtre))].clic();
+    s.lampefiltre(static_cast<typefiltre>(*position(lettresfiltres, *o.filtre))).clic();
   }
   if (o.f0) {
     s.prendsf0tape(valeur(*o.f0));
   }
   if (o.m) {
-    s.VrTrackBar1.positionne(arrondientier(*nombre(*o.m) * 200));
+    s.barreamortissement.positionne(arrondientier(*nombre(*o.m) * 200));
   }
   if (o.taille) {
-    p.Form2.prendstaillecopie(*listaille(*o.taille));
+    p.parametres.prendstaillecopie(*listaille(*o.taille));
   }
 }
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "windows/rafraichissement.h"
 #include "windows/programme.h"
 
 namespace harmonie {
@@ -27,7 +26,7 @@ struct optionsetat {
 struct harmoniquedemandee {
   int rang; // 1..12
   int amplitude; // slider position, 0..100
-  std::optional<int> position; // phase switch position 0..3 (-90, 0, 90, 180)
+  std::optional<positionphase> position;
 };
 
 // "N=AMP[@PHASE]" with N 1..12, AMP 0..100 (rounded to the whole percent), PHASE -90, 0, 90, 180.

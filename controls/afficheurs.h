@@ -1,15 +1,13 @@
 #pragma once
-// Displays and simple parts of a window: number display, decimal display, label, group box,
-// track bar, picture from a list.
+// Displays and simple parts of a window: number display, decimal display, label or group box.
 #include <algorithm>
 #include <string>
 
-#include "controls/evenement.h"
 #include "graph/couleurs.h"
 
 namespace harmonie {
 
-// Number display: an integer Value clamped to [Min, Max], shown with Digits digits.
+// Number display: a whole number kept within [minimum, maximum], shown on chiffres digit cells.
 class afficheurnum {
 public:
   explicit afficheurnum(int min = 0, int max = 999, int chiffres = 3) : min_(min), max_(max), chiffres_(chiffres) {}
@@ -42,38 +40,6 @@ struct etiquette {
   std::string texte;
   bool visible = true;
   couleur couleurpolice = clBlack;
-};
-
-// Vertical track bar: Position 0..1000, surchangement when it changes. Keys: Up and Down move it by
-// 1, Page Up and Page Down by 50, Home and End to the bounds; the wheel by 10 a notch.
-class barre {
-public:
-  static constexpr int minimum = 0;
-  static constexpr int maximum = 1000;
-  static constexpr int pasligne = 1;
-  static constexpr int paspage = 50;
-  static constexpr int pasmolette = 10;
-
-  int position() const { return position_; }
-  void positionne(int p) { changeborne(position_, p, minimum, maximum, surchangement); }
-
-  void monte() { deplace(pasligne); }
-  void descend() { deplace(-pasligne); }
-  void montepage() { deplace(paspage); }
-  void descendpage() { deplace(-paspage); }
-  void aumin() { positionne(minimum); }
-  void aumax() { positionne(maximum); }
-  // The mouse wheel turned by crans notches (negative: towards the user).
-  void roule(int crans) { deplace(static_cast<long long>(crans) * pasmolette); }
-
-  evenement surchangement;
-
-private:
-  void deplace(long long d)
-  {
-    positionne(static_cast<int>(std::clamp<long long>(position_ + d, minimum, maximum)));
-  }
-  int position_ = 0;
 };
 
 } // namespace harmonie

@@ -1,9 +1,7 @@
 #pragma once
-// Push button with a lamp: a click (or the space bar) toggles Active and then raises surclic;
-// assigning Active by code raises nothing. surtouche reports the key code of a key pressed
+// Push button with a lamp: a click (or the space bar) toggles the lamp and then raises surclic;
+// lighting it by code raises nothing. surtouche reports the key code of a key pressed
 // while the button has the focus.
-#include <functional>
-
 #include "controls/evenement.h"
 
 namespace harmonie {
@@ -23,16 +21,14 @@ public:
   }
   void touche(int code)
   {
-    if (surtouche) {
-      surtouche(code);
-    }
+    surtouche.declenche(code);
     if (code == toucheespace) {
       clic();
     }
   }
 
   evenement surclic;
-  std::function<void(int)> surtouche;
+  notification<int> surtouche;
 
 private:
   bool actif_ = false;

@@ -8,7 +8,7 @@ namespace harmonie {
 
 // Numeric field without decimals. Its text is always an optional leading "-" followed by digits
 // (forme): typing accepts digits, backspace and the minus key, which toggles the leading "-".
-// Its Value is the text read as a whole number: an empty text reads as minimum, a text that is
+// Its number is the text read as a whole number: an empty text reads as minimum, a text that is
 // not a whole number (a lone "-") fails, and digits beyond the range of long long read as the
 // nearest end of that range, so that they meet the same bounds as any other too large value.
 // minimum and maximum are not enforced on the typed text.

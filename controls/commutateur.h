@@ -1,5 +1,5 @@
 #pragma once
-// Four-position switch: Offset 0..3, clamped; surchangement when the offset changes. Up and Down
+// Four-position switch: a detent 0..3, clamped; surchangement when it changes. Up and Down
 // (the arrow keys) move it by one position.
 #include <algorithm>
 

@@ -21,12 +21,12 @@ public:
   void fixemaximum(int v);
   void fixeincrement(int i) { increment_ = i; }
 
-  // Keys: Up and Down move by KeyIncrement, Home and End go to minimum and maximum.
+  // Keys: Up and Down move by the increment, Home and End go to minimum and maximum.
   void monte() { positionne(augmente(position_, increment_)); }
   void descend() { positionne(augmente(position_, -static_cast<long long>(increment_))); }
   void aumin() { positionne(min_); }
   void aumax() { positionne(max_); }
-  // The mouse wheel turned by crans notches: KeyIncrement a notch.
+  // The mouse wheel turned by crans notches: the increment a notch.
   void roule(int crans) { positionne(augmente(position_, static_cast<long long>(crans) * increment_)); }
 
   evenement surchangement;

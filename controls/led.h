@@ -1,5 +1,5 @@
 #pragma once
-// Check LED: Checked; every change, by the user or by code, raises surchangement. A click toggles it.
+// Check LED, lit or not; every change, by the user or by code, raises surchangement. A click toggles it.
 // LEDs of a radio group: checking one unchecks the others, each change raising its own surchangement;
 // a click on a radio LED only checks it.
 #include <vector>

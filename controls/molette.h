@@ -1,5 +1,5 @@
 #pragma once
-// Rotary knob: Position 100..1000 following the angle of the pointer around its centre, one full
+// Rotary knob: a position 100..1000 following the angle of the pointer around its centre, one full
 // turn covering the range in 100 steps of 9 units; crossing the start of the turn jumps between
 // the two ends. Its reading is the travel in whole percent.
 #include <algorithm>
@@ -18,7 +18,7 @@ public:
   int position() const { return position_; }
   void positionne(int p) { changeborne(position_, p, minimum, maximum, surchangement); }
 
-  // u = trunc((Position - 100) * 100 / 900), 0 to 100.
+  // u = trunc((position - 100) * 100 / 900), 0 to 100.
   int lecture() const { return (position_ - minimum) * 100 / (maximum - minimum); }
 
   // The position for a fraction of a turn from its start, 0 <= tour < 1 (others are wrapped).

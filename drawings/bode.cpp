@@ -54,7 +54,7 @@ std::vector<point> points(const etatsynth& e, const cadrebode& k)
       p.push_back(en(e, f));
     }
   }
-  for (int n = 1; n <= 12; ++n) {
+  for (int n = 1; n <= nbrangs; ++n) {
     const reponse r = reponsefiltre(e, n);
     p.push_back({std::log10(static_cast<double>(n) * e.frequence), db(r.gain), degres(r.dephasage)});
   }
@@ -92,7 +92,7 @@ couleur fond(const etatsynth& e, bool fenetre) { return fenetre && e.fondnoir ? 
 std::string etiquettefrequence(int d) { return formatenu(puisdix(d)) + "Hz"; }
 
 // The pen of a graduation: a grid line (dotted or solid, as the dialog sets it) or a tick.
-void grille(cible& c, const param& p)
+void grille(cible& c, const reglagesgraphe& p)
 {
   c.couleurcrayon(p.quadrillage ? coulgrille : p.coulaxes);
   c.traitcrayon(p.quadrillage && p.pointille ? stylecrayon::pointille : stylecrayon::plein);
@@ -100,7 +100,7 @@ void grille(cible& c, const param& p)
 
 void axefrequences(cible& c, const etatsynth& e, const cadrebode& k)
 {
-  const param& p = e.pargraph;
+  const reglagesgraphe& p = e.pargraph;
   int finetiquette = -1000000;
   for (int d = k.dmin; d <= k.dmax; ++d) {
     for (int m : {1, 2, 5}) {
@@ -136,7 +136,7 @@ void axefrequences(cible& c, const etatsynth& e, const cadrebode& k)
 void axevaleurs(cible& c, const etatsynth& e, const cadrebode& k, int h, int b, double bas, double haut,
                 double pas, const char* unite)
 {
-  const param& p = e.pargraph;
+  const reglagesgraphe& p = e.pargraph;
   const int hauttexte = c.hauteurtexte("1");
   int derniere = -1000000;
   for (int i = 0; i < 1000; ++i) {
@@ -161,7 +161,7 @@ void axevaleurs(cible& c, const etatsynth& e, const cadrebode& k, int h, int b, 
   c.ecrit(k.gauche + 4, h + 1, unite);
 }
 
-void cadre(cible& c, const param& p, int g, int d, int h, int b)
+void cadre(cible& c, const reglagesgraphe& p, int g, int d, int h, int b)
 {
   c.couleurcrayon(p.coulaxes);
   c.traitcrayon(stylecrayon::plein);
@@ -191,7 +191,7 @@ void dessine(const etatsynth& e, cible& c, int W, int H, bool fenetre)
   auto YP = [&](double deg) { return ypix(k.haut2, k.bas2, deg, -180, 180); };
 
   // The band-pass's -3 dB band, under everything else.
-  if (e.typefiltre == 'P') {
+  if (e.filtre == typefiltre::passebande) {
     double fa = 0, fb = 0;
     bordsbande(e, fa, fb);
     const int xa = X(std::log10(fa)), xb = X(std::log10(fb));
@@ -253,10 +253,10 @@ void dessine(const etatsynth& e, cible& c, int W, int H, bool fenetre)
 
   // The twelve ranks: filled when present in the input, hollow otherwise; their numbers above.
   int finetiquette = -1000000;
-  for (int n = 1; n <= 12; ++n) {
+  for (int n = 1; n <= nbrangs; ++n) {
     const reponse r = reponsefiltre(e, n);
     const int x = X(std::log10(static_cast<double>(n) * e.frequence));
-    const bool present = e.amp[static_cast<std::size_t>(n)] != 0;
+    const bool present = e.amp[rg(n)] != 0;
     for (const int y : {YG(db(r.gain)), YP(degres(r.dephasage))}) {
       if (present) {
         c.couleurbrosse(e.coulspectreentree);
@@ -287,37 +287,12 @@ void dessine(const etatsynth& e, cible& c, int W, int H, bool fenetre)
 void decadesbode(const etatsynth& e, int& dmin, int& dmax)
 {
   const double bas = std::min(e.f0, static_cast<double>(e.frequence)) / 10;
-  const double haut = std::max(e.f0, 12.0 * e.frequence) * 10;
+  const double haut = std::max(e.f0, static_cast<double>(nbrangs) * e.frequence) * 10;
   dmin = static_cast<int>(std::floor(std::log10(bas) + 1e-12));
   dmax = static_cast<int>(std::ceil(std::log10(haut) - 1e-12));
   if (dmax <= dmin) {
     dmax = dmin + 1;
   }
-}
-
-void bordsbande(const etatsynth& e, double& fa, double& fb)
-{
-  const double m = e.amort;
-  const double r = std::sqrt(1 + m * m);
-  fa = e.f0 * (r - m);
-  fb = e.f0 * (r + m);
-}
-
-std::vector<double> frequencesremarquables(const etatsynth& e)
-{
-  std::vector<double> f{e.f0};
-  const double m = e.amort;
-  if ((e.typefiltre == 'B' || e.typefiltre == 'H') && 2 * m * m < 1) {
-    const double s = std::sqrt(1 - 2 * m * m);
-    f.push_back(e.typefiltre == 'B' ? e.f0 * s : e.f0 / s);
-  }
-  if (e.typefiltre == 'P') {
-    double fa = 0, fb = 0;
-    bordsbande(e, fa, fb);
-    f.push_back(fa);
-    f.push_back(fb);
-  }
-  return f;
 }
 
 cadrebode cadredebode(const etatsynth& e, cible& c, int W, int H)
@@ -367,21 +342,6 @@ cadrebode cadredebode(const etatsynth& e, cible& c, int W, int H)
   return k;
 }
 
-void tracebode(const etatsynth& e, image& Image1, int W, int H)
-{
-  if (W <= 0 || H <= 0) {
-    return;
-  }
-  remiseimage bitmap(Image1, W, H);
-  dessine(e, bitmap.toile(), W, H, true);
-}
-
-void tracebode(const etatsynth& e, cible& c, int W, int H)
-{
-  if (W <= 0 || H <= 0) {
-    return;
-  }
-  dessine(e, c, W, H, false);
-}
+void tracebode(const etatsynth& e, cible& c, int W, int H, support s) { dessine(e, c, W, H, s == support::fenetre); }
 
 } // namespace harmonie

@@ -2,18 +2,18 @@
 
 namespace harmonie {
 
-void lotdessins::garde(image& img, routine r, const etatsynth& e, int W, int H)
+void lotdessins::garde(image& img, const dessin& d, const etatsynth& e, int W, int H)
 {
   for (attente& a : attente_) {
     if (a.img == &img) {
-      a.r = r;
+      a.d = d;
       a.e = e;
       a.W = W;
       a.H = H;
       return;
     }
   }
-  attente_.push_back({&img, r, e, W, H});
+  attente_.push_back({&img, d, e, W, H});
   if (attente_.size() == 1 && surattente) {
     surattente();
   }
@@ -25,7 +25,7 @@ void lotdessins::vide()
   std::vector<attente> faits;
   faits.swap(attente_);
   for (const attente& a : faits) {
-    a.r(a.e, *a.img, a.W, a.H);
+    dessinefenetre(a.d, a.e, *a.img, a.W, a.H);
   }
 }
 

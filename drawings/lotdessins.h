@@ -3,8 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "graph/cible.h"
-#include "physics/etat.h"
+#include "drawings/dessin.h"
 
 namespace harmonie {
 
@@ -15,11 +14,8 @@ namespace harmonie {
 // skipped. Untied windows draw at once.
 class lotdessins {
 public:
-  // A whole picture of the state at W x H, drawn on a new bitmap of the image.
-  using routine = void (*)(const etatsynth& e, image& img, int W, int H);
-
   // Keeps the drawing as img's next picture, in place of the one kept before.
-  void garde(image& img, routine r, const etatsynth& e, int W, int H);
+  void garde(image& img, const dessin& d, const etatsynth& e, int W, int H);
   // Makes the kept drawings, in the order their images were first kept.
   void vide();
   bool enattente() const { return !attente_.empty(); }
@@ -30,7 +26,7 @@ public:
 private:
   struct attente {
     image* img;
-    routine r;
+    dessin d;
     etatsynth e;
     int W, H;
   };

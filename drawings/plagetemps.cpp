@@ -8,7 +8,7 @@
 
 namespace harmonie {
 
-void calculextremes(etatsynth& e)
+void calculextremes(etatsynth& e, memoiresinus& m)
 {
   double bas = synthese(e, e.tmin);
   double haut = bas;
@@ -21,14 +21,14 @@ void calculextremes(etatsynth& e)
     }
   };
   // A hundred steps over one period, the values taken in the order of the instants.
-  thread_local std::vector<double> ts, entree, sortant;
+  std::vector<double> ts, entree, sortant;
   ts.resize(101);
   for (std::size_t i = 0; i <= 100; ++i) {
     ts[i] = static_cast<double>(i) / static_cast<double>(e.frequence) / 100 + e.tmin;
   }
-  synthese(e, ts, entree);
+  synthese(e, ts, entree, m);
   if (e.voirsortie) {
-    sortie(e, ts, sortant);
+    sortie(e, ts, sortant, m);
   }
   for (std::size_t i = 0; i <= 100; ++i) {
     prend(entree[i]);
@@ -39,7 +39,7 @@ void calculextremes(etatsynth& e)
       prend(sortant[i]);
     }
   }
-  for (std::size_t n = 1; n <= 12; ++n) {
+  for (std::size_t n = 1; n <= nbrangs; ++n) {
     if (e.voirharmo[n]) {
       const double a = e.amp[n] / 100 * e.ampmax;
       if (-a < bas) {

@@ -22,37 +22,40 @@ struct valeurraie {
 
 valeurraie entree(const etatsynth& e, int n)
 {
-  const auto i = static_cast<std::size_t>(n);
-  const double P = e.P;
-  switch (e.typespectre) {
-  case 'A':
+  const auto i = rg(n);
+  const double moyenne = valeurmoyenne(e);
+  switch (e.unitespectre) {
+  case echellespectre::amplitude:
     if (n == 0) {
-      return {e.valmoy, std::fabs(e.valmoy)};
+      return {moyenne, std::fabs(moyenne)};
     }
-    return {e.amp[i] * e.ampref / 100, e.amp[i] * e.ampref / 100};
-  case 'R':
+    return {e.amp[i] * e.ampmax / 100, e.amp[i] * e.ampmax / 100};
+  case echellespectre::efficace:
     if (n == 0) {
-      return {e.valmoy, std::fabs(e.valmoy)};
+      return {moyenne, std::fabs(moyenne)};
     }
-    return {e.amp[i] * e.ampref / 100 / std::sqrt(2.0), e.amp[i] * e.ampref / 100 / std::sqrt(2.0)};
-  default:
-    return n == 0 ? valeurraie{P, P} : valeurraie{e.amp[i], e.amp[i]};
+    return {e.amp[i] * e.ampmax / 100 / std::sqrt(2.0), e.amp[i] * e.ampmax / 100 / std::sqrt(2.0)};
+  case echellespectre::pourcent:
+    break;
   }
+  const double P = e.moyenne;
+  return n == 0 ? valeurraie{P, P} : valeurraie{e.amp[i], e.amp[i]};
 }
 
 valeurraie sortieraie(const etatsynth& e, int n)
 {
-  const double v = e.ampfiltre[static_cast<std::size_t>(n)];
-  switch (e.typespectre) {
-  case 'A':
-    return {v * e.ampref / 100, v * e.ampref / 100};
-  case 'R': {
-    const double a = n == 0 ? v * e.ampref / 100 : v * e.ampref / 100 / std::sqrt(2.0);
+  const double v = e.sortiefiltre[rg(n)].amplitude;
+  switch (e.unitespectre) {
+  case echellespectre::amplitude:
+    return {v * e.ampmax / 100, v * e.ampmax / 100};
+  case echellespectre::efficace: {
+    const double a = n == 0 ? v * e.ampmax / 100 : v * e.ampmax / 100 / std::sqrt(2.0);
     return {a, a};
   }
-  default:
-    return {v, v};
+  case echellespectre::pourcent:
+    break;
   }
+  return {v, v};
 }
 
 // The largest line in percent of the spectra shown; a candidate replaces it only when strictly
@@ -65,24 +68,25 @@ double plusgranderaie(const etatsynth& e)
       M = v;
     }
   };
+  const double moyennesortie = e.sortiefiltre[0].amplitude;
   if (e.spectreentree) {
-    M = std::fabs(static_cast<double>(e.P));
+    M = std::fabs(static_cast<double>(e.moyenne));
   }
   if (e.spectresortie) {
     if (e.spectreentree) {
-      candidat(std::fabs(e.valmoysortie()));
+      candidat(std::fabs(moyennesortie));
     } else {
-      M = std::fabs(e.valmoysortie());
+      M = std::fabs(moyennesortie);
     }
   }
-  if (e.spectreentree) {
-    for (std::size_t n = 1; n <= 12; ++n) {
-      candidat(e.amp[n]);
+  for (int n = 1; n <= nbrangs; ++n) {
+    if (e.spectreentree) {
+      candidat(e.amp[rg(n)]);
     }
   }
-  if (e.spectresortie) {
-    for (std::size_t n = 1; n <= 12; ++n) {
-      candidat(e.ampfiltre[n]);
+  for (int n = 1; n <= nbrangs; ++n) {
+    if (e.spectresortie) {
+      candidat(e.sortiefiltre[rg(n)].amplitude);
     }
   }
   return M;
@@ -90,15 +94,17 @@ double plusgranderaie(const etatsynth& e)
 
 bool dessinable(int W, int H) { return W > 0 && H > 0; }
 
-void dessine(const etatsynth& e, cible& c, int W, int H, bool fenetre)
-{
-  const int q = fenetre ? hautfenetre : margey;
-  if (fenetre && e.fondnoir) {
-    c.couleurbrosse(clBlack);
-    c.remplit(0, 0, W, H);
-  }
-  c.taillepolice(e.pargraph.taillepolice);
+// The frame of the lines: the top row of their scale, and the scale.
+struct cadrespectre {
+  int q;
+  double pas, bas, haut;
+  int W, H;
+  int colonne(int n) const { return xpix(margex, W - margex, n, -1, nbrangs); }
+  int rangee(double v) const { return ypix(q, H - margey, v, bas, haut); }
+};
 
+void legendes(const etatsynth& e, cible& c, int q)
+{
   auto legende = [&](int dy, int dytexte, couleur coul, const char* texte) {
     c.couleurcrayon(coul);
     c.deplace(margex, q + dy);
@@ -112,46 +118,47 @@ void dessine(const etatsynth& e, cible& c, int W, int H, bool fenetre)
   if (e.spectresortie) {
     legende(27, 30, e.coulspectresortie, "Sortie");
   }
-  const double M = maximumspectre(e);
-  const double echelleM = e.typespectre == 'P' ? M : M * e.ampref / 100;
-  double pas = 0;
-  double bas = 0;
-  double haut = echelleM;
-  echelle(pas, bas, haut, true);
-  // The vertical scale covers the rows the lines use, so each line reads true on the axis.
-  traceaxes(c, W, H, e.pargraph, 1, pas, -1, 12, bas, haut, q);
+}
 
-  auto colonne = [&](int n) { return xpix(margex, W - margex, n, -1, 12); };
-  auto rangee = [&](double v) { return ypix(q, H - margey, v, bas, haut); };
+const char* unite(echellespectre u)
+{
+  switch (u) {
+  case echellespectre::amplitude:
+    return "AMP";
+  case echellespectre::efficace:
+    return "RMS";
+  case echellespectre::pourcent:
+    break;
+  }
+  return "%";
+}
 
+// The fundamental's frequency under rank 11 and the unit of the lines.
+void textes(const etatsynth& e, cible& c, const cadrespectre& k)
+{
   // Built by appending: GCC 12 at -O3 sees a false overlap (-Wrestrict) in "*" + std::string.
   const std::string f = formate(e.frequence);
   std::string frequence;
   frequence.reserve(f.size() + 3);
   frequence.append("*").append(f).append("Hz");
-  c.ecrit(colonne(11) - 10, rangee(0) + 5, frequence);
-  const char* unite = e.typespectre == 'A' ? "AMP" : e.typespectre == 'R' ? "RMS" : "%";
-  c.ecrit(margex, q + 50, unite);
+  c.ecrit(k.colonne(11) - 10, k.rangee(0) + 5, frequence);
+  c.ecrit(margex, k.q + 50, unite(e.unitespectre));
+}
 
-  auto raies = [&](couleur coul, int decalage, int ligne, valeurraie (*valeur)(const etatsynth&, int)) {
-    c.epaisseurcrayon(3);
-    c.couleurcrayon(coul);
-    for (int n = 0; n <= 12; ++n) {
-      const valeurraie v = valeur(e, n);
-      c.deplace(colonne(n) + decalage, rangee(0));
-      c.trace(colonne(n) + decalage, rangee(std::fabs(v.ligne)));
-      if (e.voirvaleurs) {
-        c.couleurpolice(coul);
-        c.taillepolice(8);
-        c.ecrit(colonne(n), ligne, formate(v.ecrite));
-      }
+void raies(const etatsynth& e, cible& c, const cadrespectre& k, couleur coul, int decalage, int ligne,
+           valeurraie (*valeur)(const etatsynth&, int))
+{
+  c.epaisseurcrayon(3);
+  c.couleurcrayon(coul);
+  for (int n = 0; n <= nbrangs; ++n) {
+    const valeurraie v = valeur(e, n);
+    c.deplace(k.colonne(n) + decalage, k.rangee(0));
+    c.trace(k.colonne(n) + decalage, k.rangee(std::fabs(v.ligne)));
+    if (e.voirvaleurs) {
+      c.couleurpolice(coul);
+      c.taillepolice(8);
+      c.ecrit(k.colonne(n), ligne, formate(v.ecrite));
     }
-  };
-  if (e.spectreentree) {
-    raies(e.coulspectreentree, -1, 0, entree);
-  }
-  if (e.spectresortie) {
-    raies(e.coulspectresortie, 2, 12, sortieraie);
   }
 }
 
@@ -170,21 +177,24 @@ void retientmaxspectre(etatsynth& e, int W, int H)
   }
 }
 
-void tracespectre(const etatsynth& e, image& Image1, int W, int H)
+void tracespectre(const etatsynth& e, cible& c, int W, int H, support s)
 {
-  if (!dessinable(W, H)) {
-    return;
+  cadrespectre k{s == support::fenetre ? hautfenetre : margey, 0, 0, 0, W, H};
+  fond(e, c, W, H, s);
+  c.taillepolice(e.pargraph.taillepolice);
+  legendes(e, c, k.q);
+  const double M = maximumspectre(e);
+  k.haut = e.unitespectre == echellespectre::pourcent ? M : M * e.ampmax / 100;
+  echelle(k.pas, k.bas, k.haut, true);
+  // The vertical scale covers the rows the lines use, so each line reads true on the axis.
+  traceaxes(c, W, H, e.pargraph, 1, k.pas, -1, nbrangs, k.bas, k.haut, k.q);
+  textes(e, c, k);
+  if (e.spectreentree) {
+    raies(e, c, k, e.coulspectreentree, -1, 0, entree);
   }
-  remiseimage bitmap(Image1, W, H);
-  dessine(e, bitmap.toile(), W, H, true);
-}
-
-void tracespectre(const etatsynth& e, cible& metafile, int W, int H)
-{
-  if (!dessinable(W, H)) {
-    return;
+  if (e.spectresortie) {
+    raies(e, c, k, e.coulspectresortie, 2, 12, sortieraie);
   }
-  dessine(e, metafile, W, H, false);
 }
 
 } // namespace harmonie

@@ -9,16 +9,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t tail
   for (const std::string& ligne : lignes(texte(data, taille))) {
     b.s.reponses.push_back(ligne);
     if (largeur) {
-      b.p.Form2.Label25Click();
+      b.p.parametres.demandelargeurcopie();
     } else {
-      b.p.Form2.Label27Click();
+      b.p.parametres.demandehauteurcopie();
     }
     largeur = !largeur;
     verifie(b.e.largcopie >= 51 && b.e.largcopie <= 1135, "copy width");
     verifie(b.e.hautcopie >= 51 && b.e.hautcopie <= 1135, "copy height");
   }
-  b.p.fengraphe.XiButton1Click();
-  b.p.fenspectres.XiButton1Click();
+  b.p.temps.copie();
+  b.p.spectres.copie();
   verifieprogramme(b);
   return 0;
 }

@@ -8,18 +8,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t tail
   const std::vector<std::string> l = lignes(texte(data, taille));
   for (std::size_t i = 0; i < l.size(); i += 5) {
     auto champ = [&](std::size_t k) { return i + k < l.size() ? l[i + k] : std::string(); };
-    TForm2& d = b.p.Form2;
-    b.synth.VrDemoButton2Click();
-    d.initparamsignal();
-    d.VrNumEdit1.ecrit(champ(0));
-    d.VrStrEdit1.texte = champ(1);
-    d.VrStrEdit2.texte = champ(2);
-    d.VrNumEdit2.ecrit(champ(3));
-    d.VrNumEdit3.ecrit(champ(4));
-    d.OKbuttClick();
+    dialogueparametres& d = b.p.parametres;
+    b.synth.ouvreparametres();
+    d.charge();
+    d.champfrequence.ecrit(champ(0));
+    d.champvaleur100.texte = champ(1);
+    d.champperiodes.texte = champ(2);
+    d.champcoefmoyenne.ecrit(champ(3));
+    d.champincrement.ecrit(champ(4));
+    d.valide();
     verifieprogramme(b);
-    b.synth.VrSlidermoy.aumax(); // a move after OK uses what it applied
-    b.p.fengraphe.XiButton2Click();
+    b.synth.curseurmoyenne.aumax(); // a move after OK uses what it applied
+    b.p.temps.divisetemps();
     verifieprogramme(b);
   }
   return 0;

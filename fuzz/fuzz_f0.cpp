@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t tail
     if (taille > 0) {
       b.s.reponses.push_back(ligne);
     }
-    b.synth.entrefrqmanu();
+    b.synth.demandef0();
     verifieprogramme(b);
     verifie(b.e.f0 >= 0.001 && b.e.f0 <= 999999, "f0 out of its range");
   }

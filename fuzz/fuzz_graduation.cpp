@@ -6,9 +6,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t tail
   banc b;
   for (const std::string& ligne : lignes(texte(data, taille))) {
     b.s.reponses.push_back(ligne);
-    b.p.Form2.Label6Click();
+    b.p.parametres.demandegraduations();
     verifie(b.e.pargraph.longgrad >= 1 && b.e.pargraph.longgrad <= 30, "graduation length");
-    b.synth.Vramp[1].positionne(b.synth.Vramp[1].position() == 0 ? 50 : 0); // draws with it
+    b.synth.rangs[1].amplitude.positionne(b.synth.rangs[1].amplitude.position() == 0 ? 50 : 0); // draws with it
     verifieprogramme(b);
   }
   return 0;

@@ -10,7 +10,7 @@ namespace harmonie {
 
 namespace {
 
-void preparetexte(cible& c, const param& p)
+void preparetexte(cible& c, const reglagesgraphe& p)
 {
   c.nompolice(p.police);
   c.taillepolice(p.taillepolice);
@@ -18,7 +18,7 @@ void preparetexte(cible& c, const param& p)
   c.traitcrayon(stylecrayon::plein);
 }
 
-void crayongrille(cible& c, const param& p)
+void crayongrille(cible& c, const reglagesgraphe& p)
 {
   c.couleurcrayon(coulgrille);
   c.traitcrayon(p.pointille ? stylecrayon::pointille : stylecrayon::plein);
@@ -38,7 +38,7 @@ std::string etiquette(double v, double pas)
 
 } // namespace
 
-void graduey(cible& c, int W, int H, int xa, const param& p, double pas, double bas, double haut,
+void graduey(cible& c, int W, int H, int xa, const reglagesgraphe& p, double pas, double bas, double haut,
              int rangeehaut)
 {
   preparetexte(c, p);
@@ -71,7 +71,7 @@ void graduey(cible& c, int W, int H, int xa, const param& p, double pas, double 
   ligne(c, xa, margey, xa, H - margey);
 }
 
-void graduex(cible& c, int W, int H, int ya, const param& p, double pas, double debut, double fin)
+void graduex(cible& c, int W, int H, int ya, const reglagesgraphe& p, double pas, double debut, double fin)
 {
   preparetexte(c, p);
   double v = debut;
@@ -102,7 +102,7 @@ void graduex(cible& c, int W, int H, int ya, const param& p, double pas, double 
   ligne(c, margex, ya, W - margex, ya);
 }
 
-void traceaxes(cible& c, int W, int H, const param& p, double pasx, double pasy, double xdebut,
+void traceaxes(cible& c, int W, int H, const reglagesgraphe& p, double pasx, double pasy, double xdebut,
                double xfin, double ybas, double yhaut, int rangeehaut)
 {
   const double x0 = p.axesorigine ? 0.0 : xdebut + pasx;

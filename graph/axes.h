@@ -15,18 +15,18 @@ constexpr int margey = 10; // top and bottom
 // starting with the second, then the axis line (rows margey to H - margey). The range is mapped
 // onto rows rangeehaut to H - margey: a graph whose curves start lower than row margey passes its
 // own top row so that every value reads true on the axis.
-void graduey(cible& c, int W, int H, int xa, const param& p, double pas, double bas, double haut,
+void graduey(cible& c, int W, int H, int xa, const reglagesgraphe& p, double pas, double bas, double haut,
              int rangeehaut = margey);
 
 // Graduations of the horizontal axis at row ya, from the start rightwards: a tick below the axis
 // (or a grid line), a label hanging below every second graduation starting with the second,
 // then the axis line.
-void graduex(cible& c, int W, int H, int ya, const param& p, double pas, double debut, double fin);
+void graduex(cible& c, int W, int H, int ya, const reglagesgraphe& p, double pas, double debut, double fin);
 
 // Both axes, crossing at (0, 0) when axesorigine is set, otherwise one step inside the lower
 // left corner; the horizontal axis line is drawn again last, over any grid line. Leaves the font
 // set to police, taillepolice, coulaxes, and the pen solid, 1 pixel, coulaxes.
-void traceaxes(cible& c, int W, int H, const param& p, double pasx, double pasy, double xdebut,
+void traceaxes(cible& c, int W, int H, const reglagesgraphe& p, double pasx, double pasy, double xdebut,
                double xfin, double ybas, double yhaut, int rangeehaut = margey);
 
 // Most graduations one axis draws; a walk whose step no longer moves the running value stops.

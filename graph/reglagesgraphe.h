@@ -1,5 +1,5 @@
 #pragma once
-// The graph-parameter record shared by the time graph and the spectrum.
+// The graph settings shared by the time graph, the spectrum and the filter response.
 #include <array>
 #include <string>
 
@@ -7,7 +7,7 @@
 
 namespace harmonie {
 
-struct param {
+struct reglagesgraphe {
   bool axesorigine = true; // axes cross at (0, 0); also makes the value range include 0
   bool quadrillage = false; // grid lines instead of tick marks
   bool pointille = true; // dotted grid lines

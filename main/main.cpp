@@ -33,8 +33,8 @@ bool acceptees(const programme& p, const commande& c, QTextStream& erreurs)
 int sansfenetres(const commande& c, QTextStream& erreurs)
 {
   servicesexport s;
-  imageqt graphe, spectres;
-  programme p(s, graphe, spectres);
+  imageqt graphe, spectres, bode;
+  programme p(s, {graphe, spectres, bode});
   if (!acceptees(p, c, erreurs)) {
     return 2;
   }
@@ -79,8 +79,8 @@ int main(int argc, char** argv)
       return 0;
     }
     servicesexport s;
-    imageqt graphe, spectres;
-    const programme essai(s, graphe, spectres);
+    imageqt graphe, spectres, bode;
+    const programme essai(s, {graphe, spectres, bode});
     if (!acceptees(essai, *c, erreurs)) {
       return 2;
     }

@@ -1,44 +1,41 @@
 #pragma once
-// The synthesizer state: every variable the computation, the drawing and the windows share.
-// One value owned by the program; a test makes a fresh one. Fields hold their values at load;
-// the start-up routine gives the few that it computes (amort, bandepass, tmax, pastemps, ymin,
-// ymax, pasy) their start values.
+// The synthesizer state, one value owned by the program, split by role: what the user set (the
+// signal and the filter), how it is shown (the display settings), and what the refresh computes
+// from both. A function that needs only one role takes only that part.
 #include <array>
 
 #include "graph/couleurs.h"
 #include "graph/reglagesgraphe.h"
+#include "physics/modes.h"
+#include "physics/rangs.h"
 
 namespace harmonie {
 
-using tablerang = std::array<double, 13>; // indexed by harmonic rank 0..12
-
-struct etatsynth {
-  // Signal level and frequency.
+// What the user set: the signal and the filter. The start values are the program's.
+struct reglages {
+  formesignal forme = formesignal::libre; // the preset last loaded
   int frequence = 100; // Hz, 1..999999
-  double ampmax = 1.0; // signal value that 100 % stands for
-  double ampref = 1.0; // copy of ampmax used by the signal evaluation and the spectrum
-  double valmoy = 0.0; // input mean value in signal units, P / 100 * ampmax
+  double ampmax = 1.0; // the value 100 % stands for, in signal units
+  int moyenne = 0; // the mean value in percent of ampmax: the mean slider's position
   tablerang amp{}; // amplitude of rank n in percent (element 0 unused)
   tablerang phase{}; // phase of rank n in degrees: -90, 0, 90 or 180 (element 0 unused)
-  char typesignal = 'S'; // S free, C square, T triangle, M, B, R rectified
-
-  // Filter.
-  char typefiltre = '\0'; // S none, B low-pass, H high-pass, P band-pass, C band-stop
+  typefiltre filtre = typefiltre::sans;
   double f0 = 1.0; // characteristic frequency in Hz, never 0
-  double amort = 0.705; // damping factor m, above 0
-  double bandepass = 0.0; // -3 dB bandwidth in Hz
-  tablerang gain{}; // filter gain at rank n (element 0: the mean value)
-  tablerang dephasage{}; // filter phase shift at rank n in radians
-  tablerang ampfiltre{}; // output spectrum in percent (element 0: the output mean value)
-  tablerang phasefiltre{}; // output phases in degrees (element 0 always 0)
+  double amort = 0.707; // damping factor m, above 0
+};
 
-  // Display switches and colours.
-  std::array<bool, 13> voirharmo{}; // rank n drawn alone on the time graph (element 0 unused)
-  bool voirsignal = false; // ideal preset waveform drawn
-  bool voirsortie = false; // filter output drawn (set by the end of start-up)
+// The input's mean value in signal units: moyenne / 100 x ampmax.
+double valeurmoyenne(const reglages& r);
+
+// How the state is shown: what the graphs draw and with which colours and settings, the time
+// span, the copy size.
+struct affichage {
+  std::array<bool, nbrangs + 1> voirharmo{}; // rank n drawn alone on the time graph (0 unused)
+  bool voirsignal = false; // the preset's ideal waveform drawn
+  bool voirsortie = false; // the filter's output drawn
   bool spectreentree = false;
   bool spectresortie = false;
-  char typespectre = 'P'; // P percent, A amplitude, R RMS
+  echellespectre unitespectre = echellespectre::pourcent;
   bool voirvaleurs = false; // values written above the spectrum lines
   bool fondnoir = true;
   couleur coulsynth = clYellow;
@@ -46,33 +43,36 @@ struct etatsynth {
   couleur coulsortie = clFuchsia;
   couleur coulspectreentree = clYellow;
   couleur coulspectresortie = clRed;
-  double maxspectre = 0.0; // largest line of the last spectrum drawing, in percent
-
-  param pargraph;
-
-  // Time graph frame and copy size.
+  reglagesgraphe pargraph;
   double nbperiodes = 1.0;
-  double tmin = 0.0;
+  double tmin = 0.0; // the time span, and its graduation step
   double tmax = 0.011;
   double pastemps = 0.001;
+  int largcopie = 567; // vector copy size in pixels
+  int hautcopie = 416;
+};
+
+// The filter's response at a rank and what comes out of it there.
+struct raiesortie {
+  double gain = 0; // |T|
+  double dephasage = 0; // radians
+  double amplitude = 0; // percent of ampmax (rank 0: the output's mean value, signed)
+  double phase = 0; // degrees (rank 0: 0)
+};
+using spectresortie = std::array<raiesortie, nbrangs + 1>;
+
+// What the refresh computes from the two parts above, each by one update step: the output
+// spectrum (calculsortie), the time graph's value range (calculextremes), the largest line of
+// the last spectrum drawn (retientmaxspectre), the curves' resolution (from the window's width).
+struct calculs {
+  spectresortie sortiefiltre{};
   double ymin = -1.1;
   double ymax = 1.1;
   double pasy = 0.1;
-  int demilargeur = 0; // number of segments of each time-graph curve
-  int largcopie = 567; // vector copy size in pixels
-  int hautcopie = 416;
-  int decade = 1; // power of ten of the f0 knob
-  int angleroue = 0; // last reading of the f0 knob, 0..100
-
-  // P, the mean-value slider's position (percent of ampmax), kept equal to the slider's
-  // position by the synthesizer window whenever the slider moves.
-  int P = 0;
-
-  double valmoysortie() const { return ampfiltre[0]; }
+  double maxspectre = 0.0; // percent
+  int demilargeur = 0; // segments of each time-graph curve
 };
 
-bool estlettresignal(char c); // one of S C T M B R
-bool estlettrefiltre(char c); // one of S B H P C
-bool estlettrespectre(char c); // one of P A R
+struct etatsynth : reglages, affichage, calculs {};
 
 } // namespace harmonie

@@ -9,8 +9,8 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 
-// The common denominator 1 - X^2 + 2jmX at rank n, and its angle phi = arctan(im / re)
-// (+-pi/2 when re is exactly 0). The denominator's argument is phi for re >= 0, pi + phi else.
+// The common denominator 1 - X^2 + 2jmX and its angle phi = arctan(im / re) (+-pi/2 when re is
+// exactly 0). The denominator's argument is phi for re >= 0, pi + phi else.
 struct denominateur {
   double X;
   double re;
@@ -35,12 +35,6 @@ denominateur denom(double X, double im)
   return d;
 }
 
-// At rank n: X = n * frequence / f0, im = 2 * amort * n * frequence / f0.
-denominateur denom(const etatsynth& e, int n)
-{
-  return denom(n * e.frequence / e.f0, 2 * e.amort * n * e.frequence / e.f0);
-}
-
 reponse bas(const denominateur& d) { return {1 / d.D, d.re >= 0 ? -d.phi : -(pi + d.phi)}; }
 
 reponse haut(const denominateur& d) { return {d.X * d.X / d.D, d.re >= 0 ? pi - d.phi : -d.phi}; }
@@ -52,65 +46,96 @@ reponse bande(const denominateur& d)
 
 reponse coupe(const denominateur& d) { return {std::fabs(d.re) / d.D, -d.phi}; }
 
+// Each filter type's numerator over the denominator.
+reponse reponsede(typefiltre t, const denominateur& d)
+{
+  switch (t) {
+  case typefiltre::passebas:
+    return bas(d);
+  case typefiltre::passehaut:
+    return haut(d);
+  case typefiltre::passebande:
+    return bande(d);
+  case typefiltre::coupebande:
+    return coupe(d);
+  case typefiltre::sans:
+    break;
+  }
+  return {1.0, 0.0};
+}
+
 } // namespace
 
-reponse sansfiltre(const etatsynth&, int) { return {1.0, 0.0}; }
-reponse passebas(const etatsynth& e, int n) { return bas(denom(e, n)); }
-reponse passehaut(const etatsynth& e, int n) { return haut(denom(e, n)); }
-reponse passebande(const etatsynth& e, int n) { return bande(denom(e, n)); }
-reponse coupebande(const etatsynth& e, int n) { return coupe(denom(e, n)); }
-
-reponse reponsefrequence(const etatsynth& e, double f)
+reponse reponsefiltre(typefiltre t, const reglages& r, int n)
 {
-  const denominateur d = denom(f / e.f0, 2 * e.amort * f / e.f0);
-  switch (e.typefiltre) {
-  case 'B':
-    return bas(d);
-  case 'H':
-    return haut(d);
-  case 'P':
-    return bande(d);
-  case 'C':
-    return coupe(d);
-  default:
-    return {1.0, 0.0};
-  }
+  // At rank n: X = n frequence / f0 and 2mX in this order of operations (the rank's own rounding).
+  return reponsede(t, denom(n * r.frequence / r.f0, 2 * r.amort * n * r.frequence / r.f0));
 }
 
-reponse reponsefiltre(const etatsynth& e, int n)
+reponse reponsefiltre(const reglages& r, int n) { return reponsefiltre(r.filtre, r, n); }
+
+reponse reponsefrequence(const reglages& r, double f)
 {
-  switch (e.typefiltre) {
-  case 'B':
-    return passebas(e, n);
-  case 'H':
-    return passehaut(e, n);
-  case 'P':
-    return passebande(e, n);
-  case 'C':
-    return coupebande(e, n);
-  default:
-    return sansfiltre(e, n);
-  }
+  return reponsede(r.filtre, denom(f / r.f0, 2 * r.amort * f / r.f0));
 }
 
-void calculfiltre(etatsynth& e)
+spectresortie calculespectresortie(const reglages& r)
 {
-  for (int n = 0; n <= 12; ++n) {
-    const reponse r = reponsefiltre(e, n);
-    e.gain[static_cast<std::size_t>(n)] = r.gain;
-    e.dephasage[static_cast<std::size_t>(n)] = r.dephasage;
+  spectresortie s{};
+  for (int n = 0; n <= nbrangs; ++n) {
+    const reponse rep = reponsefiltre(r, n);
+    raiesortie& l = s[rg(n)];
+    l.gain = rep.gain;
+    l.dephasage = rep.dephasage;
+    if (n == 0) {
+      l.amplitude = r.moyenne * rep.gain;
+      l.phase = 0;
+    } else {
+      l.amplitude = r.amp[rg(n)] * rep.gain;
+      l.phase = r.phase[rg(n)] + rep.dephasage * 180 / pi;
+    }
   }
+  return s;
 }
 
-void calculsortie(etatsynth& e)
+void calculsortie(etatsynth& e) { e.sortiefiltre = calculespectresortie(e); }
+
+double bandepassante(const reglages& r)
 {
-  calculfiltre(e);
-  e.ampfiltre[0] = e.P * e.gain[0];
-  e.phasefiltre[0] = 0;
-  for (std::size_t n = 1; n <= 12; ++n) {
-    e.ampfiltre[n] = e.amp[n] * e.gain[n];
-    e.phasefiltre[n] = e.phase[n] + e.dephasage[n] * 180 / pi;
+  double b = 2 * r.f0 * r.amort;
+  if (b > 999999) {
+    b = 999999;
   }
+  if (b < 0.001) {
+    b = 0.001;
+  }
+  return b;
+}
+
+void bordsbande(const reglages& r, double& fa, double& fb)
+{
+  const double m = r.amort;
+  const double racine = std::sqrt(1 + m * m);
+  fa = r.f0 * (racine - m);
+  fb = r.f0 * (racine + m);
+}
+
+std::vector<double> frequencesremarquables(const reglages& r)
+{
+  std::vector<double> f{r.f0};
+  const double m = r.amort;
+  const bool resonance = r.filtre == typefiltre::passebas || r.filtre == typefiltre::passehaut;
+  if (resonance && 2 * m * m < 1) {
+    const double s = std::sqrt(1 - 2 * m * m);
+    f.push_back(r.filtre == typefiltre::passebas ? r.f0 * s : r.f0 / s);
+  }
+  if (r.filtre == typefiltre::passebande) {
+    double fa = 0, fb = 0;
+    bordsbande(r, fa, fb);
+    f.push_back(fa);
+    f.push_back(fb);
+  }
+  return f;
 }
 
 } // namespace harmonie

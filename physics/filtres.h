@@ -1,9 +1,11 @@
 #pragma once
-// Second-order filters: gain and phase shift per harmonic rank, and the output spectrum.
+// Second-order filters: the gain and phase shift at any frequency, and the output spectrum.
 //   low-pass   T = 1 / D
 //   high-pass  T = (jf/f0)^2 / D
 //   band-pass  T = 2jm f/f0 / D
-//   band-stop  T = (1 + (jf/f0)^2) / D      with D = 1 + 2jm f/f0 + (jf/f0)^2, f = n * frequence
+//   band-stop  T = (1 + (jf/f0)^2) / D      with D = 1 + 2jm f/f0 + (jf/f0)^2
+#include <vector>
+
 #include "physics/etat.h"
 
 namespace harmonie {
@@ -13,25 +15,31 @@ struct reponse {
   double dephasage; // radians
 };
 
-reponse sansfiltre(const etatsynth& e, int n);
-reponse passebas(const etatsynth& e, int n);
-reponse passehaut(const etatsynth& e, int n);
-reponse passebande(const etatsynth& e, int n);
-reponse coupebande(const etatsynth& e, int n);
+// The response of a filter of type t with the settings' f0 and m at rank n (f = n x frequence),
+// and that of the filter the settings name.
+reponse reponsefiltre(typefiltre t, const reglages& r, int n);
+reponse reponsefiltre(const reglages& r, int n);
 
-// The response of the filter typefiltre names at rank n (no filter for any other letter).
-reponse reponsefiltre(const etatsynth& e, int n);
+// The same response at any frequency f in Hz: the curve that passes through every rank's.
+reponse reponsefrequence(const reglages& r, double f);
 
-// The same response at any frequency f in Hz (X = f / f0, im = 2 amort f / f0): the curve that
-// passes through every rank's response.
-reponse reponsefrequence(const etatsynth& e, double f);
+// The output spectrum, for ranks 0 to nbrangs: each rank's response, and what comes out there:
+// amplitude amp[n] x gain, phase phase[n] + phase shift in degrees; rank 0 (the mean value)
+// moyenne x gain, phase 0. The filter, the measurements and the sound all take it from here.
+spectresortie calculespectresortie(const reglages& r);
 
-// Fills gain and dephasage for ranks 0..12 according to typefiltre (no filter for any other
-// letter).
-void calculfiltre(etatsynth& e);
-
-// calculfiltre, then the output spectrum: valmoysortie := P * gain[0]; for n = 1..12
-// ampfiltre[n] := amp[n] * gain[n], phasefiltre[n] := phase[n] + dephasage[n] in degrees.
+// The state's output spectrum brought up to date.
 void calculsortie(etatsynth& e);
+
+// The -3 dB bandwidth 2 m f0, as the synthesizer window shows it: kept within 0.001 Hz to
+// 999999 Hz.
+double bandepassante(const reglages& r);
+
+// The -3 dB edges of the band-pass, f0 (sqrt(1 + m^2) -+ m), whose distance is 2 m f0.
+void bordsbande(const reglages& r, double& fa, double& fb);
+
+// The frequencies where the response turns: f0, the resonance of the low- and high-pass
+// (f0 sqrt(1 - 2m^2) and f0 / sqrt(1 - 2m^2) when m < 1/sqrt2), the band-pass's -3 dB edges.
+std::vector<double> frequencesremarquables(const reglages& r);
 
 } // namespace harmonie

@@ -1,32 +1,25 @@
 #pragma once
-// Waveform presets: the table of control positions for each preset, and the ideal waveforms.
+// Waveform presets: the control positions each preset loads, and the ideal waveforms.
 #include <array>
-#include <optional>
 
 #include "physics/etat.h"
 
 namespace harmonie {
 
 struct preset {
-  char lettre; // typesignal
+  formesignal forme;
   int moyenne; // mean-value slider position (percent of ampmax)
-  std::array<int, 12> amplitudes; // amplitude sliders of ranks 1..12 (percent)
-  std::array<int, 12> commutateurs; // phase switch offsets of ranks 1..12 (0..3)
+  std::array<int, nbrangs> amplitudes; // amplitude sliders of ranks 1..nbrangs (percent)
+  std::array<positionphase, nbrangs> phases; // phase switches of ranks 1..nbrangs
+  bool moyennenulle; // the mean value goes to 0, not to moyenne (free synthesis, square, triangle)
 };
 
-// The six presets in button order: S, C, T, M, B, R.
-extern const std::array<preset, 6> presets;
+// The presets in button order.
+extern const std::array<preset, nbformes> presets;
+const preset& presetde(formesignal f);
 
-// The row of a letter, or nothing for an unknown letter.
-std::optional<preset> presetde(char lettre);
-
-// The phase switch's positions: offset 0..3 -> phase in degrees.
-inline constexpr std::array<int, 4> phasescommutateur{-90, 0, 90, 180};
-
-// Phase in degrees of a switch offset: phasescommutateur[offset], 0 for an offset outside 0..3.
-int phasecommutateur(int offset);
-
-// Value at time t (seconds, t >= 0) of the ideal waveform of the current typesignal.
+// Value at time t (seconds, t >= 0) of the ideal waveform of the state's preset (0 for free
+// synthesis).
 double signalideal(const etatsynth& e, double t);
 
 } // namespace harmonie

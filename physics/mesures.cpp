@@ -23,7 +23,7 @@ grandeurs grandeursde(const sommesinus& s, double unite, double& puissance)
 {
   double harmoniques = 0; // sum of a_n^2 for n >= 2
   double ac = 0; // sum of a_n^2 / 2
-  for (std::size_t n = 1; n <= 12; ++n) {
+  for (std::size_t n = 1; n <= nbrangs; ++n) {
     const double a2 = s.amplitude[n] * s.amplitude[n];
     ac += a2 / 2;
     if (n >= 2) {
@@ -50,33 +50,31 @@ grandeurs grandeursde(const sommesinus& s, double unite, double& puissance)
 
 } // namespace
 
-mesures calculmesures(const etatsynth& e)
+mesures calculmesures(const reglages& e)
 {
   mesures m{};
-  m.valeurpour100 = e.ampref;
-  const double unite = e.ampref / 100;
+  m.valeurpour100 = e.ampmax;
+  const double unite = e.ampmax / 100;
+  const spectresortie sortant = calculespectresortie(e);
   sommesinus entree, sortie;
-  entree.moyenne = e.P;
-  const reponse continu = reponsefiltre(e, 0);
-  sortie.moyenne = e.P * continu.gain;
-  for (int n = 0; n <= 12; ++n) {
-    const auto i = static_cast<std::size_t>(n);
-    const reponse r = n == 0 ? continu : reponsefiltre(e, n);
+  entree.moyenne = e.moyenne;
+  sortie.moyenne = sortant[0].amplitude;
+  for (int n = 0; n <= nbrangs; ++n) {
+    const auto i = rg(n);
+    const raiesortie& r = sortant[i];
     mesurerang& l = m.rangs[i];
     l.frequence = static_cast<double>(n) * e.frequence;
     l.gain = r.gain;
     l.gaindb = r.gain > 0 ? siexiste(20 * std::log10(r.gain)) : std::nullopt;
     l.dephasage = r.dephasage * 180 / pi;
+    l.sortie = r.amplitude;
+    l.phasesortie = r.phase;
     if (n == 0) {
       l.entree = entree.moyenne;
-      l.sortie = sortie.moyenne;
       l.phaseentree = 0;
-      l.phasesortie = 0;
     } else {
       l.entree = e.amp[i];
-      l.sortie = e.amp[i] * r.gain;
       l.phaseentree = e.phase[i];
-      l.phasesortie = e.phase[i] + l.dephasage;
       entree.amplitude[i] = l.entree;
       entree.phase[i] = l.phaseentree * pi / 180;
       sortie.amplitude[i] = l.sortie;
@@ -91,7 +89,7 @@ mesures calculmesures(const etatsynth& e)
   double pentree = 0, psortie = 0;
   m.entree = grandeursde(entree, unite, pentree);
   m.sortie = grandeursde(sortie, unite, psortie);
-  for (std::size_t n = 0; n <= 12; ++n) {
+  for (std::size_t n = 0; n <= nbrangs; ++n) {
     mesurerang& l = m.rangs[n];
     const double poids = n == 0 ? 1.0 : 0.5;
     if (pentree > 0) {

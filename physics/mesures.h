@@ -39,14 +39,13 @@ struct grandeurs {
 };
 
 struct mesures {
-  std::array<mesurerang, 13> rangs;
+  std::array<mesurerang, nbrangs + 1> rangs;
   grandeurs entree, sortie;
   std::optional<double> rapportdb; // output power / input power, dB
   double valeurpour100; // u
 };
 
-// From the state's amplitudes, phases, mean slider position and filter (the filter's responses
-// are computed here: calculsortie need not have run).
-mesures calculmesures(const etatsynth& e);
+// From the amplitudes, phases, mean value and filter the user set.
+mesures calculmesures(const reglages& e);
 
 } // namespace harmonie

@@ -28,7 +28,7 @@ class evaluation {
 public:
   explicit evaluation(const sommesinus& s) : moyenne_(s.moyenne)
   {
-    for (int n = 1; n <= 12; ++n) {
+    for (int n = 1; n <= nbrangs; ++n) {
       const auto i = static_cast<std::size_t>(n);
       c_[i] = std::polar(s.amplitude[i], s.phase[i]);
       if (s.amplitude[i] != 0) {
@@ -86,7 +86,7 @@ public:
 
 private:
   double moyenne_;
-  std::array<complexe, 13> c_{};
+  std::array<complexe, nbrangs + 1> c_{};
   int rangmax_ = 0;
 };
 

@@ -1,15 +1,17 @@
 #pragma once
 // A periodic signal given by its spectrum, over one period u in [0, 1):
-//   x(u) = moyenne + sum over n = 1..12 of amplitude[n] sin(2 pi n u + phase[n]).
+//   x(u) = moyenne + sum over n = 1..nbrangs of amplitude[n] sin(2 pi n u + phase[n]).
 // Its exact extremes and the mean of its absolute value, which no finite set of samples gives.
 #include <array>
+
+#include "physics/rangs.h"
 
 namespace harmonie {
 
 struct sommesinus {
   double moyenne = 0;
-  std::array<double, 13> amplitude{}; // element 0 unused
-  std::array<double, 13> phase{}; // radians, element 0 unused
+  tablerang amplitude{}; // element 0 unused
+  tablerang phase{}; // radians, element 0 unused
 };
 
 double valeurperiode(const sommesinus& s, double u);

@@ -26,18 +26,19 @@ double ramene(double a)
   return a;
 }
 
-// The played part of a spectrum: its ranks below half the rate, in percent.
-sommesinus joue(const etatsynth& e, bool sortie, double taux)
+// The played part of a spectrum: its ranks below half the rate, in percent; the output's from
+// the output spectrum.
+sommesinus joue(const reglages& e, bool sortie, double taux)
 {
+  const spectresortie sortant = calculespectresortie(e);
   sommesinus s;
-  for (int n = 1; n <= 12; ++n) {
-    const auto i = static_cast<std::size_t>(n);
+  for (int n = 1; n <= nbrangs; ++n) {
+    const auto i = rg(n);
     if (static_cast<double>(n) * e.frequence >= taux / 2) {
       continue;
     }
-    const reponse r = sortie ? reponsefiltre(e, n) : reponse{1.0, 0.0};
-    s.amplitude[i] = e.amp[i] * r.gain;
-    s.phase[i] = e.phase[i] * pi / 180 + r.dephasage;
+    s.amplitude[i] = sortie ? sortant[i].amplitude : e.amp[i];
+    s.phase[i] = sortie ? e.phase[i] * pi / 180 + sortant[i].dephasage : e.phase[i] * pi / 180;
   }
   return s;
 }
@@ -50,7 +51,7 @@ double crete(const sommesinus& s)
 
 } // namespace
 
-consigneson consigne(const etatsynth& e, ecoute quoi, double taux, double volume)
+consigneson consigne(const reglages& e, ecoute quoi, double taux, double volume)
 {
   consigneson c;
   c.frequence = e.frequence;
@@ -62,7 +63,7 @@ consigneson consigne(const etatsynth& e, ecoute quoi, double taux, double volume
   const double plusgrande = std::max(crete(entree), crete(sortie));
   const sommesinus& s = quoi == ecoute::entree ? entree : sortie;
   const double facteur = plusgrande > 0 ? std::clamp(volume, 0.0, 1.0) / plusgrande : 0;
-  for (std::size_t n = 1; n <= 12; ++n) {
+  for (std::size_t n = 1; n <= nbrangs; ++n) {
     c.amplitude[n] = s.amplitude[n] * facteur;
     c.phase[n] = s.phase[n];
   }
@@ -70,10 +71,10 @@ consigneson consigne(const etatsynth& e, ecoute quoi, double taux, double volume
   return c;
 }
 
-bool inaudible(const etatsynth& e, double taux)
+bool inaudible(const reglages& e, double taux)
 {
   bool present = false, audible = false;
-  for (std::size_t n = 1; n <= 12; ++n) {
+  for (std::size_t n = 1; n <= nbrangs; ++n) {
     const double f = static_cast<double>(n) * e.frequence;
     if (e.amp[n] != 0) {
       present = true;
@@ -91,7 +92,7 @@ generateurson::generateurson(double taux)
 void generateurson::vise(const consigneson& c)
 {
   frequence_ = c.frequence;
-  for (std::size_t n = 1; n <= 12; ++n) {
+  for (std::size_t n = 1; n <= nbrangs; ++n) {
     damp_[n] = (c.amplitude[n] - amp_[n]) / pas_;
     // A rank that starts from silence takes its phase at once; otherwise the shorter way round.
     if (amp_[n] == 0) {
@@ -113,12 +114,12 @@ void generateurson::remplis(float* echantillons, std::size_t n)
   const double pasenveloppe = 1.0 / pas_;
   for (std::size_t k = 0; k < n; ++k) {
     if (reste_ > 0) {
-      for (std::size_t r = 1; r <= 12; ++r) {
+      for (std::size_t r = 1; r <= nbrangs; ++r) {
         amp_[r] += damp_[r];
         phase_[r] += dphase_[r];
       }
       if (--reste_ == 0) {
-        for (std::size_t r = 1; r <= 12; ++r) {
+        for (std::size_t r = 1; r <= nbrangs; ++r) {
           amp_[r] = std::fabs(amp_[r]) < 1e-12 ? 0 : amp_[r];
         }
       }
@@ -129,7 +130,7 @@ void generateurson::remplis(float* echantillons, std::size_t n)
       enveloppe_ = std::max(enveloppecible_, enveloppe_ - pasenveloppe);
     }
     double v = 0;
-    for (std::size_t r = 1; r <= 12; ++r) {
+    for (std::size_t r = 1; r <= nbrangs; ++r) {
       if (amp_[r] != 0) {
         v += amp_[r] * std::sin(theta_[r] + phase_[r]);
       }
@@ -139,7 +140,7 @@ void generateurson::remplis(float* echantillons, std::size_t n)
   }
 }
 
-std::vector<float> deuxsecondes(const etatsynth& e, ecoute quoi)
+std::vector<float> deuxsecondes(const reglages& e, ecoute quoi)
 {
   constexpr int taux = 48000;
   generateurson g(taux);

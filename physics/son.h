@@ -16,19 +16,19 @@ enum class ecoute { rien, entree, sortie };
 // What the state asks to hear at a sample rate.
 struct consigneson {
   double frequence = 0; // fundamental, Hz
-  std::array<double, 13> amplitude{}; // of full scale, element 0 unused
-  std::array<double, 13> phase{}; // radians
+  tablerang amplitude{}; // of full scale, element 0 unused
+  tablerang phase{}; // radians
   bool inaudible = false; // ranks present, none of them between 20 Hz and 20 kHz
 };
 
 // Ranks at or above half the rate are left out. Input and output are scaled by one factor, so
 // that the larger of their peaks is `volume` (0..1) of full scale: a filter that attenuates is
 // heard softer, a resonance louder, and neither clips.
-consigneson consigne(const etatsynth& e, ecoute quoi, double taux, double volume);
+consigneson consigne(const reglages& e, ecoute quoi, double taux, double volume);
 
 // True when ranks are present and none of them can be heard: all outside 20 Hz..20 kHz or at or
 // above half the rate. Cheap: no peak is computed.
-bool inaudible(const etatsynth& e, double taux);
+bool inaudible(const reglages& e, double taux);
 
 // Sample by sample: every rank keeps its running phase when the frequency changes, amplitudes
 // and phases glide to a new target over ~10 ms, and the sound fades in and out over ~10 ms.
@@ -49,13 +49,13 @@ private:
   double taux_;
   int pas_; // samples of a glide
   double frequence_ = 0;
-  std::array<double, 13> theta_{}, amp_{}, dphase_{}, phase_{}, damp_{};
+  tablerang theta_{}, amp_{}, dphase_{}, phase_{}, damp_{};
   int reste_ = 0;
   double enveloppe_ = 0, enveloppecible_ = 0;
 };
 
 // Two seconds of what `quoi` plays at 48 kHz (faded in and out), full volume.
-std::vector<float> deuxsecondes(const etatsynth& e, ecoute quoi);
+std::vector<float> deuxsecondes(const reglages& e, ecoute quoi);
 
 // A WAV file: 16-bit PCM, mono.
 std::vector<std::uint8_t> enwav(const std::vector<float>& echantillons, int taux);

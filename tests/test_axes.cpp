@@ -27,7 +27,7 @@ std::vector<trait> filtre(const enregistreur& r, couleur c, stylecrayon s)
 TEST(Axes, TimeAxisGraduationsAndLabels)
 {
   enregistreur r(W, H);
-  param p;
+  reglagesgraphe p;
   double pas = 0, debut = 0, fin = 0.01;
   echelle(pas, debut, fin, false);
   ASSERT_EQ(fin, 11 * 0.001);
@@ -66,7 +66,7 @@ TEST(Axes, TimeAxisGraduationsAndLabels)
 TEST(Axes, ValueAxisGraduationsLabelsAndZeroResidue)
 {
   enregistreur r(W, H);
-  param p;
+  reglagesgraphe p;
   double pas = 0, bas = -1, haut = 1;
   echelle(pas, bas, haut, true);
   const int xa = 40;
@@ -103,7 +103,7 @@ TEST(Axes, EveryDrawingParameterIsFollowed)
   enregistreur r(W, H);
   r.largeurs = {{'W', 7}, {'M', 11}};
   r.hauteurligne = 15;
-  param p;
+  reglagesgraphe p;
   p.police = "Courier New";
   p.taillepolice = 11;
   p.longgrad = 7;
@@ -144,7 +144,7 @@ TEST(Axes, GridLinesReplaceTicks)
 {
   for (const bool pointille : {true, false}) {
     enregistreur r(W, H);
-    param p;
+    reglagesgraphe p;
     p.quadrillage = true;
     p.pointille = pointille;
     const stylecrayon style = pointille ? stylecrayon::pointille : stylecrayon::plein;
@@ -171,7 +171,7 @@ TEST(Axes, WhereTheAxesCross)
   };
   for (const cas c : {cas{true, 0, 0}, cas{false, 0.5 + 0.5, -1 + 0.25}}) {
     enregistreur r(W, H);
-    param p;
+    reglagesgraphe p;
     p.axesorigine = c.axesorigine;
     traceaxes(r, W, H, p, 0.5, 0.25, 0.5, 3, -1, 1);
     const int colonne = xpix(15, W - 15, c.x0, 0.5, 3);
@@ -195,7 +195,7 @@ TEST(Axes, WhereTheAxesCross)
 TEST(Axes, GraduationWalkEndsWhenTheStepNoLongerMoves)
 {
   enregistreur r(W, H);
-  param p;
+  reglagesgraphe p;
   graduey(r, W, H, 40, p, 1, 1e20, 1e20 + 1e5); // 1 is below the spacing of doubles near 1e20
   graduex(r, W, H, 150, p, 1e-300, 0, 1); // far too many graduations
   EXPECT_LE(r.traits.size(), static_cast<std::size_t>(graduationsmax + 2 + 2));

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "commandline/lettres.h"
 #include "graph/echelle.h"
 #include "physics/filtres.h"
 #include "drawings/bode.h"
@@ -19,7 +20,7 @@ constexpr int W = 616, H = 406;
 etatsynth filtre(char type, double f0, double m, int frequence = 100)
 {
   etatsynth e = etatdemarre();
-  e.typefiltre = type;
+  e.filtre = *filtrede(type);
   e.f0 = f0;
   e.amort = m;
   e.frequence = frequence;
@@ -31,7 +32,7 @@ struct bode {
   cadrebode k;
   bode(const etatsynth& e, int largeur = W, int hauteur = H) : r(largeur, hauteur)
   {
-    tracebode(e, r, largeur, hauteur);
+    dessinecopie(tracebode, e, r, largeur, hauteur);
     enregistreur mesure(largeur, hauteur);
     k = cadredebode(e, mesure, largeur, hauteur);
   }
@@ -239,13 +240,13 @@ TEST(Tracebode, AnySizeWithoutFault)
   for (const auto& [w, h] : {std::pair{1, 1}, std::pair{2, 300}, std::pair{300, 2}, std::pair{40, 40},
                             std::pair{120, 90}, std::pair{4000, 3000}}) {
     enregistreur r(w, h);
-    tracebode(e, r, w, h);
+    dessinecopie(tracebode, e, r, w, h);
     for (std::size_t i = 0; i < r.coordonnees.size(); i += 2) {
       EXPECT_GE(r.coordonnees[i], -5) << w << "x" << h;
       EXPECT_LE(r.coordonnees[i], w + 5) << w << "x" << h;
     }
     imageenregistreuse img;
-    tracebode(e, img, w, h);
+    dessinefenetre(tracebode, e, img, w, h);
     EXPECT_EQ(img.assignations, 1);
   }
 }

@@ -37,11 +37,11 @@ struct dialogue : programmeqt {
   {
     QTest::mouseClick(parametres(), Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitForWindowActive(d));
-    frequence = d->findChild<champnumqt*>(QStringLiteral("VrNumEdit1"));
+    frequence = d->findChild<champnumqt*>(QStringLiteral("champfrequence"));
     EXPECT_NE(frequence, nullptr);
   }
-  QPushButton* parametres() { return a.synth->findChild<QPushButton*>(QStringLiteral("VrDemoButton2")); }
-  QPushButton* ok() { return d->findChild<QPushButton*>(QStringLiteral("OKbutt")); }
+  QPushButton* parametres() { return a.synth->findChild<QPushButton*>(QStringLiteral("parametres")); }
+  QPushButton* ok() { return d->findChild<QPushButton*>(QStringLiteral("ok")); }
 };
 
 // Runs f, answering every modal box that comes up meanwhile as a user would (closing it), and
@@ -272,7 +272,7 @@ TEST(ChampsQt, EditingActionsShowWhatOkApplies)
     ASSERT_EQ(f->text(), "100");
     c.action(f);
     EXPECT_EQ(f->text(), c.texte);
-    EXPECT_EQ(g.a.logique.Form2.VrNumEdit1.texte(), c.texte); // what it shows is what it reads
+    EXPECT_EQ(g.a.logique.parametres.champfrequence.texte(), c.texte); // what it shows is what it reads
     const std::vector<boitevue> boites = repond([&] { QTest::mouseClick(g.ok(), Qt::LeftButton); });
     if (c.applique) {
       EXPECT_TRUE(boites.empty());
@@ -292,19 +292,19 @@ TEST(ChampsQt, TheModelFollowsChangesByCodeToo)
   dialogue g;
   champnumqt* f = g.frequence;
   f->setText(QStringLiteral("250"));
-  EXPECT_EQ(g.a.logique.Form2.VrNumEdit1.texte(), "250");
+  EXPECT_EQ(g.a.logique.parametres.champfrequence.texte(), "250");
   f->clear();
-  EXPECT_EQ(g.a.logique.Form2.VrNumEdit1.nombre(), 0); // empty reads minimum
-  auto* increment = g.d->findChild<champnumqt*>(QStringLiteral("VrNumEdit3"));
+  EXPECT_EQ(g.a.logique.parametres.champfrequence.nombre(), 0); // empty reads minimum
+  auto* increment = g.d->findChild<champnumqt*>(QStringLiteral("champincrement"));
   ASSERT_NE(increment, nullptr);
   increment->selectAll();
   increment->del();
-  EXPECT_EQ(g.a.logique.Form2.VrNumEdit3.nombre(), 1);
+  EXPECT_EQ(g.a.logique.parametres.champincrement.nombre(), 1);
   // Text from anywhere that the field could not hold is refused whole.
   f->setText(QStringLiteral("42"));
   f->insert(QStringLiteral("x"));
   EXPECT_EQ(f->text(), "42");
-  EXPECT_EQ(g.a.logique.Form2.VrNumEdit1.texte(), "42");
+  EXPECT_EQ(g.a.logique.parametres.champfrequence.texte(), "42");
 }
 
 TEST(ChampsQt, ContextMenuHasTheEntriesOfAnyLineEdit)
@@ -342,7 +342,7 @@ TEST(ChampsQt, MiddleClickPastesTheSelectionAsTyped)
   const QPoint fin(g.frequence->width() - 3, g.frequence->height() / 2);
   QTest::mouseClick(g.frequence, Qt::MiddleButton, {}, fin);
   EXPECT_EQ(g.frequence->text(), "-1007");
-  EXPECT_EQ(g.a.logique.Form2.VrNumEdit1.texte(), "-1007");
+  EXPECT_EQ(g.a.logique.parametres.champfrequence.texte(), "-1007");
 }
 
 TEST(ChampsQt, ParametresBringsTheOpenDialogToTheFront)

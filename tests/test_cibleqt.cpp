@@ -263,7 +263,7 @@ TEST(ImageQt, TimeGraphPixels)
     img.ratio(dpr);
     int nouvelles = 0;
     img.nouvelleimage = [&] { ++nouvelles; };
-    tracetemps(e, img, 436, 173);
+    dessinefenetre(graphetemps{}, e, img, 436, 173);
     ASSERT_EQ(nouvelles, 1);
     const QImage& p = img.picture();
     EXPECT_EQ(p.deviceIndependentSize().toSize(), QSize(436, 173));
@@ -282,14 +282,14 @@ TEST(ImageQt, EveryDrawingStartsFromAWhiteImage)
   // copy of the old picture kept elsewhere must stay as it was.
   etatsynth e = etatdemarre();
   imageqt img;
-  tracetemps(e, img, 300, 200);
-  tracetemps(e, img, 300, 200);
+  dessinefenetre(graphetemps{}, e, img, 300, 200);
+  dessinefenetre(graphetemps{}, e, img, 300, 200);
   const QImage ancienne = img.picture();
   e.fondnoir = false;
-  tracetemps(e, img, 300, 200);
+  dessinefenetre(graphetemps{}, e, img, 300, 200);
   EXPECT_EQ(img.picture().pixel(2, 2), qRgb(255, 255, 255));
   EXPECT_EQ(ancienne.pixel(2, 2), qRgb(0, 0, 0));
-  tracetemps(e, img, 301, 200); // another size: a new buffer
+  dessinefenetre(graphetemps{}, e, img, 301, 200); // another size: a new buffer
   EXPECT_EQ(img.picture().size(), QSize(301, 200));
   EXPECT_EQ(img.picture().pixel(2, 2), qRgb(255, 255, 255));
 }
@@ -311,8 +311,8 @@ TEST(ImageQt, WhiteIsLaidUnlessTheFirstFillCoversEverything)
   imageqt img;
   for (const cas& c : table) {
     // Two black pictures: the next bitmap reuses the first one's buffer.
-    tracetemps(etatdemarre(), img, 50, 40);
-    tracetemps(etatdemarre(), img, 50, 40);
+    dessinefenetre(graphetemps{}, etatdemarre(), img, 50, 40);
+    dessinefenetre(graphetemps{}, etatdemarre(), img, 50, 40);
     auto b = img.nouvellebitmap(50, 40);
     b->couleurbrosse(clRed);
     if (c.remplissage) {
@@ -334,10 +334,10 @@ TEST(ImageQt, ABufferIsReusedOnlyAtTheSameRatio)
   // 200 x 100 at ratio 1 and 100 x 50 at ratio 2 take the same pixels: the second is a new
   // image at its own ratio all the same.
   imageqt img;
-  tracetemps(etatdemarre(), img, 200, 100);
-  tracetemps(etatdemarre(), img, 200, 100);
+  dessinefenetre(graphetemps{}, etatdemarre(), img, 200, 100);
+  dessinefenetre(graphetemps{}, etatdemarre(), img, 200, 100);
   img.ratio(2);
-  tracetemps(etatdemarre(), img, 100, 50);
+  dessinefenetre(graphetemps{}, etatdemarre(), img, 100, 50);
   EXPECT_EQ(img.picture().devicePixelRatio(), 2);
   EXPECT_EQ(img.picture().size(), QSize(200, 100));
   EXPECT_EQ(img.picture().deviceIndependentSize(), QSizeF(100, 50));
@@ -346,7 +346,7 @@ TEST(ImageQt, ABufferIsReusedOnlyAtTheSameRatio)
 TEST(ImageQt, OnlyItsOwnBitmapsBecomeThePicture)
 {
   imageqt img;
-  tracetemps(etatdemarre(), img, 50, 40);
+  dessinefenetre(graphetemps{}, etatdemarre(), img, 50, 40);
   const qint64 avant = img.picture().cacheKey();
   int nouvelles = 0;
   img.nouvelleimage = [&] { ++nouvelles; };
@@ -367,7 +367,7 @@ TEST(ImageQt, DottedGridOnTheSpectrum)
   e.pargraph.quadrillage = true;
   calculsortie(e);
   imageqt img;
-  tracespectre(e, img, 515, 188);
+  dessinefenetre(tracespectre, e, img, 515, 188);
   const QImage& p = img.picture();
   // Vertical grid line of rank 5, below the texts: silver one pixel in three.
   const int x = xpix(15, 500, 5, -1, 12);
@@ -383,7 +383,7 @@ TEST(CopieVectorielle, SvgPdfAndPngOfTheTimeGraph)
   etatsynth e = etatdemarre();
   e.amp[1] = 100;
   recalcule(e);
-  const routinedessin d = [&](cible& c) { tracetemps(e, c, 567, 416); };
+  const routinedessin d = [&](cible& c) { dessinecopie(graphetemps{}, e, c, 567, 416); };
 
   const QByteArray svg = ensvg(567, 416, d, "Graphes temporels");
   QXmlStreamReader xml(svg);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "controls/afficheurs.h"
+#include "controls/barre.h"
 #include "controls/boutonlampe.h"
 #include "controls/champs.h"
 #include "controls/commutateur.h"
@@ -24,7 +25,7 @@ TEST(Controles, SliderClampsAndRaisesOnlyOnRealChanges)
 {
   curseur c(-400, 400);
   int changements = 0;
-  c.surchangement = [&] { ++changements; };
+  c.surchangement.connecte([&] { ++changements; });
   c.positionne(0);
   EXPECT_EQ(changements, 0);
   c.positionne(500);
@@ -34,7 +35,7 @@ TEST(Controles, SliderClampsAndRaisesOnlyOnRealChanges)
   EXPECT_EQ(changements, 1);
   // A bound passing the position moves it and raises surchangement; the handler sees the new value.
   int vu = 0;
-  c.surchangement = [&] { vu = c.position(); ++changements; };
+  c.surchangement.connecte([&] { vu = c.position(); }); // beside the first listener
   c.fixemaximum(200);
   EXPECT_EQ(c.position(), 200);
   EXPECT_EQ(vu, 200);
@@ -75,7 +76,7 @@ TEST(Controles, SliderWheel)
 {
   curseur c(-400, 400, 0, 5);
   int n = 0;
-  c.surchangement = [&] { ++n; };
+  c.surchangement.connecte([&] { ++n; });
   c.roule(2);
   EXPECT_EQ(c.position(), 10);
   c.fixeincrement(9);
@@ -115,7 +116,7 @@ TEST(Controles, TrackBarAndSwitchSteps)
     barre b;
     b.positionne(c.depart);
     int n = 0;
-    b.surchangement = [&] { ++n; };
+    b.surchangement.connecte([&] { ++n; });
     (b.*c.pas)();
     EXPECT_EQ(b.position(), c.arrivee) << c.nom;
     EXPECT_EQ(n, c.arrivee != c.depart ? 1 : 0) << c.nom;
@@ -133,7 +134,7 @@ TEST(Controles, TrackBarAndSwitchSteps)
 
   commutateur s;
   std::vector<int> vus;
-  s.surchangement = [&] { vus.push_back(s.cran()); };
+  s.surchangement.connecte([&] { vus.push_back(s.cran()); });
   s.monte();
   s.monte();
   s.monte(); // stays at 3
@@ -151,7 +152,7 @@ TEST(Controles, SwitchTrackBarAndDisplays)
 {
   commutateur s;
   int n = 0;
-  s.surchangement = [&] { ++n; };
+  s.surchangement.connecte([&] { ++n; });
   EXPECT_EQ(s.cran(), 1);
   s.placecran(1);
   s.placecran(7);
@@ -161,7 +162,7 @@ TEST(Controles, SwitchTrackBarAndDisplays)
   EXPECT_EQ(n, 2);
 
   barre b;
-  b.surchangement = [&] { ++n; };
+  b.surchangement.connecte([&] { ++n; });
   b.positionne(1001);
   EXPECT_EQ(b.position(), 1000);
   b.positionne(1000);
@@ -183,7 +184,7 @@ TEST(Controles, LedsAndRadioGroup)
 {
   led seule;
   int n = 0;
-  seule.surchangement = [&] { ++n; };
+  seule.surchangement.connecte([&] { ++n; });
   seule.clic();
   seule.clic();
   seule.allume(false);
@@ -194,7 +195,7 @@ TEST(Controles, LedsAndRadioGroup)
   std::vector<int> ordre;
   for (int i = 0; i < 3; ++i) {
     g.ajoute(leds[static_cast<std::size_t>(i)]);
-    leds[static_cast<std::size_t>(i)].surchangement = [&, i] { ordre.push_back(leds[static_cast<std::size_t>(i)].allumee() ? i : -1 - i); };
+    leds[static_cast<std::size_t>(i)].surchangement.connecte([&, i] { ordre.push_back(leds[static_cast<std::size_t>(i)].allumee() ? i : -1 - i); });
   }
   leds[0].allume(true);
   leds[2].clic();
@@ -209,8 +210,8 @@ TEST(Controles, LampButton)
   boutonlampe b;
   int clics = 0;
   std::vector<int> touches;
-  b.surclic = [&] { ++clics; };
-  b.surtouche = [&](int t) { touches.push_back(t); };
+  b.surclic.connecte([&] { ++clics; });
+  b.surtouche.connecte([&](int t) { touches.push_back(t); });
   b.allume(true);
   EXPECT_EQ(clics, 0);
   b.clic();
@@ -243,7 +244,7 @@ TEST(Controles, KnobReadingAndTurn)
   }
   // Keys and wheel turn by whole steps and go on across the top, each step reported.
   std::vector<int> vues;
-  m.surchangement = [&] { vues.push_back(m.position()); };
+  m.surchangement.connecte([&] { vues.push_back(m.position()); });
   m.tourne(1);
   m.tourne(1);
   m.tourne(-2);

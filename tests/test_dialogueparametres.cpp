@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "commandline/lettres.h"
 #include "graph/nombrestexte.h"
 #include "graph/echelle.h"
 #include "tests/support/banc.h"
@@ -10,11 +11,11 @@ using namespace harmonie;
 
 namespace {
 struct dialogue : banc {
-  TForm2& d = p.Form2;
+  dialogueparametres& d = p.parametres;
   dialogue()
   {
-    synth.VrDemoButton2Click();
-    d.initparamsignal();
+    synth.ouvreparametres();
+    d.charge();
   }
 };
 } // namespace
@@ -22,53 +23,53 @@ struct dialogue : banc {
 TEST(Parametres, FieldsLoadFromTheState)
 {
   dialogue b;
-  EXPECT_TRUE(b.d.visible);
-  EXPECT_EQ(b.d.VrNumEdit1.texte(), "100");
-  EXPECT_EQ(b.d.VrStrEdit1.texte, "1");
-  EXPECT_EQ(b.d.VrStrEdit2.texte, "1");
-  EXPECT_EQ(b.d.VrNumEdit2.texte(), "4");
-  EXPECT_EQ(b.d.VrNumEdit3.texte(), "5");
-  EXPECT_EQ(b.d.Labelcouleur[2].couleurpolice, clYellow); // "Couleur synthèse"
-  EXPECT_EQ(b.d.Labelcouleur[15].couleurpolice, clNavy); // "Couleur harmo 12"
+  EXPECT_TRUE(b.d.visible());
+  EXPECT_EQ(b.d.champfrequence.texte(), "100");
+  EXPECT_EQ(b.d.champvaleur100.texte, "1");
+  EXPECT_EQ(b.d.champperiodes.texte, "1");
+  EXPECT_EQ(b.d.champcoefmoyenne.texte(), "4");
+  EXPECT_EQ(b.d.champincrement.texte(), "5");
+  EXPECT_EQ(b.d.couleurde(2), clYellow); // "Couleur synthèse"
+  EXPECT_EQ(b.d.couleurde(15), clNavy); // "Couleur harmo 12"
   // Coming back to the dialog replaces what was typed and not applied.
-  b.d.VrStrEdit1.texte = "7";
-  b.d.initparamsignal();
-  EXPECT_EQ(b.d.VrStrEdit1.texte, "1");
+  b.d.champvaleur100.texte = "7";
+  b.d.charge();
+  EXPECT_EQ(b.d.champvaleur100.texte, "1");
   // The coefficient comes from the mean slider's bounds, the increment from the harmonics'.
-  b.d.VrNumEdit2.ecrit("3");
-  b.d.OKbuttClick();
-  b.synth.Vramp[1].fixeincrement(7);
-  b.d.initparamsignal();
-  EXPECT_EQ(b.d.VrNumEdit2.texte(), "3");
-  EXPECT_EQ(b.d.VrNumEdit3.texte(), "7");
+  b.d.champcoefmoyenne.ecrit("3");
+  b.d.valide();
+  b.synth.rangs[1].amplitude.fixeincrement(7);
+  b.d.charge();
+  EXPECT_EQ(b.d.champcoefmoyenne.texte(), "3");
+  EXPECT_EQ(b.d.champincrement.texte(), "7");
 }
 
 TEST(Parametres, OkAppliesEverythingAndRedraws)
 {
   dialogue b;
-  b.synth.VrSlidermoy.positionne(50);
-  ASSERT_EQ(b.e.valmoy, 0.5);
+  b.synth.curseurmoyenne.positionne(50);
+  ASSERT_EQ(valeurmoyenne(b.e), 0.5);
   const int avant = b.refreshes();
-  b.d.VrNumEdit1.ecrit("2000");
-  b.d.VrStrEdit1.texte = "2";
-  b.d.VrNumEdit3.ecrit("9");
-  b.d.OKbuttClick();
+  b.d.champfrequence.ecrit("2000");
+  b.d.champvaleur100.texte = "2";
+  b.d.champincrement.ecrit("9");
+  b.d.valide();
   EXPECT_TRUE(b.s.erreurs.empty());
-  EXPECT_FALSE(b.d.visible);
+  EXPECT_FALSE(b.d.visible());
   EXPECT_EQ(b.e.frequence, 2000);
   EXPECT_EQ(b.e.ampmax, 2);
-  EXPECT_EQ(b.e.ampref, 2);
-  EXPECT_EQ(b.e.valmoy, 1.0);
-  EXPECT_EQ(b.synth.Label5.texte, "2");
-  EXPECT_EQ(b.synth.Label6.texte, "2");
-  EXPECT_EQ(b.synth.Label2.texte, "kHz");
-  EXPECT_EQ(b.synth.VrSlidermoy.increment(), 9);
-  EXPECT_EQ(b.synth.Vramp[12].increment(), 9);
+  EXPECT_EQ(b.e.ampmax, 2);
+  EXPECT_EQ(valeurmoyenne(b.e), 1.0);
+  EXPECT_EQ(b.synth.textevaleur100.texte, "2");
+  EXPECT_EQ(b.synth.textefrequence.texte, "2");
+  EXPECT_EQ(b.synth.unitefrequence.texte, "kHz");
+  EXPECT_EQ(b.synth.curseurmoyenne.increment(), 9);
+  EXPECT_EQ(b.synth.rangs[12].amplitude.increment(), 9);
   EXPECT_EQ(b.refreshes(), avant + 1);
   // Moving the mean slider afterwards gives the same value for the same position.
-  b.synth.VrSlidermoy.positionne(51);
-  b.synth.VrSlidermoy.positionne(50);
-  EXPECT_EQ(b.e.valmoy, 1.0);
+  b.synth.curseurmoyenne.positionne(51);
+  b.synth.curseurmoyenne.positionne(50);
+  EXPECT_EQ(valeurmoyenne(b.e), 1.0);
 }
 
 TEST(Parametres, FrequencyShownInHertzUpTo1000)
@@ -81,31 +82,31 @@ TEST(Parametres, FrequencyShownInHertzUpTo1000)
                        {999999, " 1E3", "kHz"}};
   for (const cas& c : table) {
     dialogue b;
-    b.d.VrNumEdit1.affiche(c.frequence);
-    b.d.OKbuttClick();
-    EXPECT_EQ(b.synth.Label6.texte, c.nombre) << c.frequence;
-    EXPECT_EQ(b.synth.Label2.texte, c.unite) << c.frequence;
+    b.d.champfrequence.affiche(c.frequence);
+    b.d.valide();
+    EXPECT_EQ(b.synth.textefrequence.texte, c.nombre) << c.frequence;
+    EXPECT_EQ(b.synth.unitefrequence.texte, c.unite) << c.frequence;
   }
 }
 
 TEST(Parametres, CoefficientMovesTheMeanSlider)
 {
   dialogue b;
-  b.synth.VrSlidermoy.positionne(400);
-  b.d.VrNumEdit2.ecrit("2");
-  b.d.OKbuttClick();
-  EXPECT_EQ(b.synth.VrSlidermoy.minimum(), -200);
-  EXPECT_EQ(b.synth.VrSlidermoy.maximum(), 200);
-  EXPECT_EQ(b.synth.VrSlidermoy.position(), 200);
-  EXPECT_EQ(b.e.valmoy, 2 * b.e.ampmax);
+  b.synth.curseurmoyenne.positionne(400);
+  b.d.champcoefmoyenne.ecrit("2");
+  b.d.valide();
+  EXPECT_EQ(b.synth.curseurmoyenne.minimum(), -200);
+  EXPECT_EQ(b.synth.curseurmoyenne.maximum(), 200);
+  EXPECT_EQ(b.synth.curseurmoyenne.position(), 200);
+  EXPECT_EQ(valeurmoyenne(b.e), 2 * b.e.ampmax);
   // The largest coefficient and the smallest increment are accepted.
-  b.d.VrNumEdit2.ecrit("9");
-  b.d.VrNumEdit3.ecrit("1");
-  b.d.OKbuttClick();
+  b.d.champcoefmoyenne.ecrit("9");
+  b.d.champincrement.ecrit("1");
+  b.d.valide();
   EXPECT_TRUE(b.s.erreurs.empty());
-  EXPECT_EQ(b.synth.VrSlidermoy.maximum(), 900);
-  EXPECT_EQ(b.synth.VrSlidermoy.increment(), 1);
-  EXPECT_EQ(b.synth.Vramp[1].increment(), 1);
+  EXPECT_EQ(b.synth.curseurmoyenne.maximum(), 900);
+  EXPECT_EQ(b.synth.curseurmoyenne.increment(), 1);
+  EXPECT_EQ(b.synth.rangs[1].amplitude.increment(), 1);
 }
 
 TEST(Parametres, RefusedFieldsStopWhereTheyAre)
@@ -149,70 +150,70 @@ TEST(Parametres, RefusedFieldsStopWhereTheyAre)
   for (const cas& c : table) {
     dialogue b;
     const int avant = b.refreshes();
-    b.d.VrNumEdit1.ecrit(c.frequence);
-    b.d.VrStrEdit1.texte = c.amplitude;
-    b.d.VrStrEdit2.texte = c.periodes;
-    b.d.VrNumEdit2.ecrit(c.coeff);
-    b.d.VrNumEdit3.ecrit(c.increment);
-    b.d.OKbuttClick();
+    b.d.champfrequence.ecrit(c.frequence);
+    b.d.champvaleur100.texte = c.amplitude;
+    b.d.champperiodes.texte = c.periodes;
+    b.d.champcoefmoyenne.ecrit(c.coeff);
+    b.d.champincrement.ecrit(c.increment);
+    b.d.valide();
     EXPECT_EQ(b.s.erreurs, std::vector<std::string>{c.message}) << c.message;
     EXPECT_TRUE(b.s.messages.empty()) << c.frequence << " " << c.coeff << " " << c.increment;
-    EXPECT_TRUE(b.d.visible);
+    EXPECT_TRUE(b.d.visible());
     EXPECT_EQ(b.refreshes(), avant); // nothing redrawn
     EXPECT_EQ(b.e.frequence, c.frequenceapres) << c.message;
     EXPECT_EQ(b.e.ampmax, c.ampmaxapres) << c.message;
-    EXPECT_EQ(b.e.ampref, b.e.ampmax);
+    EXPECT_EQ(b.e.ampmax, b.e.ampmax);
     EXPECT_EQ(b.e.nbperiodes, c.nbperiodesapres) << c.message;
     // The time span follows every step applied before the refusal.
     double pas = 0, debut = 0, fin = c.nbperiodesapres / c.frequenceapres;
     echelle(pas, debut, fin, false);
     EXPECT_EQ(b.e.tmax, fin) << c.message;
-    EXPECT_EQ(b.synth.Label6.texte, "100"); // the displays change only at a successful OK
-    EXPECT_EQ(b.synth.Label5.texte, "1");
-    EXPECT_EQ(b.synth.VrSlidermoy.maximum(), 400);
-    EXPECT_EQ(b.synth.VrSlidermoy.increment(), 5);
+    EXPECT_EQ(b.synth.textefrequence.texte, "100"); // the displays change only at a successful OK
+    EXPECT_EQ(b.synth.textevaleur100.texte, "1");
+    EXPECT_EQ(b.synth.curseurmoyenne.maximum(), 400);
+    EXPECT_EQ(b.synth.curseurmoyenne.increment(), 5);
   }
 }
 
 TEST(Parametres, PeriodsAndConversionErrors)
 {
   dialogue b;
-  b.d.VrStrEdit2.texte = "9.5";
-  b.d.OKbuttClick();
+  b.d.champperiodes.texte = "9.5";
+  b.d.valide();
   EXPECT_EQ(b.e.nbperiodes, 9.5);
   EXPECT_DOUBLE_EQ(b.e.tmax, 0.1); // 0.095 widened to whole steps of 0.01
   EXPECT_DOUBLE_EQ(b.e.pastemps, 0.01);
 
   dialogue c;
-  c.d.VrStrEdit1.texte = "4";
-  c.d.VrNumEdit2.ecrit("-");
-  c.d.OKbuttClick();
+  c.d.champvaleur100.texte = "4";
+  c.d.champcoefmoyenne.ecrit("-");
+  c.d.valide();
   ASSERT_EQ(c.s.messages.size(), 1u); // the field is not a number
   EXPECT_NE(c.s.messages[0].find("-"), std::string::npos);
   EXPECT_TRUE(c.s.erreurs.empty());
   EXPECT_EQ(c.e.ampmax, 4); // the steps before it stay applied
-  EXPECT_EQ(c.synth.VrSlidermoy.maximum(), 400);
+  EXPECT_EQ(c.synth.curseurmoyenne.maximum(), 400);
 }
 
 TEST(Parametres, HugeThenTinyAmplitudeKeepsTheMeanFinite)
 {
   dialogue b;
-  b.synth.VrSlidermoy.positionne(300);
-  b.d.VrStrEdit1.texte = "1e-300";
-  b.d.OKbuttClick();
-  b.d.initparamsignal();
-  b.d.VrStrEdit1.texte = "1e300";
-  b.d.OKbuttClick();
+  b.synth.curseurmoyenne.positionne(300);
+  b.d.champvaleur100.texte = "1e-300";
+  b.d.valide();
+  b.d.charge();
+  b.d.champvaleur100.texte = "1e300";
+  b.d.valide();
   EXPECT_TRUE(b.s.erreurs.empty());
-  EXPECT_DOUBLE_EQ(b.e.valmoy, 3e300);
+  EXPECT_DOUBLE_EQ(valeurmoyenne(b.e), 3e300);
   EXPECT_TRUE(std::isfinite(b.e.ymax));
   EXPECT_GT(b.e.pasy, 0);
   // And back: the ratio underflows, the mean still follows the slider (3 x 1e-300, not 0).
-  b.d.initparamsignal();
-  b.d.VrStrEdit1.texte = "1e-300";
-  b.d.OKbuttClick();
+  b.d.charge();
+  b.d.champvaleur100.texte = "1e-300";
+  b.d.valide();
   EXPECT_TRUE(b.s.erreurs.empty());
-  EXPECT_DOUBLE_EQ(b.e.valmoy, 3e-300);
+  EXPECT_DOUBLE_EQ(valeurmoyenne(b.e), 3e-300);
 }
 
 TEST(Parametres, FewestPeriodsKeepTheSpanWithinItsBounds)
@@ -220,13 +221,13 @@ TEST(Parametres, FewestPeriodsKeepTheSpanWithinItsBounds)
   // The fewest periods OK takes, at the highest frequency, still give a span "/ 2" and "x 2"
   // accept; and the time graph then works from it.
   dialogue b;
-  b.d.VrNumEdit1.ecrit("999999");
-  b.d.VrStrEdit2.texte = "1e-294";
-  b.d.OKbuttClick();
+  b.d.champfrequence.ecrit("999999");
+  b.d.champperiodes.texte = "1e-294";
+  b.d.valide();
   ASSERT_TRUE(b.s.erreurs.empty());
-  EXPECT_GE(b.e.tmax, Tfengraphe::tmaxmin);
+  EXPECT_GE(b.e.tmax, fenetretemps::tmaxmin);
   const double avant = b.e.tmax;
-  b.p.fengraphe.XiButton3Click();
+  b.p.temps.doubletemps();
   EXPECT_DOUBLE_EQ(b.e.tmax, 2 * avant);
 }
 
@@ -243,25 +244,25 @@ TEST(Parametres, CopySizes)
   for (const cas& c : table) {
     dialogue b;
     b.s.reponses.push_back(std::string(c.texte));
-    b.d.Label25Click();
+    b.d.demandelargeurcopie();
     ASSERT_EQ(b.s.questions.size(), 1u);
     EXPECT_EQ(b.s.questions[0].titre, "Entrer la largeur");
     EXPECT_EQ(b.s.questions[0].invite, "Largeur en cm < 30");
     EXPECT_EQ(b.s.questions[0].defaut, "15");
     EXPECT_EQ(b.e.largcopie, c.largeur) << c.texte;
-    EXPECT_EQ(b.d.Label25.texte, formate(arrondichiffres(2, c.largeur * 0.02644)) + " cm");
+    EXPECT_EQ(b.d.textelargeurcopie.texte, formate(arrondichiffres(2, c.largeur * 0.02644)) + " cm");
     EXPECT_TRUE(b.s.messages.empty());
   }
   dialogue b;
-  EXPECT_EQ(b.d.Label27.texte, "11");
-  b.d.Label27Click(); // cancelled
+  EXPECT_EQ(b.d.textehauteurcopie.texte, "11");
+  b.d.demandehauteurcopie(); // cancelled
   EXPECT_EQ(b.s.questions[0].defaut, "11");
   EXPECT_EQ(b.s.questions[0].titre, "Entrer la hauteur");
   EXPECT_EQ(b.e.hautcopie, 416);
-  EXPECT_EQ(b.d.Label27.texte, "11");
+  EXPECT_EQ(b.d.textehauteurcopie.texte, "11");
   b.s.reponses.push_back(std::string("11"));
-  b.d.Label27Click();
-  EXPECT_EQ(b.d.Label27.texte, "11 cm");
+  b.d.demandehauteurcopie();
+  EXPECT_EQ(b.d.textehauteurcopie.texte, "11 cm");
 }
 
 TEST(Parametres, GraduationLength)
@@ -277,13 +278,13 @@ TEST(Parametres, GraduationLength)
   for (const cas& c : table) {
     dialogue b;
     b.s.reponses.push_back(c.texte);
-    b.d.Label6Click();
+    b.d.demandegraduations();
     EXPECT_EQ(b.s.questions.at(0).defaut, "3");
     EXPECT_EQ(b.s.questions.at(0).titre, "Longueur des graduations");
     EXPECT_EQ(b.s.questions.at(0).invite, "Entrer la longueur des graduations < 30");
     EXPECT_EQ(b.e.pargraph.longgrad, c.longueur) << c.texte.value_or("(cancel)");
     EXPECT_EQ(b.s.messages.size(), c.message ? 1u : 0u) << c.texte.value_or("(cancel)");
-    EXPECT_EQ(b.d.Label6.texte, "Longueur graduations:  " + std::to_string(c.longueur)) << c.texte.value_or("(cancel)");
+    EXPECT_EQ(b.d.textegraduations(), "Longueur graduations:  " + std::to_string(c.longueur)) << c.texte.value_or("(cancel)");
   }
 }
 
@@ -291,30 +292,30 @@ TEST(Parametres, ColoursAndFontsOpenOnTheCurrentChoiceAndCancelKeepsIt)
 {
   dialogue b;
   b.s.couleurs.push_back(clRed);
-  b.d.couleurclic(2); // "Couleur synthèse"
+  b.d.surcouleur(2); // "Couleur synthèse"
   EXPECT_EQ(b.s.couleursouvertes.back(), clYellow);
   EXPECT_EQ(b.e.coulsynth, clRed);
-  EXPECT_EQ(b.d.Labelcouleur[2].couleurpolice, clRed);
-  b.d.couleurclic(2); // cancelled: stays red, never black
+  EXPECT_EQ(b.d.couleurde(2), clRed);
+  b.d.surcouleur(2); // cancelled: stays red, never black
   EXPECT_EQ(b.s.couleursouvertes.back(), clRed);
   EXPECT_EQ(b.e.coulsynth, clRed);
   b.s.couleurs.push_back(clLime);
-  b.d.couleurclic(6); // "Couleur harmo 3"
+  b.d.surcouleur(6); // "Couleur harmo 3"
   EXPECT_EQ(b.s.couleursouvertes.back(), clAqua);
   EXPECT_EQ(b.e.pargraph.coulharmo[3], clLime);
   b.s.couleurs.push_back(clWhite);
-  b.d.couleurclic(0);
+  b.d.surcouleur(0);
   EXPECT_EQ(b.e.pargraph.coulaxes, clWhite);
   b.s.couleurs.push_back(clBlue);
-  b.d.couleurclic(17);
+  b.d.surcouleur(17);
   EXPECT_EQ(b.e.coulspectresortie, clBlue);
 
-  b.d.VrDemoButton2Click(); // cancelled
+  b.d.surpolice(); // cancelled
   EXPECT_EQ(b.s.policesouvertes.back().nom, "Arial");
   EXPECT_EQ(b.s.policesouvertes.back().taille, 8);
   EXPECT_EQ(b.e.pargraph.police, "Arial");
   b.s.polices.push_back(policechoisie{"DejaVu Sans", 12});
-  b.d.VrDemoButton2Click();
+  b.d.surpolice();
   EXPECT_EQ(b.e.pargraph.police, "DejaVu Sans");
   EXPECT_EQ(b.e.pargraph.taillepolice, 12);
 }
@@ -335,14 +336,14 @@ TEST(Parametres, EachColourLabelSetsItsOwnColourOnly)
   for (std::size_t i = 0; i < 18; ++i) {
     dialogue b;
     const std::vector<couleur> avant = couleurs(b.e);
-    ASSERT_EQ(b.d.Labelcouleur[i].couleurpolice, avant[i]) << b.d.Labelcouleur[i].texte;
+    ASSERT_EQ(b.d.couleurde(static_cast<int>(i)), avant[i]) << dialogueparametres::couleurs()[i].texte;
     const couleur choisie = rgb(1, 2, 3 + static_cast<unsigned>(i));
     b.s.couleurs.push_back(choisie);
-    b.d.couleurclic(static_cast<int>(i));
+    b.d.surcouleur(static_cast<int>(i));
     const std::vector<couleur> apres = couleurs(b.e);
     for (std::size_t j = 0; j < 18; ++j) {
-      EXPECT_EQ(apres[j], j == i ? choisie : avant[j]) << b.d.Labelcouleur[i].texte << " changed " << j;
-      EXPECT_EQ(b.d.Labelcouleur[j].couleurpolice, apres[j]) << j;
+      EXPECT_EQ(apres[j], j == i ? choisie : avant[j]) << dialogueparametres::couleurs()[i].texte << " changed " << j;
+      EXPECT_EQ(b.d.couleurde(static_cast<int>(j)), apres[j]) << j;
     }
   }
 }
@@ -350,24 +351,24 @@ TEST(Parametres, EachColourLabelSetsItsOwnColourOnly)
 TEST(Parametres, SettingsApplyAtOnceButRedrawOnlyTheSpectrumScale)
 {
   dialogue b;
-  b.synth.VrCheckLed[20].clic();
+  b.synth.lampespectreentree.clic();
   const int graphes = b.refreshes(), spectres = b.imagespectre.assignations;
-  b.d.choixquadClick(true);
-  b.d.RadioGroup1Click(0);
-  b.d.CheckBox1Click(false);
+  b.d.surquadrillage(true);
+  b.d.surtypegrille(false);
+  b.d.surfondnoir(false);
   EXPECT_TRUE(b.e.pargraph.quadrillage);
   EXPECT_FALSE(b.e.pargraph.pointille);
   EXPECT_FALSE(b.e.fondnoir);
   EXPECT_EQ(b.refreshes(), graphes);
   EXPECT_EQ(b.imagespectre.assignations, spectres);
-  b.d.RadioButtonClick(3);
-  EXPECT_EQ(b.e.typespectre, 'R');
+  b.d.surechellespectre(echellespectre::efficace);
+  EXPECT_EQ(lettrede(b.e.unitespectre), 'R');
   EXPECT_EQ(b.imagespectre.assignations, spectres + 1);
   EXPECT_NE(b.imagespectre.picture->texte("RMS"), nullptr);
   // Even with the spectrum window hidden.
-  b.synth.VrCheckLed[20].clic();
-  b.d.RadioButtonClick(2);
-  EXPECT_FALSE(b.p.fenspectres.visible());
+  b.synth.lampespectreentree.clic();
+  b.d.surechellespectre(echellespectre::amplitude);
+  EXPECT_FALSE(b.p.spectres.visible());
   EXPECT_EQ(b.imagespectre.assignations, spectres + 2);
-  EXPECT_EQ(b.e.typespectre, 'A');
+  EXPECT_EQ(lettrede(b.e.unitespectre), 'A');
 }

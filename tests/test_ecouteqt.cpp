@@ -28,7 +28,7 @@ TEST(SonQt, TheListeningMenuFollowsTheAudioOutput)
   ASSERT_NE(inaudible, nullptr);
   EXPECT_FALSE(inaudible->isVisible());
   g.a.logique.etat.frequence = 1;
-  g.a.logique.fensynth.Vramp[1].positionne(50);
+  g.a.logique.synthese.rangs[1].amplitude.positionne(50);
   g.a.actualisetout();
   EXPECT_TRUE(inaudible->isVisible());
   g.a.logique.etat.frequence = 100;

@@ -80,120 +80,126 @@ public:
   // One random action; its kind (an index into sortes).
   int agit(banc& b)
   {
-    Tfensynth& s = b.synth;
-    TForm2& d = b.p.Form2;
+    fenetresynthese& s = b.synth;
+    dialogueparametres& d = b.p.parametres;
     const int sorte = entier(0, static_cast<int>(sortes.size()) - 1);
     switch (sorte) {
     case 0:
-      s.VrSlidermoy.positionne(entier(-1200, 1200));
+      s.curseurmoyenne.positionne(entier(-1200, 1200));
       break;
     case 1: {
       const auto k = static_cast<std::size_t>(entier(1, 12));
-      s.Vramp[k].positionne(entier(-20, 120));
+      s.rangs[k].amplitude.positionne(entier(-20, 120));
       break;
     }
     case 2:
-      s.VrSwitch[static_cast<std::size_t>(entier(1, 12))].placecran(entier(-1, 4));
+      s.rangs[static_cast<std::size_t>(entier(1, 12))].phase.placecran(entier(-1, 4));
       break;
     case 3:
-      s.VrCheckLed[static_cast<std::size_t>(entier(1, 13))].clic();
+    {
+      const int k = entier(1, 13);
+      (k <= nbrangs ? s.rangs[rg(k)].voir : s.lampesignalideal).clic();
+    }
       break;
     case 4:
-      s.VrPowerButton[static_cast<std::size_t>(entier(1, 6))].clic();
+      s.boutonsformes[static_cast<std::size_t>(entier(0, nbformes - 1))].clic();
       break;
     case 5:
-      s.VrPowerButton[static_cast<std::size_t>(entier(1, 6))].touche(pile() ? 13 : entier(0, 300));
+      s.boutonsformes[static_cast<std::size_t>(entier(0, nbformes - 1))].touche(pile() ? 13 : entier(0, 300));
       break;
     case 6:
-      s.VrWheel1.positionne(molette::positiondetour(entier(0, 1000) / 1000.0));
+      s.molettef0.positionne(molette::positiondetour(entier(0, 1000) / 1000.0));
       break;
     case 7:
-      s.VrTrackBar1.positionne(entier(-10, 1010));
+      s.barreamortissement.positionne(entier(-10, 1010));
       break;
     case 8:
-      s.VrCheckLed[static_cast<std::size_t>(entier(14, 18))].clic();
+      s.lampesfiltres[static_cast<std::size_t>(entier(0, nbfiltres - 1))].clic();
       break;
     case 9:
-      s.VrCheckLed[static_cast<std::size_t>(entier(19, 21))].clic();
+    {
+      harmonie::led* sorties[] = {&s.lampesortie, &s.lampespectreentree, &s.lampespectresortie};
+      sorties[entier(0, 2)]->clic();
+    }
       break;
     case 10:
       b.s.reponses.push_back(reponse());
-      s.entrefrqmanu();
+      s.demandef0();
       break;
     case 11:
-      b.p.fenspectres.XiButton2Click();
+      b.p.spectres.basculevaleurs();
       break;
     case 12:
       for (int i = entier(1, 40); i > 0; --i) {
-        b.p.fengraphe.XiButton2Click();
+        b.p.temps.divisetemps();
       }
       break;
     case 13:
       for (int i = entier(1, 40); i > 0; --i) {
-        b.p.fengraphe.XiButton3Click();
+        b.p.temps.doubletemps();
       }
       break;
     case 14:
-      (pile() ? std::function<void()>([&] { b.p.fengraphe.XiButton1Click(); })
-              : std::function<void()>([&] { b.p.fenspectres.XiButton1Click(); }))();
+      (pile() ? std::function<void()>([&] { b.p.temps.copie(); })
+              : std::function<void()>([&] { b.p.spectres.copie(); }))();
       if (b.s.copies.size() > 4) {
         b.s.copies.erase(b.s.copies.begin());
       }
       break;
     case 15:
-      b.p.fengraphe.setSize(taille(4000), taille(3000));
-      b.p.fengraphe.FormResize();
+      b.p.temps.prendstaille(taille(4000), taille(3000));
+      b.p.temps.surtaille();
       break;
     case 16:
-      b.p.fenspectres.setSize(taille(4000), taille(3000));
-      b.p.fenspectres.retaille();
+      b.p.spectres.prendstaille(taille(4000), taille(3000));
+      b.p.spectres.surtaille();
       break;
     case 17:
-      d.initparamsignal();
-      d.VrNumEdit1.ecrit(texte());
-      d.VrStrEdit1.texte = texte();
-      d.VrStrEdit2.texte = texte();
-      d.VrNumEdit2.ecrit(pile() ? texte() : std::to_string(entier(-2, 12)));
-      d.VrNumEdit3.ecrit(pile() ? texte() : std::to_string(entier(-2, 12)));
-      d.OKbuttClick();
+      d.charge();
+      d.champfrequence.ecrit(texte());
+      d.champvaleur100.texte = texte();
+      d.champperiodes.texte = texte();
+      d.champcoefmoyenne.ecrit(pile() ? texte() : std::to_string(entier(-2, 12)));
+      d.champincrement.ecrit(pile() ? texte() : std::to_string(entier(-2, 12)));
+      d.valide();
       break;
     case 18:
-      d.initparamsignal();
-      d.VrStrEdit1.texte = texte();
-      d.OKbuttClick();
+      d.charge();
+      d.champvaleur100.texte = texte();
+      d.valide();
       break;
     case 19:
       for (int i = entier(1, 8); i > 0; --i) {
-        d.VrNumEdit1.tape(static_cast<char>(entier(32, 126)));
+        d.champfrequence.tape(static_cast<char>(entier(32, 126)));
       }
-      d.OKbuttClick();
+      d.valide();
       break;
     case 20:
       b.s.reponses.push_back(reponse());
-      d.Label6Click();
+      d.demandegraduations();
       break;
     case 21:
       b.s.reponses.push_back(reponse());
-      (pile() ? std::function<void()>([&] { d.Label25Click(); }) : std::function<void()>([&] { d.Label27Click(); }))();
+      (pile() ? std::function<void()>([&] { d.demandelargeurcopie(); }) : std::function<void()>([&] { d.demandehauteurcopie(); }))();
       break;
     case 22:
       b.s.couleurs.push_back(pile() ? std::optional<couleur>(static_cast<couleur>(entier(0, 0xFFFFFF))) : std::nullopt);
-      d.couleurclic(entier(0, 17));
+      d.surcouleur(entier(0, 17));
       break;
     case 23:
       b.s.polices.push_back(pile() ? std::optional<policechoisie>(policechoisie{texte().substr(0, 40), entier(-5, 200)}) : std::nullopt);
-      d.VrDemoButton2Click();
+      d.surpolice();
       break;
     case 24:
-      d.choixquadClick(pile());
-      d.RadioGroup1Click(entier(0, 1));
-      d.CheckBox1Click(pile());
+      d.surquadrillage(pile());
+      d.surtypegrille(entier(0, 1) == 1);
+      d.surfondnoir(pile());
       break;
     case 25:
-      d.RadioButtonClick(entier(1, 3));
+      d.surechellespectre(static_cast<echellespectre>(entier(0, 2)));
       break;
     case 26: {
-      curseur& c = pile() ? s.VrSlidermoy : s.Vramp[static_cast<std::size_t>(entier(1, 12))];
+      curseur& c = pile() ? s.curseurmoyenne : s.rangs[static_cast<std::size_t>(entier(1, 12))].amplitude;
       switch (entier(0, 3)) {
       case 0: c.monte(); break;
       case 1: c.descend(); break;
@@ -203,31 +209,31 @@ public:
       break;
     }
     case 27:
-      b.p.fengraphe.FormClose();
-      b.p.fenspectres.FormClose();
-      s.VrDemoButton2Click();
+      b.p.temps.surfermeture();
+      b.p.spectres.surfermeture();
+      s.ouvreparametres();
       break;
     case 28:
       switch (entier(0, 6)) {
-      case 0: s.VrTrackBar1.monte(); break;
-      case 1: s.VrTrackBar1.descend(); break;
-      case 2: s.VrTrackBar1.montepage(); break;
-      case 3: s.VrTrackBar1.descendpage(); break;
-      case 4: s.VrTrackBar1.aumin(); break;
-      case 5: s.VrTrackBar1.aumax(); break;
-      default: s.VrTrackBar1.roule(entier(-300, 300)); break;
+      case 0: s.barreamortissement.monte(); break;
+      case 1: s.barreamortissement.descend(); break;
+      case 2: s.barreamortissement.montepage(); break;
+      case 3: s.barreamortissement.descendpage(); break;
+      case 4: s.barreamortissement.aumin(); break;
+      case 5: s.barreamortissement.aumax(); break;
+      default: s.barreamortissement.roule(entier(-300, 300)); break;
       }
       break;
     case 29: {
-      commutateur& c = s.VrSwitch[static_cast<std::size_t>(entier(1, 12))];
+      commutateur& c = s.rangs[static_cast<std::size_t>(entier(1, 12))].phase;
       pile() ? c.monte() : c.descend();
       break;
     }
     case 30:
       if (pile()) {
-        (pile() ? s.VrSlidermoy : s.Vramp[static_cast<std::size_t>(entier(1, 12))]).roule(entier(-200, 200));
+        (pile() ? s.curseurmoyenne : s.rangs[static_cast<std::size_t>(entier(1, 12))].amplitude).roule(entier(-200, 200));
       } else {
-        s.VrWheel1.tourne(entier(-150, 150));
+        s.molettef0.tourne(entier(-150, 150));
       }
       break;
     default:

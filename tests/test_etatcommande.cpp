@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "commandline/lettres.h"
 #include "physics/filtres.h"
 #include "tests/support/banc.h"
 #include "commandline/etatcommande.h"
@@ -27,7 +28,7 @@ TEST(LigneCommande, HarmonicAndSizeTexts)
     if (h) {
       EXPECT_EQ(h->rang, c.rang) << c.texte;
       EXPECT_EQ(h->amplitude, c.amplitude) << c.texte;
-      EXPECT_EQ(h->position.value_or(-1), c.position) << c.texte;
+      EXPECT_EQ(h->position ? indice(*h->position) : -1, c.position) << c.texte;
     }
   }
   struct taille {
@@ -114,50 +115,50 @@ TEST(LigneCommande, AcceptedValuesGoThroughTheControls)
   ASSERT_FALSE(verifieoptions(b.p, o));
   appliqueoptions(b.p, o);
   // The preset's row, then the harmonics over it.
-  EXPECT_EQ(b.e.typesignal, 'M');
+  EXPECT_EQ(lettrede(b.e.forme), 'M');
   EXPECT_EQ(b.e.amp[1], 100);
   EXPECT_EQ(b.e.amp[2], 40);
   EXPECT_EQ(b.e.phase[2], 180);
-  EXPECT_EQ(b.synth.VrSwitch[2].cran(), 3);
+  EXPECT_EQ(b.synth.rangs[2].phase.cran(), 3);
   EXPECT_EQ(b.e.amp[5], 12) << "12.5 rounds to the even 12";
-  EXPECT_EQ(b.synth.VrNumamp[5].nombre(), 12);
+  EXPECT_EQ(b.synth.rangs[5].affichageamplitude.nombre(), 12);
   EXPECT_EQ(b.e.phase[4], -90) << "the preset's phase, untouched";
   // The dialog's values through its OK.
   EXPECT_EQ(b.e.frequence, 250);
   EXPECT_EQ(b.e.ampmax, 2.5);
-  EXPECT_EQ(b.e.ampref, 2.5);
+  EXPECT_EQ(b.e.ampmax, 2.5);
   EXPECT_EQ(b.e.nbperiodes, 3);
-  EXPECT_EQ(b.synth.Label5.texte, "2.5");
-  EXPECT_FALSE(b.p.Form2.visible);
+  EXPECT_EQ(b.synth.textevaleur100.texte, "2.5");
+  EXPECT_FALSE(b.p.parametres.visible());
   EXPECT_TRUE(b.s.messages.empty());
   EXPECT_TRUE(b.s.erreurs.empty());
   // The mean slider: 12.5 rounds to 12, in percent of the new value of 100 %.
-  EXPECT_EQ(b.synth.VrSlidermoy.position(), 12);
-  EXPECT_EQ(b.e.P, 12);
-  EXPECT_DOUBLE_EQ(b.e.valmoy, 0.12 * 2.5);
+  EXPECT_EQ(b.synth.curseurmoyenne.position(), 12);
+  EXPECT_EQ(b.e.moyenne, 12);
+  EXPECT_DOUBLE_EQ(valeurmoyenne(b.e), 0.12 * 2.5);
   // Filter, f0 as typed (2.5 Hz rounds to 2), m on the track bar (0.123 -> position 25).
-  EXPECT_EQ(b.e.typefiltre, 'P');
-  EXPECT_TRUE(b.synth.VrCheckLed[17].allumee());
-  EXPECT_FALSE(b.synth.VrCheckLed[14].allumee());
-  EXPECT_TRUE(b.synth.GroupBox3.visible);
+  EXPECT_EQ(lettrede(b.e.filtre), 'P');
+  EXPECT_TRUE(b.synth.lampefiltre(typefiltre::passebande).allumee());
+  EXPECT_FALSE(b.synth.lampefiltre(typefiltre::sans).allumee());
+  EXPECT_TRUE(b.synth.cadrebande.visible);
   EXPECT_EQ(b.e.f0, 2);
-  EXPECT_TRUE(b.synth.Label12.visible);
-  EXPECT_EQ(b.synth.VrTrackBar1.position(), 25);
+  EXPECT_TRUE(b.synth.textef0tape.visible);
+  EXPECT_EQ(b.synth.barreamortissement.position(), 25);
   EXPECT_EQ(b.e.amort, 0.125);
-  EXPECT_DOUBLE_EQ(b.e.bandepass, 2 * 2 * 0.125);
+  EXPECT_DOUBLE_EQ(bandepassante(b.e), 2 * 2 * 0.125);
   EXPECT_EQ(b.e.largcopie, 600);
   EXPECT_EQ(b.e.hautcopie, 400);
-  EXPECT_EQ(b.p.Form2.Label25.texte, "15.9 cm");
-  EXPECT_EQ(b.p.Form2.Label27.texte, "10.6 cm");
+  EXPECT_EQ(b.p.parametres.textelargeurcopie.texte, "15.9 cm");
+  EXPECT_EQ(b.p.parametres.textehauteurcopie.texte, "10.6 cm");
   // The last refresh saw all of it.
-  EXPECT_EQ(b.e.ampfiltre[2], 40 * b.e.gain[2]);
-  EXPECT_EQ(b.e.gain[1], passebande(b.e, 1).gain);
+  EXPECT_EQ(b.e.sortiefiltre[2].amplitude, 40 * b.e.sortiefiltre[2].gain);
+  EXPECT_EQ(b.e.sortiefiltre[1].gain, reponsefiltre(typefiltre::passebande, b.e, 1).gain);
 
   // m = 0.0001 is the track bar's position 0.
   banc c;
   optionsetat m;
   m.m = "0.0001";
   appliqueoptions(c.p, m);
-  EXPECT_EQ(c.synth.VrTrackBar1.position(), 0);
+  EXPECT_EQ(c.synth.barreamortissement.position(), 0);
   EXPECT_EQ(c.e.amort, 0.0001);
 }

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include "commandline/lettres.h"
 #include "drawings/bode.h"
 #include "tests/support/boitesqt.h"
 #include "tests/support/enregistreur.h"
@@ -39,18 +40,18 @@ TEST(FenetreBode, OpensFromTheToolsMenuAndFollowsTheControls)
   ASSERT_TRUE(QTest::qWaitForWindowExposed(g.a.bode.get()));
   EXPECT_TRUE(g.a.bode->screen()->availableGeometry().contains(g.a.bode->frameGeometry()));
   // Its picture at the window's size, the time graph's margins.
-  const dimensions t = taillebode(g.a.fenbode);
+  const dimensions t = taillebode(g.a.logique.bode);
   EXPECT_EQ(taille(g.a.imagebode), QSize(t.W, t.H));
   // A filter light: the picture is drawn anew, and is what the drawing gives for the new state.
   const QImage avant = g.a.imagebode.picture();
-  QWidget* passebas = g.a.synth->findChild<QWidget*>(QStringLiteral("VrCheckLed15"));
+  QWidget* passebas = g.a.synth->findChild<QWidget*>(QStringLiteral("lampepassebas"));
   ASSERT_NE(passebas, nullptr);
   QTest::mouseClick(passebas, Qt::LeftButton, {}, QPoint(8, passebas->height() / 2));
-  ASSERT_EQ(g.a.logique.etat.typefiltre, 'B');
+  ASSERT_EQ(lettrede(g.a.logique.etat.filtre), 'B');
   EXPECT_NE(g.a.imagebode.picture(), avant);
   imageqt attendue;
   attendue.ratio(g.a.imagebode.ratio());
-  tracebode(g.a.logique.etat, attendue, t.W, t.H);
+  dessinefenetre(tracebode, g.a.logique.etat, attendue, t.W, t.H);
   EXPECT_EQ(g.a.imagebode.picture(), attendue.picture());
   // Resized by the user: the picture follows.
   g.a.bode->resize(500, 300);
@@ -58,10 +59,10 @@ TEST(FenetreBode, OpensFromTheToolsMenuAndFollowsTheControls)
       << taille(g.a.imagebode).width() << "x" << taille(g.a.imagebode).height();
   // Closed by its close box: hidden, and no longer drawn.
   boitedefermeture(g.a.bode.get());
-  EXPECT_FALSE(g.a.fenbode.visible());
+  EXPECT_FALSE(g.a.logique.bode.visible());
   EXPECT_TRUE(QTest::qWaitFor([&] { return !g.a.bode->isVisible(); }));
   const QImage ferme = g.a.imagebode.picture();
-  g.a.logique.fensynth.VrCheckLed[17].clic();
+  g.a.logique.synthese.lampefiltre(typefiltre::passebande).clic();
   g.a.actualisetout();
   EXPECT_EQ(g.a.imagebode.picture(), ferme);
   action->trigger();

@@ -79,7 +79,7 @@ TEST(FenetreMesures, FollowsEveryControl)
   EXPECT_EQ(g.cellule(g.rangs(), 3, 6), QStringLiteral("1"));
   EXPECT_EQ(g.cellule(g.totaux(), 3, 1), QString::fromUtf8(absent));
   // Rank 3's slider moved by the keyboard: three steps of 5 %.
-  QWidget* v3 = g.a.synth->findChild<QWidget*>(QStringLiteral("Vramp3"));
+  QWidget* v3 = g.a.synth->findChild<QWidget*>(QStringLiteral("amplitude3"));
   ASSERT_NE(v3, nullptr);
   v3->setFocus();
   for (int i = 0; i < 3; ++i) {
@@ -92,7 +92,7 @@ TEST(FenetreMesures, FollowsEveryControl)
   EXPECT_EQ(g.cellule(g.totaux(), 1, 1), QString::fromStdString(formate(0.15 / std::sqrt(2.0))).trimmed());
   EXPECT_EQ(g.cellule(g.totaux(), 3, 1), QString::fromUtf8(absent)) << "no fundamental";
   // A preset button: the square wave's table, whole.
-  QWidget* carre = g.a.synth->findChild<QWidget*>(QStringLiteral("VrPowerButton2"));
+  QWidget* carre = g.a.synth->findChild<QWidget*>(QStringLiteral("formecarre"));
   ASSERT_NE(carre, nullptr);
   QTest::mouseClick(carre, Qt::LeftButton, {}, carre->rect().center());
   EXPECT_EQ(g.cellule(g.rangs(), 1, 2), QStringLiteral("100"));
@@ -119,7 +119,7 @@ TEST(FenetreMesures, TheSynthesizerWindowHasItsSizeBeforeItIsShown)
 TEST(FenetreMesures, CopiesHtmlAndTextWithTheSystemsSeparator)
 {
   mesuresqt g;
-  g.a.logique.fensynth.VrPowerButtonClick(2);
+  g.a.logique.synthese.chargeforme(formesignal::carre);
   g.a.actualisetout();
   g.ouvre();
   QApplication::clipboard()->clear();

@@ -9,12 +9,12 @@ using namespace harmonie;
 TEST(Fengraphe, ResizeSetsTheSegmentsAndKeepsTheRange)
 {
   banc b;
-  b.synth.Vramp[1].positionne(100);
+  b.synth.rangs[1].amplitude.positionne(100);
   const double bas = b.e.ymin, haut = b.e.ymax;
   b.e.amp[1] = 50; // a change not yet refreshed: the resize must not rescale
   for (const auto& [largeur, segments] : {std::pair{467, 224}, std::pair{469, 224}, std::pair{500, 240}}) {
-    b.p.fengraphe.setSize(largeur, 300);
-    b.p.fengraphe.FormResize();
+    b.p.temps.prendstaille(largeur, 300);
+    b.p.temps.surtaille();
     EXPECT_EQ(b.e.demilargeur, segments) << largeur;
     EXPECT_EQ(b.imagegraphe.picture->W, largeur - 30);
     EXPECT_EQ(b.imagegraphe.picture->H, 190);
@@ -26,10 +26,10 @@ TEST(Fengraphe, ResizeSetsTheSegmentsAndKeepsTheRange)
 TEST(Fengraphe, HalveAndDoubleTheTimeSpan)
 {
   banc b;
-  b.p.fengraphe.XiButton2Click();
+  b.p.temps.divisetemps();
   EXPECT_DOUBLE_EQ(b.e.tmax, 0.006);
   EXPECT_EQ(b.e.pastemps, 0.001);
-  b.p.fengraphe.XiButton3Click();
+  b.p.temps.doubletemps();
   EXPECT_DOUBLE_EQ(b.e.tmax, 0.013);
   EXPECT_EQ(b.e.pastemps, 0.001);
   EXPECT_EQ(b.e.nbperiodes, 1);
@@ -40,13 +40,13 @@ TEST(Fengraphe, SpanButtonsRescaleAndTakeTheWindowsSize)
 {
   // Unlike a resize, "/ 2" and "x 2" compute the value range anew, and the segments from the
   // window's present size.
-  for (void (Tfengraphe::*bouton)() : {&Tfengraphe::XiButton2Click, &Tfengraphe::XiButton3Click}) {
+  for (void (fenetretemps::*bouton)() : {&fenetretemps::divisetemps, &fenetretemps::doubletemps}) {
     banc b;
-    b.synth.Vramp[1].positionne(100);
+    b.synth.rangs[1].amplitude.positionne(100);
     const double haut = b.e.ymax;
     b.e.amp[1] = 30; // not yet refreshed
-    b.p.fengraphe.setSize(500, 300); // not yet told
-    (b.p.fengraphe.*bouton)();
+    b.p.temps.prendstaille(500, 300); // not yet told
+    (b.p.temps.*bouton)();
     EXPECT_LT(b.e.ymax, haut);
     EXPECT_EQ(b.e.demilargeur, 240);
     EXPECT_EQ(b.imagegraphe.picture->W, 470);
@@ -58,23 +58,23 @@ TEST(Fengraphe, TheSpanNeverReachesZeroOrInfinity)
 {
   banc b;
   for (int i = 0; i < 1500; ++i) {
-    b.p.fengraphe.XiButton2Click();
+    b.p.temps.divisetemps();
     ASSERT_GT(b.e.tmax, 0);
     ASSERT_GT(b.e.pastemps, 0);
   }
   const double plancher = b.e.tmax;
   const int refreshes = b.refreshes();
-  b.p.fengraphe.XiButton2Click(); // at the limit: nothing changes
+  b.p.temps.divisetemps(); // at the limit: nothing changes
   EXPECT_EQ(b.e.tmax, plancher);
   EXPECT_EQ(b.refreshes(), refreshes);
-  EXPECT_GE(b.e.tmax, Tfengraphe::tmaxmin);
+  EXPECT_GE(b.e.tmax, fenetretemps::tmaxmin);
   for (int i = 0; i < 3000; ++i) {
-    b.p.fengraphe.XiButton3Click();
+    b.p.temps.doubletemps();
     ASSERT_TRUE(std::isfinite(b.e.tmax));
     ASSERT_TRUE(std::isfinite(b.e.pastemps) && b.e.pastemps > 0);
     ASSERT_LT(b.e.tmax / b.e.pastemps, 40);
   }
-  EXPECT_LE(b.e.tmax, 2 * Tfengraphe::tmaxmax);
+  EXPECT_LE(b.e.tmax, 2 * fenetretemps::tmaxmax);
   for (int c : b.imagegraphe.picture->coordonnees) {
     ASSERT_LE(std::abs(c), 1 << 30);
   }
@@ -97,17 +97,17 @@ TEST(Fengraphe, ASpanOutsideItsBoundsMayAlwaysMoveBack)
       {1e300, true, false},   // on the upper bound "x 2" would leave it
       {1e300, false, true},
       // Halving and doubling are exact: landing on a bound is inside.
-      {2 * Tfengraphe::tmaxmin, false, true},
-      {Tfengraphe::tmaxmax / 2, true, true},
+      {2 * fenetretemps::tmaxmin, false, true},
+      {fenetretemps::tmaxmax / 2, true, true},
   };
   for (const cas& c : table) {
     banc b;
     b.e.tmax = c.tmax;
     const int refreshes = b.refreshes();
     if (c.double_) {
-      b.p.fengraphe.XiButton3Click();
+      b.p.temps.doubletemps();
     } else {
-      b.p.fengraphe.XiButton2Click();
+      b.p.temps.divisetemps();
     }
     const char* bouton = c.double_ ? " x 2" : " / 2";
     if (!c.accepte) {
@@ -130,17 +130,17 @@ TEST(Fenspectres, DrawnOnlyAbove150By150AndValeursToggles)
   const cas table[] = {{200, 400, false}, {201, 400, true}, {400, 250, false}, {400, 251, true}};
   for (const cas& c : table) {
     banc b;
-    b.synth.VrCheckLed[20].clic();
+    b.synth.lampespectreentree.clic();
     const int avant = b.imagespectre.assignations;
-    b.p.fenspectres.setSize(c.largeur, c.hauteur);
-    b.p.fenspectres.retaille();
+    b.p.spectres.prendstaille(c.largeur, c.hauteur);
+    b.p.spectres.surtaille();
     EXPECT_EQ(b.imagespectre.assignations, avant + (c.dessine ? 1 : 0)) << c.largeur << "x" << c.hauteur;
   }
   banc b;
-  b.synth.VrCheckLed[20].clic();
+  b.synth.lampespectreentree.clic();
   for (const bool attendu : {true, false, true}) {
     const int avant = b.imagespectre.assignations;
-    b.p.fenspectres.XiButton2Click();
+    b.p.spectres.basculevaleurs();
     EXPECT_EQ(b.e.voirvaleurs, attendu);
     EXPECT_EQ(b.imagespectre.assignations, avant + 1);
   }
@@ -155,19 +155,19 @@ TEST(Fenspectres, EveryDrawingOfTheSpectrumKeepsItsMaximum)
   // Each caller of the spectrum drawing, the input spectrum on, after amp[2] moved to 70 without
   // a refresh: the drawing scales from 70 and keeps it.
   const cas table[] = {
-      {"Valeurs", [](banc& b) { b.p.fenspectres.XiButton2Click(); }},
+      {"Valeurs", [](banc& b) { b.p.spectres.basculevaleurs(); }},
       {"resize", [](banc& b) {
-         b.p.fenspectres.setSize(600, 400);
-         b.p.fenspectres.retaille();
+         b.p.spectres.prendstaille(600, 400);
+         b.p.spectres.surtaille();
        }},
-      {"copy", [](banc& b) { b.p.fenspectres.XiButton1Click(); }},
-      {"scale button", [](banc& b) { b.p.Form2.RadioButtonClick(2); }},
-      {"output spectrum LED", [](banc& b) { b.synth.VrCheckLed[21].clic(); }},
-      {"refresh", [](banc& b) { b.synth.Vramp[5].positionne(1); }},
+      {"copy", [](banc& b) { b.p.spectres.copie(); }},
+      {"scale button", [](banc& b) { b.p.parametres.surechellespectre(echellespectre::amplitude); }},
+      {"output spectrum LED", [](banc& b) { b.synth.lampespectresortie.clic(); }},
+      {"refresh", [](banc& b) { b.synth.rangs[5].amplitude.positionne(1); }},
   };
   for (const cas& c : table) {
     banc b;
-    b.synth.VrCheckLed[20].clic();
+    b.synth.lampespectreentree.clic();
     ASSERT_EQ(b.e.maxspectre, 1);
     b.e.amp[2] = 70;
     c.action(b);
@@ -175,8 +175,8 @@ TEST(Fenspectres, EveryDrawingOfTheSpectrumKeepsItsMaximum)
 
     // A drawing that does not happen (a size of 0) keeps nothing.
     banc petit;
-    petit.synth.VrCheckLed[20].clic();
-    petit.p.fenspectres.setSize(50, 288);
+    petit.synth.lampespectreentree.clic();
+    petit.p.spectres.prendstaille(50, 288);
     petit.e.largcopie = 0;
     petit.e.amp[2] = 70;
     if (std::string(c.nom) != "resize") {
@@ -187,11 +187,11 @@ TEST(Fenspectres, EveryDrawingOfTheSpectrumKeepsItsMaximum)
 
   // A drawing showing no spectrum scales from the kept maximum and leaves it.
   banc b;
-  b.synth.VrCheckLed[20].clic();
-  b.synth.Vramp[2].positionne(40);
-  b.synth.VrCheckLed[20].clic();
+  b.synth.lampespectreentree.clic();
+  b.synth.rangs[2].amplitude.positionne(40);
+  b.synth.lampespectreentree.clic();
   b.e.amp[2] = 90;
-  b.p.fenspectres.XiButton2Click();
+  b.p.spectres.basculevaleurs();
   EXPECT_EQ(b.e.maxspectre, 40);
   EXPECT_NE(b.imagespectre.picture->texte("40"), nullptr);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "commandline/lettres.h"
 #include "physics/formes.h"
 
 using namespace harmonie;
@@ -13,7 +14,7 @@ constexpr double pi = std::numbers::pi;
 etatsynth forme(char lettre)
 {
   etatsynth e;
-  e.typesignal = lettre;
+  e.forme = *formede(lettre);
   return e;
 }
 } // namespace
@@ -33,16 +34,16 @@ TEST(Presets, PhasesOfEveryPreset)
       {'R', {0, 0, 90, 0, 0, -90, 0, 0, 90, 0, 0, -90}},
   };
   for (const cas& c : table) {
-    const auto p = presetde(c.lettre);
-    ASSERT_TRUE(p.has_value()) << c.lettre;
+    const preset& p = presetde(*formede(c.lettre));
+    EXPECT_EQ(lettrede(p.forme), c.lettre);
     for (std::size_t k = 0; k < 12; ++k) {
-      EXPECT_EQ(phasecommutateur(p->commutateurs[k]), c.phases[k])
-          << c.lettre << " rank " << k + 1;
+      EXPECT_EQ(degres(p.phases[k]), c.phases[k]) << c.lettre << " rank " << k + 1;
     }
   }
-  EXPECT_FALSE(presetde('X').has_value());
-  EXPECT_EQ(presets[0].lettre, 'S');
-  EXPECT_EQ(presets[5].lettre, 'R');
+  // In button order, each preset its own row.
+  for (int k = 0; k < nbformes; ++k) {
+    EXPECT_EQ(indice(presets[static_cast<std::size_t>(k)].forme), k);
+  }
 }
 
 TEST(Presets, TableMatchesTheFourierSeriesOfTheIdealWaveform)
@@ -51,8 +52,8 @@ TEST(Presets, TableMatchesTheFourierSeriesOfTheIdealWaveform)
   // waveform, to the table's whole percent: amplitude and phase (sin(wt + phase)).
   for (const char lettre : {'C', 'T', 'M', 'B', 'R'}) {
     etatsynth e = forme(lettre);
-    const preset p = *presetde(lettre);
-    e.valmoy = p.moyenne / 100.0 * e.ampmax;
+    const preset& p = presetde(*formede(lettre));
+    e.moyenne = p.moyenne;
     const int N = 20000;
     const double T = 1.0 / e.frequence;
     double moyenne = 0;
@@ -66,12 +67,12 @@ TEST(Presets, TableMatchesTheFourierSeriesOfTheIdealWaveform)
         b[n] += 2 * v * std::sin(2 * pi * n * e.frequence * t) / N;
       }
     }
-    const double moyenneattendue = lettre == 'T' ? e.valmoy : p.moyenne / 100.0;
+    const double moyenneattendue = lettre == 'T' ? valeurmoyenne(e) : p.moyenne / 100.0;
     EXPECT_NEAR(moyenne, moyenneattendue, 0.006) << lettre;
     const int rangs = lettre == 'B' ? 2 : 12; // B's higher ranks are stored, not exact
     for (int n = 1; n <= rangs; ++n) {
       const double A = p.amplitudes[static_cast<std::size_t>(n - 1)] / 100.0;
-      const double phi = phasecommutateur(p.commutateurs[static_cast<std::size_t>(n - 1)]) * pi / 180;
+      const double phi = degres(p.phases[static_cast<std::size_t>(n - 1)]) * pi / 180;
       EXPECT_NEAR(a[n], A * std::sin(phi), 0.006) << lettre << " rank " << n;
       EXPECT_NEAR(b[n], A * std::cos(phi), 0.006) << lettre << " rank " << n;
       // The table holds each amplitude rounded to the whole percent.
@@ -85,45 +86,45 @@ TEST(Signalideal, ShapesAtKeyInstants)
 {
   const double T = 0.01; // 100 Hz
   etatsynth e = forme('C');
-  e.valmoy = 0.3;
+  e.moyenne = 30;
   const double Ac = pi / 4;
   EXPECT_EQ(signalideal(e, 0), Ac);
   EXPECT_EQ(signalideal(e, 0.5 * T), -Ac);
   EXPECT_EQ(signalideal(e, 0.25 * T), Ac); // no mean value added to the square
 
-  e.typesignal = 'T';
+  e.forme = formesignal::triangle;
   const double At = pi * pi / 8;
   EXPECT_NEAR(signalideal(e, 0), 0.3, 1e-12);
   EXPECT_NEAR(signalideal(e, 0.25 * T), At + 0.3, 1e-12);
   EXPECT_NEAR(signalideal(e, 0.5 * T), 0.3, 1e-12);
   EXPECT_NEAR(signalideal(e, 0.75 * T), -At + 0.3, 1e-12);
 
-  e.typesignal = 'M';
+  e.forme = formesignal::monoalternance;
   EXPECT_NEAR(signalideal(e, 0), 2, 1e-12);
   EXPECT_NEAR(signalideal(e, 0.25 * T), 0, 1e-12); // x = pi / 2
   EXPECT_NEAR(signalideal(e, 0.5 * T), 0, 1e-12); // x = pi
   EXPECT_NEAR(signalideal(e, 0.4 * T), 0, 1e-12);
 
-  e.typesignal = 'B';
+  e.forme = formesignal::bialternance;
   EXPECT_NEAR(signalideal(e, 0), 3 * pi / 4, 1e-12);
   EXPECT_NEAR(signalideal(e, 0.5 * T), 3 * pi / 4, 1e-12);
 
-  e.typesignal = 'R';
+  e.forme = formesignal::redressement;
   const double Ar = 8 * pi / (3 * std::sqrt(3.0));
   EXPECT_NEAR(signalideal(e, 0), Ar, 1e-12);
   EXPECT_NEAR(signalideal(e, T / 3), Ar, 1e-12);
   EXPECT_NEAR(signalideal(e, T / 6), Ar * 0.5, 1e-12); // where two cosines cross
 
-  e.typesignal = 'S';
+  e.forme = formesignal::libre;
   EXPECT_EQ(signalideal(e, 0.0012), 0);
 }
 
 TEST(Signalideal, ScalesWithTheFullScaleValue)
 {
   etatsynth e = forme('B');
-  e.ampmax = e.ampref = 4;
+  e.ampmax = 4;
   EXPECT_NEAR(signalideal(e, 0), 3 * pi, 1e-12);
-  e.typesignal = 'T';
-  e.valmoy = 0;
+  e.forme = formesignal::triangle;
+  e.moyenne = 0;
   EXPECT_NEAR(signalideal(e, 0.0025), pi * pi / 2, 1e-12);
 }

@@ -35,7 +35,7 @@ std::vector<std::vector<trait>> courbes(const enregistreur& r, int n)
 enregistreur dessine(const etatsynth& e)
 {
   imageenregistreuse img;
-  tracetemps(e, img, W, H);
+  dessinefenetre(graphetemps{}, e, img, W, H);
   EXPECT_EQ(img.assignations, 1);
   return std::move(*img.picture);
 }
@@ -44,7 +44,7 @@ enregistreur dessine(const etatsynth& e)
 TEST(Tracetemps, CurvesInOrderAcrossTheFrame)
 {
   etatsynth e = etatdemarre();
-  e.typesignal = 'C';
+  e.forme = formesignal::carre;
   e.voirsignal = true;
   e.amp[1] = 100;
   e.amp[2] = 50;
@@ -90,7 +90,7 @@ TEST(Tracetemps, TitleBackgroundAndTextBoxes)
   EXPECT_EQ(titre->brosse, clBlack);
 
   enregistreur copie(W, H);
-  tracetemps(e, copie, W, H);
+  dessinecopie(graphetemps{}, e, copie, W, H);
   EXPECT_TRUE(copie.remplissages.empty()); // never a background on the copy
   EXPECT_EQ(copie.texte("t (s)")->brosse, clWhite);
   // Apart from the background, the copy is the same drawing.
@@ -115,7 +115,7 @@ TEST(Tracetemps, ShapesOfSpecialCurves)
   e.amp[1] = 80;
   e.phase[1] = 90;
   e.voirharmo[1] = true;
-  e.ampmax = e.ampref = 2;
+  e.ampmax = 2;
   recalcule(e);
   const enregistreur r = dessine(e);
   const auto c = courbes(r, e.demilargeur);
@@ -133,14 +133,14 @@ TEST(Tracetemps, SegmentsFollowTheWindowNotTheTarget)
   etatsynth e = etatdemarre();
   e.demilargeur = 60;
   enregistreur copie(567, 416);
-  tracetemps(e, copie, 567, 416);
+  dessinecopie(graphetemps{}, e, copie, 567, 416);
   const auto c = courbes(copie, 60);
   ASSERT_GE(c.size(), 2u);
   EXPECT_EQ(c[0].back().x2, 567 - 15);
 
   e.demilargeur = 0;
   enregistreur vide(W, H);
-  tracetemps(e, vide, W, H);
+  dessinecopie(graphetemps{}, e, vide, W, H);
   EXPECT_TRUE(vide.traitsde(clYellow).empty());
 }
 
@@ -170,7 +170,7 @@ TEST(Tracetemps, PictureIsHandedOverWhenDrawingFails)
     std::size_t recue = 0;
   } img;
   const etatsynth e = etatdemarre();
-  EXPECT_THROW(tracetemps(e, img, W, H), std::runtime_error);
+  EXPECT_THROW(dessinefenetre(graphetemps{}, e, img, W, H), std::runtime_error);
   EXPECT_EQ(img.recue, 31u); // what was drawn so far
 }
 
@@ -178,7 +178,7 @@ TEST(Tracetemps, NothingForAnEmptySize)
 {
   const etatsynth e = etatdemarre();
   imageenregistreuse img;
-  tracetemps(e, img, 0, 100);
-  tracetemps(e, img, 100, -5);
+  dessinefenetre(graphetemps{}, e, img, 0, 100);
+  dessinefenetre(graphetemps{}, e, img, 100, -5);
   EXPECT_EQ(img.assignations, 0);
 }

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include "commandline/lettres.h"
 #include "drawings/graphetemps.h"
 #include "tests/support/boitesqt.h"
 #include "tests/support/enregistreur.h"
@@ -68,52 +69,52 @@ TEST(Gui, TheSynthesizerWindowShowsWhatItsLogicHolds)
   // After each action through the window, every label that changes shows the logic's caption
   // whole, and every part the logic shows or hides is shown or hidden.
   gui g;
-  Tfensynth& l = g.a.logique.fensynth;
+  fenetresynthese& l = g.a.logique.synthese;
   auto miroir = [&](const char* etat) {
     const std::pair<const char*, const etiquette*> textes[] = {
-        {"Label2", &l.Label2},   {"Label5", &l.Label5},   {"Label6", &l.Label6},
-        {"Label11", &l.Label11}, {"Label12", &l.Label12}, {"Label13", &l.Label13}};
+        {"unitefrequence", &l.unitefrequence},   {"textevaleur100", &l.textevaleur100},   {"Label6", &l.textefrequence},
+        {"unitef0", &l.unitef0}, {"textef0tape", &l.textef0tape}, {"unitebande", &l.unitebande}};
     for (const auto& [nom, e] : textes) {
       auto* w = g.trouve<QLabel>(g.synth(), nom);
       EXPECT_EQ(w->text().toStdString(), e->texte) << etat << " " << nom;
       EXPECT_GE(w->width(), w->sizeHint().width()) << etat << " " << nom;
     }
     const std::pair<const char*, bool> visibles[] = {
-        {"Label11", l.Label11.visible},   {"Label12", l.Label12.visible},
-        {"GroupBox3", l.GroupBox3.visible}, {"VrCheckLed13", l.VrCheckLed[13].visible},
-        {"VrNum1", l.VrNum1.visible}};
+        {"unitef0", l.unitef0.visible},   {"textef0tape", l.textef0tape.visible},
+        {"cadrebande", l.cadrebande.visible}, {"lampesignalideal", l.lampesignalideal.visible},
+        {"affichagef0", l.affichagef0.visible}};
     for (const auto& [nom, visible] : visibles) {
       EXPECT_EQ(g.trouve(g.synth(), nom)->isVisible(), visible) << etat << " " << nom;
     }
   };
   auto clic = [&](const char* nom) { QTest::mouseClick(g.trouve(g.synth(), nom), Qt::LeftButton); };
   miroir("start");
-  clic("VrCheckLed17");
-  ASSERT_TRUE(l.GroupBox3.visible);
+  clic("lampepassebande");
+  ASSERT_TRUE(l.cadrebande.visible);
   miroir("band-pass");
-  ASSERT_TRUE(repondsaisie(QStringLiteral("2,5"), [&] { clic("VrNum1"); }));
-  ASSERT_TRUE(l.Label12.visible);
+  ASSERT_TRUE(repondsaisie(QStringLiteral("2,5"), [&] { clic("affichagef0"); }));
+  ASSERT_TRUE(l.textef0tape.visible);
   EXPECT_EQ(g.a.logique.etat.f0, 2); // halves to even
   miroir("typed f0");
   // The typed f0 itself answers a press, as the knob's number did.
   ASSERT_TRUE(repondsaisie(QStringLiteral("7"), [&] {
-    QTest::mousePress(g.trouve(g.synth(), "Label12"), Qt::LeftButton);
+    QTest::mousePress(g.trouve(g.synth(), "textef0tape"), Qt::LeftButton);
   }));
   EXPECT_EQ(g.a.logique.etat.f0, 7);
   miroir("second typed f0");
-  QWidget* roue = g.trouve(g.synth(), "VrWheel1");
+  QWidget* roue = g.trouve(g.synth(), "molettef0");
   roue->setFocus();
   QTest::keyClick(roue, Qt::Key_Up);
-  ASSERT_FALSE(l.Label12.visible);
+  ASSERT_FALSE(l.textef0tape.visible);
   miroir("knob after typed f0");
-  clic("VrCheckLed14");
-  ASSERT_FALSE(l.GroupBox3.visible);
+  clic("lampesans");
+  ASSERT_FALSE(l.cadrebande.visible);
   miroir("no filter");
-  clic("VrPowerButton2");
-  ASSERT_TRUE(l.VrCheckLed[13].visible);
+  clic("formecarre");
+  ASSERT_TRUE(l.lampesignalideal.visible);
   miroir("square");
-  clic("VrPowerButton1");
-  ASSERT_FALSE(l.VrCheckLed[13].visible);
+  clic("formelibre");
+  ASSERT_FALSE(l.lampesignalideal.visible);
   miroir("free synthesis");
 }
 
@@ -121,15 +122,15 @@ TEST(Gui, ControlsStandAtTheirDesignedPlaces)
 {
   gui g;
   std::vector<std::pair<QString, QRect>> places{
-      {"VrSlidermoy", {24, 136, 33, 185}}, {"VrWheel1", {536, 256, 85, 85}},
-      {"VrTrackBar1", {696, 248, 49, 97}}, {"VrNum1", {544, 192, 65, 57}},
-      {"VrDemoButton1", {16, 352, 65, 57}}, {"VrDemoButton2", {408, 64, 97, 25}}};
+      {"curseurmoyenne", {24, 136, 33, 185}}, {"molettef0", {536, 256, 85, 85}},
+      {"barreamortissement", {696, 248, 49, 97}}, {"affichagef0", {544, 192, 65, 57}},
+      {"quitter", {16, 352, 65, 57}}, {"parametres", {408, 64, 97, 25}}};
   for (int k = 1; k <= 12; ++k) {
     const int x = 104 + 32 * (k - 1); // one column a rank
-    places.push_back({QStringLiteral("VrCheckLed%1").arg(k), {x, 88, 25, 25}});
-    places.push_back({QStringLiteral("Vramp%1").arg(k), {x, 136, 25, 185}});
-    places.push_back({QStringLiteral("VrSwitch%1").arg(k), {x, 328, 26, 50}});
-    places.push_back({QStringLiteral("Label15_%1").arg(k), {x, 416, 25, 16}});
+    places.push_back({QStringLiteral("voir%1").arg(k), {x, 88, 25, 25}});
+    places.push_back({QStringLiteral("amplitude%1").arg(k), {x, 136, 25, 185}});
+    places.push_back({QStringLiteral("phase%1").arg(k), {x, 328, 26, 50}});
+    places.push_back({QStringLiteral("rang%1").arg(k), {x, 416, 25, 16}});
   }
   for (int k = 1; k <= 6; ++k) {
     places.push_back({QStringLiteral("VrPowerButton%1").arg(k), {16 + 80 * (k - 1), 0, 81, 33}});
@@ -170,7 +171,7 @@ TEST(Gui, ResizingAGraphWindowRedrawsAtItsNewSize)
   EXPECT_TRUE(QTest::qWaitFor([&] { return taille(g.a.imagegraphe) == QSize(487, 226); }));
   EXPECT_EQ(g.a.logique.etat.demilargeur, 248); // 248.5 rounds to even
 
-  QTest::mouseClick(g.trouve(g.synth(), "VrCheckLed20"), Qt::LeftButton);
+  QTest::mouseClick(g.trouve(g.synth(), "lampespectreentree"), Qt::LeftButton);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(g.a.spectres.get()));
   g.a.spectres->resize(500, 300);
   EXPECT_TRUE(QTest::qWaitFor([&] { return taille(g.a.imagespectre) == QSize(466, 236); }))
@@ -187,7 +188,7 @@ TEST(Gui, PicturesAtTheScreensPixelRatio)
   };
   EXPECT_TRUE(QTest::qWaitFor([&] { return fine(g.a.imagegraphe, g.a.graphe.get()); }))
       << g.a.imagegraphe.picture().devicePixelRatio() << " " << g.a.graphe->devicePixelRatioF();
-  QTest::mouseClick(g.trouve(g.synth(), "VrCheckLed20"), Qt::LeftButton);
+  QTest::mouseClick(g.trouve(g.synth(), "lampespectreentree"), Qt::LeftButton);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(g.a.spectres.get()));
   EXPECT_TRUE(QTest::qWaitFor([&] { return fine(g.a.imagespectre, g.a.spectres.get()); }))
       << g.a.imagespectre.picture().devicePixelRatio() << " " << g.a.spectres->devicePixelRatioF();
@@ -196,7 +197,7 @@ TEST(Gui, PicturesAtTheScreensPixelRatio)
 TEST(Gui, DraggingAnAmplitudeSliderAndKeys)
 {
   gui g;
-  QWidget* v3 = g.trouve(g.synth(), "Vramp3");
+  QWidget* v3 = g.trouve(g.synth(), "amplitude3");
   const QImage avant = g.a.imagegraphe.picture();
   // Press on the thumb at the bottom, drag to the middle.
   const QPoint bas(v3->width() / 2, v3->height() - 9);
@@ -223,50 +224,50 @@ TEST(Gui, DraggingAnAmplitudeSliderAndKeys)
 TEST(Gui, PresetClickAndEnter)
 {
   gui g;
-  QWidget* carre = g.trouve(g.synth(), "VrPowerButton2");
+  QWidget* carre = g.trouve(g.synth(), "formecarre");
   QTest::mouseClick(carre, Qt::LeftButton);
-  EXPECT_EQ(g.a.logique.etat.typesignal, 'C');
+  EXPECT_EQ(lettrede(g.a.logique.etat.forme), 'C');
   EXPECT_EQ(g.a.logique.etat.amp[3], 33);
-  EXPECT_TRUE(g.trouve(g.synth(), "VrCheckLed13")->isVisible());
+  EXPECT_TRUE(g.trouve(g.synth(), "lampesignalideal")->isVisible());
 
-  QWidget* tri = g.trouve(g.synth(), "VrPowerButton3");
+  QWidget* tri = g.trouve(g.synth(), "formetriangle");
   tri->setFocus();
   QTest::keyClick(tri, Qt::Key_Return);
-  EXPECT_TRUE(g.a.logique.fensynth.VrPowerButton[3].allumee());
-  EXPECT_FALSE(g.a.logique.fensynth.VrPowerButton[2].allumee());
-  EXPECT_EQ(g.a.logique.etat.typesignal, 'C'); // not loaded
+  EXPECT_TRUE(g.a.logique.synthese.boutonforme(formesignal::triangle).allumee());
+  EXPECT_FALSE(g.a.logique.synthese.boutonforme(formesignal::carre).allumee());
+  EXPECT_EQ(lettrede(g.a.logique.etat.forme), 'C'); // not loaded
   QTest::keyClick(tri, Qt::Key_Space);
-  EXPECT_EQ(g.a.logique.etat.typesignal, 'T');
+  EXPECT_EQ(lettrede(g.a.logique.etat.forme), 'T');
 }
 
 TEST(Gui, KnobDragChangesF0)
 {
   gui g;
-  QWidget* m = g.trouve(g.synth(), "VrWheel1");
+  QWidget* m = g.trouve(g.synth(), "molettef0");
   const QPoint c = m->rect().center();
   QTest::mousePress(m, Qt::LeftButton, {}, c + QPoint(0, 30)); // half a turn from the top
   QTest::mouseRelease(m, Qt::LeftButton, {}, c + QPoint(0, 30));
-  EXPECT_EQ(g.a.logique.fensynth.VrWheel1.position(), 550);
+  EXPECT_EQ(g.a.logique.synthese.molettef0.position(), 550);
   EXPECT_EQ(g.a.logique.etat.f0, 6); // 5.5 Hz rounds to even
   // Arrows and wheel go on across the top of the turn into the next decade, as a drag does.
-  g.a.logique.fensynth.VrWheel1.positionne(991);
+  g.a.logique.synthese.molettef0.positionne(991);
   m->setFocus();
   QTest::keyClick(m, Qt::Key_Up);
   QTest::keyClick(m, Qt::Key_Right);
-  EXPECT_EQ(g.a.logique.fensynth.VrWheel1.position(), 109);
+  EXPECT_EQ(g.a.logique.synthese.molettef0.position(), 109);
   EXPECT_EQ(g.a.logique.etat.decade, 2);
   EXPECT_EQ(g.a.logique.etat.f0, 11);
   QWheelEvent molette(QPointF(c), m->mapToGlobal(QPointF(c)), QPoint(), QPoint(0, -240), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
   QApplication::sendEvent(m, &molette);
-  EXPECT_EQ(g.a.logique.fensynth.VrWheel1.position(), 991);
+  EXPECT_EQ(g.a.logique.synthese.molettef0.position(), 991);
   EXPECT_EQ(g.a.logique.etat.decade, 1);
   EXPECT_EQ(g.a.logique.etat.f0, 10); // 9.91 Hz
   // Down and Left turn back, as the wheel does.
   QTest::keyClick(m, Qt::Key_Down);
   QTest::keyClick(m, Qt::Key_Left);
   QTest::keyClick(m, Qt::Key_Left);
-  EXPECT_EQ(g.a.logique.fensynth.VrWheel1.position(), 964);
+  EXPECT_EQ(g.a.logique.synthese.molettef0.position(), 964);
   EXPECT_EQ(g.a.logique.etat.decade, 1);
 }
 
@@ -280,7 +281,7 @@ TEST(Gui, KeysAndWheelOfTheTrackBarSwitchAndSlider)
     QApplication::sendEvent(w, &e);
   };
   etatsynth& e = g.a.logique.etat;
-  QWidget* glissiere = g.trouve(g.synth(), "VrTrackBar1");
+  QWidget* glissiere = g.trouve(g.synth(), "barreamortissement");
   glissiere->setFocus();
   // From 141 (m = 0.705).
   const struct {
@@ -290,14 +291,14 @@ TEST(Gui, KeysAndWheelOfTheTrackBarSwitchAndSlider)
                  {Qt::Key_PageDown, 141}, {Qt::Key_End, 1000},  {Qt::Key_Home, 0}};
   for (const auto& t : touches) {
     QTest::keyClick(glissiere, t.touche);
-    EXPECT_EQ(g.a.logique.fensynth.VrTrackBar1.position(), t.position) << t.touche;
+    EXPECT_EQ(g.a.logique.synthese.barreamortissement.position(), t.position) << t.touche;
   }
   EXPECT_EQ(e.amort, 0.0001);
   roule(glissiere, 2);
-  EXPECT_EQ(g.a.logique.fensynth.VrTrackBar1.position(), 20);
+  EXPECT_EQ(g.a.logique.synthese.barreamortissement.position(), 20);
   EXPECT_EQ(e.amort, 0.1);
 
-  QWidget* sw = g.trouve(g.synth(), "VrSwitch4");
+  QWidget* sw = g.trouve(g.synth(), "phase4");
   sw->setFocus();
   QTest::keyClick(sw, Qt::Key_Up);
   EXPECT_EQ(e.phase[4], 90);
@@ -308,20 +309,20 @@ TEST(Gui, KeysAndWheelOfTheTrackBarSwitchAndSlider)
   QTest::keyClick(sw, Qt::Key_Left);
   EXPECT_EQ(e.phase[4], -90);
 
-  QWidget* moy = g.trouve(g.synth(), "VrSlidermoy");
+  QWidget* moy = g.trouve(g.synth(), "curseurmoyenne");
   roule(moy, 3);
-  EXPECT_EQ(e.P, 15);
-  EXPECT_EQ(e.valmoy, 0.15);
+  EXPECT_EQ(e.moyenne, 15);
+  EXPECT_EQ(valeurmoyenne(e), 0.15);
   roule(moy, -4);
-  EXPECT_EQ(e.P, -5);
+  EXPECT_EQ(e.moyenne, -5);
 }
 
 TEST(Gui, SlidersTrackBarAndSwitchFollowThePointer)
 {
   gui g;
-  Tfensynth& l = g.a.logique.fensynth;
-  l.Vramp[3].positionne(37);
-  l.VrSlidermoy.positionne(123); // 800 positions over fewer rows
+  fenetresynthese& l = g.a.logique.synthese;
+  l.rangs[3].amplitude.positionne(37);
+  l.curseurmoyenne.positionne(123); // 800 positions over fewer rows
   g.a.actualisetout();
   auto glisse = [](QWidget* w, QPoint depuis, QPoint vers) {
     QTest::mousePress(w, Qt::LeftButton, {}, depuis);
@@ -330,7 +331,7 @@ TEST(Gui, SlidersTrackBarAndSwitchFollowThePointer)
     QApplication::sendEvent(w, &deplace);
     QTest::mouseRelease(w, Qt::LeftButton, {}, vers);
   };
-  for (const auto& [nom, modele] : {std::pair{"Vramp3", &l.Vramp[3]}, {"VrSlidermoy", &l.VrSlidermoy}}) {
+  for (const auto& [nom, modele] : {std::pair{"amplitude3", &l.rangs[3].amplitude}, {"curseurmoyenne", &l.curseurmoyenne}}) {
     QWidget* w = g.trouve(g.synth(), nom);
     // The thumb's line: the track runs from row h - 9 (minimum) up h - 17 rows (maximum).
     const int h = w->height();
@@ -349,20 +350,20 @@ TEST(Gui, SlidersTrackBarAndSwitchFollowThePointer)
     EXPECT_NEAR(modele->position() - avant, 20 * pixel, pixel) << nom;
   }
   // The track bar: its top is the maximum, its bottom the minimum.
-  QWidget* glissiere = g.trouve(g.synth(), "VrTrackBar1");
+  QWidget* glissiere = g.trouve(g.synth(), "barreamortissement");
   QTest::mouseClick(glissiere, Qt::LeftButton, {}, QPoint(glissiere->width() / 2, 0));
-  EXPECT_EQ(l.VrTrackBar1.position(), 1000);
+  EXPECT_EQ(l.barreamortissement.position(), 1000);
   QTest::mouseClick(glissiere, Qt::LeftButton, {}, QPoint(glissiere->width() / 2, glissiere->height() - 1));
-  EXPECT_EQ(l.VrTrackBar1.position(), 0);
+  EXPECT_EQ(l.barreamortissement.position(), 0);
   // The switch: four positions from the bottom (0) to the top (3), each at its quarter.
-  QWidget* sw = g.trouve(g.synth(), "VrSwitch5");
+  QWidget* sw = g.trouve(g.synth(), "phase5");
   const int haut = 7, bas = sw->height() - 8;
   for (const int o : {3, 0, 2, 1}) {
     QTest::mouseClick(sw, Qt::LeftButton, {}, QPoint(sw->width() / 2, bas - o * (bas - haut) / 3));
-    EXPECT_EQ(l.VrSwitch[5].cran(), o);
+    EXPECT_EQ(l.rangs[5].phase.cran(), o);
   }
   QTest::mouseClick(sw, Qt::LeftButton, {}, QPoint(sw->width() / 2, 0));
-  EXPECT_EQ(l.VrSwitch[5].cran(), 3);
+  EXPECT_EQ(l.rangs[5].phase.cran(), 3);
 }
 
 TEST(Gui, AnImageOutlivesItsGraphWindow)
@@ -373,17 +374,17 @@ TEST(Gui, AnImageOutlivesItsGraphWindow)
                                       [] {}, [] {}, [] {});
   QWidget* vue = fenetre->findChild<vueimage*>();
   ASSERT_NE(vue, nullptr);
-  tracetemps(etatdemarre(), img, 120, 90);
+  dessinefenetre(graphetemps{}, etatdemarre(), img, 120, 90);
   EXPECT_EQ(vue->size(), QSize(120, 90)); // the view takes each new picture's size
   delete fenetre;
-  tracetemps(etatdemarre(), img, 130, 95); // no view any more: the picture alone changes
+  dessinefenetre(graphetemps{}, etatdemarre(), img, 130, 95); // no view any more: the picture alone changes
   EXPECT_EQ(img.picture().deviceIndependentSize().toSize(), QSize(130, 95));
 }
 
 TEST(Gui, SpectrumLedsShowAndHideTheSpectrumWindow)
 {
   gui g;
-  QWidget* entree = g.trouve(g.synth(), "VrCheckLed20");
+  QWidget* entree = g.trouve(g.synth(), "lampespectreentree");
   QTest::mouseClick(entree, Qt::LeftButton);
   EXPECT_TRUE(g.a.spectres->isVisible());
   EXPECT_TRUE(QTest::qWaitForWindowExposed(g.a.spectres.get()));
@@ -394,7 +395,7 @@ TEST(Gui, SpectrumLedsShowAndHideTheSpectrumWindow)
   // Shown again, it opens as a normal window too, where the user last left it.
   g.a.spectres->move(g.a.spectres->pos() + QPoint(37, 23));
   const QPoint laissee = g.a.spectres->pos();
-  QTest::mouseClick(g.trouve(g.synth(), "VrCheckLed21"), Qt::LeftButton);
+  QTest::mouseClick(g.trouve(g.synth(), "lampespectresortie"), Qt::LeftButton);
   EXPECT_TRUE(g.a.spectres->isVisible());
   EXPECT_FALSE(g.a.spectres->isMinimized());
   EXPECT_EQ(g.a.spectres->pos(), laissee);
@@ -403,21 +404,21 @@ TEST(Gui, SpectrumLedsShowAndHideTheSpectrumWindow)
 TEST(Gui, DialogOkAppliesAndHides)
 {
   gui g;
-  QTest::mouseClick(g.trouve<QPushButton>(g.synth(), "VrDemoButton2"), Qt::LeftButton);
+  QTest::mouseClick(g.trouve<QPushButton>(g.synth(), "parametres"), Qt::LeftButton);
   ASSERT_TRUE(g.a.parametres->isVisible());
-  auto* amplitude = g.trouve<QLineEdit>(g.a.parametres.get(), "VrStrEdit1");
+  auto* amplitude = g.trouve<QLineEdit>(g.a.parametres.get(), "champvaleur100");
   EXPECT_EQ(amplitude->text(), "1");
   amplitude->selectAll();
   QTest::keyClicks(amplitude, "2.5");
-  auto* frequence = g.trouve<QLineEdit>(g.a.parametres.get(), "VrNumEdit1");
+  auto* frequence = g.trouve<QLineEdit>(g.a.parametres.get(), "champfrequence");
   frequence->setFocus();
   QTest::keyClick(frequence, Qt::Key_Backspace);
   QTest::keyClicks(frequence, "x5."); // letters and points are refused
   EXPECT_EQ(frequence->text(), "105");
-  auto* periodes = g.trouve<QLineEdit>(g.a.parametres.get(), "VrStrEdit2");
+  auto* periodes = g.trouve<QLineEdit>(g.a.parametres.get(), "champperiodes");
   periodes->selectAll();
   QTest::keyClicks(periodes, "3,5");
-  QTest::mouseClick(g.trouve<QPushButton>(g.a.parametres.get(), "OKbutt"), Qt::LeftButton);
+  QTest::mouseClick(g.trouve<QPushButton>(g.a.parametres.get(), "ok"), Qt::LeftButton);
   EXPECT_FALSE(g.a.parametres->isVisible());
   EXPECT_EQ(g.a.logique.etat.ampmax, 2.5);
   EXPECT_EQ(g.a.logique.etat.frequence, 105);
@@ -427,14 +428,14 @@ TEST(Gui, DialogOkAppliesAndHides)
 TEST(Gui, TheDialogShowsWhatItsLogicHolds)
 {
   gui g;
-  QTest::mouseClick(g.trouve<QPushButton>(g.synth(), "VrDemoButton2"), Qt::LeftButton);
+  QTest::mouseClick(g.trouve<QPushButton>(g.synth(), "parametres"), Qt::LeftButton);
   fenetreparametresqt* d = g.a.parametres.get();
   ASSERT_TRUE(d->isVisible());
-  TForm2& l = g.a.logique.Form2;
+  dialogueparametres& l = g.a.logique.parametres;
   // Spectrum type: each radio button sets its letter and stays the only one checked.
   for (const int k : {3, 2, 1, 3}) {
     QTest::mouseClick(g.trouve<QRadioButton>(d, QStringLiteral("RadioButton%1").arg(k)), Qt::LeftButton);
-    EXPECT_EQ(g.a.logique.etat.typespectre, "PAR"[k - 1]) << k;
+    EXPECT_EQ(lettrede(g.a.logique.etat.unitespectre), "PAR"[k - 1]) << k;
     for (int j = 1; j <= 3; ++j) {
       EXPECT_EQ(g.trouve<QRadioButton>(d, QStringLiteral("RadioButton%1").arg(j))->isChecked(), j == k) << k << j;
     }
@@ -451,14 +452,14 @@ TEST(Gui, TheDialogShowsWhatItsLogicHolds)
   }
   // The clickable labels show the logic's captions, before and after a change.
   auto legendes = [&](const char* etat) {
-    for (const auto& [nom, e] : {std::pair{"Label6", &l.Label6}, {"Label25", &l.Label25}, {"Label27", &l.Label27}}) {
+    for (const auto& [nom, e] : {std::pair{"Label6", &l.textefrequence}, {"textelargeurcopie", &l.textelargeurcopie}, {"textehauteurcopie", &l.textehauteurcopie}}) {
       EXPECT_EQ(g.trouve<QLabel>(d, nom)->text().toStdString(), e->texte) << etat << " " << nom;
     }
   };
   legendes("open");
   ASSERT_TRUE(repondsaisie(QStringLiteral("7"), [&] { QTest::mouseClick(g.trouve(d, "Label6"), Qt::LeftButton); }));
-  ASSERT_TRUE(repondsaisie(QStringLiteral("20"), [&] { QTest::mouseClick(g.trouve(d, "Label25"), Qt::LeftButton); }));
-  ASSERT_TRUE(repondsaisie(QStringLiteral("12,5"), [&] { QTest::mouseClick(g.trouve(d, "Label27"), Qt::LeftButton); }));
+  ASSERT_TRUE(repondsaisie(QStringLiteral("20"), [&] { QTest::mouseClick(g.trouve(d, "textelargeurcopie"), Qt::LeftButton); }));
+  ASSERT_TRUE(repondsaisie(QStringLiteral("12,5"), [&] { QTest::mouseClick(g.trouve(d, "textehauteurcopie"), Qt::LeftButton); }));
   EXPECT_EQ(g.a.logique.etat.pargraph.longgrad, 7);
   legendes("changed");
   // Each colour label is written in the colour it sets.
@@ -470,7 +471,7 @@ TEST(Gui, TheDialogShowsWhatItsLogicHolds)
   }
   ASSERT_EQ(couleurs.size(), l.Labelcouleur.size());
   for (std::size_t i = 0; i < couleurs.size(); ++i) {
-    const couleur c = l.Labelcouleur[i].couleurpolice;
+    const couleur c = l.couleurde(i);
     EXPECT_EQ(couleurs[i]->text().toStdString(), l.Labelcouleur[i].texte) << i;
     EXPECT_EQ(couleurs[i]->palette().color(QPalette::WindowText), QColor(static_cast<int>(rouge(c)), static_cast<int>(vert(c)), static_cast<int>(bleu(c))))
         << l.Labelcouleur[i].texte;
@@ -506,12 +507,12 @@ TEST(Gui, FlatButtonsHoverColour)
 TEST(Gui, RefusedEntryStaysAsTypedAndComingBackReloads)
 {
   gui g;
-  QTest::mouseClick(g.trouve<QPushButton>(g.synth(), "VrDemoButton2"), Qt::LeftButton);
+  QTest::mouseClick(g.trouve<QPushButton>(g.synth(), "parametres"), Qt::LeftButton);
   fenetreparametresqt* d = g.a.parametres.get();
   d->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(d));
-  auto* amplitude = g.trouve<QLineEdit>(d, "VrStrEdit1");
-  const char* const champs[] = {"VrNumEdit1", "VrNumEdit2", "VrNumEdit3", "VrStrEdit2"};
+  auto* amplitude = g.trouve<QLineEdit>(d, "champvaleur100");
+  const char* const champs[] = {"champfrequence", "champcoefmoyenne", "champincrement", "champperiodes"};
   std::vector<QString> ouverts;
   for (const char* nom : champs) {
     ouverts.push_back(g.trouve<QLineEdit>(d, nom)->text());
@@ -526,7 +527,7 @@ TEST(Gui, RefusedEntryStaysAsTypedAndComingBackReloads)
       boite->close();
     }
   });
-  QTest::mouseClick(g.trouve<QPushButton>(d, "OKbutt"), Qt::LeftButton);
+  QTest::mouseClick(g.trouve<QPushButton>(d, "ok"), Qt::LeftButton);
   EXPECT_TRUE(vue);
   d->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(d));

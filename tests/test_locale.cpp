@@ -67,23 +67,23 @@ TEST_F(LocaleVirgule, DialogValuesSurviveOkAfterOk)
   // The dialog reloads its fields from the state and OK reads them back: a value of 100 % of 2.5
   // stays 2.5 however often OK is pressed, and a typed comma is read as the point.
   banc b;
-  TForm2& d = b.p.Form2;
-  b.synth.VrDemoButton2Click();
-  d.initparamsignal();
-  d.VrStrEdit1.texte = "2,5";
-  d.VrStrEdit2.texte = "1,5";
-  d.OKbuttClick();
+  dialogueparametres& d = b.p.parametres;
+  b.synth.ouvreparametres();
+  d.charge();
+  d.champvaleur100.texte = "2,5";
+  d.champperiodes.texte = "1,5";
+  d.valide();
   ASSERT_TRUE(b.s.erreurs.empty());
   EXPECT_EQ(b.e.ampmax, 2.5);
   EXPECT_EQ(b.e.nbperiodes, 1.5);
   for (int fois = 0; fois < 2; ++fois) {
-    b.synth.VrDemoButton2Click();
-    d.initparamsignal();
-    EXPECT_EQ(d.VrStrEdit1.texte, "2.5");
-    d.OKbuttClick();
+    b.synth.ouvreparametres();
+    d.charge();
+    EXPECT_EQ(d.champvaleur100.texte, "2.5");
+    d.valide();
   }
   EXPECT_EQ(b.e.ampmax, 2.5);
-  EXPECT_EQ(b.synth.Label5.texte, "2.5");
-  EXPECT_EQ(b.synth.Label6.texte, "100");
-  EXPECT_EQ(b.synth.VrDigitGroup1.texte(), "0.70");
+  EXPECT_EQ(b.synth.textevaleur100.texte, "2.5");
+  EXPECT_EQ(b.synth.textefrequence.texte, "100");
+  EXPECT_EQ(b.synth.affichageamortissement.texte(), "0.70");
 }

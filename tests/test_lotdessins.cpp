@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "commandline/lettres.h"
 #include "drawings/graphetemps.h"
 #include "tests/support/posteqt.h"
 #include "tests/support/programmeqt.h"
@@ -30,47 +31,47 @@ struct action {
 std::vector<action> actions()
 {
   return {
-      {"spectre d'entrée", [](poste& x) { x.p.fensynth.VrCheckLed[20].clic(); }},
+      {"spectre d'entrée", [](poste& x) { x.p.synthese.lampespectreentree.clic(); }},
       {"réponse du filtre", [](poste& x) { x.bode.montre(); }},
-      {"carré", [](poste& x) { x.p.fensynth.VrPowerButton[2].clic(); }},
-      {"spectre de sortie", [](poste& x) { x.p.fensynth.VrCheckLed[21].clic(); }},
-      {"passe-bas", [](poste& x) { x.p.fensynth.VrCheckLed[15].clic(); }},
-      {"triangle", [](poste& x) { x.p.fensynth.VrPowerButton[3].clic(); }},
-      {"redressé", [](poste& x) { x.p.fensynth.VrPowerButton[6].clic(); }},
-      {"harmonique 5", [](poste& x) { x.p.fensynth.Vramp[5].positionne(35); }},
-      {"valeur moyenne", [](poste& x) { x.p.fensynth.VrSlidermoy.positionne(20); }},
-      {"phase 3", [](poste& x) { x.p.fensynth.VrSwitch[3].monte(); }},
-      {"harmonique 3 vue", [](poste& x) { x.p.fensynth.VrCheckLed[3].clic(); }},
-      {"molette f0", [](poste& x) { x.p.fensynth.VrWheel1.tourne(4); }},
-      {"amortissement", [](poste& x) { x.p.fensynth.VrTrackBar1.positionne(30); }},
-      {"passe-bande", [](poste& x) { x.p.fensynth.VrCheckLed[17].clic(); }},
-      {"valeurs", [](poste& x) { x.p.fenspectres.XiButton2Click(); }},
-      {"spectre RMS", [](poste& x) { x.p.Form2.RadioButtonClick(3); }},
-      {"fond blanc", [](poste& x) { x.p.Form2.CheckBox1Click(false); }},
+      {"carré", [](poste& x) { x.p.synthese.boutonforme(formesignal::carre).clic(); }},
+      {"spectre de sortie", [](poste& x) { x.p.synthese.lampespectresortie.clic(); }},
+      {"passe-bas", [](poste& x) { x.p.synthese.lampefiltre(typefiltre::passebas).clic(); }},
+      {"triangle", [](poste& x) { x.p.synthese.boutonforme(formesignal::triangle).clic(); }},
+      {"redressé", [](poste& x) { x.p.synthese.boutonforme(formesignal::redressement).clic(); }},
+      {"harmonique 5", [](poste& x) { x.p.synthese.rangs[5].amplitude.positionne(35); }},
+      {"valeur moyenne", [](poste& x) { x.p.synthese.curseurmoyenne.positionne(20); }},
+      {"phase 3", [](poste& x) { x.p.synthese.rangs[3].phase.monte(); }},
+      {"harmonique 3 vue", [](poste& x) { x.p.synthese.rangs[3].voir.clic(); }},
+      {"molette f0", [](poste& x) { x.p.synthese.molettef0.tourne(4); }},
+      {"amortissement", [](poste& x) { x.p.synthese.barreamortissement.positionne(30); }},
+      {"passe-bande", [](poste& x) { x.p.synthese.lampefiltre(typefiltre::passebande).clic(); }},
+      {"valeurs", [](poste& x) { x.p.spectres.basculevaleurs(); }},
+      {"spectre RMS", [](poste& x) { x.p.parametres.surechellespectre(echellespectre::efficace); }},
+      {"fond blanc", [](poste& x) { x.p.parametres.surfondnoir(false); }},
       {"fréquence 250 Hz",
        [](poste& x) {
-         x.p.Form2.initparamsignal();
-         x.p.Form2.VrNumEdit1.ecrit("250");
-         x.p.Form2.OKbuttClick();
+         x.p.parametres.charge();
+         x.p.parametres.champfrequence.ecrit("250");
+         x.p.parametres.valide();
        }},
-      {"/ 2", [](poste& x) { x.p.fengraphe.XiButton2Click(); }},
+      {"/ 2", [](poste& x) { x.p.temps.divisetemps(); }},
       {"graphe agrandi",
        [](poste& x) {
-         x.p.fengraphe.setSize(900, 600);
-         x.p.fengraphe.FormResize();
+         x.p.temps.prendstaille(900, 600);
+         x.p.temps.surtaille();
        }},
       {"spectres agrandis",
        [](poste& x) {
-         x.p.fenspectres.setSize(700, 450);
-         x.p.fenspectres.retaille();
+         x.p.spectres.prendstaille(700, 450);
+         x.p.spectres.surtaille();
        }},
       {"bode agrandi",
        [](poste& x) {
-         x.bode.setSize(800, 500);
-         x.bode.retaille();
+         x.bode.prendstaille(800, 500);
+         x.bode.redessine();
        }},
-      {"sinus", [](poste& x) { x.p.fensynth.VrPowerButton[1].clic(); }},
-      {"spectre d'entrée caché", [](poste& x) { x.p.fensynth.VrCheckLed[20].clic(); }},
+      {"sinus", [](poste& x) { x.p.synthese.boutonforme(formesignal::libre).clic(); }},
+      {"spectre d'entrée caché", [](poste& x) { x.p.synthese.lampespectreentree.clic(); }},
   };
 }
 
@@ -106,7 +107,7 @@ TEST(LotDessins, EveryActionEndsWithThePixelsOfOneDrawingPerRequest)
       EXPECT_EQ(lie.images[i].picture(), chaque.images[i].picture());
     }
   }
-  EXPECT_EQ(lie.p.etat.typesignal, chaque.p.etat.typesignal);
+  EXPECT_EQ(lettrede(lie.p.etat.forme), lettrede(chaque.p.etat.forme));
   EXPECT_EQ(lie.p.etat.ymax, chaque.p.etat.ymax);
   // The preset loads and the dialog's OK asked for many drawings that were not made.
   EXPECT_GT(demandesdifferees, 50);
@@ -122,9 +123,9 @@ TEST(LotDessins, AKeptDrawingIsReplacedAndMadeOnce)
   lot.vide();
   EXPECT_EQ(x.dessins[0], 1) << "the first graph";
   // Three refreshes: one drawing, of the last state asked for.
-  x.p.fensynth.Vramp[2].positionne(10);
-  x.p.fensynth.Vramp[2].positionne(20);
-  x.p.fensynth.Vramp[2].positionne(30);
+  x.p.synthese.rangs[2].amplitude.positionne(10);
+  x.p.synthese.rangs[2].amplitude.positionne(20);
+  x.p.synthese.rangs[2].amplitude.positionne(30);
   EXPECT_EQ(attentes, 2);
   x.p.etat.amp[2] = 99; // a change after the last request is not drawn, as no request followed it
   lot.vide();
@@ -134,8 +135,8 @@ TEST(LotDessins, AKeptDrawingIsReplacedAndMadeOnce)
   imageqt attendue;
   etatsynth e = x.p.etat;
   e.amp[2] = 30;
-  const dimensions t = tailletemps(x.p.fengraphe);
-  tracetemps(e, attendue, t.W, t.H);
+  const dimensions t = tailletemps(x.p.temps);
+  dessinefenetre(graphetemps{}, e, attendue, t.W, t.H);
   EXPECT_EQ(x.images[0].picture(), attendue.picture());
 }
 
@@ -143,8 +144,8 @@ TEST(LotDessins, AKeptDrawingIsReplacedAndMadeOnce)
 TEST(LotDessins, APresetClickDrawsEveryPictureOnce)
 {
   programmeqt g;
-  g.a.logique.fensynth.VrCheckLed[20].clic();
-  g.a.logique.fensynth.VrCheckLed[21].clic();
+  g.a.logique.synthese.lampespectreentree.clic();
+  g.a.logique.synthese.lampespectresortie.clic();
   g.a.montrebode();
   g.a.actualisetout();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(g.a.spectres.get()));
@@ -157,20 +158,20 @@ TEST(LotDessins, APresetClickDrawsEveryPictureOnce)
       suite();
     };
   }
-  QWidget* carre = g.a.synth->findChild<QWidget*>(QStringLiteral("VrPowerButton2"));
+  QWidget* carre = g.a.synth->findChild<QWidget*>(QStringLiteral("formecarre"));
   ASSERT_NE(carre, nullptr);
   QTest::mouseClick(carre, Qt::LeftButton);
-  ASSERT_EQ(g.a.logique.etat.typesignal, 'C');
+  ASSERT_EQ(lettrede(g.a.logique.etat.forme), 'C');
   EXPECT_EQ(dessins, (std::array<int, 3>{1, 1, 1}));
   EXPECT_FALSE(g.a.lot.enattente());
   imageqt attendue;
   attendue.ratio(g.a.imagegraphe.ratio());
-  const dimensions t = tailletemps(g.a.logique.fengraphe);
-  tracetemps(g.a.logique.etat, attendue, t.W, t.H);
+  const dimensions t = tailletemps(g.a.logique.temps);
+  dessinefenetre(graphetemps{}, g.a.logique.etat, attendue, t.W, t.H);
   EXPECT_EQ(g.a.imagegraphe.picture(), attendue.picture());
   // A change made some other way than an action of the windows is drawn at the next turn of
   // the event loop.
-  g.a.logique.fensynth.Vramp[4].positionne(50);
+  g.a.logique.synthese.rangs[4].amplitude.positionne(50);
   EXPECT_TRUE(g.a.lot.enattente());
   EXPECT_TRUE(QTest::qWaitFor([&] { return dessins[0] == 2; }));
   EXPECT_FALSE(g.a.lot.enattente());
@@ -205,15 +206,15 @@ TEST(LotDessins, AnActionRepaintsOnlyTheInstrumentsThatChanged)
     EXPECT_NE(w, nullptr) << nom;
     return w;
   };
-  QWidget* curseur3 = trouve("Vramp3");
-  QWidget* chiffres3 = trouve("VrNumamp3");
-  QWidget* chiffres4 = trouve("VrNumamp4");
+  QWidget* curseur3 = trouve("amplitude3");
+  QWidget* chiffres3 = trouve("affichageamplitude3");
+  QWidget* chiffres4 = trouve("affichageamplitude4");
   ASSERT_TRUE(curseur3 && chiffres3 && chiffres4);
   const QImage zero = chiffres3->grab().toImage();
   EXPECT_EQ(zero, chiffres4->grab().toImage()) << "both show 0";
   QApplication::processEvents();
   compteurpeintures compteur;
-  const char* autres[] = {"Vramp4", "VrNumamp4", "VrNumph3", "VrSwitch3", "VrCheckLed5", "VrNummoy", "VrWheel1"};
+  const char* autres[] = {"amplitude4", "affichageamplitude4", "affichagephase3", "phase3", "voir5", "affichagemoyenne", "molettef0"};
   for (QWidget* w : {curseur3, chiffres3}) {
     w->installEventFilter(&compteur);
   }
@@ -240,26 +241,26 @@ TEST(LotDessins, AnActionRepaintsOnlyTheInstrumentsThatChanged)
     compteur.peintures.clear();
     QTest::mouseClick(lumiere, Qt::LeftButton, {}, QPoint(8, lumiere->height() / 2));
   };
-  QWidget* sansfiltre = trouve("VrCheckLed14");
-  QWidget* moyenne = trouve("VrSlidermoy");
-  QWidget* passebas = trouve("VrCheckLed15");
-  QWidget* passehaut = trouve("VrCheckLed16");
+  QWidget* sansfiltre = trouve("lampesans");
+  QWidget* moyenne = trouve("curseurmoyenne");
+  QWidget* passebas = trouve("lampepassebas");
+  QWidget* passehaut = trouve("lampepassehaut");
   ASSERT_TRUE(sansfiltre && moyenne && passebas && passehaut);
   for (QWidget* w : {sansfiltre, moyenne, passebas}) {
     w->installEventFilter(&compteur);
   }
   clique(passebas);
-  ASSERT_EQ(g.a.logique.etat.typefiltre, 'B');
+  ASSERT_EQ(lettrede(g.a.logique.etat.filtre), 'B');
   EXPECT_TRUE(QTest::qWaitFor([&] { return compteur.peintures[sansfiltre] > 0; }));
   EXPECT_EQ(compteur.peintures[moyenne], 0);
   // Low-pass to high-pass: two lights apart from each other, the first one turned off by code.
   clique(passehaut);
-  ASSERT_EQ(g.a.logique.etat.typefiltre, 'H');
+  ASSERT_EQ(lettrede(g.a.logique.etat.filtre), 'H');
   EXPECT_TRUE(QTest::qWaitFor([&] { return compteur.peintures[passebas] > 0; }));
-  g.a.logique.Form2.initparamsignal();
-  g.a.logique.Form2.VrNumEdit2.affiche(2);
-  g.a.logique.Form2.OKbuttClick();
+  g.a.logique.parametres.charge();
+  g.a.logique.parametres.champcoefmoyenne.affiche(2);
+  g.a.logique.parametres.valide();
   g.a.actualisetout();
-  ASSERT_EQ(g.a.logique.fensynth.VrSlidermoy.maximum(), 200);
+  ASSERT_EQ(g.a.logique.synthese.curseurmoyenne.maximum(), 200);
   EXPECT_TRUE(QTest::qWaitFor([&] { return compteur.peintures[moyenne] > 0; }));
 }

@@ -37,7 +37,7 @@ brut parechantillons(const sommesinus& s, int N = 400000)
 etatsynth avec(std::initializer_list<std::pair<int, double>> amps, double ampmax = 1.0)
 {
   etatsynth e = etatdemarre();
-  e.ampmax = e.ampref = ampmax;
+  e.ampmax = ampmax;
   for (auto [n, a] : amps) {
     e.amp[static_cast<std::size_t>(n)] = a;
   }
@@ -184,7 +184,7 @@ TEST(Mesures, LowPassAtTheFundamental)
 {
   // f0 = frequence, m = 0.5: rank 1 passes with gain 1 and turns by -90°.
   etatsynth e = avec({{1, 80}, {2, 50}});
-  e.typefiltre = 'B';
+  e.filtre = typefiltre::passebas;
   e.f0 = 100;
   e.amort = 0.5;
   e.phase[1] = 90;
@@ -201,9 +201,9 @@ TEST(Mesures, LowPassAtTheFundamental)
   EXPECT_NEAR(*r2.gaindb, 20 * std::log10(1 / std::sqrt(13.0)), 1e-12);
   calculsortie(e);
   for (std::size_t n = 1; n <= 12; ++n) {
-    EXPECT_EQ(m.rangs[n].sortie, e.ampfiltre[n]) << n;
+    EXPECT_EQ(m.rangs[n].sortie, e.sortiefiltre[n].amplitude) << n;
     if (e.amp[n] != 0) {
-      EXPECT_DOUBLE_EQ(m.rangs[n].phasesortie, e.phasefiltre[n]) << n;
+      EXPECT_DOUBLE_EQ(m.rangs[n].phasesortie, e.sortiefiltre[n].phase) << n;
     }
   }
   // Output power over input power.
@@ -216,9 +216,8 @@ TEST(Mesures, LowPassAtTheFundamental)
 TEST(Mesures, MeanOnly)
 {
   etatsynth e = etatdemarre();
-  e.ampmax = e.ampref = 2;
-  e.P = 50;
-  e.valmoy = 1;
+  e.ampmax = 2;
+  e.moyenne = 50;
   const mesures m = calculmesures(e);
   EXPECT_EQ(m.rangs[0].entree, 50);
   EXPECT_EQ(m.rangs[0].entreecrete, 1);
@@ -233,14 +232,14 @@ TEST(Mesures, MeanOnly)
   EXPECT_EQ(*m.entree.facteurforme, 1);
   EXPECT_FALSE(m.entree.thd);
   // A negative mean: its peak is its size, its form factor 1.
-  e.P = -50;
+  e.moyenne = -50;
   const mesures n = calculmesures(e);
   EXPECT_EQ(n.entree.moyenne, -1);
   EXPECT_EQ(n.entree.crete, 1);
   EXPECT_EQ(*n.entree.facteurforme, 1);
   // A high-pass removes it all: nothing comes out, and no ratio or factor exists.
-  e.P = 50;
-  e.typefiltre = 'H';
+  e.moyenne = 50;
+  e.filtre = typefiltre::passehaut;
   const mesures h = calculmesures(e);
   EXPECT_EQ(h.rangs[0].gain, 0);
   EXPECT_FALSE(h.rangs[0].gaindb);
@@ -255,7 +254,7 @@ TEST(Mesures, MeanOnly)
 TEST(Mesures, BandStopRemovingTheFundamental)
 {
   etatsynth e = avec({{1, 100}, {3, 33}});
-  e.typefiltre = 'C';
+  e.filtre = typefiltre::coupebande;
   e.f0 = 100;
   const mesures m = calculmesures(e);
   EXPECT_EQ(m.rangs[1].gain, 0);
@@ -271,10 +270,10 @@ TEST(Mesures, BandStopRemovingTheFundamental)
 TEST(Mesures, HugeValueOf100PercentStaysFinite)
 {
   etatsynth e = avec({{1, 100}, {2, 100}}, 1e300);
-  e.typefiltre = 'B';
+  e.filtre = typefiltre::passebas;
   e.f0 = 100;
   e.amort = 0.0001;
-  e.P = 400;
+  e.moyenne = 400;
   const mesures m = calculmesures(e);
   EXPECT_TRUE(std::isfinite(m.entree.efficace));
   EXPECT_TRUE(std::isfinite(m.sortie.efficace));

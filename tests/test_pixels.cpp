@@ -24,79 +24,79 @@ struct cas {
 
 void spectres(posteqt& x)
 {
-  x.p.fensynth.VrCheckLed[20].clic();
-  x.p.fensynth.VrCheckLed[21].clic();
-  x.p.fenspectres.XiButton2Click(); // values written
+  x.p.synthese.lampespectreentree.clic();
+  x.p.synthese.lampespectresortie.clic();
+  x.p.spectres.basculevaleurs(); // values written
 }
 
 std::vector<cas> tablecas()
 {
   return {
-      {"depart", 1, 0, 0, [](posteqt& x) { x.p.fensynth.VrCheckLed[20].clic(); }},
+      {"depart", 1, 0, 0, [](posteqt& x) { x.p.synthese.lampespectreentree.clic(); }},
       {"carre-passebas", 1, 0, 0,
        [](posteqt& x) {
          spectres(x);
-         x.p.fensynth.VrPowerButton[2].clic();
-         x.p.fensynth.VrCheckLed[15].clic();
-         x.p.fensynth.VrCheckLed[1].clic();
-         x.p.fensynth.VrCheckLed[3].clic();
+         x.p.synthese.boutonforme(formesignal::carre).clic();
+         x.p.synthese.lampefiltre(typefiltre::passebas).clic();
+         x.p.synthese.rangs[1].voir.clic();
+         x.p.synthese.rangs[3].voir.clic();
        }},
       {"triangle-passehaut-rms", 1, 0, 0,
        [](posteqt& x) {
          spectres(x);
-         x.p.fensynth.VrPowerButton[3].clic();
-         x.p.fensynth.VrCheckLed[16].clic();
-         x.p.fensynth.VrWheel1.tourne(30);
-         x.p.Form2.RadioButtonClick(3);
+         x.p.synthese.boutonforme(formesignal::triangle).clic();
+         x.p.synthese.lampefiltre(typefiltre::passehaut).clic();
+         x.p.synthese.molettef0.tourne(30);
+         x.p.parametres.surechellespectre(echellespectre::efficace);
        }},
       {"redresse-passebande", 1, 0, 0,
        [](posteqt& x) {
          spectres(x);
-         x.p.fensynth.VrPowerButton[6].clic();
-         x.p.fensynth.VrCheckLed[17].clic();
-         x.p.fensynth.VrTrackBar1.positionne(8);
-         x.p.fensynth.VrSlidermoy.positionne(-35);
-         x.p.Form2.RadioButtonClick(2);
+         x.p.synthese.boutonforme(formesignal::redressement).clic();
+         x.p.synthese.lampefiltre(typefiltre::passebande).clic();
+         x.p.synthese.barreamortissement.positionne(8);
+         x.p.synthese.curseurmoyenne.positionne(-35);
+         x.p.parametres.surechellespectre(echellespectre::amplitude);
        }},
       {"coupebande-fondblanc-quadrillage", 1, 0, 0,
        [](posteqt& x) {
          spectres(x);
-         x.p.Form2.choixquadClick(true);
-         x.p.Form2.RadioGroup1Click(1);
-         x.p.Form2.CheckBox1Click(false);
-         x.p.fensynth.VrPowerButton[4].clic();
-         x.p.fensynth.VrCheckLed[18].clic();
-         x.p.fengraphe.XiButton3Click();
+         x.p.parametres.surquadrillage(true);
+         x.p.parametres.surtypegrille(true);
+         x.p.parametres.surfondnoir(false);
+         x.p.synthese.boutonforme(formesignal::monoalternance).clic();
+         x.p.synthese.lampefiltre(typefiltre::coupebande).clic();
+         x.p.temps.doubletemps();
        }},
       {"libre-pleinecran", 1, 1920, 1080,
        [](posteqt& x) {
          spectres(x);
          for (std::size_t n = 1; n <= 12; ++n) {
-           x.p.fensynth.Vramp[n].positionne(static_cast<int>(100 / n));
-           x.p.fensynth.VrSwitch[n].placecran(static_cast<int>(n % 4));
+           x.p.synthese.rangs[n].amplitude.positionne(static_cast<int>(100 / n));
+           x.p.synthese.rangs[n].phase.placecran(static_cast<int>(n % 4));
          }
-         x.p.fensynth.VrCheckLed[2].clic();
-         x.p.fensynth.VrCheckLed[5].clic();
-         x.p.fensynth.VrCheckLed[15].clic();
-         x.p.fensynth.VrWheel1.tourne(25);
+         x.p.synthese.rangs[2].voir.clic();
+         x.p.synthese.rangs[5].voir.clic();
+         x.p.synthese.lampefiltre(typefiltre::passebas).clic();
+         x.p.synthese.molettef0.tourne(25);
        }},
       {"extremes", 1, 700, 420,
        [](posteqt& x) {
          spectres(x);
-         x.p.fensynth.VrPowerButton[5].clic();
-         x.p.Form2.initparamsignal();
-         x.p.Form2.VrNumEdit1.ecrit("999999");
-         x.p.Form2.VrStrEdit1.texte = "1e300";
-         x.p.Form2.OKbuttClick();
-         x.p.fensynth.VrSlidermoy.positionne(400);
-         x.p.fensynth.VrCheckLed[15].clic();
-         x.p.fensynth.VrTrackBar1.positionne(0);
+         x.p.synthese.boutonforme(formesignal::bialternance).clic();
+         x.p.parametres.charge();
+         x.p.parametres.champfrequence.ecrit("999999");
+         x.p.parametres.champvaleur100.texte = "1e300";
+         x.p.parametres.valide();
+         x.p.synthese.curseurmoyenne.positionne(400);
+         x.p.synthese.lampefiltre(typefiltre::passebas).clic();
+         x.p.synthese.barreamortissement.positionne(0);
        }},
       {"carre-ecrandouble", 2, 0, 0,
        [](posteqt& x) {
          spectres(x);
-         x.p.fensynth.VrPowerButton[2].clic();
-         x.p.fensynth.VrCheckLed[17].clic();
+         x.p.synthese.boutonforme(formesignal::carre).clic();
+         x.p.synthese.lampefiltre(typefiltre::passebande).clic();
        }},
   };
 }
@@ -117,11 +117,11 @@ TEST(Pixels, EveryPictureIsTheOneKept)
     posteqt x(nullptr, c.ratio);
     x.bode.montre();
     if (c.largeur > 0) {
-      for (fenetregraphe* f : {static_cast<fenetregraphe*>(&x.p.fengraphe),
-                               static_cast<fenetregraphe*>(&x.p.fenspectres), static_cast<fenetregraphe*>(&x.bode)}) {
-        f->setSize(c.largeur, c.hauteur);
+      for (fenetregraphe* f : {static_cast<fenetregraphe*>(&x.p.temps),
+                               static_cast<fenetregraphe*>(&x.p.spectres), static_cast<fenetregraphe*>(&x.bode)}) {
+        f->prendstaille(c.largeur, c.hauteur);
       }
-      x.p.fengraphe.FormResize();
+      x.p.temps.surtaille();
     }
     c.faire(x);
     x.fin();

@@ -9,7 +9,7 @@ namespace {
 etatsynth depart()
 {
   etatsynth e;
-  e.typefiltre = 'S';
+  e.filtre = typefiltre::sans;
   e.voirsortie = true;
   return e;
 }
@@ -17,7 +17,8 @@ etatsynth depart()
 void calcule(etatsynth& e)
 {
   calculsortie(e);
-  calculextremes(e);
+  memoiresinus m;
+  calculextremes(e, m);
 }
 } // namespace
 
@@ -33,8 +34,7 @@ TEST(Extremes, FlatZeroFallsBackToMinusOnePlusOne)
 TEST(Extremes, FlatNonZeroMeanIsNotAFallback)
 {
   etatsynth e = depart();
-  e.valmoy = 0.5;
-  e.P = 50;
+  e.moyenne = 50;
   calcule(e);
   EXPECT_EQ(e.pasy, 0.1); // from the span 0.5, not 2
   EXPECT_NEAR(e.ymin, -0.1, 1e-12); // 0 included
@@ -61,7 +61,7 @@ TEST(Extremes, ShownHarmonicsEnterWithTheirExactPeaks)
   EXPECT_NEAR(e.ymax, 1.0, 1e-12);
   // In signal units: with a full scale of 10, the sum stays within 9.5 and the range ends at 10;
   // rank 1 shown reaches 10 and the range one step above.
-  e.ampmax = e.ampref = 10;
+  e.ampmax = 10;
   e.voirharmo[2] = false;
   calcule(e);
   EXPECT_NEAR(e.ymax, 10, 1e-12);
@@ -91,7 +91,7 @@ TEST(Extremes, OutputAndIdealWaveformWidenTheRange)
 {
   etatsynth e = depart();
   e.amp[1] = 100;
-  e.typefiltre = 'B';
+  e.filtre = typefiltre::passebas;
   e.f0 = 100;
   e.amort = 0.1; // resonance: gain 5 at the fundamental
   calcule(e);
@@ -101,7 +101,7 @@ TEST(Extremes, OutputAndIdealWaveformWidenTheRange)
   calcule(e);
   EXPECT_NEAR(e.ymax, 1.1, 1e-9);
 
-  e.typesignal = 'M';
+  e.forme = formesignal::monoalternance;
   e.voirsignal = true;
   calcule(e);
   EXPECT_GE(e.ymax, 2 - 1e-9); // the half-wave peak is 2 * ampmax
@@ -113,7 +113,7 @@ TEST(Extremes, IdealWaveformOfFreeSynthesisBringsZeroIn)
   etatsynth e = depart();
   e.pargraph.axesorigine = false;
   e.voirsortie = false;
-  e.valmoy = -0.5;
+  e.moyenne = -50;
   e.amp[1] = 10;
   calcule(e);
   EXPECT_LT(e.ymax, 0);

@@ -114,13 +114,13 @@ const etat etats[] = {
      nullptr, nullptr},
     {"spectrum shown",
      [](lance& p) {
-       QTest::mouseClick(p.a.synth->findChild<QWidget*>("VrCheckLed20"), Qt::LeftButton);
+       QTest::mouseClick(p.a.synth->findChild<QWidget*>("lampespectreentree"), Qt::LeftButton);
        ASSERT_TRUE(p.a.spectres->isVisible());
      },
      nullptr, nullptr},
     {"spectrum shown then closed by the user",
      [](lance& p) {
-       QTest::mouseClick(p.a.synth->findChild<QWidget*>("VrCheckLed21"), Qt::LeftButton);
+       QTest::mouseClick(p.a.synth->findChild<QWidget*>("lampespectresortie"), Qt::LeftButton);
        ASSERT_TRUE(QTest::qWaitForWindowExposed(p.a.spectres.get()));
        boitedefermeture(p.a.spectres.get());
        ASSERT_FALSE(p.a.spectres->isVisible());
@@ -142,12 +142,12 @@ const etat etats[] = {
     {"error box of the dialog",
      [](lance& p) {
        p.ouvredialogue();
-       auto* amplitude = p.a.parametres->findChild<QLineEdit*>("VrStrEdit1");
+       auto* amplitude = p.a.parametres->findChild<QLineEdit*>("champvaleur100");
        amplitude->selectAll();
        QTest::keyClicks(amplitude, "0");
      },
      [](lance& p) {
-       QTest::mouseClick(p.a.parametres->findChild<QPushButton*>("OKbutt"), Qt::LeftButton);
+       QTest::mouseClick(p.a.parametres->findChild<QPushButton*>("ok"), Qt::LeftButton);
      },
      "Erreur"},
 };
@@ -207,7 +207,7 @@ TEST(Quitter, QtsOwnQuitIsNotRefusedByTheGraphWindowsOrTheDialog)
 {
   lance p;
   p.ouvredialogue();
-  QTest::mouseClick(p.a.synth->findChild<QWidget*>("VrCheckLed20"), Qt::LeftButton);
+  QTest::mouseClick(p.a.synth->findChild<QWidget*>("lampespectreentree"), Qt::LeftButton);
   boitedefermeture(p.a.graphe.get());
   ASSERT_TRUE(QTest::qWaitFor([&] { return p.a.graphe->isMinimized(); }));
   EXPECT_EQ(tourne([] { QApplication::quit(); }), 0);
@@ -216,14 +216,14 @@ TEST(Quitter, QtsOwnQuitIsNotRefusedByTheGraphWindowsOrTheDialog)
 TEST(Quitter, GraphWindowsAndTheDialogRefuseOnlyTheUsersCloseRequest)
 {
   lance p;
-  QTest::mouseClick(p.a.synth->findChild<QWidget*>("VrCheckLed20"), Qt::LeftButton);
+  QTest::mouseClick(p.a.synth->findChild<QWidget*>("lampespectreentree"), Qt::LeftButton);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(p.a.spectres.get()));
   // Only a successful OK closes the dialog.
-  QTest::mouseClick(p.a.synth->findChild<QWidget*>("VrDemoButton2"), Qt::LeftButton);
+  QTest::mouseClick(p.a.synth->findChild<QWidget*>("parametres"), Qt::LeftButton);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(p.a.parametres.get()));
   boitedefermeture(p.a.parametres.get());
   EXPECT_TRUE(p.a.parametres->isVisible());
-  EXPECT_TRUE(p.a.logique.Form2.visible);
+  EXPECT_TRUE(p.a.logique.parametres.visible());
 
   // The user's close box: the time graph minimizes, the spectrum hides, the program goes on.
   boitedefermeture(p.a.graphe.get());
@@ -234,7 +234,7 @@ TEST(Quitter, GraphWindowsAndTheDialogRefuseOnlyTheUsersCloseRequest)
   EXPECT_TRUE(p.a.logique.etat.spectreentree); // the check light stays on
 
   // Closed by the program: accepted.
-  QTest::mouseClick(p.a.synth->findChild<QWidget*>("VrCheckLed21"), Qt::LeftButton);
+  QTest::mouseClick(p.a.synth->findChild<QWidget*>("lampespectresortie"), Qt::LeftButton);
   ASSERT_TRUE(p.a.spectres->isVisible());
   EXPECT_TRUE(p.a.graphe->close());
   EXPECT_TRUE(p.a.spectres->close());

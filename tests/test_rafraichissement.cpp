@@ -1,35 +1,40 @@
 #include <gtest/gtest.h>
 
-#include "windows/rafraichissement.h"
 #include "tests/support/enregistreur.h"
 #include "tests/support/etats.h"
+#include "tests/support/servicesscriptes.h"
+#include "windows/fenetretemps.h"
 
 using namespace harmonie;
 
 namespace {
+// The time-graph and spectrum windows' logic on a state, drawing on recording images.
 struct fenetres {
-  fenetreenregistreuse graphe{466, 283};
-  fenetreenregistreuse spectres{565, 288};
-  fenetresgraphes f() { return {graphe, spectres}; }
-  void retrace(etatsynth& e, bool recalcul)
+  explicit fenetres(etatsynth& e) : graphe(e, s, imagegraphe), spectres(e, s, imagespectres)
   {
-    ::retrace(e, f(), recalcul, graphe.Width() - 30, graphe.Height() - 110);
+    graphe.relie(spectres);
   }
+  void retrace(bool recalcul) { graphe.retrace(recalcul); }
+
+  servicesscriptes s;
+  imageenregistreuse imagegraphe, imagespectres;
+  fenetretemps graphe;
+  fenetrespectres spectres;
 };
 } // namespace
 
 TEST(Retrace, OutputThenRangeThenTimeGraph)
 {
   etatsynth e = etatdemarre();
-  fenetres w;
+  fenetres w(e);
   e.amp[3] = 40;
-  w.retrace(e, true);
-  EXPECT_EQ(e.ampfiltre[3], 40); // output computed
+  w.retrace(true);
+  EXPECT_EQ(e.sortiefiltre[3].amplitude, 40); // output computed
   EXPECT_NEAR(e.ymax, 0.5, 1e-9); // range follows the new amplitude
-  ASSERT_EQ(w.graphe.img.assignations, 1);
-  EXPECT_EQ(w.graphe.img.picture->W, 436);
-  EXPECT_EQ(w.graphe.img.picture->H, 173);
-  EXPECT_EQ(w.spectres.img.assignations, 0); // no spectrum shown: its picture stays
+  ASSERT_EQ(w.imagegraphe.assignations, 1);
+  EXPECT_EQ(w.imagegraphe.picture->W, 436);
+  EXPECT_EQ(w.imagegraphe.picture->H, 173);
+  EXPECT_EQ(w.imagespectres.assignations, 0); // no spectrum shown: its picture stays
 }
 
 TEST(Retrace, TheRangeCoversTheOutputOfThisRefresh)
@@ -37,14 +42,14 @@ TEST(Retrace, TheRangeCoversTheOutputOfThisRefresh)
   // A low-pass at the fundamental with m = 0.0001 multiplies it by 1 / (2m) = 5000: the value
   // range is computed from the output of this refresh, not of the previous one.
   etatsynth e = etatdemarre();
-  fenetres w;
+  fenetres w(e);
   ASSERT_TRUE(e.voirsortie);
-  e.typefiltre = 'B';
+  e.filtre = typefiltre::passebas;
   e.f0 = e.frequence;
   e.amort = 0.0001;
   e.amp[1] = 100;
-  w.retrace(e, true);
-  EXPECT_NEAR(e.ampfiltre[1], 500000, 1);
+  w.retrace(true);
+  EXPECT_NEAR(e.sortiefiltre[1].amplitude, 500000, 1);
   EXPECT_GT(e.ymax, 5000);
   EXPECT_LT(e.ymin, -5000);
 }
@@ -52,14 +57,14 @@ TEST(Retrace, TheRangeCoversTheOutputOfThisRefresh)
 TEST(Retrace, ResizeKeepsTheValueRange)
 {
   etatsynth e = etatdemarre();
-  fenetres w;
+  fenetres w(e);
   const double bas = e.ymin, haut = e.ymax, pas = e.pasy;
   e.amp[1] = 100;
-  w.retrace(e, false);
+  w.retrace(false);
   EXPECT_EQ(e.ymin, bas);
   EXPECT_EQ(e.ymax, haut);
   EXPECT_EQ(e.pasy, pas);
-  EXPECT_EQ(e.ampfiltre[1], 100);
+  EXPECT_EQ(e.sortiefiltre[1].amplitude, 100);
 }
 
 TEST(Retrace, TimeGraphSizeLimits)
@@ -70,38 +75,38 @@ TEST(Retrace, TimeGraphSizeLimits)
   };
   for (const cas c : {cas{81, 161, true}, cas{80, 161, false}, cas{81, 160, false}}) {
     etatsynth e = etatdemarre();
-    fenetres w;
-    w.graphe.setSize(c.largeur, c.hauteur);
+    fenetres w(e);
+    w.graphe.prendstaille(c.largeur, c.hauteur);
     e.spectreentree = true;
-    w.retrace(e, true);
-    EXPECT_EQ(w.graphe.img.assignations, c.dessine ? 1 : 0) << c.largeur << "x" << c.hauteur;
+    w.retrace(true);
+    EXPECT_EQ(w.imagegraphe.assignations, c.dessine ? 1 : 0) << c.largeur << "x" << c.hauteur;
     if (c.dessine) {
-      EXPECT_EQ(w.graphe.img.picture->W, 51);
-      EXPECT_EQ(w.graphe.img.picture->H, 51);
+      EXPECT_EQ(w.imagegraphe.picture->W, 51);
+      EXPECT_EQ(w.imagegraphe.picture->H, 51);
     }
-    EXPECT_EQ(w.spectres.img.assignations, 1); // drawn regardless
+    EXPECT_EQ(w.imagespectres.assignations, 1); // drawn regardless
   }
 }
 
 TEST(Retrace, SpectrumFollowsInTheSameRefresh)
 {
   etatsynth e = etatdemarre();
-  fenetres w;
+  fenetres w(e);
   e.spectresortie = true;
   e.amp[2] = 70;
-  w.retrace(e, true);
-  ASSERT_EQ(w.spectres.img.assignations, 1);
-  EXPECT_EQ(w.spectres.img.picture->W, 515);
-  EXPECT_EQ(w.spectres.img.picture->H, 188);
+  w.retrace(true);
+  ASSERT_EQ(w.imagespectres.assignations, 1);
+  EXPECT_EQ(w.imagespectres.picture->W, 515);
+  EXPECT_EQ(w.imagespectres.picture->H, 188);
   EXPECT_EQ(e.maxspectre, 70);
 
   // A spectrum window too small for a drawing is skipped, not drawn at a size of 0 or less.
-  w.spectres.setSize(50, 288);
-  w.retrace(e, true);
-  EXPECT_EQ(w.spectres.img.assignations, 1);
-  w.spectres.setSize(51, 100);
-  w.retrace(e, true);
-  EXPECT_EQ(w.spectres.img.assignations, 1);
+  w.spectres.prendstaille(50, 288);
+  w.retrace(true);
+  EXPECT_EQ(w.imagespectres.assignations, 1);
+  w.spectres.prendstaille(51, 100);
+  w.retrace(true);
+  EXPECT_EQ(w.imagespectres.assignations, 1);
 }
 
 TEST(Retrace, DrawingSizesFromTheOuterSizes)
@@ -123,13 +128,16 @@ TEST(Retrace, DrawingSizesFromTheOuterSizes)
       {50, 100, {20, -10}, 15, false, {0, 0}},
   };
   for (const cas& c : table) {
-    fenetreenregistreuse f(c.largeur, c.hauteur);
-    const dimensions t = tailletemps(f);
+    etatsynth e = etatdemarre();
+    fenetres w(e);
+    fenetretemps& f = w.graphe;
+    f.prendstaille(c.largeur, c.hauteur);
+    const dimensions t = tailleimage(f);
     const dimensions s = taillespectre(f);
     EXPECT_EQ(t.W, c.temps.W) << c.largeur;
     EXPECT_EQ(t.H, c.temps.H) << c.hauteur;
     EXPECT_EQ(demilargeurde(f), c.segments) << c.largeur;
-    EXPECT_EQ(tempsdessinable(t), c.dessinable) << c.largeur << "x" << c.hauteur;
+    EXPECT_EQ(f.dessinable(), c.dessinable) << c.largeur << "x" << c.hauteur;
     EXPECT_EQ(s.W, c.spectre.W) << c.largeur;
     EXPECT_EQ(s.H, c.spectre.H) << c.hauteur;
   }

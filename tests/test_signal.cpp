@@ -16,7 +16,7 @@ namespace {
 etatsynth sansfiltre()
 {
   etatsynth e;
-  e.typefiltre = 'S';
+  e.filtre = typefiltre::sans;
   return e;
 }
 } // namespace
@@ -40,7 +40,7 @@ TEST(Signal, HarmonicsAreSinesWithPhasesInDegrees)
   EXPECT_NEAR(synthese(e, 0), 0, 1e-12);
   e.phase[1] = 90;
   EXPECT_NEAR(synthese(e, 0), 1, 1e-12);
-  e.ampmax = e.ampref = 2;
+  e.ampmax = 2;
   EXPECT_NEAR(harmonique(e, 1, 0), 2, 1e-12);
   EXPECT_NEAR(synthese(e, 0), 2, 1e-12);
   // Rank 3 at 50 % with phase 180 contributes -sin(3 wt) * 0.5 * ampref.
@@ -50,8 +50,8 @@ TEST(Signal, HarmonicsAreSinesWithPhasesInDegrees)
   const double t = 1.0 / 100 / 12; // 3 w t = pi / 2
   EXPECT_NEAR(synthese(e, t), -1, 1e-12);
   EXPECT_NEAR(harmonique(e, 3, t), -1, 1e-12);
-  e.valmoy = 0.25;
-  EXPECT_NEAR(synthese(e, t), -0.75, 1e-12);
+  e.moyenne = 12; // 12 % of 2
+  EXPECT_NEAR(synthese(e, t), -0.76, 1e-12);
   EXPECT_NEAR(harmonique(e, 3, t), -1, 1e-12); // no mean value in a harmonic alone
 }
 
@@ -71,27 +71,25 @@ TEST(Signal, EveryRankCountsInTheSumsAlone)
 TEST(Signal, OutputFollowsTheFilter)
 {
   etatsynth e = sansfiltre();
-  e.P = 50;
-  e.valmoy = 0.5;
+  e.moyenne = 50;
   calculsortie(e);
   EXPECT_EQ(synthese(e, 0.003), 0.5);
   EXPECT_EQ(sortie(e, 0.003), 0.5);
-  e.typefiltre = 'P';
+  e.filtre = typefiltre::passebande;
   calculsortie(e);
   EXPECT_EQ(sortie(e, 0.003), 0);
-  e.typefiltre = 'H';
+  e.filtre = typefiltre::passehaut;
   calculsortie(e);
   EXPECT_EQ(sortie(e, 0.003), 0);
 
   // Low-pass at the fundamental, m = 0.5: the output fundamental lags a quarter period.
-  e.P = 0;
-  e.valmoy = 0;
-  e.typefiltre = 'B';
+  e.moyenne = 0;
+  e.filtre = typefiltre::passebas;
   e.f0 = 100;
   e.amort = 0.5;
   e.amp[1] = 100;
   calculsortie(e);
-  EXPECT_NEAR(sortie(e, 0), -1 * e.ampfiltre[1] / 100 * e.ampref, 1e-12);
+  EXPECT_NEAR(sortie(e, 0), -1 * e.sortiefiltre[1].amplitude / 100 * e.ampmax, 1e-12);
   EXPECT_NEAR(sortie(e, 0.0025), 0, 1e-12);
 }
 
@@ -102,9 +100,8 @@ TEST(Signal, NoFilterGivesTheInputBack)
   const double phases[] = {-90, 0, 90, 180};
   for (int essai = 0; essai < 50; ++essai) {
     etatsynth e = sansfiltre();
-    e.P = moy(alea);
-    e.ampmax = e.ampref = 2.5;
-    e.valmoy = e.P / 100.0 * e.ampmax;
+    e.moyenne = moy(alea);
+    e.ampmax = 2.5;
     for (std::size_t n = 1; n <= 12; ++n) {
       e.amp[n] = pct(alea);
       e.phase[n] = phases[offs(alea)];
@@ -119,23 +116,27 @@ TEST(Signal, NoFilterGivesTheInputBack)
 
 namespace {
 
+// The kept sines, one memory for every series of these tests: a change must or must not make
+// them computed again, as the drawings' memories do.
+memoiresinus sinus;
+
 // Bit for bit, as the pictures depend on it.
 bool memesbits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 void verifieserie(const etatsynth& e, const std::vector<double>& ts)
 {
   std::vector<double> ys;
-  synthese(e, ts, ys);
+  synthese(e, ts, ys, sinus);
   ASSERT_EQ(ys.size(), ts.size());
   for (std::size_t j = 0; j < ts.size(); ++j) {
     EXPECT_TRUE(memesbits(ys[j], synthese(e, ts[j]))) << "entrée, t = " << ts[j];
   }
-  sortie(e, ts, ys);
+  sortie(e, ts, ys, sinus);
   for (std::size_t j = 0; j < ts.size(); ++j) {
     EXPECT_TRUE(memesbits(ys[j], sortie(e, ts[j]))) << "sortie, t = " << ts[j];
   }
   for (int k = 1; k <= 12; ++k) {
-    harmonique(e, k, ts, ys);
+    harmonique(e, k, ts, ys, sinus);
     for (std::size_t j = 0; j < ts.size(); ++j) {
       EXPECT_TRUE(memesbits(ys[j], harmonique(e, k, ts[j]))) << "harmonique " << k << ", t = " << ts[j];
     }
@@ -149,7 +150,7 @@ void verifieserie(const etatsynth& e, const std::vector<double>& ts)
 TEST(Signal, SeriesGiveTheValuesOfOneInstantAtATime)
 {
   etatsynth e;
-  e.typefiltre = 'B';
+  e.filtre = typefiltre::passebas;
   e.f0 = 350;
   e.amort = 0.3;
   for (std::size_t n = 1; n <= 12; ++n) {
@@ -171,8 +172,8 @@ TEST(Signal, SeriesGiveTheValuesOfOneInstantAtATime)
       {"phase 0", [](etatsynth& x) { x.phase[1] = 0.0; }},
       {"f0", [](etatsynth& x) { x.f0 = 420; }},
       {"fréquence", [](etatsynth& x) { x.frequence = 250; }},
-      {"valeur de 100 %", [](etatsynth& x) { x.ampref = x.ampmax = 3.5; }},
-      {"moyenne", [](etatsynth& x) { x.valmoy = -0.75; }},
+      {"valeur de 100 %", [](etatsynth& x) { x.ampmax = 3.5; }},
+      {"moyenne", [](etatsynth& x) { x.moyenne = -75; }},
       {"retour", [](etatsynth& x) { x.frequence = 100; x.phase[4] = 0; }},
   };
   for (const auto& [nom, change] : changements) {
@@ -195,16 +196,16 @@ TEST(Signal, SeriesKeepNaNOfZeroRanksAndEmptySeries)
   calculsortie(e);
   const std::vector<double> loin{0.0, 1e300, 1.7e308, -1e308};
   std::vector<double> ys;
-  synthese(e, loin, ys);
+  synthese(e, loin, ys, sinus);
   ASSERT_EQ(ys.size(), loin.size());
   EXPECT_FALSE(std::isnan(ys[0]));
   EXPECT_TRUE(std::isnan(ys[2]));
   verifieserie(e, loin);
   e.amp[1] = 0; // every rank 0: the sums are still NaN where the arguments overflow
   calculsortie(e);
-  synthese(e, loin, ys);
+  synthese(e, loin, ys, sinus);
   EXPECT_TRUE(std::isnan(ys[2]));
   verifieserie(e, loin);
-  synthese(e, {}, ys);
+  synthese(e, {}, ys, sinus);
   EXPECT_TRUE(ys.empty());
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <numbers>
 
+#include "commandline/lettres.h"
 #include "physics/filtres.h"
 #include "physics/son.h"
 #include "tests/support/banc.h"
@@ -53,7 +54,7 @@ etatsynth signal()
   etatsynth e = etatdemarre();
   e.amp = {0, 100, 40, 33, 0, 20, 0, 14, 0, 0, 0, 5, 0};
   e.phase = {0, 0, 90, 180, 0, -90, 0, 90, 0, 0, 0, 180, 0};
-  e.typefiltre = 'B';
+  e.filtre = typefiltre::passebas;
   e.f0 = 250;
   e.amort = 0.3;
   return e;
@@ -145,8 +146,8 @@ TEST(Son, PresetsNeverClipWhateverTheFilter)
     for (const char f : {'S', 'B', 'H', 'P', 'C'}) {
       for (const double m : {0.0001, 0.2, 5.0}) {
         banc b;
-        b.synth.VrPowerButtonClick(k);
-        b.e.typefiltre = f;
+        b.synth.chargeforme(static_cast<formesignal>(k - 1));
+        b.e.filtre = *filtrede(f);
         b.e.f0 = 300;
         b.e.amort = m;
         for (const ecoute quoi : {ecoute::entree, ecoute::sortie}) {
@@ -168,10 +169,10 @@ TEST(Son, ChangesGlideWithoutAClick)
   // Changes while playing: a filter, a phase, an amplitude, the frequency, and a phase that
   // crosses between 180° and -90° both ways (the short way round is a quarter turn).
   etatsynth a = signal();
-  a.typefiltre = 'S';
+  a.filtre = typefiltre::sans;
   std::vector<std::pair<etatsynth, etatsynth>> changements;
   etatsynth b = a;
-  b.typefiltre = 'P';
+  b.filtre = typefiltre::passebande;
   b.f0 = 300;
   changements.emplace_back(a, b);
   b = a;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "commandline/lettres.h"
 #include "graph/echelle.h"
 #include "drawings/spectre.h"
 #include "tests/support/enregistreur.h"
@@ -20,7 +21,7 @@ struct spectre {
     calculsortie(e);
     imageenregistreuse img;
     retientmaxspectre(e, W, H);
-    tracespectre(e, img, W, H);
+    dessinefenetre(tracespectre, e, img, W, H);
     EXPECT_EQ(img.assignations, 1);
     return std::move(*img.picture);
   }
@@ -29,7 +30,7 @@ struct spectre {
     calculsortie(e);
     enregistreur r(W, H);
     retientmaxspectre(e, W, H);
-    tracespectre(e, r, W, H);
+    dessinecopie(tracespectre, e, r, W, H);
     return r;
   }
 };
@@ -81,7 +82,7 @@ TEST(Tracespectre, ScalesPerUnit)
 {
   struct cas {
     char type;
-    double ampref;
+    double ampmax;
     double pas, haut; // step and top of the scale
     double raie1; // rank-1 line
     const char* unite;
@@ -92,8 +93,8 @@ TEST(Tracespectre, ScalesPerUnit)
   for (const cas& c : table) {
     spectre s;
     s.e.spectreentree = true;
-    s.e.typespectre = c.type;
-    s.e.ampmax = s.e.ampref = c.ampref;
+    s.e.unitespectre = *echellede(c.type);
+    s.e.ampmax = c.ampmax;
     s.e.amp[1] = 100;
     const enregistreur r = s.fenetre();
     EXPECT_EQ(s.e.maxspectre, 100) << c.type; // kept in percent
@@ -123,7 +124,7 @@ TEST(Tracespectre, WrittenValues)
 {
   struct cas {
     char type;
-    int P;
+    int pourcent;
     const char* moyenne;
     const char* rang1;
   };
@@ -136,10 +137,9 @@ TEST(Tracespectre, WrittenValues)
     spectre s;
     s.e.spectreentree = true;
     s.e.voirvaleurs = true;
-    s.e.typespectre = c.type;
+    s.e.unitespectre = *echellede(c.type);
     s.e.pargraph.taillepolice = 11; // the values keep their own size
-    s.e.P = c.P;
-    s.e.valmoy = c.P / 100.0;
+    s.e.moyenne = c.pourcent;
     s.e.amp[1] = 100;
     const enregistreur r = s.fenetre();
     ASSERT_GE(r.textes.size(), 13u);
@@ -158,9 +158,8 @@ TEST(Tracespectre, WrittenValues)
     spectre s;
     s.e.spectresortie = true;
     s.e.voirvaleurs = true;
-    s.e.typespectre = 'R';
-    s.e.P = 20;
-    s.e.valmoy = 0.2;
+    s.e.unitespectre = echellespectre::efficace;
+    s.e.moyenne = 20;
     s.e.amp[1] = 100;
     const enregistreur r = s.fenetre();
     std::vector<std::string> sorties;
@@ -176,8 +175,7 @@ TEST(Tracespectre, WrittenValues)
   // A negative mean draws a line of its absolute value.
   spectre s;
   s.e.spectreentree = true;
-  s.e.P = -50;
-  s.e.valmoy = -0.5;
+  s.e.moyenne = -50;
   const enregistreur r = s.fenetre();
   EXPECT_EQ(s.e.maxspectre, 50);
   EXPECT_EQ(raies(r, clYellow)[0].y2, ypix(28, H - 10, 50, -10, 60));
@@ -187,10 +185,9 @@ TEST(Tracespectre, OutputAloneAndBoth)
 {
   spectre s;
   s.e.spectresortie = true;
-  s.e.P = 50;
-  s.e.valmoy = 0.5;
+  s.e.moyenne = 50;
   s.e.amp[3] = 100;
-  s.e.typefiltre = 'B';
+  s.e.filtre = typefiltre::passebas;
   s.e.f0 = 1; // 300 Hz far above: harmonics near 0
   enregistreur r = s.fenetre();
   EXPECT_EQ(s.e.maxspectre, 50);
@@ -249,7 +246,7 @@ TEST(Tracespectre, WindowAndCopyGeometry)
   spectre s;
   s.e.spectreentree = true;
   s.e.spectresortie = true;
-  s.e.typespectre = 'A';
+  s.e.unitespectre = echellespectre::amplitude;
   const enregistreur f = s.fenetre();
   const enregistreur c = s.copie();
   struct cas {
@@ -280,8 +277,8 @@ TEST(Tracespectre, NothingForAnEmptySize)
   spectre s;
   s.e.spectreentree = true;
   imageenregistreuse img;
-  tracespectre(s.e, img, 0, 100);
-  tracespectre(s.e, img, 100, 0);
+  dessinefenetre(tracespectre, s.e, img, 0, 100);
+  dessinefenetre(tracespectre, s.e, img, 100, 0);
   EXPECT_EQ(img.assignations, 0);
   // Nor is a maximum kept for a drawing that does not happen.
   retientmaxspectre(s.e, 0, 100);
@@ -296,7 +293,7 @@ TEST(Tracespectre, MaximumOfTheSpectraShown)
   // Input: mean P 30, amp[4] 60; output through a low-pass far below: mean 30, harmonics near 0.
   struct cas {
     bool entree, sortie;
-    int P;
+    int moyenne;
     double precedent; // maxspectre before
     double M;
   };
@@ -314,14 +311,14 @@ TEST(Tracespectre, MaximumOfTheSpectraShown)
     spectre s;
     s.e.spectreentree = c.entree;
     s.e.spectresortie = c.sortie;
-    s.e.P = c.P;
+    s.e.moyenne = c.moyenne;
     s.e.amp[4] = 60;
-    s.e.typefiltre = 'B';
+    s.e.filtre = typefiltre::passebas;
     s.e.f0 = 0.001;
     s.e.maxspectre = c.precedent;
     calculsortie(s.e);
-    ASSERT_LT(s.e.ampfiltre[4], 1e-6);
-    EXPECT_EQ(maximumspectre(s.e), c.M) << c.entree << c.sortie << " P " << c.P;
+    ASSERT_LT(s.e.sortiefiltre[4].amplitude, 1e-6);
+    EXPECT_EQ(maximumspectre(s.e), c.M) << c.entree << c.sortie << " P " << c.moyenne;
     retientmaxspectre(s.e, W, H);
     EXPECT_EQ(s.e.maxspectre, c.entree || c.sortie ? c.M : c.precedent) << c.entree << c.sortie;
   }

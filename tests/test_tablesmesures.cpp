@@ -43,13 +43,12 @@ std::vector<std::string> lignes(const std::string& texte)
 mesures exemple()
 {
   etatsynth e = etatdemarre();
-  e.ampmax = e.ampref = 2;
-  e.P = 25;
-  e.valmoy = 0.5;
+  e.ampmax = 2;
+  e.moyenne = 25;
   e.amp[1] = 100;
   e.amp[3] = 33;
   e.phase[3] = 180;
-  e.typefiltre = 'C';
+  e.filtre = typefiltre::coupebande;
   e.f0 = 100;
   return calculmesures(e);
 }
@@ -104,7 +103,7 @@ TEST(TableMesures, WindowTexts)
   }
   // A low-pass turns the mean by -0 rad: shown and written as 0.
   etatsynth bas = etatdemarre();
-  bas.typefiltre = 'B';
+  bas.filtre = typefiltre::passebas;
   bas.f0 = 100;
   ASSERT_TRUE(std::signbit(calculmesures(bas).rangs[0].dephasage));
   EXPECT_EQ(tablerangs(calculmesures(bas)).lignes[0][8], "0");
@@ -170,8 +169,8 @@ TEST(TableMesures, CsvReadsBackToTheFigures)
   EXPECT_EQ(lu(r[2]), m.rapportdb);
   // Full precision: 0.1 is written with its 17 digits.
   etatsynth e = etatdemarre();
-  e.ampmax = e.ampref = 0.1;
-  e.P = 100;
+  e.ampmax = 0.1;
+  e.moyenne = 100;
   EXPECT_NE(encsv(calculmesures(e)).find("\nmoyenne,0.10000000000000001,0.10000000000000001\n"), std::string::npos);
 }
 

@@ -20,6 +20,7 @@
 #include <set>
 #include <tuple>
 
+#include "commandline/lettres.h"
 #include "graph/nombrestexte.h"
 #include "tests/support/boitesqt.h"
 #include "tests/support/programmeqt.h"
@@ -239,18 +240,18 @@ struct fenetres : programmeqt {
   }
   void clic(const QString& nom) { QTest::mouseClick(controle(nom), Qt::LeftButton); }
   // The dialog's OK with the current fields, one of them changed.
-  void ok(const std::function<void(TForm2&)>& champ)
+  void ok(const std::function<void(dialogueparametres&)>& champ)
   {
-    TForm2& d = a.logique.Form2;
-    d.initparamsignal();
+    dialogueparametres& d = a.logique.parametres;
+    d.charge();
     champ(d);
-    d.OKbuttClick();
+    d.valide();
     a.actualisetout();
   }
   void molette(int decade, int position)
   {
     a.logique.etat.decade = decade;
-    a.logique.fensynth.VrWheel1.positionne(position);
+    a.logique.synthese.molettef0.positionne(position);
     a.actualisetout();
   }
   void verifie(const QString& etat)
@@ -277,49 +278,49 @@ TEST(Textes, EveryTextFitsInEveryState)
 {
   installepolices();
   fenetres f;
-  TForm2& dialogue = f.a.logique.Form2;
-  Tfensynth& synth = f.a.logique.fensynth;
+  dialogueparametres& dialogue = f.a.logique.parametres;
+  fenetresynthese& synth = f.a.logique.synthese;
   f.verifie(QStringLiteral("start"));
 
   // The dialog and the spectrum window open, with the copy sizes and graduation length they show.
-  f.clic(QStringLiteral("VrDemoButton2"));
-  f.clic(QStringLiteral("VrCheckLed20"));
+  f.clic(QStringLiteral("parametres"));
+  f.clic(QStringLiteral("lampespectreentree"));
   ASSERT_TRUE(f.a.parametres->isVisible());
   ASSERT_TRUE(f.a.spectres->isVisible());
   f.verifie(QStringLiteral("dialog and spectrum open"));
   for (const auto& [cm, texte] : {std::pair{"29.9", "29.9 cm"}, {"1.35", "1.35 cm"}, {"10", "9.99 cm"}}) {
-    EXPECT_TRUE(repondsaisie(QString::fromLatin1(cm), [&] { dialogue.Label25Click(); }));
-    EXPECT_TRUE(repondsaisie(QString::fromLatin1(cm), [&] { dialogue.Label27Click(); }));
+    EXPECT_TRUE(repondsaisie(QString::fromLatin1(cm), [&] { dialogue.demandelargeurcopie(); }));
+    EXPECT_TRUE(repondsaisie(QString::fromLatin1(cm), [&] { dialogue.demandehauteurcopie(); }));
     f.a.actualisetout();
-    EXPECT_EQ(dialogue.Label27.texte, texte);
+    EXPECT_EQ(dialogue.textehauteurcopie.texte, texte);
     f.verifie(QStringLiteral("copy size %1 cm").arg(QLatin1String(cm)));
   }
-  EXPECT_TRUE(repondsaisie(QStringLiteral("30"), [&] { dialogue.Label6Click(); }));
+  EXPECT_TRUE(repondsaisie(QStringLiteral("30"), [&] { dialogue.demandegraduations(); }));
   f.a.actualisetout();
   f.verifie(QStringLiteral("graduation length 30"));
 
   for (int k = 1; k <= 6; ++k) {
     f.clic(QStringLiteral("VrPowerButton%1").arg(k));
-    ASSERT_EQ(f.a.logique.etat.typesignal, " SCTMBR"[k]);
+    ASSERT_EQ(lettrede(f.a.logique.etat.forme), " SCTMBR"[k]);
     f.verifie(QStringLiteral("preset %1").arg(QLatin1Char(" SCTMBR"[k])));
   }
   for (int k = 14; k <= 18; ++k) {
-    f.clic(QStringLiteral("VrCheckLed%1").arg(k));
-    ASSERT_EQ(f.a.logique.etat.typefiltre, Tfensynth::lettresfiltre[k - 13]);
-    f.verifie(QStringLiteral("filter %1").arg(QLatin1Char(Tfensynth::lettresfiltre[k - 13])));
+    f.clic(QStringLiteral("voir%1").arg(k));
+    ASSERT_EQ(lettrede(f.a.logique.etat.filtre), fenetresynthese::lettresfiltre[k - 13]);
+    f.verifie(QStringLiteral("filter %1").arg(QLatin1Char(fenetresynthese::lettresfiltre[k - 13])));
   }
   // Band-pass from here on: its bandwidth group is shown.
-  f.clic(QStringLiteral("VrCheckLed17"));
+  f.clic(QStringLiteral("lampepassebande"));
 
   // Frequencies: the widest forms in hertz and kilohertz.
   for (int hz : {999, 400, 1000, 1001, 100001, 123456, 399999, 400001, 999999}) {
-    f.ok([hz](TForm2& d) { d.VrNumEdit1.affiche(hz); });
+    f.ok([hz](dialogueparametres& d) { d.champfrequence.affiche(hz); });
     ASSERT_EQ(f.a.logique.etat.frequence, hz);
     f.verifie(QStringLiteral("frequency %1 Hz").arg(hz));
   }
   // Values of 100 %: fixed and scientific forms, the longest exponents.
   for (const char* a : {"123.4567", "8.88E-308", "8.88E-88", "1.23E188", "1E300", "1"}) {
-    f.ok([a](TForm2& d) { d.VrStrEdit1.texte = a; });
+    f.ok([a](dialogueparametres& d) { d.champvaleur100.texte = a; });
     ASSERT_EQ(f.a.logique.etat.ampmax, valeur(a));
     f.verifie(QStringLiteral("value of 100 % %1").arg(QLatin1String(a)));
   }
@@ -327,11 +328,11 @@ TEST(Textes, EveryTextFitsInEveryState)
   // f0 by the knob in millihertz, hertz and kilohertz, with m = 5, 0.705 and 0.005: the bandwidth
   // reaches each unit too.
   for (int m : {1000, 141, 1}) {
-    synth.VrTrackBar1.positionne(m);
+    synth.barreamortissement.positionne(m);
     for (const auto& [decade, position, unite] :
          {std::tuple{0, 550, "mHz"}, {-3, 100, "mHz"}, {2, 154, " Hz"}, {3, 991, " Hz"}, {4, 154, "KHz"}, {6, 991, "KHz"}, {6, 1000, "KHz"}}) {
       f.molette(decade, position);
-      ASSERT_EQ(synth.Label11.texte, unite);
+      ASSERT_EQ(synth.unitef0.texte, unite);
       f.verifie(QStringLiteral("m position %1, f0 decade %2 knob %3").arg(m).arg(decade).arg(position));
     }
   }
@@ -339,9 +340,9 @@ TEST(Textes, EveryTextFitsInEveryState)
   // f0 typed: the widest typed forms. Its label or the knob's number opens the entry.
   for (const auto& [typee, texte] : {std::pair{" 4.01E2", " 4.01E2Hz"}, {"123456", " 1.23E5Hz"},
                                      {"999999", " 1E6Hz"}, {"400", "400Hz"}, {"1", "1Hz"}}) {
-    const QString champ = synth.Label12.visible ? QStringLiteral("Label12") : QStringLiteral("VrNum1");
+    const QString champ = synth.textef0tape.visible ? QStringLiteral("textef0tape") : QStringLiteral("affichagef0");
     EXPECT_TRUE(repondsaisie(QString::fromLatin1(typee), [&] { f.clic(champ); }));
-    ASSERT_EQ(synth.Label12.texte, texte);
+    ASSERT_EQ(synth.textef0tape.texte, texte);
     f.verifie(QStringLiteral("f0 typed \"%1\"").arg(QLatin1String(typee)));
   }
 
@@ -349,9 +350,9 @@ TEST(Textes, EveryTextFitsInEveryState)
   // The labels whose text changes were all measured while shown.
   const QString fenetre = f.a.synth->windowTitle() + QLatin1Char('/');
   const QString parametres = f.a.parametres->windowTitle() + QLatin1Char('/');
-  for (const QString& nom : {fenetre + "Label2", fenetre + "Label5", fenetre + "Label6", fenetre + "Label11",
-                             fenetre + "Label12", fenetre + "Label13", parametres + "Label6",
-                             parametres + "Label25", parametres + "Label27"}) {
+  for (const QString& nom : {fenetre + "unitefrequence", fenetre + "textevaleur100", fenetre + "Label6", fenetre + "unitef0",
+                             fenetre + "textef0tape", fenetre + "unitebande", parametres + "Label6",
+                             parametres + "textelargeurcopie", parametres + "textehauteurcopie"}) {
     EXPECT_EQ(f.v.vus.count(nom), 1U) << nom.toStdString() << " was never measured while shown";
   }
 }

@@ -52,92 +52,103 @@ QRect zone(const QWidget& w)
 
 } // namespace
 
-applicationqt::applicationqt() : logique(services, imagegraphe, imagespectre)
+applicationqt::applicationqt()
+    : logique(services, {imagegraphe, imagespectre, imagebode})
 {
   auto tout = [this] { actualisetout(); };
-  synth = std::make_unique<fenetresynthqt>(logique.fensynth, tout);
+  synth = std::make_unique<fenetresyntheseqt>(logique.synthese, tout);
   // The graphs are drawn once per action: when actualisetout ends it, or, for a change that
   // comes some other way, at the next turn of the event loop.
-  logique.fengraphe.lie(&lot);
-  logique.fenspectres.lie(&lot);
-  fenbode.lie(&lot);
+  logique.lie(&lot);
   lot.surattente = [this] {
     QMetaObject::invokeMethod(synth.get(), [this] { lot.vide(); }, Qt::QueuedConnection);
   };
-  logique.fensynth.fermeture = [this] { synth->close(); };
+  logique.synthese.demandefermeture.connecte([this] { synth->close(); });
 #ifdef HF_X11
   new fermeturex11(synth.get()); // owned by the window
 #endif
   services.parent(synth.get());
 
-  parametres = std::make_unique<fenetreparametresqt>(logique.Form2, tout);
+  parametres = std::make_unique<dialogueparametresqt>(logique.parametres, tout);
   // "Parametres" also brings the dialog to the front and activates it, when it was already open
   // behind another window too.
-  logique.fensynth.montreparametres = [this, montre = logique.fensynth.montreparametres] {
-    declenche(montre);
-    parametres->amene();
-  };
-
-  Tfengraphe& fg = logique.fengraphe;
-  graphe = std::make_unique<fenetregrapheqt>(
-      QStringLiteral("Graphes temporels"), fg, imagegraphe,
-      std::vector<fenetregrapheqt::bouton>{
-          {QStringLiteral("Copier"), QStringLiteral("Copie vectorielle"),
-           static_cast<int>(boutonplat::dessin::copier), [&fg] { fg.XiButton1Click(); }},
-          {QStringLiteral("/ 2"), QStringLiteral("Divise l'intervalle de temps par 2"),
-           static_cast<int>(boutonplat::dessin::diviser), [&fg] { fg.XiButton2Click(); }},
-          {QStringLiteral("x 2"), QStringLiteral("Double l'intervalle de temps"),
-           static_cast<int>(boutonplat::dessin::doubler), [&fg] { fg.XiButton3Click(); }}},
-      [&fg] { fg.FormResize(); },
-      [this, &fg] {
-        fg.FormClose();
-        graphe->showMinimized();
-      },
-      tout);
-
-  Tfenspectres& fs = logique.fenspectres;
-  spectres = std::make_unique<fenetregrapheqt>(
-      QStringLiteral("Spectre(s)"), fs, imagespectre,
-      std::vector<fenetregrapheqt::bouton>{
-          {QStringLiteral("Copier"), QStringLiteral("Copie vectorielle"),
-           static_cast<int>(boutonplat::dessin::copier), [&fs] { fs.XiButton1Click(); }},
-          {QStringLiteral("Valeurs"), QStringLiteral("Valeurs des raies"),
-           static_cast<int>(boutonplat::dessin::valeurs), [&fs] { fs.XiButton2Click(); }}},
-      [&fs] { fs.retaille(); }, [&fs] { fs.FormClose(); }, tout);
-
-  mesures = std::make_unique<fenetremesuresqt>(logique.etat);
-  auto* actionmesures = synth->menuoutils()->addAction(QStringLiteral("&Mesures"));
-  actionmesures->setObjectName(QStringLiteral("actionmesures"));
-  actionmesures->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-  actionmesures->setToolTip(QStringLiteral("Tableau des harmoniques, valeurs efficaces et distorsion"));
-  synth->menuoutils()->setToolTipsVisible(true);
-  QObject::connect(actionmesures, &QAction::triggered, synth.get(), [this] { montremesures(); });
-
-  bode = std::make_unique<fenetregrapheqt>(
-      QStringLiteral("Réponse du filtre"), fenbode, imagebode,
-      std::vector<fenetregrapheqt::bouton>{
-          {QStringLiteral("Copier"), QStringLiteral("Copie vectorielle"),
-           static_cast<int>(boutonplat::dessin::copier), [this] { fenbode.XiButton1Click(); }}},
-      [this] { fenbode.retaille(); }, [this] { fenbode.FormClose(); }, tout);
-  bode->setObjectName(QStringLiteral("fenetrebode"));
-  fenbode.survisibilite = [this] { synchronisebode(); };
-  auto* actionbode = synth->menuoutils()->addAction(QStringLiteral("&Réponse du filtre"));
-  actionbode->setObjectName(QStringLiteral("actionbode"));
-  actionbode->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-  actionbode->setToolTip(QStringLiteral("Diagramme de Bode du filtre, avec les harmoniques du signal"));
-  QObject::connect(actionbode, &QAction::triggered, synth.get(), [this] { montrebode(); });
-  synth->menuoutils()->addSeparator();
-  son = std::make_unique<sonqt>(logique.etat, synth->menuoutils());
-
+  logique.synthese.demandeparametres.connecte([this] { parametres->amene(); });
+  construitgraphes();
+  construitoutils();
   for (QWidget* w : {static_cast<QWidget*>(synth.get()), static_cast<QWidget*>(parametres.get()),
                      static_cast<QWidget*>(graphe.get()), static_cast<QWidget*>(spectres.get()),
                      static_cast<QWidget*>(mesures.get()), static_cast<QWidget*>(bode.get())}) {
     w->installEventFilter(&activation);
   }
-
   // Windows shown or hidden by the logic follow at once.
-  fs.survisibilite = [this] { synchronisespectres(); };
-  logique.Form2.survisibilite = [this] { synchroniseparametres(); };
+  logique.spectres.survisibilite.connecte([this] { synchronisespectres(); });
+  logique.parametres.survisibilite.connecte([this] { synchroniseparametres(); });
+  logique.mesures.survisibilite.connecte([this] { synchronisemesures(); });
+  logique.bode.survisibilite.connecte([this] { synchronisebode(); });
+}
+
+namespace {
+
+// A graph window with its "Copier" button first, then the others.
+std::unique_ptr<fenetregrapheqt> fenetregraphede(const QString& titre, fenetregraphe& l, imageqt& img,
+                                                 std::function<void()> copie,
+                                                 std::vector<fenetregrapheqt::bouton> autres,
+                                                 std::function<void()> surtaille, std::function<void()> fermeture,
+                                                 std::function<void()> tout)
+{
+  std::vector<fenetregrapheqt::bouton> boutons{{QStringLiteral("Copier"), QStringLiteral("Copie vectorielle"),
+                                               static_cast<int>(boutonplat::dessin::copier), std::move(copie)}};
+  boutons.insert(boutons.end(), autres.begin(), autres.end());
+  return std::make_unique<fenetregrapheqt>(titre, l, img, std::move(boutons), std::move(surtaille),
+                                           std::move(fermeture), std::move(tout));
+}
+
+} // namespace
+
+void applicationqt::construitgraphes()
+{
+  auto tout = [this] { actualisetout(); };
+  fenetretemps& t = logique.temps;
+  graphe = fenetregraphede(
+      QStringLiteral("Graphes temporels"), t, imagegraphe, [&t] { t.copie(); },
+      {{QStringLiteral("/ 2"), QStringLiteral("Divise l'intervalle de temps par 2"),
+        static_cast<int>(boutonplat::dessin::diviser), [&t] { t.divisetemps(); }},
+       {QStringLiteral("x 2"), QStringLiteral("Double l'intervalle de temps"),
+        static_cast<int>(boutonplat::dessin::doubler), [&t] { t.doubletemps(); }}},
+      [&t] { t.surtaille(); },
+      [this, &t] {
+        t.surfermeture();
+        graphe->showMinimized();
+      },
+      tout);
+  fenetrespectres& s = logique.spectres;
+  spectres = fenetregraphede(QStringLiteral("Spectre(s)"), s, imagespectre, [&s] { s.copie(); },
+                             {{QStringLiteral("Valeurs"), QStringLiteral("Valeurs des raies"),
+                               static_cast<int>(boutonplat::dessin::valeurs), [&s] { s.basculevaleurs(); }}},
+                             [&s] { s.surtaille(); }, [&s] { s.surfermeture(); }, tout);
+  fenetrebode& b = logique.bode;
+  bode = fenetregraphede(QStringLiteral("Réponse du filtre"), b, imagebode, [&b] { b.copie(); }, {},
+                         [&b] { b.redessine(); }, [&b] { b.surfermeture(); }, tout);
+  bode->setObjectName(QStringLiteral("fenetrebode"));
+}
+
+void applicationqt::construitoutils()
+{
+  QMenu* outils = synth->menuoutils();
+  outils->setToolTipsVisible(true);
+  mesures = std::make_unique<fenetremesuresqt>(logique.mesures);
+  auto* actionmesures = outils->addAction(QStringLiteral("&Mesures"));
+  actionmesures->setObjectName(QStringLiteral("actionmesures"));
+  actionmesures->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+  actionmesures->setToolTip(QStringLiteral("Tableau des harmoniques, valeurs efficaces et distorsion"));
+  QObject::connect(actionmesures, &QAction::triggered, synth.get(), [this] { montremesures(); });
+  auto* actionbode = outils->addAction(QStringLiteral("&Réponse du filtre"));
+  actionbode->setObjectName(QStringLiteral("actionbode"));
+  actionbode->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+  actionbode->setToolTip(QStringLiteral("Diagramme de Bode du filtre, avec les harmoniques du signal"));
+  QObject::connect(actionbode, &QAction::triggered, synth.get(), [this] { montrebode(); });
+  outils->addSeparator();
+  ecouteur = std::make_unique<ecouteqt>(logique.ecoute, outils);
 }
 
 void applicationqt::montre()
@@ -182,9 +193,9 @@ void applicationqt::actualisetout()
   synchroniseparametres();
   graphe->synchronise();
   synchronisespectres();
-  mesures->synchronise();
+  synchronisemesures();
   synchronisebode();
-  son->synchronise();
+  ecouteur->synchronise();
   lot.vide();
 }
 
@@ -206,38 +217,43 @@ void applicationqt::placeoutil(QWidget& w)
 
 void applicationqt::montremesures()
 {
-  if (!mesuresplace_) {
-    placeoutil(*mesures);
-    mesuresplace_ = true;
-  }
-  mesures->show();
+  logique.mesures.montre();
   mesures->raise();
   mesures->activateWindow();
 }
 
 void applicationqt::montrebode()
 {
-  fenbode.montre();
+  logique.bode.montre();
   bode->raise();
   bode->activateWindow();
   lot.vide();
 }
 
+void applicationqt::synchronisemesures()
+{
+  if (!mesuresplace_ && logique.mesures.visible() && mesures->isHidden()) {
+    placeoutil(*mesures);
+    mesuresplace_ = true;
+  }
+  mesures->synchronise();
+}
+
 void applicationqt::synchronisebode()
 {
-  if (!bodeplace_ && fenbode.visible() && bode->isHidden()) {
+  if (!bodeplace_ && logique.bode.visible() && bode->isHidden()) {
     placeoutil(*bode);
     bodeplace_ = true;
   }
   bode->synchronise();
-  fenbode.retaille();
+  logique.finaction();
 }
 
 // The spectrum and the dialog are placed when they first open, against the frames the window
 // manager actually drew and where the other windows are by then.
 void applicationqt::synchronisespectres()
 {
-  if (!spectresplace_ && logique.fenspectres.visible() && spectres->isHidden()) {
+  if (!spectresplace_ && logique.spectres.visible() && spectres->isHidden()) {
     spectres->move(placespectres(zone(*synth), cadreconnu({graphe.get(), synth.get()}),
                                  spectres->size(), graphe->frameGeometry(),
                                  synth->frameGeometry()));
@@ -248,7 +264,7 @@ void applicationqt::synchronisespectres()
 
 void applicationqt::synchroniseparametres()
 {
-  if (!parametresplace_ && logique.Form2.visible && parametres->isHidden()) {
+  if (!parametresplace_ && logique.parametres.visible() && parametres->isHidden()) {
     std::vector<QRect> graphes{graphe->frameGeometry()};
     if (spectres->isVisible()) {
       graphes.push_back(spectres->frameGeometry());

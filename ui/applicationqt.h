@@ -1,6 +1,7 @@
 #pragma once
-// The desktop program: the logic of the four windows and their Qt windows, created in the
-// program's order (synthesizer window, parameters dialog, time-graph window, spectrum window).
+// The desktop program: the program's logic and its Qt windows, created in the program's order
+// (synthesizer window, parameters dialog, time-graph window, spectrum window, then the windows
+// of the tools menu).
 #include <memory>
 
 #include "ui/fenetregrapheqt.h"
@@ -10,7 +11,6 @@
 #include "ui/imageqt.h"
 #include "ui/servicesqt.h"
 #include "ui/ecouteqt.h"
-#include "windows/fenetrebode.h"
 #include "windows/programme.h"
 
 namespace harmonie {
@@ -63,33 +63,34 @@ public:
   servicesqt services;
   // The pictures' drawings of one action, made once it is over (see actualisetout).
   lotdessins lot;
-  imageqt imagegraphe, imagespectre;
+  imageqt imagegraphe, imagespectre, imagebode;
   programme logique;
-  std::unique_ptr<fenetresynthqt> synth;
-  std::unique_ptr<fenetreparametresqt> parametres;
+  std::unique_ptr<fenetresyntheseqt> synth;
+  std::unique_ptr<dialogueparametresqt> parametres;
   std::unique_ptr<fenetregrapheqt> graphe;
   std::unique_ptr<fenetregrapheqt> spectres;
   std::unique_ptr<fenetremesuresqt> mesures;
-  imageqt imagebode;
-  Tfenbode fenbode{logique.etat, services, imagebode};
   std::unique_ptr<fenetregrapheqt> bode;
-  std::unique_ptr<sonqt> son;
+  std::unique_ptr<ecouteqt> ecouteur;
   suiviactivation activation{*this};
   suivicadres cadres{*this};
 
 private:
   friend class suivicadres;
+  void construitgraphes();
+  void construitoutils();
   void dispose(const QMargins& cadre);
   void synchronisespectres();
   void synchroniseparametres();
-  bool spectresplace_ = false;
-  bool parametresplace_ = false;
-  bool mesuresplace_ = false;
-  bool bodeplace_ = false;
+  void synchronisemesures();
   void synchronisebode();
   // Where a window opened from the tools menu goes the first time: beside the synthesizer
   // window, within the screen, clear of the other open windows.
   void placeoutil(QWidget& w);
+  bool spectresplace_ = false;
+  bool parametresplace_ = false;
+  bool mesuresplace_ = false;
+  bool bodeplace_ = false;
 };
 
 } // namespace harmonie

@@ -53,7 +53,7 @@ void etiquetteclic::mousePressEvent(QMouseEvent*)
   }
 }
 
-fenetreparametresqt::fenetreparametresqt(TForm2& logique, std::function<void()> actualisetout)
+dialogueparametresqt::dialogueparametresqt(dialogueparametres& logique, std::function<void()> actualisetout)
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       l_(logique), actualisetout_(std::move(actualisetout))
 {
@@ -64,151 +64,192 @@ fenetreparametresqt::fenetreparametresqt(TForm2& logique, std::function<void()> 
   setPalette(pal);
   setAutoFillBackground(true);
   setFont(petite());
-  construit();
+  construitsignal();
+  construitsynthetiseur();
+  construitspectres();
+  construitcopie();
+  construitgraphiques();
   synchronise();
 }
 
-void fenetreparametresqt::construit()
+// What a control does: the handler, then every window shows the state again.
+std::function<void()> dialogueparametresqt::agit(std::function<void()> f)
 {
-  auto agit = [this](std::function<void()> f) {
-    return [this, f] {
-      f();
-      actualisetout_();
-    };
+  return [this, f = std::move(f)] {
+    f();
+    actualisetout_();
   };
+}
 
-  // The left column's frames are 3 pixels wider than designed, the grid-type frame too: their
-  // longest texts reach the frame line otherwise.
-  auto* GroupBox1 = groupe(QStringLiteral("Parametres du signal"), QRect(8, 8, 172, 177), this, true);
-  texte(QStringLiteral("Fréquence: (<1MHz)"), {24, 16}, GroupBox1);
-  VrNumEdit1_ = new champnumqt(l_.VrNumEdit1, GroupBox1);
-  VrNumEdit1_->setGeometry(24, 32, 113, 21);
-  VrNumEdit1_->setObjectName(QStringLiteral("VrNumEdit1"));
-  limevert(VrNumEdit1_);
-  texte(QStringLiteral("Amplitude max des harmoniques"), {10, 76}, GroupBox1);
-  VrStrEdit1_ = new QLineEdit(GroupBox1);
-  VrStrEdit1_->setGeometry(24, 96, 113, 21);
-  VrStrEdit1_->setObjectName(QStringLiteral("VrStrEdit1"));
-  limevert(VrStrEdit1_);
-  QObject::connect(VrStrEdit1_, &QLineEdit::textChanged, this,
-                   [this](const QString& t) { l_.VrStrEdit1.texte = t.toStdString(); });
-  texte(QStringLiteral("Nb de périodes visualisées<10"), {16, 128}, GroupBox1);
-  VrStrEdit2_ = new QLineEdit(GroupBox1);
-  VrStrEdit2_->setGeometry(24, 144, 57, 21);
-  VrStrEdit2_->setObjectName(QStringLiteral("VrStrEdit2"));
-  limevert(VrStrEdit2_);
-  QObject::connect(VrStrEdit2_, &QLineEdit::textChanged, this,
-                   [this](const QString& t) { l_.VrStrEdit2.texte = t.toStdString(); });
+// The left column's frames are 3 pixels wider than designed, the grid-type frame too: their
+// longest texts reach the frame line otherwise.
 
-  auto* GroupBox3 = groupe(QStringLiteral("Synthetiseur"), QRect(8, 192, 172, 73), this, true);
-  VrNumEdit2_ = new champnumqt(l_.VrNumEdit2, GroupBox3);
-  VrNumEdit2_->setGeometry(8, 16, 33, 21);
-  VrNumEdit2_->setObjectName(QStringLiteral("VrNumEdit2"));
-  texte(QStringLiteral("Coeff max valmoy<=10"), {48, 18}, GroupBox3);
-  VrNumEdit3_ = new champnumqt(l_.VrNumEdit3, GroupBox3);
-  VrNumEdit3_->setGeometry(8, 48, 17, 21);
-  VrNumEdit3_->setObjectName(QStringLiteral("VrNumEdit3"));
-  texte(QStringLiteral("Incrément (%) avec touches"), {32, 50}, GroupBox3);
+void dialogueparametresqt::construitsignal()
+{
+  auto* cadre = groupe(QStringLiteral("Parametres du signal"), QRect(8, 8, 172, 177), this, true);
+  cadre->setObjectName(QStringLiteral("cadresignal"));
+  texte(QStringLiteral("Fréquence: (<1MHz)"), {24, 16}, cadre);
+  champfrequence_ = new champnumqt(l_.champfrequence, cadre);
+  champfrequence_->setGeometry(24, 32, 113, 21);
+  champfrequence_->setObjectName(QStringLiteral("champfrequence"));
+  limevert(champfrequence_);
+  texte(QStringLiteral("Amplitude max des harmoniques"), {10, 76}, cadre);
+  champvaleur100_ = new QLineEdit(cadre);
+  champvaleur100_->setGeometry(24, 96, 113, 21);
+  champvaleur100_->setObjectName(QStringLiteral("champvaleur100"));
+  limevert(champvaleur100_);
+  QObject::connect(champvaleur100_, &QLineEdit::textChanged, this,
+                   [this](const QString& t) { l_.champvaleur100.texte = t.toStdString(); });
+  texte(QStringLiteral("Nb de périodes visualisées<10"), {16, 128}, cadre);
+  champperiodes_ = new QLineEdit(cadre);
+  champperiodes_->setGeometry(24, 144, 57, 21);
+  champperiodes_->setObjectName(QStringLiteral("champperiodes"));
+  limevert(champperiodes_);
+  QObject::connect(champperiodes_, &QLineEdit::textChanged, this,
+                   [this](const QString& t) { l_.champperiodes.texte = t.toStdString(); });
+}
 
-  groupe(QStringLiteral("Type spectres"), QRect(8, 272, 172, 49), this, false);
-  const char* const types[] = {"% amp", "Ampl", "RMS"};
-  const QRect places[] = {{16, 296, 49, 17}, {72, 296, 49, 17}, {128, 296, 41, 17}};
-  for (int k = 1; k <= 3; ++k) {
-    auto* r = new QRadioButton(QString::fromUtf8(types[k - 1]), this);
+void dialogueparametresqt::construitsynthetiseur()
+{
+  auto* cadre = groupe(QStringLiteral("Synthetiseur"), QRect(8, 192, 172, 73), this, true);
+  cadre->setObjectName(QStringLiteral("cadresynthetiseur"));
+  champcoefmoyenne_ = new champnumqt(l_.champcoefmoyenne, cadre);
+  champcoefmoyenne_->setGeometry(8, 16, 33, 21);
+  champcoefmoyenne_->setObjectName(QStringLiteral("champcoefmoyenne"));
+  texte(QStringLiteral("Coeff max valmoy<=10"), {48, 18}, cadre);
+  champincrement_ = new champnumqt(l_.champincrement, cadre);
+  champincrement_->setGeometry(8, 48, 17, 21);
+  champincrement_->setObjectName(QStringLiteral("champincrement"));
+  texte(QStringLiteral("Incrément (%) avec touches"), {32, 50}, cadre);
+}
+
+void dialogueparametresqt::construitspectres()
+{
+  groupe(QStringLiteral("Type spectres"), QRect(8, 272, 172, 49), this, false)
+      ->setObjectName(QStringLiteral("cadrespectres"));
+  struct bouton {
+    echellespectre u;
+    const char* texte;
+    const char* nom;
+    QPoint place;
+  };
+  const bouton boutons[] = {{echellespectre::pourcent, "% amp", "spectrepourcent", {16, 296}},
+                            {echellespectre::amplitude, "Ampl", "spectreamplitude", {72, 296}},
+                            {echellespectre::efficace, "RMS", "spectreefficace", {128, 296}}};
+  for (const bouton& b : boutons) {
+    auto* r = new QRadioButton(QString::fromUtf8(b.texte), this);
     r->setFont(petite());
-    r->move(places[k - 1].topLeft());
+    r->move(b.place);
     r->adjustSize();
     r->setAutoExclusive(true);
-    r->setObjectName(QStringLiteral("RadioButton%1").arg(k));
-    spectres_[static_cast<std::size_t>(k)] = r;
-    QObject::connect(r, &QRadioButton::clicked, this, agit([this, k] { l_.RadioButtonClick(k); }));
+    r->setObjectName(QString::fromLatin1(b.nom));
+    spectres_[static_cast<std::size_t>(indice(b.u))] = r;
+    QObject::connect(r, &QRadioButton::clicked, this, agit([this, u = b.u] { l_.surechellespectre(u); }));
   }
+}
 
+void dialogueparametresqt::construitcopie()
+{
   auto* ok = new boutonpoussoir(QStringLiteral("OK"), police(QStringLiteral("Arial"), 16, true), this);
   ok->setGeometry(8, 328, 73, 65);
-  ok->setObjectName(QStringLiteral("OKbutt"));
-  QObject::connect(ok, &QPushButton::clicked, this, agit([this] { l_.OKbuttClick(); }));
+  ok->setObjectName(QStringLiteral("ok"));
+  QObject::connect(ok, &QPushButton::clicked, this, agit([this] { l_.valide(); }));
 
-  auto* GroupBox5 = groupe(QStringLiteral("Taille graphe copié"), QRect(88, 320, 129, 73), this, false);
-  auto grise = [](QLabel* l) {
+  auto* cadre = groupe(QStringLiteral("Taille graphe copié"), QRect(88, 320, 129, 73), this, false);
+  cadre->setObjectName(QStringLiteral("cadrecopie"));
+  auto cliquable = [this, cadre](const char* nom, QRect place, std::function<void()> clic) {
+    auto* l = new etiquetteclic(QString(), cadre, agit(std::move(clic)));
+    l->setGeometry(place);
+    l->setObjectName(QString::fromLatin1(nom));
+    l->setFont(petite());
     l->setAutoFillBackground(true);
     QPalette p = l->palette();
     p.setColor(QPalette::Window, QColor(128, 128, 128));
     l->setPalette(p);
     l->setToolTip(QStringLiteral("Cliquer pour changer"));
+    return l;
   };
-  Label25_ = new etiquetteclic(QString(), GroupBox5, agit([this] { l_.Label25Click(); }));
-  Label25_->setGeometry(8, 24, 44, 15);
-  Label25_->setObjectName(QStringLiteral("Label25"));
-  Label25_->setFont(petite());
-  grise(Label25_);
-  texte(QStringLiteral("horiz (cm)"), {56, 24}, GroupBox5);
-  Label27_ = new etiquetteclic(QString(), GroupBox5, agit([this] { l_.Label27Click(); }));
-  Label27_->setGeometry(8, 48, 44, 15);
-  Label27_->setObjectName(QStringLiteral("Label27"));
-  Label27_->setFont(petite());
-  grise(Label27_);
-  texte(QStringLiteral("vertic (cm)"), {56, 48}, GroupBox5);
+  textelargeurcopie_ = cliquable("textelargeurcopie", {8, 24, 44, 15}, [this] { l_.demandelargeurcopie(); });
+  texte(QStringLiteral("horiz (cm)"), {56, 24}, cadre);
+  textehauteurcopie_ = cliquable("textehauteurcopie", {8, 48, 44, 15}, [this] { l_.demandehauteurcopie(); });
+  texte(QStringLiteral("vertic (cm)"), {56, 48}, cadre);
 
-  auto* GroupBox4 = groupe(QStringLiteral("A propos"), QRect(224, 320, 225, 73), this, true);
-  texte(QStringLiteral("harmonie et filtre, version %1").arg(QStringLiteral(HF_VERSION)), {10, 22}, GroupBox4);
-  texte(QStringLiteral("Logiciel libre sous licence MIT"), {10, 44}, GroupBox4);
+  auto* apropos = groupe(QStringLiteral("A propos"), QRect(224, 320, 225, 73), this, true);
+  apropos->setObjectName(QStringLiteral("cadreapropos"));
+  texte(QStringLiteral("harmonie et filtre, version %1").arg(QStringLiteral(HF_VERSION)), {10, 22}, apropos);
+  texte(QStringLiteral("Logiciel libre sous licence MIT"), {10, 44}, apropos);
+}
 
-  auto* GroupBox2 = groupe(QStringLiteral("Parametres graphiques"), QRect(184, 8, 265, 313), this, true);
-  auto* quad = new QCheckBox(QStringLiteral("Quadrillage"), GroupBox2);
+void dialogueparametresqt::construitgraphiques()
+{
+  auto* cadre = groupe(QStringLiteral("Parametres graphiques"), QRect(184, 8, 265, 313), this, true);
+  cadre->setObjectName(QStringLiteral("cadregraphiques"));
+  const reglagesgraphe& g = l_.etat().pargraph;
+  auto* quad = new QCheckBox(QStringLiteral("Quadrillage"), cadre);
   quad->setGeometry(16, 24, 89, 25);
-  quad->setChecked(l_.choixquad);
+  quad->setChecked(g.quadrillage);
   quad->setFont(petite());
-  QObject::connect(quad, &QCheckBox::clicked, this, agit([this, quad] { l_.choixquadClick(quad->isChecked()); }));
-  auto* RadioGroup1 = groupe(QStringLiteral("Type de quadrillage"), QRect(8, 64, 108, 97), GroupBox2, false);
+  quad->setObjectName(QStringLiteral("quadrillage"));
+  QObject::connect(quad, &QCheckBox::clicked, this, agit([this, quad] { l_.surquadrillage(quad->isChecked()); }));
+  auto* grille = groupe(QStringLiteral("Type de quadrillage"), QRect(8, 64, 108, 97), cadre, false);
+  grille->setObjectName(QStringLiteral("cadregrille"));
   const char* const items[] = {"Plein", "Pointillés"};
   for (int i = 0; i < 2; ++i) {
-    auto* r = new QRadioButton(QString::fromUtf8(items[i]), RadioGroup1);
+    auto* r = new QRadioButton(QString::fromUtf8(items[i]), grille);
     r->setFont(petite());
     r->setGeometry(10, 24 + 28 * i, 90, 20);
-    r->setChecked(l_.RadioGroup1 == i);
-    QObject::connect(r, &QRadioButton::clicked, this, agit([this, i] { l_.RadioGroup1Click(i); }));
+    r->setChecked(g.pointille == (i == 1));
+    r->setObjectName(i == 1 ? QStringLiteral("grillepointillee") : QStringLiteral("grillepleine"));
+    QObject::connect(r, &QRadioButton::clicked, this, agit([this, i] { l_.surtypegrille(i == 1); }));
   }
-  auto* noir = new QCheckBox(QStringLiteral("Fond noir"), GroupBox2);
+  auto* noir = new QCheckBox(QStringLiteral("Fond noir"), cadre);
   noir->setGeometry(16, 168, 105, 17);
-  noir->setChecked(l_.CheckBox1);
+  noir->setChecked(l_.etat().fondnoir);
   noir->setFont(petite());
-  QObject::connect(noir, &QCheckBox::clicked, this, agit([this, noir] { l_.CheckBox1Click(noir->isChecked()); }));
-  Label6_ = new etiquetteclic(QString(), GroupBox2, agit([this] { l_.Label6Click(); }));
-  Label6_->setGeometry(11, 192, 150, 15);
-  Label6_->setObjectName(QStringLiteral("Label6"));
-  Label6_->setFont(petite());
-  auto* graduations = new boutonpoussoir(QStringLiteral("Type graduations"), police(QStringLiteral("Arial"), 13, true), GroupBox2);
+  noir->setObjectName(QStringLiteral("fondnoir"));
+  QObject::connect(noir, &QCheckBox::clicked, this, agit([this, noir] { l_.surfondnoir(noir->isChecked()); }));
+  textegraduations_ = new etiquetteclic(QString(), cadre, agit([this] { l_.demandegraduations(); }));
+  textegraduations_->setGeometry(11, 192, 150, 15);
+  textegraduations_->setObjectName(QStringLiteral("textegraduations"));
+  textegraduations_->setFont(petite());
+  auto* graduations = new boutonpoussoir(QStringLiteral("Type graduations"), police(QStringLiteral("Arial"), 13, true), cadre);
   graduations->setGeometry(16, 216, 121, 33);
-  QObject::connect(graduations, &QPushButton::clicked, this, agit([this] { l_.VrDemoButton2Click(); }));
-  auto* titre = new QLabel(QStringLiteral("Couleurs des courbes:"), GroupBox2);
+  graduations->setObjectName(QStringLiteral("police"));
+  QObject::connect(graduations, &QPushButton::clicked, this, agit([this] { l_.surpolice(); }));
+  construitcouleurs(cadre);
+}
+
+void dialogueparametresqt::construitcouleurs(QWidget* cadre)
+{
+  auto* titre = new QLabel(QStringLiteral("Couleurs des courbes:"), cadre);
   titre->setFont(police(QStringLiteral("MS Sans Serif"), 12, true));
   titre->move(117, 24);
   titre->adjustSize();
   for (std::size_t i = 0; i < couleurs_.size(); ++i) {
-    const auto& c = TForm2::couleurs()[i];
-    auto* l = new etiquetteclic(QString::fromUtf8(c.texte), GroupBox2,
-                                agit([this, i] { l_.couleurclic(static_cast<int>(i)); }));
+    const auto& c = dialogueparametres::couleurs()[i];
+    auto* l = new etiquetteclic(QString::fromUtf8(c.texte), cadre,
+                                agit([this, i] { l_.surcouleur(static_cast<int>(i)); }));
     l->setFont(petite());
     l->move(c.x, c.y);
     l->adjustSize();
     l->setToolTip(QStringLiteral("Cliquer pour choisir la couleur"));
+    l->setObjectName(QStringLiteral("couleur%1").arg(i));
     couleurs_[i] = l;
   }
 }
 
-void fenetreparametresqt::active()
+void dialogueparametresqt::active()
 {
-  l_.initparamsignal();
-  VrNumEdit1_->synchronise();
-  VrNumEdit2_->synchronise();
-  VrNumEdit3_->synchronise();
-  VrStrEdit1_->setText(qt(l_.VrStrEdit1.texte));
-  VrStrEdit2_->setText(qt(l_.VrStrEdit2.texte));
+  l_.charge();
+  champfrequence_->synchronise();
+  champcoefmoyenne_->synchronise();
+  champincrement_->synchronise();
+  champvaleur100_->setText(qt(l_.champvaleur100.texte));
+  champperiodes_->setText(qt(l_.champperiodes.texte));
   synchronise();
 }
 
-void fenetreparametresqt::amene()
+void dialogueparametresqt::amene()
 {
   if (isMinimized()) {
     showNormal();
@@ -217,28 +258,26 @@ void fenetreparametresqt::amene()
   activateWindow();
 }
 
-void fenetreparametresqt::synchronise()
+void dialogueparametresqt::synchronise()
 {
-  if (l_.visible && isHidden()) {
+  if (l_.visible() && isHidden()) {
     show();
     active();
-  } else if (!l_.visible && !isHidden()) {
+  } else if (!l_.visible() && !isHidden()) {
     hide();
   }
-  Label6_->setText(qt(l_.Label6.texte));
-  Label25_->setText(qt(l_.Label25.texte));
-  Label27_->setText(qt(l_.Label27.texte));
+  textegraduations_->setText(qt(l_.textegraduations()));
+  textelargeurcopie_->setText(qt(l_.textelargeurcopie.texte));
+  textehauteurcopie_->setText(qt(l_.textehauteurcopie.texte));
   for (std::size_t i = 0; i < couleurs_.size(); ++i) {
     QPalette p = couleurs_[i]->palette();
-    p.setColor(QPalette::WindowText, versqt(l_.Labelcouleur[i].couleurpolice));
+    p.setColor(QPalette::WindowText, versqt(l_.couleurde(static_cast<int>(i))));
     couleurs_[i]->setPalette(p);
   }
-  for (std::size_t k = 1; k <= 3; ++k) {
-    spectres_[k]->setChecked(l_.RadioButton[k]);
-  }
+  spectres_[static_cast<std::size_t>(indice(l_.etat().unitespectre))]->setChecked(true);
 }
 
-void fenetreparametresqt::closeEvent(QCloseEvent* e)
+void dialogueparametresqt::closeEvent(QCloseEvent* e)
 {
   // Only a successful OK closes the dialog; the program closing its windows as it ends may.
   e->setAccepted(!e->spontaneous());

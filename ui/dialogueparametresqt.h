@@ -27,12 +27,12 @@ private:
   std::function<void()> clic_;
 };
 
-class fenetreparametresqt : public QWidget {
+class dialogueparametresqt : public QWidget {
 public:
   static constexpr int largeur = 458;
   static constexpr int hauteur = 394;
 
-  fenetreparametresqt(TForm2& logique, std::function<void()> actualisetout);
+  dialogueparametresqt(dialogueparametres& logique, std::function<void()> actualisetout);
 
   // Follows the logic: visibility, label texts and colours.
   void synchronise();
@@ -47,19 +47,25 @@ protected:
   void closeEvent(QCloseEvent* e) override;
 
 private:
-  void construit();
-  TForm2& l_;
+  std::function<void()> agit(std::function<void()> f);
+  void construitsignal();
+  void construitsynthetiseur();
+  void construitspectres();
+  void construitcopie();
+  void construitgraphiques();
+  void construitcouleurs(QWidget* cadre);
+  dialogueparametres& l_;
   std::function<void()> actualisetout_;
-  champnumqt* VrNumEdit1_ = nullptr;
-  champnumqt* VrNumEdit2_ = nullptr;
-  champnumqt* VrNumEdit3_ = nullptr;
-  QLineEdit* VrStrEdit1_ = nullptr;
-  QLineEdit* VrStrEdit2_ = nullptr;
-  QLabel* Label6_ = nullptr;
-  QLabel* Label25_ = nullptr;
-  QLabel* Label27_ = nullptr;
+  champnumqt* champfrequence_ = nullptr;
+  champnumqt* champcoefmoyenne_ = nullptr;
+  champnumqt* champincrement_ = nullptr;
+  QLineEdit* champvaleur100_ = nullptr;
+  QLineEdit* champperiodes_ = nullptr;
+  QLabel* textegraduations_ = nullptr;
+  QLabel* textelargeurcopie_ = nullptr;
+  QLabel* textehauteurcopie_ = nullptr;
   std::array<QLabel*, 18> couleurs_{};
-  std::array<QRadioButton*, 4> spectres_{};
+  std::array<QRadioButton*, 3> spectres_{}; // in echellespectre order
 };
 
 } // namespace harmonie

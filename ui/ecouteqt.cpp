@@ -37,7 +37,7 @@ qint64 sourceson::readData(char* donnees, qint64 taille)
   return p - donnees;
 }
 
-sonqt::sonqt(const etatsynth& e, QMenu* outils) : e_(e)
+ecouteqt::ecouteqt(menuecoute& logique, QMenu* outils) : l_(logique)
 {
   menu_ = outils->addMenu(QStringLiteral("É&couter"));
   menu_->setObjectName(QStringLiteral("menuecouter"));
@@ -91,19 +91,19 @@ sonqt::sonqt(const etatsynth& e, QMenu* outils) : e_(e)
   generateur_ = std::make_unique<generateurson>(format_.sampleRate());
 }
 
-sonqt::~sonqt()
+ecouteqt::~ecouteqt()
 {
   if (sortieaudio_ != nullptr) {
     sortieaudio_->stop();
   }
 }
 
-void sonqt::choisit(ecoute q)
+void ecouteqt::choisit(ecoute q)
 {
   if (!disponible()) {
     return;
   }
-  choix_ = q;
+  l_.choisit(q);
   synchronise();
   if (q == ecoute::rien) {
     generateur_->arrete();
@@ -119,13 +119,14 @@ void sonqt::choisit(ecoute q)
   }
 }
 
-void sonqt::synchronise()
+void ecouteqt::synchronise()
 {
   // Every action passes here: the peaks of what is played are computed only while playing.
   const double taux = generateur_ ? generateur_->taux() : 48000;
-  inaudible_->setVisible(inaudible(e_, taux));
-  if (generateur_ && choix_ != ecoute::rien) {
-    generateur_->vise(consigne(e_, choix_, taux, volume_->value() / 100.0));
+  l_.reglevolume(volume_->value() / 100.0);
+  inaudible_->setVisible(l_.inaudible(taux));
+  if (generateur_ && l_.choix() != ecoute::rien) {
+    generateur_->vise(l_.consigne(taux));
   }
 }
 

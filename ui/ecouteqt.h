@@ -10,7 +10,7 @@
 #include <QSlider>
 #include <memory>
 
-#include "physics/son.h"
+#include "windows/ecoute.h"
 
 class QAudioSink;
 
@@ -33,19 +33,19 @@ private:
   std::vector<float> tampon_;
 };
 
-class sonqt : public QObject {
+class ecouteqt : public QObject {
 public:
-  sonqt(const etatsynth& e, QMenu* outils);
-  ~sonqt() override;
+  ecouteqt(menuecoute& logique, QMenu* outils);
+  ~ecouteqt() override;
 
   // After every action: the generator aims at the state as it is now.
   void synchronise();
   bool disponible() const { return !appareil_.isNull(); }
-  ecoute choix() const { return choix_; }
+  ecoute choix() const { return l_.choix(); }
   void choisit(ecoute q);
 
 private:
-  const etatsynth& e_;
+  menuecoute& l_;
   QMenu* menu_;
   QAction* rien_;
   QAction* entree_;
@@ -57,7 +57,6 @@ private:
   std::unique_ptr<generateurson> generateur_;
   QAudioSink* sortieaudio_ = nullptr;
   sourceson* source_ = nullptr;
-  ecoute choix_ = ecoute::rien;
 };
 
 } // namespace harmonie

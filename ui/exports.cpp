@@ -9,7 +9,6 @@
 #include "ui/copievectorielle.h"
 #include "ui/outilsqt.h"
 #include "ui/imageqt.h"
-#include "windows/fenetrebode.h"
 #include "windows/tablesmesures.h"
 
 namespace harmonie {
@@ -69,15 +68,15 @@ int exporte(programme& p, servicesexport& s, const commande& c, QTextStream& err
   }
   if (c.temps) {
     s.format = *formatde(*c.temps);
-    p.fengraphe.XiButton1Click();
+    p.temps.copie();
     ecris(*c.temps, s.image);
   }
   if (c.spectre) {
     // Both spectra, as the two check lights show them.
-    p.fensynth.VrCheckLed[20].allume(true);
-    p.fensynth.VrCheckLed[21].allume(true);
+    p.synthese.lampespectreentree.allume(true);
+    p.synthese.lampespectresortie.allume(true);
     s.format = *formatde(*c.spectre);
-    p.fenspectres.XiButton1Click();
+    p.spectres.copie();
     ecris(*c.spectre, s.image);
   }
   if (c.son) {
@@ -85,10 +84,8 @@ int exporte(programme& p, servicesexport& s, const commande& c, QTextStream& err
     ecris(*c.son, QByteArray(reinterpret_cast<const char*>(wav.data()), static_cast<qsizetype>(wav.size())));
   }
   if (c.bode) {
-    imageqt image;
-    Tfenbode bode(p.etat, s, image);
     s.format = *formatde(*c.bode);
-    bode.XiButton1Click();
+    p.bode.copie();
     ecris(*c.bode, s.image);
   }
   return statut;

@@ -61,7 +61,7 @@ fenetregrapheqt::fenetregrapheqt(const QString& titre, fenetregraphe& logique, i
       vue->update();
     }
   };
-  resize(l_.Width() - cadrelargeur, l_.Height() - cadrehauteur);
+  resize(l_.largeur() - cadrelargeur, l_.hauteur() - cadrehauteur);
 }
 
 void fenetregrapheqt::synchronise()
@@ -85,10 +85,10 @@ void fenetregrapheqt::resizeEvent(QResizeEvent* e)
   img_.ratio(devicePixelRatioF());
   const int W = width() + cadrelargeur;
   const int H = height() + cadrehauteur;
-  if (W == l_.Width() && H == l_.Height() && !img_.picture().isNull()) {
+  if (W == l_.largeur() && H == l_.hauteur() && !img_.picture().isNull()) {
     return;
   }
-  l_.setSize(W, H);
+  l_.prendstaille(W, H);
   surresize_();
 }
 

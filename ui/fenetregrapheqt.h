@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "windows/rafraichissement.h"
+#include "windows/fenetregraphe.h"
 #include "ui/imageqt.h"
 
 namespace harmonie {

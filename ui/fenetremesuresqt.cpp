@@ -1,6 +1,7 @@
 #include "ui/fenetremesuresqt.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QClipboard>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -100,11 +101,11 @@ QSize entiere(const QTableWidget* t)
 
 } // namespace
 
-fenetremesuresqt::fenetremesuresqt(const etatsynth& e, QWidget* parent) : QWidget(parent, Qt::Window), e_(e)
+fenetremesuresqt::fenetremesuresqt(fenetremesures& logique, QWidget* parent) : QWidget(parent, Qt::Window), l_(logique)
 {
   setWindowTitle(QStringLiteral("Mesures"));
   setObjectName(QStringLiteral("fenetremesures"));
-  const mesures m = calculmesures(e_);
+  const mesures m = l_.actuelles();
   rangs_ = table(tablerangs(m), this, QStringLiteral("rangs"));
   rangs_->setToolTip(QStringLiteral("Chaque rang : ce que contient l'entrée, ce qu'en fait le filtre, ce qui sort"));
   totaux_ = table(tabletotaux(m), this, QStringLiteral("totaux"));
@@ -149,10 +150,17 @@ void fenetremesuresqt::remplis(QTableWidget* t, const tableau& contenu)
 
 void fenetremesuresqt::synchronise()
 {
+  if (l_.visible() && isHidden()) {
+    show(); // which fills the tables
+    return;
+  }
+  if (!l_.visible() && !isHidden()) {
+    hide();
+  }
   if (!isVisible()) {
     return;
   }
-  const mesures m = calculmesures(e_);
+  const mesures m = l_.actuelles();
   remplis(rangs_, tablerangs(m));
   remplis(totaux_, tabletotaux(m));
   legende_->setText(qt(legendeunite(m)));
@@ -161,15 +169,23 @@ void fenetremesuresqt::synchronise()
 void fenetremesuresqt::showEvent(QShowEvent* e)
 {
   QWidget::showEvent(e);
+  l_.montre(); // shown some other way than by the logic: the logic follows
   synchronise();
+}
+
+void fenetremesuresqt::closeEvent(QCloseEvent* e)
+{
+  QWidget::closeEvent(e);
+  if (e->isAccepted()) {
+    l_.cache();
+  }
 }
 
 void fenetremesuresqt::copie()
 {
-  const mesures m = calculmesures(e_);
   auto* donnees = new QMimeData;
-  donnees->setHtml(qt(enhtml(m)));
-  donnees->setText(qt(entsv(m, QLocale::system().decimalPoint().toStdString())));
+  donnees->setHtml(qt(l_.html()));
+  donnees->setText(qt(l_.texte(QLocale::system().decimalPoint().toStdString())));
   QApplication::clipboard()->setMimeData(donnees);
 }
 

@@ -6,26 +6,27 @@
 #include <QTableWidget>
 #include <QWidget>
 
-#include "physics/etat.h"
-#include "physics/mesures.h"
+#include "windows/fenetremesures.h"
 
 namespace harmonie {
 
 class fenetremesuresqt : public QWidget {
 public:
-  explicit fenetremesuresqt(const etatsynth& e, QWidget* parent = nullptr);
+  explicit fenetremesuresqt(fenetremesures& logique, QWidget* parent = nullptr);
 
-  // Shows the measurements of the state as it is now (nothing while the window is hidden).
+  // Follows the logic's visibility, and shows the measurements of the state as it is now
+  // (nothing while the window is hidden).
   void synchronise();
   // Both tables to the clipboard: text/html, and text/plain with the system's decimal separator.
   void copie();
 
 protected:
   void showEvent(QShowEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
 
 private:
   void remplis(QTableWidget* t, const struct tableau& contenu);
-  const etatsynth& e_;
+  fenetremesures& l_;
   QTableWidget* rangs_;
   QTableWidget* totaux_;
   QLabel* legende_;

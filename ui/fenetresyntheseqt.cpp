@@ -33,6 +33,15 @@ void montre(QLabel* l, const QString& texte)
   l->resize(std::max(l->minimumWidth(), l->sizeHint().width()), l->height());
 }
 
+// A label painted on a background of its own.
+void fond(QLabel* l, const QColor& c)
+{
+  l->setAutoFillBackground(true);
+  QPalette p = l->palette();
+  p.setColor(QPalette::Window, c);
+  l->setPalette(p);
+}
+
 // Its designed width, kept as the least it takes.
 QLabel* variable(QLabel* l, const char* nom)
 {
@@ -42,7 +51,7 @@ QLabel* variable(QLabel* l, const char* nom)
 }
 } // namespace
 
-fenetresynthqt::fenetresynthqt(Tfensynth& logique, std::function<void()> actualisetout)
+fenetresyntheseqt::fenetresyntheseqt(fenetresynthese& logique, std::function<void()> actualisetout)
     : l_(logique), actualisetout_(std::move(actualisetout))
 {
   setWindowTitle(QStringLiteral("Synthese de signaux périodiques et filtrage"));
@@ -64,13 +73,19 @@ fenetresynthqt::fenetresynthqt(Tfensynth& logique, std::function<void()> actuali
   pile->setMenuBar(barre);
   pile->addWidget(client_);
   pile->setSizeConstraint(QLayout::SetFixedSize);
-  construitgauche();
-  construitdroite();
+  construitpanneau();
+  construitboutons();
+  construitmoyenne();
+  construitrangs();
+  construitfiltre();
+  construitf0();
+  construitamortissement();
+  construitsortie();
   pile->activate(); // the window takes its fixed size now, before it is placed and shown
   synchronise();
 }
 
-QLabel* fenetresynthqt::etiquette(const QString& texte, QRect place, QWidget* parent, int pixels,
+QLabel* fenetresyntheseqt::etiquette(const QString& texte, QRect place, QWidget* parent, int pixels,
                                   bool gras, QColor teinte, const QString& famille)
 {
   auto* e = new QLabel(texte, parent);
@@ -88,239 +103,259 @@ QLabel* fenetresynthqt::etiquette(const QString& texte, QRect place, QWidget* pa
 }
 
 template <class W>
-W* fenetresynthqt::suis(W* w)
+W* fenetresyntheseqt::suis(W* w)
 {
   instruments_.push_back({w, [w] { return w->apparence(); }, std::nullopt});
   return w;
 }
 
 template <class W>
-W* fenetresynthqt::relie(W* w)
+W* fenetresyntheseqt::relie(W* w)
 {
   w->apresaction = actualisetout_;
   return suis(w);
 }
 
-void fenetresynthqt::construitgauche()
+void fenetresyntheseqt::construitpanneau()
 {
   // Frequency panel. The frequency's unit stands 6 pixels right of its designed place, clear of
   // the widest frequency ("123.456" kHz); the panel is 6 pixels wider, clear of the widest value
   // of 100 % (" 8.88E-308").
-  auto* VrDisplay2 = new panneau(QColor(133, 152, 124), QColor(102, 119, 94), QColor(133, 152, 124), client_);
-  VrDisplay2->setGeometry(8, 40, 391, 49);
-  VrDisplay2->setObjectName(QStringLiteral("VrDisplay2"));
-  etiquette(QStringLiteral("Fréquence:"), QRect(16, 16, 0, 0), VrDisplay2, 13, true)
-      ->setObjectName(QStringLiteral("Label1"));
-  Label6_ = variable(etiquette(QString(), QRect(104, 13, 54, 22), VrDisplay2, 17, true, QColor(128, 0, 128),
-                               QStringLiteral("MS Reference Specialty")),
-                     "Label6");
-  Label2_ = variable(etiquette(QString(), QRect(166, 16, 26, 16), VrDisplay2, 13, true), "Label2");
-  etiquette(QStringLiteral("Val pour 100%:"), QRect(192, 16, 0, 0), VrDisplay2, 13, true)
-      ->setObjectName(QStringLiteral("Label3"));
-  Label5_ = variable(etiquette(QString(), QRect(304, 13, 78, 22), VrDisplay2, 17, true, QColor(128, 0, 128),
-                               QStringLiteral("MS Reference Specialty")),
-                     "Label5");
+  auto* panneaufrequence = new panneau(QColor(133, 152, 124), QColor(102, 119, 94), QColor(133, 152, 124), client_);
+  panneaufrequence->setGeometry(8, 40, 391, 49);
+  panneaufrequence->setObjectName(QStringLiteral("panneaufrequence"));
+  etiquette(QStringLiteral("Fréquence:"), QRect(16, 16, 0, 0), panneaufrequence, 13, true)
+      ->setObjectName(QStringLiteral("legendefrequence"));
+  const QString affichage = QStringLiteral("MS Reference Specialty");
+  const QColor violet(128, 0, 128);
+  textefrequence_ = variable(etiquette(QString(), QRect(104, 13, 54, 22), panneaufrequence, 17, true, violet, affichage),
+                             "textefrequence");
+  unitefrequence_ = variable(etiquette(QString(), QRect(166, 16, 26, 16), panneaufrequence, 13, true), "unitefrequence");
+  etiquette(QStringLiteral("Val pour 100%:"), QRect(192, 16, 0, 0), panneaufrequence, 13, true)
+      ->setObjectName(QStringLiteral("legendevaleur100"));
+  textevaleur100_ = variable(etiquette(QString(), QRect(304, 13, 78, 22), panneaufrequence, 17, true, violet, affichage),
+                             "textevaleur100");
 
-  auto* voir = relie(new widgetled(l_.VrCheckLed[13], QStringLiteral("voir signal"), client_));
+  auto* voir = relie(new widgetled(l_.lampesignalideal, QStringLiteral("voir signal"), client_));
   voir->setGeometry(400, 40, 97, 17);
   voir->setFont(police(QStringLiteral("MS Sans Serif"), 11, true));
-  voir->setObjectName(QStringLiteral("VrCheckLed13"));
-  VrCheckLed13_ = voir;
+  voir->setObjectName(QStringLiteral("lampesignalideal"));
+  lampesignalideal_ = voir;
+}
 
+void fenetresyntheseqt::construitboutons()
+{
   auto* parametres = new boutonpoussoir(QStringLiteral("Parametres"), police(QStringLiteral("Arial"), 13, false), client_);
   parametres->setGeometry(408, 64, 97, 25);
-  parametres->setObjectName(QStringLiteral("VrDemoButton2"));
+  parametres->setObjectName(QStringLiteral("parametres"));
   QObject::connect(parametres, &QPushButton::clicked, this, [this] {
-    l_.VrDemoButton2Click();
+    l_.ouvreparametres();
     actualisetout_();
   });
   auto* quitter = new boutonpoussoir(QStringLiteral("Quitter"), police(QStringLiteral("Arial"), 16, true), client_);
   quitter->setGeometry(16, 352, 65, 57);
-  quitter->setObjectName(QStringLiteral("VrDemoButton1"));
-  QObject::connect(quitter, &QPushButton::clicked, this, [this] { l_.VrDemoButton1Click(); });
+  quitter->setObjectName(QStringLiteral("quitter"));
+  QObject::connect(quitter, &QPushButton::clicked, this, [this] { l_.quitte(); });
 
-  // Mean value column.
-  auto* nummoy = new widgetchiffres([this] { return QString::number(l_.VrNummoy.nombre()); },
-      l_.VrNummoy.chiffres(), client_);
+  static const char* const legendes[] = {"Synth libre", "Carré       ", "Triangle  ",
+                                         "Monoalt   ",  "Bialt        ", "Red tri     "};
+  static const char* const noms[] = {"formelibre", "formecarre", "formetriangle", "formemonoalternance",
+                                     "formebialternance", "formeredressement"};
+  for (int k = 0; k < nbformes; ++k) {
+    auto* b = relie(new widgetlampe(l_.boutonforme(static_cast<formesignal>(k)),
+                                    QString::fromUtf8(legendes[k]), client_));
+    b->setGeometry(16 + 80 * k, 0, 81, 33);
+    b->setFont(police(QStringLiteral("MS Sans Serif"), 11, false));
+    b->setObjectName(QString::fromLatin1(noms[k]));
+  }
+}
+
+void fenetresyntheseqt::construitmoyenne()
+{
+  auto* nummoy = new widgetchiffres([this] { return QString::number(l_.affichagemoyenne.nombre()); },
+                                    l_.affichagemoyenne.chiffres(), client_);
   nummoy->setGeometry(16, 96, 57, 33);
-  nummoy->setObjectName(QStringLiteral("VrNummoy"));
+  nummoy->setObjectName(QStringLiteral("affichagemoyenne"));
   suis(nummoy);
-  auto* moy = relie(new widgetcurseur(l_.VrSlidermoy, client_));
+  auto* moy = relie(new widgetcurseur(l_.curseurmoyenne, client_));
   moy->setGeometry(24, 136, 33, 185);
-  moy->setObjectName(QStringLiteral("VrSlidermoy"));
+  moy->setObjectName(QStringLiteral("curseurmoyenne"));
   moy->setToolTip(QStringLiteral("Valeur moyenne en % de la valeur pour 100%"));
   etiquette(QStringLiteral("Val moyenne"), QRect(8, 320, 0, 0), client_, 13, false)
-      ->setObjectName(QStringLiteral("Label4"));
+      ->setObjectName(QStringLiteral("legendemoyenne"));
+}
 
-  // Harmonic columns.
-  for (int k = 1; k <= 12; ++k) {
-    const auto i = static_cast<std::size_t>(k);
-    auto* voyant = relie(new widgetled(l_.VrCheckLed[i], QString(), client_));
-    voyant->setGeometry(colonne(k), 88, 25, 25);
-    voyant->setToolTip(QStringLiteral("Cocher pour visualiser cet harmonique"));
-    voyant->setObjectName(QStringLiteral("VrCheckLed%1").arg(k));
-    auto* numamp = new widgetchiffres([this, i] { return QString::number(l_.VrNumamp[i].nombre()); },
-        l_.VrNumamp[i].chiffres(), client_);
-    numamp->setGeometry(colonne(k), 112, 25, 17);
-    numamp->setObjectName(QStringLiteral("VrNumamp%1").arg(k));
-    suis(numamp);
-    auto* amp = relie(new widgetcurseur(l_.Vramp[i], client_));
-    amp->setGeometry(colonne(k), 136, 25, 185);
-    amp->setObjectName(QStringLiteral("Vramp%1").arg(k));
-    amp->setToolTip(QStringLiteral("Amplitude de l'harmonique %1 en %").arg(k));
-    auto* sw = relie(new widgetcommutateur(l_.VrSwitch[i], client_));
-    sw->setGeometry(colonne(k), 328, 26, 50);
-    sw->setObjectName(QStringLiteral("VrSwitch%1").arg(k));
-    sw->setToolTip(QStringLiteral("Phase de l'harmonique %1 : -90, 0, 90 ou 180 degrés").arg(k));
-    auto* numph = new widgetchiffres([this, i] { return QString::number(l_.VrNumph[i].nombre()); },
-        l_.VrNumph[i].chiffres(), client_);
-    numph->setGeometry(colonne(k), 384, 25, 25);
-    numph->setObjectName(QStringLiteral("VrNumph%1").arg(k));
-    suis(numph);
+void fenetresyntheseqt::construitrang(int k)
+{
+  colonnerang& c = l_.rangs[rg(k)];
+  auto* voyant = relie(new widgetled(c.voir, QString(), client_));
+  voyant->setGeometry(colonne(k), 88, 25, 25);
+  voyant->setToolTip(QStringLiteral("Cocher pour visualiser cet harmonique"));
+  voyant->setObjectName(QStringLiteral("voir%1").arg(k));
+  auto* numamp = new widgetchiffres([&c] { return QString::number(c.affichageamplitude.nombre()); },
+                                    c.affichageamplitude.chiffres(), client_);
+  numamp->setGeometry(colonne(k), 112, 25, 17);
+  numamp->setObjectName(QStringLiteral("affichageamplitude%1").arg(k));
+  suis(numamp);
+  auto* amp = relie(new widgetcurseur(c.amplitude, client_));
+  amp->setGeometry(colonne(k), 136, 25, 185);
+  amp->setObjectName(QStringLiteral("amplitude%1").arg(k));
+  amp->setToolTip(QStringLiteral("Amplitude de l'harmonique %1 en %").arg(k));
+  auto* sw = relie(new widgetcommutateur(c.phase, client_));
+  sw->setGeometry(colonne(k), 328, 26, 50);
+  sw->setObjectName(QStringLiteral("phase%1").arg(k));
+  sw->setToolTip(QStringLiteral("Phase de l'harmonique %1 : -90, 0, 90 ou 180 degrés").arg(k));
+  auto* numph = new widgetchiffres([&c] { return QString::number(c.affichagephase.nombre()); },
+                                   c.affichagephase.chiffres(), client_);
+  numph->setGeometry(colonne(k), 384, 25, 25);
+  numph->setObjectName(QStringLiteral("affichagephase%1").arg(k));
+  suis(numph);
+  // The rank's number, centred under its column.
+  auto* rang = etiquette(QString::number(k), QRect(colonne(k), 416, 25, 16), client_, 13, false);
+  rang->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  rang->setObjectName(QStringLiteral("rang%1").arg(k));
+}
+
+void fenetresyntheseqt::construitrangs()
+{
+  for (int k = 1; k <= nbrangs; ++k) {
+    construitrang(k);
   }
-  etiquette(QStringLiteral(" %"), QRect(488, 112, 0, 0), client_, 13, false)->setObjectName(QStringLiteral("Label7"));
-  etiquette(QStringLiteral(" d° "), QRect(488, 384, 0, 0), client_, 13, false)->setObjectName(QStringLiteral("Label8"));
-  // Rank numbers, each centred under its column.
-  etiquette(QStringLiteral("Rang:"), QRect(64, 416, 0, 0), client_, 13, false)->setObjectName(QStringLiteral("Label15"));
-  for (int k = 1; k <= 12; ++k) {
-    auto* rang = etiquette(QString::number(k), QRect(colonne(k), 416, 25, 16), client_, 13, false);
-    rang->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    rang->setObjectName(QStringLiteral("Label15_%1").arg(k));
-  }
+  etiquette(QStringLiteral(" %"), QRect(488, 112, 0, 0), client_, 13, false)->setObjectName(QStringLiteral("unitepourcent"));
+  etiquette(QStringLiteral(" d° "), QRect(488, 384, 0, 0), client_, 13, false)->setObjectName(QStringLiteral("unitedegres"));
+  etiquette(QStringLiteral("Rang:"), QRect(64, 416, 0, 0), client_, 13, false)->setObjectName(QStringLiteral("legenderang"));
   auto* titre = etiquette(QStringLiteral("Définition du signal à l'entrée du filtre"),
                           QRect(104, 432, 380, 18), client_, 13, false, QColor(0, 128, 128));
   titre->setAlignment(Qt::AlignHCenter);
-  titre->setObjectName(QStringLiteral("Label14"));
-
-  // Presets.
-  static const char* const legendes[] = {"Synth libre", "Carré       ", "Triangle  ",
-                                         "Monoalt   ",  "Bialt        ", "Red tri     "};
-  for (int k = 1; k <= 6; ++k) {
-    auto* b = relie(new widgetlampe(l_.VrPowerButton[static_cast<std::size_t>(k)],
-                                    QString::fromUtf8(legendes[k - 1]), client_));
-    b->setGeometry(16 + 80 * (k - 1), 0, 81, 33);
-    b->setFont(police(QStringLiteral("MS Sans Serif"), 11, false));
-    b->setObjectName(QStringLiteral("VrPowerButton%1").arg(k));
-  }
+  titre->setObjectName(QStringLiteral("titresignal"));
 }
 
-void fenetresynthqt::construitdroite()
+void fenetresyntheseqt::construitfiltre()
 {
-  auto* GroupBox1 = groupe(QStringLiteral("Type de filtre "), QRect(520, 8, 217, 105), client_,
-                           police(QStringLiteral("MS Sans Serif"), 11, true));
-  GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-  QFont souligne = GroupBox1->font();
+  auto* cadrefiltre = groupe(QStringLiteral("Type de filtre "), QRect(520, 8, 217, 105), client_,
+                             police(QStringLiteral("MS Sans Serif"), 11, true));
+  cadrefiltre->setObjectName(QStringLiteral("cadrefiltre"));
+  QFont souligne = cadrefiltre->font();
   souligne.setUnderline(true);
-  GroupBox1->setFont(souligne);
+  cadrefiltre->setFont(souligne);
   struct ledfiltre {
-    int k;
+    typefiltre type;
+    const char* nom;
     QRect place;
     const char* legende;
   };
-  const ledfiltre filtres[] = {{14, {72, 16, 65, 25}, "Sans    "},
-                               {15, {16, 40, 89, 25}, "Passe-bas    "},
-                               {16, {8, 72, 97, 25}, "Passe-haut"},
-                               {17, {112, 40, 97, 25}, "Passe-bande "},
-                               {18, {112, 72, 97, 25}, "Coupe-bande"}};
+  const ledfiltre filtres[] = {{typefiltre::sans, "lampesans", {72, 16, 65, 25}, "Sans    "},
+                               {typefiltre::passebas, "lampepassebas", {16, 40, 89, 25}, "Passe-bas    "},
+                               {typefiltre::passehaut, "lampepassehaut", {8, 72, 97, 25}, "Passe-haut"},
+                               {typefiltre::passebande, "lampepassebande", {112, 40, 97, 25}, "Passe-bande "},
+                               {typefiltre::coupebande, "lampecoupebande", {112, 72, 97, 25}, "Coupe-bande"}};
   for (const ledfiltre& f : filtres) {
-    auto* voyant = relie(new widgetled(l_.VrCheckLed[static_cast<std::size_t>(f.k)],
-                                       QString::fromUtf8(f.legende), GroupBox1, QColor(255, 60, 40)));
+    auto* voyant = relie(new widgetled(l_.lampefiltre(f.type), QString::fromUtf8(f.legende), cadrefiltre,
+                                       QColor(255, 60, 40)));
     voyant->setGeometry(f.place);
     voyant->setFont(police(QStringLiteral("MS Sans Serif"), 11, false));
-    voyant->setObjectName(QStringLiteral("VrCheckLed%1").arg(f.k));
+    voyant->setObjectName(QString::fromLatin1(f.nom));
   }
 
-  auto* schema = new imagefiltre([this] { return l_.VrBitmapImage1; }, client_);
+  auto* schema = new imagefiltre([this] { return indice(l_.schemafiltre); }, client_);
   schema->setGeometry(512, 120, 165, 66);
+  schema->setObjectName(QStringLiteral("schemafiltre"));
   suis(schema);
 
-  auto* g3 = groupe(QStringLiteral("Bande pass -3dB"), QRect(680, 120, 97, 65), client_,
-                    police(QStringLiteral("MS Sans Serif"), 11, false));
-  g3->setObjectName(QStringLiteral("GroupBox3"));
-  GroupBox3_ = g3;
-  auto* num3 = new widgetchiffres([this] { return QString::number(l_.VrNum3.nombre()); },
-      l_.VrNum3.chiffres(), g3);
-  num3->setGeometry(8, 24, 49, 25);
-  suis(num3);
-  Label13_ = variable(etiquette(QString(), QRect(65, 28, 30, 16), g3, 11, true), "Label13");
+  auto* bande = groupe(QStringLiteral("Bande pass -3dB"), QRect(680, 120, 97, 65), client_,
+                       police(QStringLiteral("MS Sans Serif"), 11, false));
+  bande->setObjectName(QStringLiteral("cadrebande"));
+  cadrebande_ = bande;
+  auto* nombre = new widgetchiffres([this] { return QString::number(l_.affichagebande.nombre()); },
+                                    l_.affichagebande.chiffres(), bande);
+  nombre->setGeometry(8, 24, 49, 25);
+  nombre->setObjectName(QStringLiteral("affichagebande"));
+  suis(nombre);
+  unitebande_ = variable(etiquette(QString(), QRect(65, 28, 30, 16), bande, 11, true), "unitebande");
+}
 
-  etiquette(QStringLiteral("f0="), QRect(512, 232, 0, 0), client_, 19, true)->setObjectName(QStringLiteral("Label9"));
-  auto* num1 = new widgetchiffres([this] { return QString::number(l_.VrNum1.nombre()); },
-      l_.VrNum1.chiffres(), client_);
-  num1->setGeometry(544, 192, 65, 57);
-  num1->setCursor(Qt::PointingHandCursor);
-  num1->setToolTip(QStringLiteral("Cliquer pour entrer une valeur "));
-  num1->setObjectName(QStringLiteral("VrNum1"));
-  num1->surclic = [this] {
-    l_.entrefrqmanu();
+void fenetresyntheseqt::construitf0()
+{
+  etiquette(QStringLiteral("f0="), QRect(512, 232, 0, 0), client_, 19, true)->setObjectName(QStringLiteral("legendef0"));
+  auto* f0 = new widgetchiffres([this] { return QString::number(l_.affichagef0.nombre()); },
+                                l_.affichagef0.chiffres(), client_);
+  f0->setGeometry(544, 192, 65, 57);
+  f0->setCursor(Qt::PointingHandCursor);
+  f0->setToolTip(QStringLiteral("Cliquer pour entrer une valeur "));
+  f0->setObjectName(QStringLiteral("affichagef0"));
+  f0->surclic = [this] {
+    l_.demandef0();
     actualisetout_();
   };
-  suis(num1);
-  VrNum1_ = num1;
+  suis(f0);
+  affichagef0_ = f0;
   // "mHz" takes two pixels more than the designed width, up to " m=".
-  Label11_ = variable(etiquette(QString(), QRect(616, 208, 30, 18), client_, 15, true), "Label11");
-  Label11_->setAutoFillBackground(true);
-  QPalette gris = Label11_->palette();
-  gris.setColor(QPalette::Window, QColor(128, 128, 128));
-  Label11_->setPalette(gris);
+  unitef0_ = variable(etiquette(QString(), QRect(616, 208, 30, 18), client_, 15, true), "unitef0");
+  fond(unitef0_, QColor(128, 128, 128));
   // A typed f0 shows while the knob's number and unit are hidden: it may grow over their place.
-  Label12_ = variable(etiquette(QString(), QRect(536, 208, 65, 20), client_, 16, true, QColor(0, 255, 0)), "Label12");
-  Label12_->setAutoFillBackground(true);
-  QPalette noir = Label12_->palette();
-  noir.setColor(QPalette::Window, Qt::black);
-  Label12_->setPalette(noir);
-  Label12_->setCursor(Qt::PointingHandCursor);
-  Label12_->setToolTip(QStringLiteral("Cliquer pour entrer une valeur "));
-  Label12_->installEventFilter(this);
+  textef0tape_ = variable(etiquette(QString(), QRect(536, 208, 65, 20), client_, 16, true, QColor(0, 255, 0)),
+                          "textef0tape");
+  fond(textef0tape_, Qt::black);
+  textef0tape_->setCursor(Qt::PointingHandCursor);
+  textef0tape_->setToolTip(QStringLiteral("Cliquer pour entrer une valeur "));
+  textef0tape_->installEventFilter(this);
 
-  auto* roue = relie(new widgetmolette(l_.VrWheel1, client_));
+  auto* roue = relie(new widgetmolette(l_.molettef0, client_));
   roue->setGeometry(536, 256, 85, 85);
-  roue->setObjectName(QStringLiteral("VrWheel1"));
+  roue->setObjectName(QStringLiteral("molettef0"));
   roue->setToolTip(QStringLiteral("Tourner pour régler f0 : un tour par décade"));
+}
 
-  etiquette(QStringLiteral(" m="), QRect(648, 208, 0, 0), client_, 16, true)->setObjectName(QStringLiteral("Label10"));
-  auto* m = new widgetchiffres([this] { return QString::fromStdString(l_.VrDigitGroup1.texte()); },
-      l_.VrDigitGroup1.chiffres(), client_);
+void fenetresyntheseqt::construitamortissement()
+{
+  etiquette(QStringLiteral(" m="), QRect(648, 208, 0, 0), client_, 16, true)->setObjectName(QStringLiteral("legendem"));
+  auto* m = new widgetchiffres([this] { return QString::fromStdString(l_.affichageamortissement.texte()); },
+                               l_.affichageamortissement.chiffres(), client_);
   m->setGeometry(680, 200, 89, 33);
+  m->setObjectName(QStringLiteral("affichageamortissement"));
   suis(m);
-  auto* glissiere = relie(new widgetbarre(l_.VrTrackBar1, client_));
+  auto* glissiere = relie(new widgetbarre(l_.barreamortissement, client_));
   glissiere->setGeometry(696, 248, 49, 97);
-  glissiere->setObjectName(QStringLiteral("VrTrackBar1"));
+  glissiere->setObjectName(QStringLiteral("barreamortissement"));
   glissiere->setToolTip(QStringLiteral("Amortissement m"));
+}
 
-  auto* GroupBox2 = groupe(QStringLiteral("Sortie du filtre"), QRect(520, 347, 249, 105), client_,
-                           police(QStringLiteral("MS Sans Serif"), 11, false));
-  GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+void fenetresyntheseqt::construitsortie()
+{
+  auto* cadresortie = groupe(QStringLiteral("Sortie du filtre"), QRect(520, 347, 249, 105), client_,
+                             police(QStringLiteral("MS Sans Serif"), 11, false));
+  cadresortie->setObjectName(QStringLiteral("cadresortie"));
   struct ledsortie {
-    int k;
+    led& modele;
+    const char* nom;
     QRect place;
     const char* legende;
   };
-  const ledsortie sorties[] = {{19, {16, 24, 225, 25}, "Superposer sortie et entrée en f (t) "},
-                               {20, {8, 48, 185, 25}, "Spectre entrée                    "},
-                               {21, {16, 72, 169, 25}, "Spectre sortie                      "}};
+  const ledsortie sorties[] = {
+      {l_.lampesortie, "lampesortie", {16, 24, 225, 25}, "Superposer sortie et entrée en f (t) "},
+      {l_.lampespectreentree, "lampespectreentree", {8, 48, 185, 25}, "Spectre entrée                    "},
+      {l_.lampespectresortie, "lampespectresortie", {16, 72, 169, 25}, "Spectre sortie                      "}};
   for (const ledsortie& s : sorties) {
-    auto* voyant = relie(new widgetled(l_.VrCheckLed[static_cast<std::size_t>(s.k)],
-                                       QString::fromUtf8(s.legende), GroupBox2));
+    auto* voyant = relie(new widgetled(s.modele, QString::fromUtf8(s.legende), cadresortie));
     voyant->setGeometry(s.place);
     voyant->setFont(police(QStringLiteral("MS Sans Serif"), 11, false));
-    voyant->setObjectName(QStringLiteral("VrCheckLed%1").arg(s.k));
+    voyant->setObjectName(QString::fromLatin1(s.nom));
   }
 }
 
-void fenetresynthqt::synchronise()
+void fenetresyntheseqt::synchronise()
 {
-  montre(Label2_, qt(l_.Label2.texte));
-  montre(Label5_, qt(l_.Label5.texte));
-  montre(Label6_, qt(l_.Label6.texte));
-  montre(Label11_, qt(l_.Label11.texte));
-  Label11_->setVisible(l_.Label11.visible);
-  montre(Label12_, qt(l_.Label12.texte));
-  Label12_->setVisible(l_.Label12.visible);
-  montre(Label13_, qt(l_.Label13.texte));
-  GroupBox3_->setVisible(l_.GroupBox3.visible);
-  VrCheckLed13_->setVisible(l_.VrCheckLed[13].visible);
-  VrNum1_->setVisible(l_.VrNum1.visible);
+  montre(unitefrequence_, qt(l_.unitefrequence.texte));
+  montre(textevaleur100_, qt(l_.textevaleur100.texte));
+  montre(textefrequence_, qt(l_.textefrequence.texte));
+  montre(unitef0_, qt(l_.unitef0.texte));
+  unitef0_->setVisible(l_.unitef0.visible);
+  montre(textef0tape_, qt(l_.textef0tape.texte));
+  textef0tape_->setVisible(l_.textef0tape.visible);
+  montre(unitebande_, qt(l_.unitebande.texte));
+  cadrebande_->setVisible(l_.cadrebande.visible);
+  lampesignalideal_->setVisible(l_.lampesignalideal.visible);
+  affichagef0_->setVisible(l_.affichagef0.visible);
   // Only the instruments whose display changed are painted again: a slider step repaints its
   // slider and its number, not the whole window.
   for (suivi& i : instruments_) {
@@ -332,7 +367,7 @@ void fenetresynthqt::synchronise()
   }
 }
 
-void fenetresynthqt::closeEvent(QCloseEvent* e)
+void fenetresyntheseqt::closeEvent(QCloseEvent* e)
 {
   // Closing this window ends the program, whatever the other windows are doing: every event
   // loop stops, those of open boxes included. (QApplication::quit() would first ask the other
@@ -344,10 +379,10 @@ void fenetresynthqt::closeEvent(QCloseEvent* e)
   }
 }
 
-bool fenetresynthqt::eventFilter(QObject* objet, QEvent* e)
+bool fenetresyntheseqt::eventFilter(QObject* objet, QEvent* e)
 {
-  if (objet == Label12_ && e->type() == QEvent::MouseButtonPress) {
-    l_.entrefrqmanu();
+  if (objet == textef0tape_ && e->type() == QEvent::MouseButtonPress) {
+    l_.demandef0();
     actualisetout_();
     return true;
   }

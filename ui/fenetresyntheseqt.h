@@ -13,12 +13,12 @@
 
 namespace harmonie {
 
-class fenetresynthqt : public QWidget {
+class fenetresyntheseqt : public QWidget {
 public:
   static constexpr int largeur = 785;
   static constexpr int hauteur = 465;
 
-  fenetresynthqt(Tfensynth& logique, std::function<void()> actualisetout);
+  fenetresyntheseqt(fenetresynthese& logique, std::function<void()> actualisetout);
 
   // Shows the models: texts, visibilities, and repaints the instruments.
   void synchronise();
@@ -35,10 +35,17 @@ private:
                     QColor teinte = Qt::black, const QString& famille = QString());
   template <class W>
   W* relie(W* w);
-  void construitgauche();
-  void construitdroite();
+  void construitpanneau();
+  void construitboutons();
+  void construitmoyenne();
+  void construitrang(int k);
+  void construitrangs();
+  void construitfiltre();
+  void construitf0();
+  void construitamortissement();
+  void construitsortie();
 
-  Tfensynth& l_;
+  fenetresynthese& l_;
   QWidget* client_ = nullptr; // the controls' area, below the menu bar
   QMenu* outils_ = nullptr;
   std::function<void()> actualisetout_;
@@ -51,15 +58,15 @@ private:
   std::vector<suivi> instruments_;
   template <class W>
   W* suis(W* w);
-  QLabel* Label2_ = nullptr;
-  QLabel* Label5_ = nullptr;
-  QLabel* Label6_ = nullptr;
-  QLabel* Label11_ = nullptr;
-  QLabel* Label12_ = nullptr;
-  QLabel* Label13_ = nullptr;
-  QWidget* GroupBox3_ = nullptr;
-  QWidget* VrCheckLed13_ = nullptr;
-  QWidget* VrNum1_ = nullptr;
+  QLabel* unitefrequence_ = nullptr;
+  QLabel* textevaleur100_ = nullptr;
+  QLabel* textefrequence_ = nullptr;
+  QLabel* unitef0_ = nullptr;
+  QLabel* textef0tape_ = nullptr;
+  QLabel* unitebande_ = nullptr;
+  QWidget* cadrebande_ = nullptr;
+  QWidget* lampesignalideal_ = nullptr;
+  QWidget* affichagef0_ = nullptr;
 };
 
 } // namespace harmonie

@@ -1,5 +1,7 @@
 #pragma once
-// The parameters dialog's logic: five fields applied by OK, and settings applied at once.
+// The parameters dialog's logic: five fields applied by OK, and graph settings applied at once.
+// The settings' boxes and labels show the state itself; only the fields and the copy size's
+// labels hold texts of their own.
 #include <array>
 #include <string>
 
@@ -7,63 +9,60 @@
 #include "controls/champs.h"
 #include "physics/etat.h"
 #include "windows/fenetresynthese.h"
-#include "windows/rafraichissement.h"
 #include "windows/services.h"
 
 namespace harmonie {
 
-class TForm2 {
+class dialogueparametres {
 public:
-  TForm2(etatsynth& e, services& s, Tfensynth& fensynth);
-  TForm2(const TForm2&) = delete;
-  TForm2& operator=(const TForm2&) = delete;
+  dialogueparametres(etatsynth& e, services& s, fenetresynthese& synthese);
+  dialogueparametres(const dialogueparametres&) = delete;
+  dialogueparametres& operator=(const dialogueparametres&) = delete;
 
   // The spectrum window, redrawn by the spectrum-scale buttons.
-  void relie(fenetregraphe& spectres) { spectres_ = &spectres; }
+  void relie(fenetrespectres& spectres) { spectres_ = &spectres; }
 
   // Signal and synthesizer fields.
-  champnum VrNumEdit1{0, 1000000}; // frequency
-  champtexte VrStrEdit1; // value of 100 %
-  champtexte VrStrEdit2; // number of periods
-  champnum VrNumEdit2{0, 10, 4}; // coefficient of the mean slider's range
-  champnum VrNumEdit3{1, 10, 5}; // key increment
+  champnum champfrequence{0, 1000000};
+  champtexte champvaleur100;
+  champtexte champperiodes;
+  champnum champcoefmoyenne{0, 10, 4}; // the mean slider's range in hundreds of percent
+  champnum champincrement{1, 10, 5}; // the sliders' key increment
 
-  // Graph settings.
-  bool choixquad = false; // "Quadrillage"
-  int RadioGroup1 = 1; // "Plein", "Pointillés"
-  bool CheckBox1 = true; // "Fond noir"
-  etiquette Label6{"Longueur graduations:  3"};
-  etiquette Label25{"14,9"}; // copy width
-  etiquette Label27{"11"}; // copy height
-  std::array<bool, 4> RadioButton{false, true, false, false}; // 1 "% amp", 2 "Ampl", 3 "RMS"
+  // The copy size's labels, in centimetres.
+  etiquette textelargeurcopie{"14,9"};
+  etiquette textehauteurcopie{"11"};
 
-  // The eighteen colour labels, in the order of couleurs().
+  // What the settings show.
+  const etatsynth& etat() const { return e_; }
+  std::string textegraduations() const; // "Longueur graduations:  3"
+
+  // The eighteen colour labels: their texts and places; each shows the colour it sets.
   struct etiquettecouleur {
-    const char* nom;
     const char* texte;
     int x, y;
   };
   static const std::array<etiquettecouleur, 18>& couleurs();
-  std::array<etiquette, 18> Labelcouleur;
   couleur& couleurde(int i); // the state's colour that label i sets
+  couleur couleurde(int i) const;
 
-  bool visible = false;
+  bool visible() const { return visible_; }
   evenement survisibilite;
   void montre();
   void cache();
 
   // Handlers.
-  void initparamsignal(); // the dialog became active
-  void OKbuttClick();
-  void couleurclic(int i); // autclix, Label24Click, ... Label31Click
-  void choixquadClick(bool coche);
-  void RadioGroup1Click(int item);
-  void CheckBox1Click(bool coche);
-  void Label6Click(); // graduation length
-  void VrDemoButton2Click(); // "Type graduations"
-  void Label25Click(); // copy width
-  void Label27Click(); // copy height
-  void RadioButtonClick(int k); // 1..3
+  void charge(); // the dialog became active: the fields show the state
+  void valide(); // "OK"
+  void surcouleur(int i);
+  void surquadrillage(bool coche);
+  void surtypegrille(bool pointilles);
+  void surfondnoir(bool coche);
+  void demandegraduations(); // the graduation length
+  void surpolice(); // "Type graduations"
+  void demandelargeurcopie();
+  void demandehauteurcopie();
+  void surechellespectre(echellespectre u);
 
   // What OK accepts: a frequency in Hz, a value of 100 %, a number of periods.
   static bool frequencevalide(long long f);
@@ -82,11 +81,17 @@ public:
   static constexpr double frequencemax = 999999; // Hz, "<1MHz"
 
 private:
+  bool prendsfrequence();
+  bool prendsvaleur100();
+  bool prendsperiodes();
+  bool prendscoefmoyenne();
+  bool prendsincrement();
   void taillecopie(int& pixels, etiquette& label, const char* titre, const char* invite);
   etatsynth& e_;
   services& s_;
-  Tfensynth& fensynth_;
-  fenetregraphe* spectres_ = nullptr;
+  fenetresynthese& synthese_;
+  fenetrespectres* spectres_ = nullptr;
+  bool visible_ = false;
 };
 
 } // namespace harmonie

@@ -2,13 +2,22 @@
 
 namespace harmonie {
 
-void fenetregraphe::dessine(lotdessins::routine r, const etatsynth& e, int W, int H)
+void fenetregraphe::dessine(const dessin& d, const etatsynth& e, int W, int H)
 {
   if (lot_ != nullptr) {
-    lot_->garde(Image1(), r, e, W, H);
+    lot_->garde(imagefenetre(), d, e, W, H);
   } else {
-    r(e, Image1(), W, H);
+    dessinefenetre(d, e, imagefenetre(), W, H);
   }
+}
+
+dimensions tailleimage(const fenetregraphe& f) { return {f.largeur() - 30, f.hauteur() - 110}; }
+
+void copiegraphe(services& s, const etatsynth& e, const dessin& d, const std::string& titre)
+{
+  const int W = e.largcopie;
+  const int H = e.hautcopie;
+  s.copie(W, H, [&e, &d, W, H](cible& c) { dessinecopie(d, e, c, W, H); }, titre);
 }
 
 } // namespace harmonie

@@ -2,8 +2,7 @@
 // A graph window as the logic sees it.
 #include "controls/evenement.h"
 #include "drawings/lotdessins.h"
-#include "graph/cible.h"
-#include "physics/etat.h"
+#include "windows/services.h"
 
 namespace harmonie {
 
@@ -18,11 +17,11 @@ struct dimensions {
 class fenetregraphe {
 public:
   virtual ~fenetregraphe() = default;
-  virtual image& Image1() = 0;
+  virtual image& imagefenetre() = 0;
 
-  int Width() const { return largeur_; }
-  int Height() const { return hauteur_; }
-  void setSize(int largeur, int hauteur)
+  int largeur() const { return largeur_; }
+  int hauteur() const { return hauteur_; }
+  void prendstaille(int largeur, int hauteur)
   {
     largeur_ = largeur;
     hauteur_ = hauteur;
@@ -31,12 +30,12 @@ public:
   // Drawings of this window's picture go through the batch from now on (none: drawn at once).
   void lie(lotdessins* lot) { lot_ = lot; }
   // Draws the picture now, or keeps the drawing in the batch.
-  void dessine(lotdessins::routine r, const etatsynth& e, int W, int H);
+  void dessine(const dessin& d, const etatsynth& e, int W, int H);
 
   bool visible() const { return visible_; }
-  void montre() { montre(true); }
-  void cache() { montre(false); }
-  evenement survisibilite; // after Show or Hide changed the visibility
+  void montre() { changevisibilite(true); }
+  void cache() { changevisibilite(false); }
+  evenement survisibilite; // after montre or cache changed the visibility
 
 protected:
   fenetregraphe(int largeur, int hauteur, bool visible)
@@ -45,7 +44,7 @@ protected:
   }
 
 private:
-  void montre(bool v)
+  void changevisibilite(bool v)
   {
     if (v != visible_) {
       visible_ = v;
@@ -56,5 +55,12 @@ private:
   bool visible_;
   lotdessins* lot_ = nullptr;
 };
+
+// The picture of the time graph and of the filter response in their windows, under the row of
+// buttons: outer width - 30 by outer height - 110.
+dimensions tailleimage(const fenetregraphe& f);
+
+// "Copier" of a graph window: the drawing at the copy size, to the clipboard with its title.
+void copiegraphe(services& s, const etatsynth& e, const dessin& d, const std::string& titre);
 
 } // namespace harmonie

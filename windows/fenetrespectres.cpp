@@ -1,36 +1,44 @@
 #include "windows/fenetrespectres.h"
 
 #include "drawings/spectre.h"
-#include "windows/rafraichissement.h"
 
 namespace harmonie {
 
-Tfenspectres::Tfenspectres(etatsynth& e, services& s, image& img)
+fenetrespectres::fenetrespectres(etatsynth& e, services& s, image& img)
     : fenetregraphe(largeurdepart, hauteurdepart, false), e_(e), s_(s), img_(img)
 {
 }
 
-void Tfenspectres::retaille()
+dimensions taillespectre(const fenetregraphe& spectres)
+{
+  return {spectres.largeur() - 50, spectres.hauteur() - 100};
+}
+
+void fenetrespectres::redessine()
+{
+  const dimensions t = taillespectre(*this);
+  retientmaxspectre(e_, t.W, t.H);
+  dessine(tracespectre, e_, t.W, t.H);
+}
+
+void fenetrespectres::surtaille()
 {
   const dimensions t = taillespectre(*this);
   if (t.W > 150 && t.H > 150) {
-    redessinespectre(e_, *this);
+    redessine();
   }
 }
 
-void Tfenspectres::XiButton2Click()
+void fenetrespectres::basculevaleurs()
 {
   e_.voirvaleurs = !e_.voirvaleurs;
-  redessinespectre(e_, *this);
+  redessine();
 }
 
-void Tfenspectres::XiButton1Click()
+void fenetrespectres::copie()
 {
-  const int W = e_.largcopie;
-  const int H = e_.hautcopie;
-  retientmaxspectre(e_, W, H);
-  const etatsynth& e = e_;
-  s_.copie(W, H, [&e, W, H](cible& c) { tracespectre(e, c, W, H); }, "Spectre(s)");
+  retientmaxspectre(e_, e_.largcopie, e_.hautcopie);
+  copiegraphe(s_, e_, tracespectre, "Spectre(s)");
 }
 
 } // namespace harmonie

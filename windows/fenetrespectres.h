@@ -1,28 +1,31 @@
 #pragma once
-// The spectrum window's logic: its size, "Copier" and "Valeurs".
-#include "physics/etat.h"
+// The spectrum window's logic: its picture, its size, "Copier" and "Valeurs".
 #include "windows/fenetregraphe.h"
-#include "windows/services.h"
 
 namespace harmonie {
 
-class Tfenspectres : public fenetregraphe {
+class fenetrespectres : public fenetregraphe {
 public:
   static constexpr int largeurdepart = 565;
   static constexpr int hauteurdepart = 288;
 
-  Tfenspectres(etatsynth& e, services& s, image& img);
-  image& Image1() override { return img_; }
+  fenetrespectres(etatsynth& e, services& s, image& img);
+  image& imagefenetre() override { return img_; }
 
-  void retaille(); // redraws when the drawing is above 150 x 150
-  void FormClose() { cache(); }
-  void XiButton1Click(); // "Copier"
-  void XiButton2Click(); // "Valeurs"
+  // The picture drawn anew at the window's size, the largest line kept first.
+  void redessine();
+  void surtaille(); // redraws when the picture is above 150 x 150
+  void surfermeture() { cache(); }
+  void copie(); // "Copier"
+  void basculevaleurs(); // "Valeurs"
 
 private:
   etatsynth& e_;
   services& s_;
   image& img_;
 };
+
+// The spectrum's picture in its window: outer width - 50 by outer height - 100.
+dimensions taillespectre(const fenetregraphe& spectres);
 
 } // namespace harmonie

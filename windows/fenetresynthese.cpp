@@ -3,262 +3,270 @@
 #include <climits>
 #include <cmath>
 
+#include "drawings/plagetemps.h"
+#include "graph/arrondis.h"
 #include "graph/echelle.h"
 #include "graph/nombrestexte.h"
-#include "graph/arrondis.h"
-#include "drawings/plagetemps.h"
+#include "physics/filtres.h"
 #include "physics/formes.h"
 
 namespace harmonie {
 
-Tfensynth::Tfensynth(etatsynth& e, services& s) : e_(e), s_(s)
+namespace {
+
+// The ranges of the f0 and bandwidth displays: a value strictly between 0.999 and 999 is shown
+// in hertz, above 999 in kilohertz, below 0.999 in millihertz; 0.999 and 999 themselves leave
+// the display as it is.
+enum class gamme { hertz, kilohertz, millihertz, aucune };
+
+gamme gammede(double f)
 {
-  for (std::size_t k = 1; k <= 12; ++k) {
-    Vramp[k] = curseur(0, 100);
-    VrNumamp[k] = afficheurnum(0, k == 1 ? 100 : 9999, 2);
-    VrNumph[k] = afficheurnum(-200, 9999, 3);
+  if (f > 0.999 && f < 999) {
+    return gamme::hertz;
   }
-  VrCheckLed[14].allume(true);
-  VrCheckLed[19].allume(true);
-  VrPowerButton[1].allume(true);
-  for (int k = 14; k <= 18; ++k) {
-    filtres_.ajoute(VrCheckLed[static_cast<std::size_t>(k)]);
+  if (f > 999) {
+    return gamme::kilohertz;
   }
-  e_.P = VrSlidermoy.position();
-  relie_controles();
+  if (f < 0.999) {
+    return gamme::millihertz;
+  }
+  return gamme::aucune;
+}
+
+constexpr const char* kilohertz = "KHz";
+constexpr const char* millihertz = "mHz";
+
+} // namespace
+
+fenetresynthese::fenetresynthese(etatsynth& e, services& s) : e_(e), s_(s)
+{
+  // Rank 1's amplitude display goes to 100, the others' further.
+  rangs[1].affichageamplitude = afficheurnum(0, 100, 2);
+  lampefiltre(typefiltre::sans).allume(true);
+  lampesortie.allume(true);
+  boutonforme(formesignal::libre).allume(true);
+  for (led& l : lampesfiltres) {
+    filtres_.ajoute(l);
+  }
+  e_.moyenne = curseurmoyenne.position();
+  relieleds();
+  relieboutons();
   depart();
 }
 
-void Tfensynth::relie_controles()
+void fenetresynthese::relieleds()
 {
-  VrSlidermoy.surchangement = [this] { VrSlidermoyChange(); };
-  for (int k = 1; k <= 12; ++k) {
-    const auto i = static_cast<std::size_t>(k);
-    Vramp[i].surchangement = [this, k] { VrampChange(k); };
-    VrSwitch[i].surchangement = [this, k] { VrSwitchChange(k); };
-    VrCheckLed[i].surchangement = [this, k] { VrCheckLedChange(k); };
+  curseurmoyenne.surchangement.connecte([this] { surmoyenne(); });
+  for (int k = 1; k <= nbrangs; ++k) {
+    colonnerang& c = rangs[rg(k)];
+    c.amplitude.surchangement.connecte([this, k] { suramplitude(k); });
+    c.phase.surchangement.connecte([this, k] { surphase(k); });
+    c.voir.surchangement.connecte([this, k] { survoir(k); });
   }
-  VrCheckLed[13].surchangement = [this] { VrCheckLed13Change(); };
-  for (int k = 14; k <= 18; ++k) {
-    VrCheckLed[static_cast<std::size_t>(k)].surchangement = [this, k] { VrCheckLedFiltreChange(k); };
+  lampesignalideal.surchangement.connecte([this] { survoirsignalideal(); });
+  for (int t = 0; t < nbfiltres; ++t) {
+    const auto type = static_cast<typefiltre>(t);
+    lampefiltre(type).surchangement.connecte([this, type] { surlampefiltre(type); });
   }
-  VrCheckLed[19].surchangement = [this] { VrCheckLed19Change(); };
-  VrCheckLed[20].surchangement = [this] { VrCheckLed20Change(); };
-  VrCheckLed[21].surchangement = [this] { VrCheckLed21Change(); };
-  for (int k = 1; k <= 6; ++k) {
-    const auto i = static_cast<std::size_t>(k);
-    VrPowerButton[i].surclic = [this, k] { VrPowerButtonClick(k); };
-    VrPowerButton[i].surtouche = [this, k](int touche) { entre(k, touche); };
-  }
-  VrWheel1.surchangement = [this] { VrWheel1Change(); };
-  VrTrackBar1.surchangement = [this] { VrTrackBar1Change(); };
+  lampesortie.surchangement.connecte([this] { survoirsortie(); });
+  lampespectreentree.surchangement.connecte([this] { surspectreentree(); });
+  lampespectresortie.surchangement.connecte([this] { surspectresortie(); });
 }
 
-void Tfensynth::relie(fenetregraphe& graphe, fenetregraphe& spectres)
+void fenetresynthese::relieboutons()
 {
-  fengraphe_ = &graphe;
-  fenspectres_ = &spectres;
-}
-
-bool Tfensynth::graphepossible() const
-{
-  return fengraphe_ != nullptr && fenspectres_ != nullptr;
-}
-
-void Tfensynth::etaperedessin()
-{
-  if (!graphepossible()) {
-    return; // the other windows do not exist yet (start-up)
+  for (int k = 0; k < nbformes; ++k) {
+    const auto f = static_cast<formesignal>(k);
+    boutonforme(f).surclic.connecte([this, f] { chargeforme(f); });
+    boutonforme(f).surtouche.connecte([this, f](int touche) { surtoucheforme(f, touche); });
   }
-  e_.demilargeur = demilargeurde(*fengraphe_);
-  const dimensions t = tailletemps(*fengraphe_);
-  retrace(e_, {*fengraphe_, *fenspectres_}, true, t.W, t.H);
+  molettef0.surchangement.connecte([this] { surmolette(); });
+  barreamortissement.surchangement.connecte([this] { suramortissement(); });
+}
+
+void fenetresynthese::relie(fenetretemps& temps, fenetrespectres& spectres)
+{
+  temps_ = &temps;
+  spectres_ = &spectres;
+}
+
+void fenetresynthese::rafraichit()
+{
+  if (temps_ != nullptr) { // the other windows exist once start-up is over
+    temps_->retrace(true);
+  }
 }
 
 // Mean value and harmonics.
 
-void Tfensynth::VrSlidermoyChange()
+void fenetresynthese::surmoyenne()
 {
-  const int p = VrSlidermoy.position();
-  e_.P = p;
-  VrNummoy.affiche(p);
-  if (estlettresignal(e_.typesignal)) {
-    e_.valmoy = p / 100.0 * e_.ampmax;
-  }
-  if (graphepossible() && tempsdessinable(tailletemps(*fengraphe_))) {
-    etaperedessin();
+  const int p = curseurmoyenne.position();
+  e_.moyenne = p;
+  affichagemoyenne.affiche(p);
+  if (temps_ != nullptr && temps_->dessinable()) {
+    rafraichit();
   }
 }
 
-void Tfensynth::VrampChange(int k)
+void fenetresynthese::suramplitude(int rang)
 {
-  const auto i = static_cast<std::size_t>(k);
-  const int p = Vramp[i].position();
-  VrNumamp[i].affiche(p);
-  e_.amp[i] = p;
-  etaperedessin();
+  colonnerang& c = rangs[rg(rang)];
+  const int p = c.amplitude.position();
+  c.affichageamplitude.affiche(p);
+  e_.amp[rg(rang)] = p;
+  rafraichit();
 }
 
-void Tfensynth::VrSwitchChange(int k)
+void fenetresynthese::surphase(int rang)
 {
-  const auto i = static_cast<std::size_t>(k);
-  VrNumph[i].affiche(phasecommutateur(VrSwitch[i].cran()));
-  e_.phase[i] = VrNumph[i].nombre();
-  etaperedessin();
+  colonnerang& c = rangs[rg(rang)];
+  c.affichagephase.affiche(phasecommutateur(c.phase.cran()));
+  e_.phase[rg(rang)] = c.affichagephase.nombre();
+  rafraichit();
 }
 
-void Tfensynth::VrCheckLedChange(int k)
+void fenetresynthese::survoir(int rang)
 {
-  const auto i = static_cast<std::size_t>(k);
-  e_.voirharmo[i] = VrCheckLed[i].allumee();
-  etaperedessin();
+  e_.voirharmo[rg(rang)] = rangs[rg(rang)].voir.allumee();
+  rafraichit();
 }
 
-void Tfensynth::VrCheckLed13Change()
+void fenetresynthese::survoirsignalideal()
 {
-  e_.voirsignal = VrCheckLed[13].allumee();
-  etaperedessin();
+  e_.voirsignal = lampesignalideal.allumee();
+  rafraichit();
 }
 
-void Tfensynth::VrDemoButton2Click() { declenche(montreparametres); }
+void fenetresynthese::ouvreparametres() { declenche(demandeparametres); }
 
-void Tfensynth::VrDemoButton1Click() { declenche(fermeture); }
+void fenetresynthese::quitte() { declenche(demandefermeture); }
 
-void Tfensynth::affichefrequence()
+void fenetresynthese::affichefrequence()
 {
   if (e_.frequence <= 1000) {
-    Label2.texte = "Hz";
-    Label6.texte = formate(e_.frequence);
+    unitefrequence.texte = "Hz";
+    textefrequence.texte = formate(e_.frequence);
   } else {
-    Label2.texte = "kHz";
-    Label6.texte = formate(e_.frequence / 1000.0);
+    unitefrequence.texte = "kHz";
+    textefrequence.texte = formate(e_.frequence / 1000.0);
   }
 }
 
 // Presets.
 
-void Tfensynth::allumebouton(int k)
+void fenetresynthese::allumebouton(formesignal f)
 {
-  for (int i = 1; i <= 6; ++i) {
-    VrPowerButton[static_cast<std::size_t>(i)].allume(i == k);
+  for (int k = 0; k < nbformes; ++k) {
+    boutonsformes[static_cast<std::size_t>(k)].allume(k == indice(f));
   }
 }
 
-void Tfensynth::preregle()
+void fenetresynthese::preregle()
 {
-  VrSlidermoy.fixemaximum(400);
-  VrSlidermoy.fixeminimum(-400);
-  const auto p = presetde(e_.typesignal);
-  if (!p) {
-    return;
+  curseurmoyenne.fixemaximum(400);
+  curseurmoyenne.fixeminimum(-400);
+  const preset& p = presetde(e_.forme);
+  if (!p.moyennenulle) {
+    curseurmoyenne.positionne(p.moyenne);
   }
-  e_.ampref = e_.ampmax;
-  const bool sansmoyenne = p->lettre == 'S' || p->lettre == 'C' || p->lettre == 'T';
-  if (sansmoyenne) {
-    e_.valmoy = 0;
-  } else {
-    VrSlidermoy.positionne(p->moyenne);
+  for (int k = 1; k <= nbrangs; ++k) {
+    rangs[rg(k)].amplitude.positionne(p.amplitudes[rg(k - 1)]);
   }
-  for (std::size_t k = 1; k <= 12; ++k) {
-    Vramp[k].positionne(p->amplitudes[k - 1]);
+  for (int k = 1; k <= nbrangs; ++k) {
+    rangs[rg(k)].phase.placecran(indice(p.phases[rg(k - 1)]));
   }
-  for (std::size_t k = 1; k <= 12; ++k) {
-    VrSwitch[k].placecran(p->commutateurs[k - 1]);
-  }
-  if (sansmoyenne) {
-    VrSlidermoy.positionne(arrondientier(e_.valmoy * 100));
+  if (p.moyennenulle) {
+    curseurmoyenne.positionne(0);
   }
 }
 
-void Tfensynth::VrPowerButtonClick(int k)
+void fenetresynthese::chargeforme(formesignal f)
 {
-  if (k < 1 || k > 6) {
-    return;
-  }
-  allumebouton(k);
-  e_.typesignal = presets[static_cast<std::size_t>(k - 1)].lettre;
-  VrCheckLed[13].visible = k != 1;
+  allumebouton(f);
+  e_.forme = f;
+  lampesignalideal.visible = f != formesignal::libre;
   preregle();
   e_.tmin = 0;
   e_.tmax = e_.nbperiodes / e_.frequence;
   echelle(e_.pastemps, e_.tmin, e_.tmax, false);
-  etaperedessin();
+  rafraichit();
 }
 
-void Tfensynth::entre(int k, int touche)
+void fenetresynthese::surtoucheforme(formesignal f, int touche)
 {
   if (touche == boutonlampe::toucheentree) {
-    allumebouton(k);
+    allumebouton(f);
   }
 }
 
 // Filter.
 
-void Tfensynth::affichebande()
+void fenetresynthese::affichebande()
 {
-  e_.bandepass = 2 * e_.f0 * e_.amort;
-  if (e_.bandepass > 999999) {
-    e_.bandepass = 999999;
-  }
-  if (e_.bandepass < 0.001) {
-    e_.bandepass = 0.001;
-  }
-  const double b = e_.bandepass;
-  if (b > 0.999 && b < 999) {
-    Label13.texte = "Hz";
-    VrNum3.affiche(arrondientier(b));
-    return;
-  }
-  if (b > 999) {
-    Label13.texte = "KHz";
-    VrNum3.affiche(arrondientier(b / 1000));
-  }
-  if (b < 0.999) {
-    Label13.texte = "mHz";
-    VrNum3.affiche(arrondientier(b * 1000));
+  const double b = bandepassante(e_);
+  switch (gammede(b)) {
+  case gamme::hertz:
+    unitebande.texte = "Hz";
+    affichagebande.affiche(arrondientier(b));
+    break;
+  case gamme::kilohertz:
+    unitebande.texte = kilohertz;
+    affichagebande.affiche(arrondientier(b / 1000));
+    break;
+  case gamme::millihertz:
+    unitebande.texte = millihertz;
+    affichagebande.affiche(arrondientier(b * 1000));
+    break;
+  case gamme::aucune:
+    break;
   }
 }
 
-void Tfensynth::VrWheel1Change()
+void fenetresynthese::surmolette()
 {
-  const int P = VrWheel1.position();
-  const int u = VrWheel1.lecture();
-  VrNum1.visible = true;
-  Label11.visible = true;
-  Label12.visible = false;
-  if (u < 10 && e_.angleroue > 90 && e_.decade < INT_MAX) {
-    ++e_.decade;
+  const int P = molettef0.position();
+  const int u = molettef0.lecture();
+  affichagef0.visible = true;
+  unitef0.visible = true;
+  textef0tape.visible = false;
+  if (u < 10 && memoiref0.lecture > 90 && memoiref0.decade < INT_MAX) {
+    ++memoiref0.decade;
   }
-  if (u > 90 && e_.angleroue < 10 && e_.decade > INT_MIN) {
-    --e_.decade;
+  if (u > 90 && memoiref0.lecture < 10 && memoiref0.decade > INT_MIN) {
+    --memoiref0.decade;
   }
-  e_.f0 = puisdix(e_.decade) * P / 1000;
+  e_.f0 = puisdix(memoiref0.decade) * P / 1000;
   if (e_.f0 > 999999) {
     e_.f0 = 999999;
   }
   if (!(e_.f0 >= 0.001)) {
     e_.f0 = 0.001;
   }
-  if (e_.f0 > 0.999 && e_.f0 < 999) {
-    Label11.texte = " Hz";
+  switch (gammede(e_.f0)) {
+  case gamme::hertz:
+    unitef0.texte = " Hz";
     e_.f0 = arrondipair(e_.f0);
-    VrNum1.affiche(arrondientier(e_.f0));
-  } else if (e_.f0 > 999) {
-    Label11.texte = "KHz";
+    affichagef0.affiche(arrondientier(e_.f0));
+    break;
+  case gamme::kilohertz:
+    unitef0.texte = kilohertz;
     e_.f0 = arrondipair(e_.f0 / 1000) * 1000;
-    VrNum1.affiche(arrondientier(e_.f0 / 1000));
-  } else if (e_.f0 < 0.999) {
-    Label11.texte = "mHz";
-    VrNum1.affiche(arrondientier(e_.f0 * 1000));
+    affichagef0.affiche(arrondientier(e_.f0 / 1000));
+    break;
+  case gamme::millihertz:
+    unitef0.texte = millihertz;
+    affichagef0.affiche(arrondientier(e_.f0 * 1000));
+    break;
+  case gamme::aucune:
+    break;
   }
   affichebande();
-  e_.angleroue = u;
-  if (estlettrefiltre(e_.typefiltre)) {
-    etaperedessin();
-  }
+  memoiref0.lecture = u;
+  rafraichit();
 }
 
-void Tfensynth::entrefrqmanu()
+void fenetresynthese::demandef0()
 {
   const std::optional<std::string> texte =
       s_.demandetexte("Fréquence particulière", "Entrer une 1e6>frequence >0 ", formate(e_.f0));
@@ -272,121 +280,123 @@ void Tfensynth::entrefrqmanu()
   prendsf0tape(valeur(*texte));
 }
 
-bool Tfensynth::f0tapevalide(const std::string& texte)
+bool fenetresynthese::f0tapevalide(const std::string& texte)
 {
   const double v = valeur(texte);
   return estnombre(texte) && std::isfinite(v) && v <= 1000000 && v > 0.5;
 }
 
-void Tfensynth::prendsf0tape(double v)
+void fenetresynthese::prendsf0tape(double v)
 {
   e_.f0 = v > 999999 ? 999999 : v;
   e_.f0 = arrondipair(e_.f0);
-  Label11.texte = "Hz";
-  VrNum1.visible = false;
-  Label11.visible = false;
-  Label12.visible = true;
-  Label12.texte = formate(e_.f0) + "Hz";
+  unitef0.texte = "Hz";
+  affichagef0.visible = false;
+  unitef0.visible = false;
+  textef0tape.visible = true;
+  textef0tape.texte = formate(e_.f0) + "Hz";
   affichebande();
-  etaperedessin();
+  rafraichit();
 }
 
-void Tfensynth::VrTrackBar1Change()
+void fenetresynthese::suramortissement()
 {
-  e_.amort = VrTrackBar1.position() / 200.0;
+  e_.amort = barreamortissement.position() / 200.0;
   if (e_.amort == 0) {
     e_.amort = 0.0001;
   }
-  VrDigitGroup1.affiche(e_.amort);
+  affichageamortissement.affiche(e_.amort);
   affichebande();
-  if (estlettrefiltre(e_.typefiltre)) {
-    etaperedessin();
-  }
+  rafraichit();
 }
 
-void Tfensynth::VrCheckLedFiltreChange(int k)
+void fenetresynthese::surlampefiltre(typefiltre t)
 {
-  const auto i = static_cast<std::size_t>(k);
-  if (k < 14 || k > 18 || !VrCheckLed[i].allumee()) {
+  if (!lampefiltre(t).allumee()) {
     return;
   }
-  VrBitmapImage1 = k - 14;
-  GroupBox3.visible = k == 17;
-  e_.typefiltre = lettresfiltre[k - 13];
-  etaperedessin();
+  schemafiltre = t;
+  cadrebande.visible = t == typefiltre::passebande;
+  e_.filtre = t;
+  rafraichit();
 }
 
-void Tfensynth::VrCheckLed19Change()
+void fenetresynthese::survoirsortie()
 {
-  e_.voirsortie = VrCheckLed[19].allumee();
-  etaperedessin();
+  e_.voirsortie = lampesortie.allumee();
+  rafraichit();
 }
 
-void Tfensynth::montrespectre(bool entree, bool coche)
+void fenetresynthese::montrespectre(bool entree, bool allume)
 {
-  (entree ? e_.spectreentree : e_.spectresortie) = coche;
-  if (fenspectres_ == nullptr) {
+  (entree ? e_.spectreentree : e_.spectresortie) = allume;
+  if (spectres_ == nullptr) {
     return;
   }
-  if (!coche && !(entree ? e_.spectresortie : e_.spectreentree)) {
-    fenspectres_->cache();
+  if (!allume && !(entree ? e_.spectresortie : e_.spectreentree)) {
+    spectres_->cache();
     return;
   }
-  fenspectres_->montre();
-  redessinespectre(e_, *fenspectres_);
+  spectres_->montre();
+  spectres_->redessine();
 }
 
-void Tfensynth::VrCheckLed20Change() { montrespectre(true, VrCheckLed[20].allumee()); }
+void fenetresynthese::surspectreentree() { montrespectre(true, lampespectreentree.allumee()); }
 
-void Tfensynth::VrCheckLed21Change() { montrespectre(false, VrCheckLed[21].allumee()); }
+void fenetresynthese::surspectresortie() { montrespectre(false, lampespectresortie.allumee()); }
 
-// Start-up.
+// Start-up: the state's start values, and the controls showing them.
 
-void Tfensynth::depart()
+void fenetresynthese::depart()
 {
-  e_.valmoy = 0;
-  e_.frequence = 100;
-  e_.ampmax = 1;
-  e_.ampref = 1;
-  e_.pargraph = param{};
-  e_.coulsynth = clYellow;
-  e_.coulsignal = clWhite;
-  e_.coulsortie = clFuchsia;
-  for (std::size_t n = 0; n <= 12; ++n) {
-    e_.voirharmo[n] = false;
-    e_.amp[n] = 0;
-    e_.phase[n] = 0;
-  }
-  e_.typesignal = 'S';
+  const reglages r0;
+  const affichage a0;
+  e_.frequence = r0.frequence;
+  e_.ampmax = r0.ampmax;
+  e_.pargraph = a0.pargraph;
+  e_.coulsynth = a0.coulsynth;
+  e_.coulsignal = a0.coulsignal;
+  e_.coulsortie = a0.coulsortie;
+  e_.voirharmo.fill(false);
+  e_.amp.fill(0);
+  e_.phase.fill(0);
+  e_.forme = formesignal::libre;
   preregle();
-  VrCheckLed[13].visible = false;
-  e_.nbperiodes = 1;
-  Label5.texte = formate(e_.ampmax);
-  e_.largcopie = 567;
-  e_.hautcopie = 416;
-  e_.fondnoir = true;
+  lampesignalideal.visible = false;
+  e_.nbperiodes = a0.nbperiodes;
+  textevaleur100.texte = formate(e_.ampmax);
+  e_.largcopie = a0.largcopie;
+  e_.hautcopie = a0.hautcopie;
+  e_.fondnoir = a0.fondnoir;
   affichefrequence();
   e_.tmin = 0;
   e_.tmax = e_.nbperiodes / e_.frequence;
   echelle(e_.pastemps, e_.tmin, e_.tmax, false);
-  calculextremes(e_);
-  e_.decade = 1;
-  e_.angleroue = 0;
-  e_.f0 = 1;
-  VrNum1.affiche(1);
-  e_.amort = 0.707;
-  VrDigitGroup1.affiche(e_.amort);
-  VrTrackBar1.positionne(arrondientier(e_.amort * 200));
-  affichebande();
-  GroupBox3.visible = false;
-  e_.typefiltre = 'S';
+  memoiresinus sinus;
+  calculextremes(e_, sinus);
+  departfiltre();
   e_.voirsortie = true;
   e_.spectreentree = false;
   e_.spectresortie = false;
-  e_.typespectre = 'P';
-  e_.coulspectreentree = clYellow;
-  e_.coulspectresortie = clRed;
+  e_.unitespectre = a0.unitespectre;
+  e_.coulspectreentree = a0.coulspectreentree;
+  e_.coulspectresortie = a0.coulspectresortie;
   e_.voirvaleurs = false;
+}
+
+void fenetresynthese::departfiltre()
+{
+  const reglages r0;
+  memoiref0.decade = 1;
+  memoiref0.lecture = 0;
+  e_.f0 = r0.f0;
+  affichagef0.affiche(1);
+  e_.amort = r0.amort;
+  affichageamortissement.affiche(e_.amort);
+  barreamortissement.positionne(arrondientier(e_.amort * 200));
+  affichebande();
+  cadrebande.visible = false;
+  e_.filtre = typefiltre::sans;
 }
 
 } // namespace harmonie

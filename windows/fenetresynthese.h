@@ -5,100 +5,123 @@
 #include <string>
 
 #include "controls/afficheurs.h"
+#include "controls/barre.h"
 #include "controls/boutonlampe.h"
 #include "controls/commutateur.h"
 #include "controls/curseur.h"
 #include "controls/led.h"
 #include "controls/molette.h"
 #include "physics/etat.h"
-#include "windows/rafraichissement.h"
+#include "windows/fenetrespectres.h"
+#include "windows/fenetretemps.h"
 #include "windows/services.h"
 
 namespace harmonie {
 
-class Tfensynth {
+// One harmonic's column: its light (the rank drawn alone), its amplitude and its phase.
+struct colonnerang {
+  led voir;
+  afficheurnum affichageamplitude{0, 9999, 2};
+  curseur amplitude{0, 100};
+  commutateur phase;
+  afficheurnum affichagephase{-200, 9999, 3};
+};
+
+class fenetresynthese {
 public:
   // Runs depart: the state gets its start values; nothing is drawn.
-  Tfensynth(etatsynth& e, services& s);
-  Tfensynth(const Tfensynth&) = delete;
-  Tfensynth& operator=(const Tfensynth&) = delete;
+  fenetresynthese(etatsynth& e, services& s);
+  fenetresynthese(const fenetresynthese&) = delete;
+  fenetresynthese& operator=(const fenetresynthese&) = delete;
 
   // The windows created after this one; until then nothing is redrawn.
-  void relie(fenetregraphe& graphe, fenetregraphe& spectres);
+  void relie(fenetretemps& temps, fenetrespectres& spectres);
+
+  // Frequency panel.
+  etiquette textefrequence{"1"};
+  etiquette unitefrequence{"Hz"};
+  etiquette textevaleur100{"1"};
 
   // Mean value and harmonics.
-  curseur VrSlidermoy{-400, 400, 0, 5};
-  afficheurnum VrNummoy{-999, 999, 3};
-  std::array<curseur, 13> Vramp; // ranks 1..12
-  std::array<afficheurnum, 13> VrNumamp; // ranks 1..12
-  std::array<commutateur, 13> VrSwitch; // ranks 1..12
-  std::array<afficheurnum, 13> VrNumph; // ranks 1..12
-  std::array<led, 22> VrCheckLed; // 1..12 harmonics, 13 "voir signal", 14..18 filters, 19..21 output
-  etiquette Label2{"Hz"}; // unit of the frequency
-  etiquette Label5{"1"}; // value of 100 %
-  etiquette Label6{"1"}; // frequency
+  curseur curseurmoyenne{-400, 400, 0, 5};
+  afficheurnum affichagemoyenne{-999, 999, 3};
+  std::array<colonnerang, nbrangs + 1> rangs; // ranks 1..nbrangs
+  led lampesignalideal; // "voir signal": the preset's ideal waveform drawn
 
-  // Presets.
-  std::array<boutonlampe, 7> VrPowerButton; // 1..6
+  // Presets, in button order.
+  std::array<boutonlampe, nbformes> boutonsformes;
+  boutonlampe& boutonforme(formesignal f) { return boutonsformes[static_cast<std::size_t>(indice(f))]; }
 
-  // Filter.
-  afficheurnum VrNum1{0, 999, 3}; // f0 in the unit of Label11
-  etiquette Label11{"Hz"};
-  etiquette Label12{"Label12", false}; // a typed f0
-  molette VrWheel1;
-  barre VrTrackBar1;
-  afficheurdecimal VrDigitGroup1; // m
-  etiquette GroupBox3{"Bande pass -3dB"};
-  afficheurnum VrNum3{0, 999, 3}; // bandwidth
-  etiquette Label13{"Hz"};
-  int VrBitmapImage1 = 0; // picture of the filter's transfer function, 0..4
+  // Filter: one light per type, in typefiltre order, one of them lit.
+  std::array<led, nbfiltres> lampesfiltres;
+  led& lampefiltre(typefiltre t) { return lampesfiltres[static_cast<std::size_t>(indice(t))]; }
+  typefiltre schemafiltre = typefiltre::sans; // the transfer function pictured
+  afficheurnum affichagef0{0, 999, 3}; // f0 from the knob, in the unit of unitef0
+  etiquette unitef0{"Hz"};
+  etiquette textef0tape{"", false}; // a typed f0, in place of the knob's number and unit
+  molette molettef0;
+  // What the knob remembers: its decade, and its last reading (0..100), which tells a turn
+  // across the top.
+  struct memoiremolette {
+    int decade = 1;
+    int lecture = 0;
+  };
+  memoiremolette memoiref0;
+  barre barreamortissement;
+  afficheurdecimal affichageamortissement;
+  etiquette cadrebande{"Bande pass -3dB"}; // shown for the band-pass
+  afficheurnum affichagebande{0, 999, 3};
+  etiquette unitebande{"Hz"};
+
+  // Output of the filter.
+  led lampesortie; // "Superposer sortie et entrée en f (t)"
+  led lampespectreentree;
+  led lampespectresortie;
 
   // Handlers.
-  void VrSlidermoyChange();
-  void VrampChange(int k);
-  void VrSwitchChange(int k);
-  void VrCheckLedChange(int k); // 1..12
-  void VrCheckLed13Change();
-  void VrPowerButtonClick(int k); // 1..6
-  void entre(int k, int touche); // Enter on preset button k
-  void VrWheel1Change();
-  void entrefrqmanu();
+  void surmoyenne();
+  void suramplitude(int rang);
+  void surphase(int rang);
+  void survoir(int rang);
+  void survoirsignalideal();
+  void chargeforme(formesignal f);
+  void surtoucheforme(formesignal f, int touche); // Enter lights the button only
+  void surmolette();
+  void demandef0(); // a click on f0: a value typed in a box
   // The typed f0's rule (a number above 0.5 and at most 1000000), and what a typed f0 does.
   static bool f0tapevalide(const std::string& texte);
   void prendsf0tape(double v);
-  void VrTrackBar1Change();
-  void VrCheckLedFiltreChange(int k); // 14..18
-  void VrCheckLed19Change();
-  void VrCheckLed20Change();
-  void VrCheckLed21Change();
-  void VrDemoButton2Click(); // "Parametres"
-  void VrDemoButton1Click(); // "Quitter"
+  void suramortissement();
+  void surlampefiltre(typefiltre t);
+  void survoirsortie();
+  void surspectreentree();
+  void surspectresortie();
+  void ouvreparametres(); // "Parametres"
+  void quitte(); // "Quitter"
 
   // Routines.
   void depart();
   void preregle();
-  void allumebouton(int k);
+  void allumebouton(formesignal f);
   void affichebande();
   void affichefrequence();
-  // demilargeur from the time-graph window's width, then a full refresh.
-  void etaperedessin();
-  // True once the graph windows exist and the time-graph window can hold a graph.
-  bool graphepossible() const;
+  // A full refresh: the output, the value range, the graphs.
+  void rafraichit();
 
-  evenement montreparametres; // shows the parameters dialog
-  evenement fermeture; // closes the main window, which ends the program
-
-  static constexpr const char* lettresfiltre = " SBHPC"; // LEDs 14..18 -> letters
+  evenement demandeparametres; // the parameters dialog is to be shown
+  evenement demandefermeture; // the main window closes, which ends the program
 
 private:
-  void relie_controles();
-  void montrespectre(bool entree, bool coche);
+  void relieleds();
+  void relieboutons();
+  void montrespectre(bool entree, bool allume);
+  void departfiltre();
 
   etatsynth& e_;
   services& s_;
   groupeled filtres_;
-  fenetregraphe* fengraphe_ = nullptr;
-  fenetregraphe* fenspectres_ = nullptr;
+  fenetretemps* temps_ = nullptr;
+  fenetrespectres* spectres_ = nullptr;
 };
 
 } // namespace harmonie

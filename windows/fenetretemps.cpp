@@ -2,28 +2,49 @@
 
 #include <cmath>
 
-#include "drawings/graphetemps.h"
+#include "drawings/plagetemps.h"
+#include "graph/arrondis.h"
 #include "graph/echelle.h"
-#include "windows/rafraichissement.h"
+#include "physics/filtres.h"
 
 namespace harmonie {
 
-Tfengraphe::Tfengraphe(etatsynth& e, services& s, image& img)
+fenetretemps::fenetretemps(etatsynth& e, services& s, image& img)
     : fenetregraphe(largeurdepart, hauteurdepart, true), e_(e), s_(s), img_(img)
 {
 }
 
-void Tfengraphe::FormResize()
+int demilargeurde(const fenetregraphe& temps) { return arrondientier((temps.largeur() - 20) / 2.0); }
+
+bool fenetretemps::dessinable() const
+{
+  const dimensions t = tailleimage(*this);
+  return t.W > cotemin && t.H > cotemin;
+}
+
+void fenetretemps::retrace(bool recalcul)
 {
   if (spectres_ == nullptr) {
     return;
   }
   e_.demilargeur = demilargeurde(*this);
-  const dimensions t = tailletemps(*this);
-  retrace(e_, {*this, *spectres_}, false, t.W, t.H);
+  calculsortie(e_);
+  if (recalcul) {
+    calculextremes(e_, plage_);
+  }
+  if (dessinable()) {
+    const dimensions t = tailleimage(*this);
+    dessine([this](const etatsynth& e, cible& c, int W, int H, support s) { trace_(e, c, W, H, s); }, e_, t.W,
+            t.H);
+  }
+  if (e_.spectreentree || e_.spectresortie) {
+    spectres_->redessine();
+  }
 }
 
-void Tfengraphe::changeintervalle(double facteur)
+void fenetretemps::surtaille() { retrace(false); }
+
+void fenetretemps::changeintervalle(double facteur)
 {
   if (spectres_ == nullptr) {
     return;
@@ -40,21 +61,17 @@ void Tfengraphe::changeintervalle(double facteur)
   e_.tmin = 0;
   e_.tmax = candidat;
   echelle(e_.pastemps, e_.tmin, e_.tmax, false);
-  e_.demilargeur = demilargeurde(*this);
-  const dimensions t = tailletemps(*this);
-  retrace(e_, {*this, *spectres_}, true, t.W, t.H);
+  retrace(true);
 }
 
-void Tfengraphe::XiButton2Click() { changeintervalle(0.5); }
+void fenetretemps::divisetemps() { changeintervalle(0.5); }
 
-void Tfengraphe::XiButton3Click() { changeintervalle(2.0); }
+void fenetretemps::doubletemps() { changeintervalle(2.0); }
 
-void Tfengraphe::XiButton1Click()
+void fenetretemps::copie()
 {
-  const int W = e_.largcopie;
-  const int H = e_.hautcopie;
-  const etatsynth& e = e_;
-  s_.copie(W, H, [&e, W, H](cible& c) { tracetemps(e, c, W, H); }, "Graphes temporels");
+  copiegraphe(s_, e_, [this](const etatsynth& e, cible& c, int W, int H, support s) { trace_(e, c, W, H, s); },
+              "Graphes temporels");
 }
 
 } // namespace harmonie

@@ -1,30 +1,40 @@
 #pragma once
-// The time-graph window's logic: its size, "Copier", "/ 2" and "x 2".
-#include "physics/etat.h"
+// The time-graph window's logic: the refresh of its picture (and of the spectrum's), its size,
+// "Copier", "/ 2" and "x 2".
+#include "drawings/graphetemps.h"
 #include "windows/fenetregraphe.h"
-#include "windows/services.h"
+#include "windows/fenetrespectres.h"
 
 namespace harmonie {
 
-class Tfengraphe : public fenetregraphe {
+class fenetretemps : public fenetregraphe {
 public:
   static constexpr int largeurdepart = 466;
   static constexpr int hauteurdepart = 283;
   // The time span's end stays within these bounds: "/ 2" and "x 2" refuse to leave them.
   static constexpr double tmaxmin = 1e-300;
   static constexpr double tmaxmax = 1e300;
+  // The graph is drawn only when both sides of its picture exceed this.
+  static constexpr int cotemin = 50;
 
-  Tfengraphe(etatsynth& e, services& s, image& img);
-  image& Image1() override { return img_; }
+  fenetretemps(etatsynth& e, services& s, image& img);
+  image& imagefenetre() override { return img_; }
   // The spectrum window, which every refresh may draw too; until then nothing is drawn.
-  void relie(fenetregraphe& spectres) { spectres_ = &spectres; }
+  void relie(fenetrespectres& spectres) { spectres_ = &spectres; }
 
-  void FormResize(); // demilargeur, then a refresh keeping the value range
+  // The refresh run after every change: the curves' resolution from the window's width, the
+  // output spectrum, the value range when recalcul, the graph when the window can hold one, the
+  // spectrum when one is shown. Nothing before the spectrum window is linked.
+  void retrace(bool recalcul);
+  // Whether the window's picture is large enough for a graph.
+  bool dessinable() const;
+
+  void surtaille(); // a refresh keeping the value range
   // A close request minimizes the window instead.
-  void FormClose() { minimise = true; }
-  void XiButton1Click(); // "Copier"
-  void XiButton2Click(); // "/ 2"
-  void XiButton3Click(); // "x 2"
+  void surfermeture() { minimise = true; }
+  void copie(); // "Copier"
+  void divisetemps(); // "/ 2"
+  void doubletemps(); // "x 2"
 
   bool minimise = false;
 
@@ -33,7 +43,12 @@ private:
   etatsynth& e_;
   services& s_;
   image& img_;
-  fenetregraphe* spectres_ = nullptr;
+  fenetrespectres* spectres_ = nullptr;
+  graphetemps trace_;
+  memoiresinus plage_; // the sines of the value range's samples
 };
+
+// Segments of each time-graph curve: Round((outer width - 20) / 2), halves to even.
+int demilargeurde(const fenetregraphe& temps);
 
 } // namespace harmonie

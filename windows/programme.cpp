@@ -2,14 +2,21 @@
 
 namespace harmonie {
 
-programme::programme(services& s, image& imagegraphe, image& imagespectre)
-    : fensynth(etat, s), Form2(etat, s, fensynth), fengraphe(etat, s, imagegraphe),
-      fenspectres(etat, s, imagespectre)
+programme::programme(services& s, imagesgraphes images)
+    : synthese(etat, s), parametres(etat, s, synthese), temps(etat, s, images.temps),
+      spectres(etat, s, images.spectres), bode(etat, s, images.bode), mesures(etat), ecoute(etat)
 {
-  fensynth.relie(fengraphe, fenspectres);
-  fengraphe.relie(fenspectres);
-  Form2.relie(fenspectres);
-  fensynth.montreparametres = [this] { Form2.montre(); };
+  synthese.relie(temps, spectres);
+  temps.relie(spectres);
+  parametres.relie(spectres);
+  synthese.demandeparametres.connecte([this] { parametres.montre(); });
+}
+
+void programme::lie(lotdessins* lot)
+{
+  temps.lie(lot);
+  spectres.lie(lot);
+  bode.lie(lot);
 }
 
 } // namespace harmonie

@@ -1,30 +1,48 @@
 #pragma once
-// The whole program without widgets: the state and the four windows' logic, created in the
-// program's order (synthesizer window, whose creation runs depart; parameters dialog; time-graph
-// window; spectrum window) and linked to each other.
-#include "physics/etat.h"
+// The whole program without widgets, its composition root: the state and every window's logic,
+// created in the program's order (synthesizer window, whose creation runs depart; parameters
+// dialog; time-graph window; spectrum window; then the filter response, Mesures and listening)
+// and linked to each other. The desktop program and the command line build on it.
+#include "windows/dialogueparametres.h"
+#include "windows/ecoute.h"
+#include "windows/fenetrebode.h"
+#include "windows/fenetremesures.h"
 #include "windows/fenetresynthese.h"
-#include "windows/services.h"
 #include "windows/fenetrespectres.h"
 #include "windows/fenetretemps.h"
-#include "windows/dialogueparametres.h"
+#include "windows/services.h"
 
 namespace harmonie {
 
+// The images the graph windows draw into.
+struct imagesgraphes {
+  image& temps;
+  image& spectres;
+  image& bode;
+};
+
 class programme {
 public:
-  programme(services& s, image& imagegraphe, image& imagespectre);
+  programme(services& s, imagesgraphes images);
   programme(const programme&) = delete;
   programme& operator=(const programme&) = delete;
 
   // What the platform does when the time-graph window first takes its size: the first graph.
-  void premieraffichage() { fengraphe.FormResize(); }
+  void premieraffichage() { temps.surtaille(); }
+  // What ends every action: the windows that follow every change catch up (the filter
+  // response's plot, while it is open).
+  void finaction() { bode.redessine(); }
+  // The graph windows' drawings go through the batch from now on (none: drawn at once).
+  void lie(lotdessins* lot);
 
   etatsynth etat;
-  Tfensynth fensynth;
-  TForm2 Form2;
-  Tfengraphe fengraphe;
-  Tfenspectres fenspectres;
+  fenetresynthese synthese;
+  dialogueparametres parametres;
+  fenetretemps temps;
+  fenetrespectres spectres;
+  fenetrebode bode;
+  fenetremesures mesures;
+  menuecoute ecoute;
 };
 
 } // namespace harmonie

@@ -108,7 +108,7 @@ tableau tablerangs(const mesures& m)
                "Phase entrée (°)", "Gain |T|", "Gain (dB)", "Déphasage (°)", "Sortie (%)",
                "Sortie crête (u)", "Sortie eff. (u)", "Phase sortie (°)", "Puissance entrée (%)",
                "Puissance sortie (%)"};
-  for (std::size_t n = 0; n <= 12; ++n) {
+  for (std::size_t n = 0; n <= nbrangs; ++n) {
     const mesurerang& l = m.rangs[n];
     const bool p = present(l);
     const bool phase = p && n > 0;
@@ -170,7 +170,7 @@ std::string encsv(const mesures& m)
 {
   std::string s = "rang,frequence_hz,entree_pct,entree_phase_deg,gain,gain_db,dephasage_deg,"
                   "sortie_pct,sortie_phase_deg\n";
-  for (std::size_t n = 0; n <= 12; ++n) {
+  for (std::size_t n = 0; n <= nbrangs; ++n) {
     const mesurerang& l = m.rangs[n];
     const bool phase = present(l) && n > 0;
     s += std::to_string(n) + "," + complet(l.frequence) + "," + complet(l.entree) + "," +

@@ -8,10 +8,10 @@ using namespace harmonie;
 
 struct banc {
   servicesscriptes s;
-  imageenregistreuse imagegraphe, imagespectre;
-  programme p{s, imagegraphe, imagespectre};
+  imageenregistreuse imagegraphe, imagespectre, imagebode;
+  programme p{s, {imagegraphe, imagespectre, imagebode}};
   etatsynth& e = p.etat;
-  Tfensynth& synth = p.fensynth;
+  fenetresynthese& synth = p.synthese;
 
   banc() { p.premieraffichage(); }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "graph/cible.h"
-#include "windows/rafraichissement.h"
+#include "windows/fenetregraphe.h"
 
 using namespace harmonie;
 
@@ -95,7 +95,7 @@ public:
       : fenetregraphe(largeur, hauteur, visible)
   {
   }
-  image& Image1() override { return img; }
+  image& imagefenetre() override { return img; }
 
   imageenregistreuse img;
 };

@@ -2,6 +2,7 @@
 // States for tests: the start state as the program has it once running.
 #include "physics/etat.h"
 #include "drawings/plagetemps.h"
+#include "physics/signal.h"
 #include "physics/filtres.h"
 
 using namespace harmonie;
@@ -11,11 +12,12 @@ using namespace harmonie;
 inline etatsynth etatdemarre()
 {
   etatsynth e;
-  e.typefiltre = 'S';
+  e.filtre = typefiltre::sans;
   e.voirsortie = true;
   e.demilargeur = 240;
   calculsortie(e);
-  calculextremes(e);
+  memoiresinus m;
+  calculextremes(e, m);
   return e;
 }
 
@@ -23,5 +25,6 @@ inline etatsynth etatdemarre()
 inline void recalcule(etatsynth& e)
 {
   calculsortie(e);
-  calculextremes(e);
+  memoiresinus m;
+  calculextremes(e, m);
 }

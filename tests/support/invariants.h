@@ -27,23 +27,18 @@ inline std::string verifieinvariants(const banc& b)
 {
   const etatsynth& e = b.e;
   auto fini = [](double v) { return std::isfinite(v); };
-  if (e.ampref != e.ampmax) {
-    return "ampref != ampmax";
-  }
   if (!fini(e.ampmax) || !(e.ampmax > 0)) {
     return "ampmax " + std::to_string(e.ampmax);
   }
-  if (e.P != b.synth.VrSlidermoy.position()) {
-    return "P " + std::to_string(e.P) + " for the mean slider at " +
-           std::to_string(b.synth.VrSlidermoy.position());
+  if (e.moyenne != b.synth.curseurmoyenne.position()) {
+    return "P " + std::to_string(e.moyenne) + " for the mean slider at " +
+           std::to_string(b.synth.curseurmoyenne.position());
   }
-  const double attendu = e.P / 100.0 * e.ampmax;
-  if (!fini(e.valmoy) || std::fabs(e.valmoy - attendu) > 1e-9 * std::max(1.0, std::fabs(attendu))) {
-    return "valmoy " + std::to_string(e.valmoy) + " for P " + std::to_string(e.P);
+  if (!fini(valeurmoyenne(e))) {
+    return "mean value " + std::to_string(valeurmoyenne(e));
   }
-  if (!estlettresignal(e.typesignal) || !estlettrefiltre(e.typefiltre) ||
-      !estlettrespectre(e.typespectre)) {
-    return "mode letter";
+  if (indice(e.forme) < 0 || indice(e.forme) >= nbformes || indice(e.filtre) < 0 || indice(e.filtre) >= nbfiltres) {
+    return "mode";
   }
   if (e.frequence < 1 || e.frequence > 999999) {
     return "frequence " + std::to_string(e.frequence);

@@ -5,7 +5,6 @@
 
 #include "tests/support/servicesscriptes.h"
 #include "ui/imageqt.h"
-#include "windows/fenetrebode.h"
 #include "windows/programme.h"
 
 using namespace harmonie;
@@ -13,8 +12,8 @@ using namespace harmonie;
 struct posteqt {
   servicesscriptes s;
   std::array<imageqt, 3> images; // time graph, spectrum, Bode plot
-  programme p{s, images[0], images[1]};
-  Tfenbode bode{p.etat, s, images[2]};
+  programme p{s, {images[0], images[1], images[2]}};
+  fenetrebode& bode = p.bode;
   std::array<int, 3> dessins{};
 
   explicit posteqt(lotdessins* lot = nullptr, qreal ratio = 1.0)
@@ -23,13 +22,11 @@ struct posteqt {
       images[i].ratio(ratio);
       images[i].nouvelleimage = [this, i] { ++dessins[i]; };
     }
-    p.fengraphe.lie(lot);
-    p.fenspectres.lie(lot);
-    bode.lie(lot);
+    p.lie(lot);
     p.premieraffichage();
   }
   posteqt(const posteqt&) = delete;
   posteqt& operator=(const posteqt&) = delete;
   // What the desktop program does after every action: the Bode plot follows.
-  void fin() { bode.retaille(); }
+  void fin() { p.finaction(); }
 };

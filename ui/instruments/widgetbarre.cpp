@@ -67,38 +67,11 @@ void widgetbarre::mouseMoveEvent(QMouseEvent* e)
   }
 }
 
-void widgetbarre::wheelEvent(QWheelEvent* e)
-{
-  const int crans = e->angleDelta().y() / 120;
-  if (crans != 0) {
-    change([this] { return m_.position(); }, [&] { m_.roule(crans); });
-  }
-  e->accept();
-}
+void widgetbarre::wheelEvent(QWheelEvent* e) { roulement(m_, e); }
 
 void widgetbarre::keyPressEvent(QKeyEvent* e)
 {
-  auto lire = [this] { return m_.position(); };
-  switch (e->key()) {
-  case Qt::Key_Up:
-    change(lire, [this] { m_.monte(); });
-    break;
-  case Qt::Key_Down:
-    change(lire, [this] { m_.descend(); });
-    break;
-  case Qt::Key_PageUp:
-    change(lire, [this] { m_.montepage(); });
-    break;
-  case Qt::Key_PageDown:
-    change(lire, [this] { m_.descendpage(); });
-    break;
-  case Qt::Key_Home:
-    change(lire, [this] { m_.aumin(); });
-    break;
-  case Qt::Key_End:
-    change(lire, [this] { m_.aumax(); });
-    break;
-  default:
+  if (!touchesverticales(m_, e->key())) {
     instrument::keyPressEvent(e);
   }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Vertical track bar bound to a track-bar model (0..1000, maximum at the top) with a tick every
 // 2 units; drag or click; the wheel and the keys (Up/Down, Page Up/Down, Home, End) step the model.
-#include "controls/afficheurs.h"
+#include "controls/barre.h"
 #include "ui/instruments/instrument.h"
 
 namespace harmonie {

@@ -1,0 +1,27 @@
+#pragma once
+// A drawing of the state: one routine draws a whole picture for a window (on its background) or
+// for a copy (without one); one helper makes the window's variant on a new bitmap of its image,
+// another the copy's on the target it is given.
+#include <functional>
+
+#include "graph/cible.h"
+#include "physics/etat.h"
+
+namespace harmonie {
+
+enum class support { fenetre, copie };
+
+// A whole picture of the state at W x H on the target it is given.
+using dessin = std::function<void(const etatsynth& e, cible& c, int W, int H, support s)>;
+
+// The window variant: drawn on a new W x H bitmap of the image, which the image takes once the
+// drawing is over, also when it stops on an error. Nothing happens for a size of 0 or less.
+void dessinefenetre(const dessin& d, const etatsynth& e, image& img, int W, int H);
+
+// The copy variant: drawn on the target as it is. Nothing happens for a size of 0 or less.
+void dessinecopie(const dessin& d, const etatsynth& e, cible& c, int W, int H);
+
+// The window's black background, when it has one (a copy never has).
+void fond(const etatsynth& e, cible& c, int W, int H, support s);
+
+} // namespace harmonie
