@@ -11,9 +11,10 @@ using namespace harmonie;
 static void BM_calculsortie_calculextremes(benchmark::State& etat)
 {
   etatsynth e = etatexigeant();
+  memoiresinus sinus;
   for (auto _ : etat) {
     calculsortie(e);
-    calculextremes(e);
+    calculextremes(e, sinus);
     benchmark::DoNotOptimize(e.ymax);
   }
 }

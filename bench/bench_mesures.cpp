@@ -37,8 +37,10 @@ void BM_calculmesures(benchmark::State& etat)
 void BM_mesures(benchmark::State& etat)
 {
   etatsynth e = etatde(etat);
-  fenetremesuresqt f(e);
-  f.show();
+  fenetremesures logique(e);
+  fenetremesuresqt f(logique);
+  logique.montre();
+  f.synchronise();
   for (auto _ : etat) {
     e.amp[3] = e.amp[3] == 0 ? 5 : 0;
     f.synchronise();

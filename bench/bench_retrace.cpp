@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "bench/etatexigeant.h"
-#include "windows/fenetregraphe.h"
+#include "windows/fenetretemps.h"
 #include "drawings/bode.h"
 #include "ui/applicationqt.h"
 #include "ui/imageqt.h"
@@ -23,24 +23,39 @@ using namespace harmonie;
 
 namespace {
 
-class fenetre : public fenetregraphe {
+// Dialog services that no benchmark opens.
+class sansboites : public services {
 public:
-  fenetre(int l, int h) : fenetregraphe(l, h, true) {}
-  image& imagefenetre() override { return img_; }
-
-private:
-  imageqt img_;
+  void affichemessage(const std::string&) override {}
+  void afficheerreur(const std::string&) override {}
+  std::optional<std::string> demandetexte(const std::string&, const std::string&, const std::string&) override
+  {
+    return std::nullopt;
+  }
+  std::optional<couleur> choisitcouleur(couleur) override { return std::nullopt; }
+  std::optional<policechoisie> choisitpolice(const policechoisie&) override { return std::nullopt; }
+  void copie(int, int, const routinedessin&, const std::string&) override {}
 };
 
-etatsynth etatdessin(const fenetregraphe& graphe)
-{
-  etatsynth e = etatexigeant();
-  e.spectreentree = true;
-  e.spectresortie = true;
-  e.voirvaleurs = true;
-  e.demilargeur = demilargeurde(graphe);
-  return e;
-}
+// The time-graph and spectrum windows' logic at given outer sizes, drawing a demanding state with
+// both spectra and their values on images of the given kind.
+template <class Image>
+struct deuxfenetres {
+  deuxfenetres(int lt, int ht, int ls, int hs) : e(etatexigeant()), temps(e, s, it), spectres(e, s, is)
+  {
+    temps.prendstaille(lt, ht);
+    spectres.prendstaille(ls, hs);
+    temps.relie(spectres);
+    e.spectreentree = true;
+    e.spectresortie = true;
+    e.voirvaleurs = true;
+  }
+  etatsynth e;
+  sansboites s;
+  Image it, is;
+  fenetretemps temps;
+  fenetrespectres spectres;
+};
 
 // What changes before each refresh: the amplitude of rank 3 (a slider step: the sines of the
 // curves are those of the previous refresh), f0 (the output's phases change: its sines are
@@ -50,11 +65,10 @@ enum class changement { amplitude, f0, frequence };
 // Arguments: outer sizes of the time-graph window and of the spectrum window, the change.
 void BM_retrace(benchmark::State& etat)
 {
-  fenetre graphe(static_cast<int>(etat.range(0)), static_cast<int>(etat.range(1)));
-  fenetre spectres(static_cast<int>(etat.range(2)), static_cast<int>(etat.range(3)));
+  deuxfenetres<imageqt> f(static_cast<int>(etat.range(0)), static_cast<int>(etat.range(1)),
+                          static_cast<int>(etat.range(2)), static_cast<int>(etat.range(3)));
   const auto quoi = static_cast<changement>(etat.range(4));
-  etatsynth e = etatdessin(graphe);
-  const dimensions t = tailletemps(graphe);
+  etatsynth& e = f.e;
   long long pas = 0;
   for (auto _ : etat) {
     ++pas;
@@ -69,7 +83,7 @@ void BM_retrace(benchmark::State& etat)
       e.frequence = 100 + static_cast<int>(pas % 100000);
       break;
     }
-    retrace(e, {graphe, spectres}, true, t.W, t.H);
+    f.temps.retrace(true);
   }
 }
 
@@ -126,16 +140,15 @@ void plancher(const enregistreur& r, QImage& img)
 // Arguments: outer sizes of the time-graph window and of the spectrum window.
 void BM_plancher(benchmark::State& etat)
 {
-  fenetreenregistreuse graphe(static_cast<int>(etat.range(0)), static_cast<int>(etat.range(1)));
-  fenetreenregistreuse spectres(static_cast<int>(etat.range(2)), static_cast<int>(etat.range(3)));
-  etatsynth e = etatdessin(graphe);
-  const dimensions t = tailletemps(graphe);
-  retrace(e, {graphe, spectres}, true, t.W, t.H);
-  const dimensions s = taillespectre(spectres);
+  deuxfenetres<imageenregistreuse> f(static_cast<int>(etat.range(0)), static_cast<int>(etat.range(1)),
+                                      static_cast<int>(etat.range(2)), static_cast<int>(etat.range(3)));
+  f.temps.retrace(true);
+  const dimensions t = tailleimage(f.temps);
+  const dimensions s = taillespectre(f.spectres);
   QImage a(t.W, t.H, QImage::Format_ARGB32_Premultiplied), b(s.W, s.H, QImage::Format_ARGB32_Premultiplied);
   for (auto _ : etat) {
-    plancher(*graphe.img.picture, a);
-    plancher(*spectres.img.picture, b);
+    plancher(*f.it.picture, a);
+    plancher(*f.is.picture, b);
   }
 }
 #endif
@@ -167,7 +180,7 @@ struct toutouvert {
   // One click on a preset button, as the window reports it.
   void prereglage(int k)
   {
-    a.logique.synthese.VrPowerButton[static_cast<std::size_t>(k)].clic();
+    a.logique.synthese.boutonforme(static_cast<formesignal>(k - 1)).clic();
     fin();
   }
   // What the windows do after every action.

@@ -20,6 +20,5 @@ inline etatsynth etatexigeant()
   }
   e.voirharmo[1] = e.voirharmo[3] = e.voirharmo[5] = true;
   e.moyenne = 25;
-  e.valmoy = 0.25;
   return e;
 }

@@ -30,7 +30,7 @@ namespace {
 
 // The program with its dialog opened by "Parametres", as at start: frequency field "100".
 struct dialogue : programmeqt {
-  fenetreparametresqt* d = a.parametres.get();
+  dialogueparametresqt* d = a.parametres.get();
   champnumqt* frequence = nullptr;
 
   dialogue()

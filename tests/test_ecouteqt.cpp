@@ -16,12 +16,12 @@ TEST(SonQt, TheListeningMenuFollowsTheAudioOutput)
   EXPECT_EQ(menu->title(), QStringLiteral("É&couter"));
   const bool appareil = !QMediaDevices::defaultAudioOutput().isNull();
   EXPECT_EQ(menu->menuAction()->isEnabled(), appareil);
-  EXPECT_EQ(g.a.son->disponible(), appareil);
+  EXPECT_EQ(g.a.ecouteur->disponible(), appareil);
   if (!appareil) {
     EXPECT_EQ(menu->menuAction()->toolTip(), QStringLiteral("Aucune sortie audio"));
     // Choosing changes nothing then, and nothing else of the program changed.
-    g.a.son->choisit(ecoute::entree);
-    EXPECT_EQ(g.a.son->choix(), ecoute::rien);
+    g.a.ecouteur->choisit(ecoute::entree);
+    EXPECT_EQ(g.a.ecouteur->choix(), ecoute::rien);
   }
   // "Fréquence inaudible" shows when every rank is out of hearing, whatever the device.
   auto* inaudible = menu->findChild<QAction*>(QStringLiteral("inaudible"));

@@ -40,7 +40,7 @@ TEST(FenetreBode, OpensFromTheToolsMenuAndFollowsTheControls)
   ASSERT_TRUE(QTest::qWaitForWindowExposed(g.a.bode.get()));
   EXPECT_TRUE(g.a.bode->screen()->availableGeometry().contains(g.a.bode->frameGeometry()));
   // Its picture at the window's size, the time graph's margins.
-  const dimensions t = taillebode(g.a.logique.bode);
+  const dimensions t = tailleimage(g.a.logique.bode);
   EXPECT_EQ(taille(g.a.imagebode), QSize(t.W, t.H));
   // A filter light: the picture is drawn anew, and is what the drawing gives for the new state.
   const QImage avant = g.a.imagebode.picture();

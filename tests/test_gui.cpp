@@ -72,7 +72,7 @@ TEST(Gui, TheSynthesizerWindowShowsWhatItsLogicHolds)
   fenetresynthese& l = g.a.logique.synthese;
   auto miroir = [&](const char* etat) {
     const std::pair<const char*, const etiquette*> textes[] = {
-        {"unitefrequence", &l.unitefrequence},   {"textevaleur100", &l.textevaleur100},   {"Label6", &l.textefrequence},
+        {"unitefrequence", &l.unitefrequence},   {"textevaleur100", &l.textevaleur100},   {"textefrequence", &l.textefrequence},
         {"unitef0", &l.unitef0}, {"textef0tape", &l.textef0tape}, {"unitebande", &l.unitebande}};
     for (const auto& [nom, e] : textes) {
       auto* w = g.trouve<QLabel>(g.synth(), nom);
@@ -133,7 +133,9 @@ TEST(Gui, ControlsStandAtTheirDesignedPlaces)
     places.push_back({QStringLiteral("rang%1").arg(k), {x, 416, 25, 16}});
   }
   for (int k = 1; k <= 6; ++k) {
-    places.push_back({QStringLiteral("VrPowerButton%1").arg(k), {16 + 80 * (k - 1), 0, 81, 33}});
+    const char* const formes[] = {"formelibre", "formecarre", "formetriangle", "formemonoalternance",
+                                   "formebialternance", "formeredressement"};
+    places.push_back({QString::fromLatin1(formes[k - 1]), {16 + 80 * (k - 1), 0, 81, 33}});
   }
   for (const auto& [nom, place] : places) {
     EXPECT_EQ(g.trouve(g.synth(), nom)->geometry(), place) << nom.toStdString();
@@ -255,20 +257,20 @@ TEST(Gui, KnobDragChangesF0)
   QTest::keyClick(m, Qt::Key_Up);
   QTest::keyClick(m, Qt::Key_Right);
   EXPECT_EQ(g.a.logique.synthese.molettef0.position(), 109);
-  EXPECT_EQ(g.a.logique.etat.decade, 2);
+  EXPECT_EQ(g.a.logique.synthese.memoiref0.decade, 2);
   EXPECT_EQ(g.a.logique.etat.f0, 11);
   QWheelEvent molette(QPointF(c), m->mapToGlobal(QPointF(c)), QPoint(), QPoint(0, -240), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
   QApplication::sendEvent(m, &molette);
   EXPECT_EQ(g.a.logique.synthese.molettef0.position(), 991);
-  EXPECT_EQ(g.a.logique.etat.decade, 1);
+  EXPECT_EQ(g.a.logique.synthese.memoiref0.decade, 1);
   EXPECT_EQ(g.a.logique.etat.f0, 10); // 9.91 Hz
   // Down and Left turn back, as the wheel does.
   QTest::keyClick(m, Qt::Key_Down);
   QTest::keyClick(m, Qt::Key_Left);
   QTest::keyClick(m, Qt::Key_Left);
   EXPECT_EQ(g.a.logique.synthese.molettef0.position(), 964);
-  EXPECT_EQ(g.a.logique.etat.decade, 1);
+  EXPECT_EQ(g.a.logique.synthese.memoiref0.decade, 1);
 }
 
 TEST(Gui, KeysAndWheelOfTheTrackBarSwitchAndSlider)
@@ -429,15 +431,16 @@ TEST(Gui, TheDialogShowsWhatItsLogicHolds)
 {
   gui g;
   QTest::mouseClick(g.trouve<QPushButton>(g.synth(), "parametres"), Qt::LeftButton);
-  fenetreparametresqt* d = g.a.parametres.get();
+  dialogueparametresqt* d = g.a.parametres.get();
   ASSERT_TRUE(d->isVisible());
   dialogueparametres& l = g.a.logique.parametres;
-  // Spectrum type: each radio button sets its letter and stays the only one checked.
-  for (const int k : {3, 2, 1, 3}) {
-    QTest::mouseClick(g.trouve<QRadioButton>(d, QStringLiteral("RadioButton%1").arg(k)), Qt::LeftButton);
-    EXPECT_EQ(lettrede(g.a.logique.etat.unitespectre), "PAR"[k - 1]) << k;
-    for (int j = 1; j <= 3; ++j) {
-      EXPECT_EQ(g.trouve<QRadioButton>(d, QStringLiteral("RadioButton%1").arg(j))->isChecked(), j == k) << k << j;
+  // Spectrum type: each radio button sets its scale and stays the only one checked.
+  const char* const boutons[] = {"spectrepourcent", "spectreamplitude", "spectreefficace"};
+  for (const int k : {2, 1, 0, 2}) {
+    QTest::mouseClick(g.trouve<QRadioButton>(d, boutons[k]), Qt::LeftButton);
+    EXPECT_EQ(indice(g.a.logique.etat.unitespectre), k) << k;
+    for (int j = 0; j < 3; ++j) {
+      EXPECT_EQ(g.trouve<QRadioButton>(d, boutons[j])->isChecked(), j == k) << k << j;
     }
   }
   // Grid type: "Pointillés" is item 1.
@@ -447,17 +450,18 @@ TEST(Gui, TheDialogShowsWhatItsLogicHolds)
         QTest::mouseClick(r, Qt::LeftButton);
       }
     }
-    EXPECT_EQ(l.RadioGroup1, item) << texte;
+    EXPECT_EQ(g.trouve<QRadioButton>(d, "grillepointillee")->isChecked(), item == 1) << texte;
     EXPECT_EQ(g.a.logique.etat.pargraph.pointille, item == 1) << texte;
   }
   // The clickable labels show the logic's captions, before and after a change.
   auto legendes = [&](const char* etat) {
-    for (const auto& [nom, e] : {std::pair{"Label6", &l.textefrequence}, {"textelargeurcopie", &l.textelargeurcopie}, {"textehauteurcopie", &l.textehauteurcopie}}) {
+    EXPECT_EQ(g.trouve<QLabel>(d, "textegraduations")->text().toStdString(), l.textegraduations()) << etat;
+    for (const auto& [nom, e] : {std::pair{"textelargeurcopie", &l.textelargeurcopie}, {"textehauteurcopie", &l.textehauteurcopie}}) {
       EXPECT_EQ(g.trouve<QLabel>(d, nom)->text().toStdString(), e->texte) << etat << " " << nom;
     }
   };
   legendes("open");
-  ASSERT_TRUE(repondsaisie(QStringLiteral("7"), [&] { QTest::mouseClick(g.trouve(d, "Label6"), Qt::LeftButton); }));
+  ASSERT_TRUE(repondsaisie(QStringLiteral("7"), [&] { QTest::mouseClick(g.trouve(d, "textegraduations"), Qt::LeftButton); }));
   ASSERT_TRUE(repondsaisie(QStringLiteral("20"), [&] { QTest::mouseClick(g.trouve(d, "textelargeurcopie"), Qt::LeftButton); }));
   ASSERT_TRUE(repondsaisie(QStringLiteral("12,5"), [&] { QTest::mouseClick(g.trouve(d, "textehauteurcopie"), Qt::LeftButton); }));
   EXPECT_EQ(g.a.logique.etat.pargraph.longgrad, 7);
@@ -469,12 +473,13 @@ TEST(Gui, TheDialogShowsWhatItsLogicHolds)
       couleurs.push_back(w);
     }
   }
-  ASSERT_EQ(couleurs.size(), l.Labelcouleur.size());
+  ASSERT_EQ(couleurs.size(), dialogueparametres::couleurs().size());
   for (std::size_t i = 0; i < couleurs.size(); ++i) {
-    const couleur c = l.couleurde(i);
-    EXPECT_EQ(couleurs[i]->text().toStdString(), l.Labelcouleur[i].texte) << i;
+    const couleur c = l.couleurde(static_cast<int>(i));
+    const std::string texte = dialogueparametres::couleurs()[i].texte;
+    EXPECT_EQ(couleurs[i]->text().toStdString(), texte) << i;
     EXPECT_EQ(couleurs[i]->palette().color(QPalette::WindowText), QColor(static_cast<int>(rouge(c)), static_cast<int>(vert(c)), static_cast<int>(bleu(c))))
-        << l.Labelcouleur[i].texte;
+        << texte;
   }
 }
 
@@ -508,7 +513,7 @@ TEST(Gui, RefusedEntryStaysAsTypedAndComingBackReloads)
 {
   gui g;
   QTest::mouseClick(g.trouve<QPushButton>(g.synth(), "parametres"), Qt::LeftButton);
-  fenetreparametresqt* d = g.a.parametres.get();
+  dialogueparametresqt* d = g.a.parametres.get();
   d->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(d));
   auto* amplitude = g.trouve<QLineEdit>(d, "champvaleur100");

@@ -135,7 +135,7 @@ TEST(LotDessins, AKeptDrawingIsReplacedAndMadeOnce)
   imageqt attendue;
   etatsynth e = x.p.etat;
   e.amp[2] = 30;
-  const dimensions t = tailletemps(x.p.temps);
+  const dimensions t = tailleimage(x.p.temps);
   dessinefenetre(graphetemps{}, e, attendue, t.W, t.H);
   EXPECT_EQ(x.images[0].picture(), attendue.picture());
 }
@@ -166,7 +166,7 @@ TEST(LotDessins, APresetClickDrawsEveryPictureOnce)
   EXPECT_FALSE(g.a.lot.enattente());
   imageqt attendue;
   attendue.ratio(g.a.imagegraphe.ratio());
-  const dimensions t = tailletemps(g.a.logique.temps);
+  const dimensions t = tailleimage(g.a.logique.temps);
   dessinefenetre(graphetemps{}, g.a.logique.etat, attendue, t.W, t.H);
   EXPECT_EQ(g.a.imagegraphe.picture(), attendue.picture());
   // A change made some other way than an action of the windows is drawn at the next turn of

@@ -12,8 +12,8 @@ using namespace harmonie;
 namespace {
 
 const fenetres taillesdepart{
-    {fenetresynthqt::largeur, fenetresynthqt::hauteur},
-    {fenetreparametresqt::largeur, fenetreparametresqt::hauteur},
+    {fenetresyntheseqt::largeur, fenetresyntheseqt::hauteur},
+    {dialogueparametresqt::largeur, dialogueparametresqt::hauteur},
     {466 - fenetregrapheqt::cadrelargeur, 283 - fenetregrapheqt::cadrehauteur},
     {565 - fenetregrapheqt::cadrelargeur, 288 - fenetregrapheqt::cadrehauteur},
 };

@@ -250,7 +250,7 @@ struct fenetres : programmeqt {
   }
   void molette(int decade, int position)
   {
-    a.logique.etat.decade = decade;
+    a.logique.synthese.memoiref0.decade = decade;
     a.logique.synthese.molettef0.positionne(position);
     a.actualisetout();
   }
@@ -299,15 +299,18 @@ TEST(Textes, EveryTextFitsInEveryState)
   f.a.actualisetout();
   f.verifie(QStringLiteral("graduation length 30"));
 
-  for (int k = 1; k <= 6; ++k) {
-    f.clic(QStringLiteral("VrPowerButton%1").arg(k));
-    ASSERT_EQ(lettrede(f.a.logique.etat.forme), " SCTMBR"[k]);
-    f.verifie(QStringLiteral("preset %1").arg(QLatin1Char(" SCTMBR"[k])));
+  const char* const formes[] = {"formelibre", "formecarre", "formetriangle", "formemonoalternance",
+                                 "formebialternance", "formeredressement"};
+  for (int k = 0; k < nbformes; ++k) {
+    f.clic(QString::fromLatin1(formes[k]));
+    ASSERT_EQ(indice(f.a.logique.etat.forme), k);
+    f.verifie(QStringLiteral("preset %1").arg(QLatin1String(formes[k])));
   }
-  for (int k = 14; k <= 18; ++k) {
-    f.clic(QStringLiteral("voir%1").arg(k));
-    ASSERT_EQ(lettrede(f.a.logique.etat.filtre), fenetresynthese::lettresfiltre[k - 13]);
-    f.verifie(QStringLiteral("filter %1").arg(QLatin1Char(fenetresynthese::lettresfiltre[k - 13])));
+  const char* const filtres[] = {"lampesans", "lampepassebas", "lampepassehaut", "lampepassebande", "lampecoupebande"};
+  for (int k = 0; k < nbfiltres; ++k) {
+    f.clic(QString::fromLatin1(filtres[k]));
+    ASSERT_EQ(indice(f.a.logique.etat.filtre), k);
+    f.verifie(QStringLiteral("filter %1").arg(QLatin1String(filtres[k])));
   }
   // Band-pass from here on: its bandwidth group is shown.
   f.clic(QStringLiteral("lampepassebande"));
@@ -350,8 +353,8 @@ TEST(Textes, EveryTextFitsInEveryState)
   // The labels whose text changes were all measured while shown.
   const QString fenetre = f.a.synth->windowTitle() + QLatin1Char('/');
   const QString parametres = f.a.parametres->windowTitle() + QLatin1Char('/');
-  for (const QString& nom : {fenetre + "unitefrequence", fenetre + "textevaleur100", fenetre + "Label6", fenetre + "unitef0",
-                             fenetre + "textef0tape", fenetre + "unitebande", parametres + "Label6",
+  for (const QString& nom : {fenetre + "unitefrequence", fenetre + "textevaleur100", fenetre + "textefrequence", fenetre + "unitef0",
+                             fenetre + "textef0tape", fenetre + "unitebande", parametres + "textegraduations",
                              parametres + "textelargeurcopie", parametres + "textehauteurcopie"}) {
     EXPECT_EQ(f.v.vus.count(nom), 1U) << nom.toStdString() << " was never measured while shown";
   }
