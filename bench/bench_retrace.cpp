@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "bench/etatexigeant.h"
+#include "commandline/sansfenetres.h"
 #include "windows/fenetretemps.h"
 #include "drawings/bode.h"
 #include "ui/applicationqt.h"
@@ -23,20 +24,6 @@ using namespace harmonie;
 
 namespace {
 
-// Dialog services that no benchmark opens.
-class sansboites : public services {
-public:
-  void affichemessage(const std::string&) override {}
-  void afficheerreur(const std::string&) override {}
-  std::optional<std::string> demandetexte(const std::string&, const std::string&, const std::string&) override
-  {
-    return std::nullopt;
-  }
-  std::optional<couleur> choisitcouleur(couleur) override { return std::nullopt; }
-  std::optional<policechoisie> choisitpolice(const policechoisie&) override { return std::nullopt; }
-  void copie(int, int, const routinedessin&, const std::string&) override {}
-};
-
 // The time-graph and spectrum windows' logic at given outer sizes, drawing a demanding state with
 // both spectra and their values on images of the given kind.
 template <class Image>
@@ -51,7 +38,7 @@ struct deuxfenetres {
     e.voirvaleurs = true;
   }
   etatsynth e;
-  sansboites s;
+  servicesmuets s;
   Image it, is;
   fenetretemps temps;
   fenetrespectres spectres;

@@ -1,19 +1,16 @@
 #include "commandline/etatcommande.h"
 
 #include <cmath>
-#include <cstring>
+#include <type_traits>
 
-#include "graph/nombrestexte.h"
+#include "commandline/lettres.h"
+#include "commandline/options.h"
 #include "graph/arrondis.h"
-#include "physics/formes.h"
+#include "graph/nombrestexte.h"
 
 namespace harmonie {
 
 namespace {
-
-// The letters of the presets and of the filters, in the order of their modes.
-constexpr const char* lettresformes = "SCTMBR";
-constexpr const char* lettresfiltres = "SBHPC";
 
 // A number written with a point or a comma, and nothing else.
 std::optional<double> nombre(const std::string& t)
@@ -25,28 +22,85 @@ std::optional<double> nombre(const std::string& t)
   return v;
 }
 
-std::optional<int> position(const char* lettres, const std::string& t)
+// The mode a one-letter text names.
+template <class Mode>
+std::optional<Mode> lettre(const std::string& t)
 {
   if (t.size() != 1) {
     return std::nullopt;
   }
-  const char* p = std::strchr(lettres, t[0]);
-  if (p == nullptr || t[0] == '\0') {
-    return std::nullopt;
+  if constexpr (std::is_same_v<Mode, formesignal>) {
+    return formede(t[0]);
+  } else {
+    return filtrede(t[0]);
   }
-  return static_cast<int>(p - lettres);
 }
 
-std::string refus(const char* option, const std::string& valeur, const std::string& attendu)
+// How the controls judge each state option's value.
+using jugement = bool (*)(const programme&, const std::string&);
+
+bool mesure(const std::optional<double>& v, bool (*valide)(double)) { return v && valide(*v); }
+
+bool moyenneacceptee(const programme& p, const std::string& t)
 {
-  return "Valeur refusée pour --" + std::string(option) + " : « " + valeur + " ». Attendu : " +
-         attendu + ".";
+  const curseur& moy = p.synthese.curseurmoyenne;
+  const auto v = nombre(t);
+  return v && *v >= moy.minimum() && *v <= moy.maximum();
 }
 
-// The mean slider's range as the user reads it.
-std::string entre(int a, int b)
+bool amortissementaccepte(double m) { return m >= fenetresynthese::amortmin && m <= fenetresynthese::amortmax; }
+
+struct regle {
+  const char* nom;
+  std::optional<std::string> optionsetat::*champ; // nullptr: the harmonics, given any number of times
+  jugement accepte;
+};
+
+// In the order of the help.
+const regle regles[] = {
+    {"preset", &optionsetat::preset,
+     [](const programme&, const std::string& t) { return lettre<formesignal>(t).has_value(); }},
+    {"harmonique", nullptr, [](const programme&, const std::string& t) { return lisharmonique(t).has_value(); }},
+    {"moyenne", &optionsetat::moyenne, moyenneacceptee},
+    {"frequence", &optionsetat::frequence,
+     [](const programme&, const std::string& t) {
+       const auto v = entier(t);
+       return v && dialogueparametres::frequencevalide(*v);
+     }},
+    {"val100", &optionsetat::val100,
+     [](const programme&, const std::string& t) { return mesure(nombre(t), dialogueparametres::valeur100valide); }},
+    {"periodes", &optionsetat::periodes,
+     [](const programme&, const std::string& t) { return mesure(nombre(t), dialogueparametres::periodesvalides); }},
+    {"filtre", &optionsetat::filtre,
+     [](const programme&, const std::string& t) { return lettre<typefiltre>(t).has_value(); }},
+    {"f0", &optionsetat::f0, [](const programme&, const std::string& t) { return fenetresynthese::f0tapevalide(t); }},
+    {"m", &optionsetat::m, [](const programme&, const std::string& t) { return mesure(nombre(t), amortissementaccepte); }},
+    {"taille", &optionsetat::taille, [](const programme&, const std::string& t) { return listaille(t).has_value(); }},
+};
+
+std::vector<std::string> valeursde(const optionsetat& o, const regle& r)
 {
-  return "un nombre de " + std::to_string(a) + " à " + std::to_string(b) + " (% de la valeur pour 100 %)";
+  if (r.champ == nullptr) {
+    return o.harmoniques;
+  }
+  const std::optional<std::string>& v = o.*r.champ;
+  return v ? std::vector<std::string>{*v} : std::vector<std::string>{};
+}
+
+// The dialog's values, through the dialog's OK.
+void appliquedialogue(dialogueparametres& d, const optionsetat& o)
+{
+  d.charge();
+  if (o.frequence) {
+    d.champfrequence.ecrit(*o.frequence);
+  }
+  if (o.val100) {
+    d.champvaleur100.texte = *o.val100;
+  }
+  if (o.periodes) {
+    d.champperiodes.texte = *o.periodes;
+  }
+  d.valide();
 }
 
 } // namespace
@@ -91,59 +145,15 @@ std::optional<dimensions> listaille(const std::string& texte)
 
 std::optional<std::string> verifieoptions(const programme& p, const optionsetat& o)
 {
-  if (o.preset && !position(lettresformes, *o.preset)) {
-    return refus("preset", *o.preset,
-                 "une lettre parmi S (synthèse libre), C (carré), T (triangle), M (monoalternance), "
-                 "B (bialternance), R (redressement triphasé)");
-  }
-  for (const std::string& h : o.harmoniques) {
-    if (!lisharmonique(h)) {
-      return refus("harmonique", h,
-                   "N=AMP ou N=AMP@PHASE, avec le rang N de 1 à 12, l'amplitude AMP de 0 à 100 (%) "
-                   "et la phase PHASE parmi -90, 0, 90, 180 (°)");
+  for (const regle& r : regles) {
+    for (const std::string& v : valeursde(o, r)) {
+      if (r.accepte(p, v)) {
+        continue;
+      }
+      const curseur& moy = p.synthese.curseurmoyenne;
+      return std::string_view(r.nom) == "moyenne" ? refus(r.nom, v, attendumoyenne(moy.minimum(), moy.maximum()))
+                                                  : refus(r.nom, v);
     }
-  }
-  const curseur& moy = p.synthese.curseurmoyenne;
-  if (o.moyenne) {
-    const auto v = nombre(*o.moyenne);
-    if (!v || *v < moy.minimum() || *v > moy.maximum()) {
-      return refus("moyenne", *o.moyenne, entre(moy.minimum(), moy.maximum()));
-    }
-  }
-  if (o.frequence) {
-    const auto v = entier(*o.frequence);
-    if (!v || !dialogueparametres::frequencevalide(*v)) {
-      return refus("frequence", *o.frequence, "un nombre entier de 1 à 999999 (Hz)");
-    }
-  }
-  if (o.val100) {
-    const auto v = nombre(*o.val100);
-    if (!v || !dialogueparametres::valeur100valide(*v)) {
-      return refus("val100", *o.val100, "un nombre supérieur à 0 et au plus 1E300");
-    }
-  }
-  if (o.periodes) {
-    const auto v = nombre(*o.periodes);
-    if (!v || !dialogueparametres::periodesvalides(*v)) {
-      return refus("periodes", *o.periodes, "un nombre supérieur à 0 et inférieur à 10");
-    }
-  }
-  if (o.filtre && !position(lettresfiltres, *o.filtre)) {
-    return refus("filtre", *o.filtre,
-                 "une lettre parmi S (sans filtre), B (passe-bas), H (passe-haut), P (passe-bande), "
-                 "C (coupe-bande)");
-  }
-  if (o.f0 && !fenetresynthese::f0tapevalide(*o.f0)) {
-    return refus("f0", *o.f0, "un nombre supérieur à 0,5 et au plus 1000000 (Hz)");
-  }
-  if (o.m) {
-    const auto v = nombre(*o.m);
-    if (!v || *v < 0.0001 || *v > 5) {
-      return refus("m", *o.m, "un nombre de 0,0001 à 5");
-    }
-  }
-  if (o.taille && !listaille(*o.taille)) {
-    return refus("taille", *o.taille, "LxH en pixels, chacun un nombre entier de 51 à 1134 (moins de 30 cm)");
   }
   return std::nullopt;
 }
@@ -152,21 +162,10 @@ void appliqueoptions(programme& p, const optionsetat& o)
 {
   fenetresynthese& s = p.synthese;
   if (o.preset) {
-    s.boutonforme(static_cast<formesignal>(*position(lettresformes, *o.preset))).clic();
+    s.boutonforme(*lettre<formesignal>(*o.preset)).clic();
   }
   if (o.frequence || o.val100 || o.periodes) {
-    dialogueparametres& d = p.parametres;
-    d.charge();
-    if (o.frequence) {
-      d.champfrequence.ecrit(*o.frequence);
-    }
-    if (o.val100) {
-      d.champvaleur100.texte = *o.val100;
-    }
-    if (o.periodes) {
-      d.champperiodes.texte = *o.periodes;
-    }
-    d.valide();
+    appliquedialogue(p.parametres, o);
   }
   for (const std::string& texte : o.harmoniques) {
     const harmoniquedemandee h = *lisharmonique(texte);
@@ -180,7 +179,7 @@ void appliqueoptions(programme& p, const optionsetat& o)
     s.curseurmoyenne.positionne(arrondientier(*nombre(*o.moyenne)));
   }
   if (o.filtre) {
-    s.lampefiltre(static_cast<typefiltre>(*position(lettresfiltres, *o.filtre))).clic();
+    s.lampefiltre(*lettre<typefiltre>(*o.filtre)).clic();
   }
   if (o.f0) {
     s.prendsf0tape(valeur(*o.f0));

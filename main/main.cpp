@@ -2,45 +2,33 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
-#include <QTextStream>
 #include <clocale>
+#include <cstdio>
 #include <variant>
 
+#include "commandline/etatcommande.h"
+#include "commandline/exports.h"
+#include "commandline/options.h"
 #include "ui/applicationqt.h"
-#include "ui/exports.h"
-#include "ui/imageqt.h"
-#include "ui/lignecommandeqt.h"
-#include "ui/outilsqt.h"
+#include "ui/ecrivainqt.h"
 #include "ui/servicesqt.h"
 #include "ui/traductions.h"
 
-using namespace harmonie;
+namespace harmonie {
 
 namespace {
 
+void erreur(const std::string& message) { std::fputs(message.c_str(), stderr); }
+
 // The state options checked against the controls of a program's logic, the message of the
 // first one refused written out.
-bool acceptees(const programme& p, const commande& c, QTextStream& erreurs)
+bool acceptees(const programme& p, const commande& c)
 {
   if (const auto message = verifieoptions(p, c.etat)) {
-    erreurs << qt(*message) << Qt::endl;
+    erreur(*message + "\n");
     return false;
   }
   return true;
-}
-
-// The exports of the command line, on the program's logic alone: no window is made.
-int sansfenetres(const commande& c, QTextStream& erreurs)
-{
-  servicesexport s;
-  imageqt graphe, spectres, bode;
-  programme p(s, {graphe, spectres, bode});
-  if (!acceptees(p, c, erreurs)) {
-    return 2;
-  }
-  appliqueoptions(p, c.etat);
-  p.premieraffichage();
-  return exporte(p, s, c, erreurs);
 }
 
 // For the start-up benchmark (HF_DEMARRAGE=quitte): the program ends as soon as the time graph
@@ -60,36 +48,34 @@ protected:
   }
 };
 
-} // namespace
-
-int main(int argc, char** argv)
+// The command line read before anything else: a refused value, the help and the exports need no
+// display. (Qt's own options are only known once the application has taken them.) Nothing when
+// the program goes on.
+std::optional<int> prealable(const std::vector<std::string>& brut)
 {
-  QTextStream erreurs(stderr);
-  // The command line is read before anything else: a refused value, the help and the exports
-  // need no display. (Qt's own options are only known once the application has taken them.)
-  const QStringList brut = argumentsde(argc, argv);
-  const auto prealable = analyse(brut);
-  if (const QString* message = std::get_if<QString>(&prealable); message != nullptr && !optionsqt(brut)) {
-    erreurs << *message << Qt::endl;
+  const auto lu = analyse(brut);
+  if (const std::string* message = std::get_if<std::string>(&lu); message != nullptr && !optionsqt(brut)) {
+    erreur(*message + "\n");
     return 2;
   }
-  if (const commande* c = std::get_if<commande>(&prealable)) {
+  if (const commande* c = std::get_if<commande>(&lu)) {
     if (c->aide) {
-      QTextStream(stdout) << aidecommande(QFileInfo(brut.value(0)).fileName());
+      std::fputs(aidecommande(QFileInfo(QString::fromStdString(brut.at(0))).fileName().toStdString()).c_str(), stdout);
       return 0;
     }
-    servicesexport s;
-    imageqt graphe, spectres, bode;
-    const programme essai(s, {graphe, spectres, bode});
-    if (!acceptees(essai, *c, erreurs)) {
+    if (const auto message = verifiesansfenetres(*c)) {
+      erreur(*message + "\n");
       return 2;
     }
     if (c->exporte()) {
       qputenv("QT_QPA_PLATFORM", "offscreen");
     }
   }
+  return std::nullopt;
+}
 
-  QApplication app(argc, argv);
+void prepare()
+{
   // Qt has set the C library's locale from the environment; numbers are always written and read
   // with a point, so the numeric part goes back to "C" (our number routines need neither).
   std::setlocale(LC_NUMERIC, "C");
@@ -99,22 +85,15 @@ int main(int argc, char** argv)
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/fr.harmonieetfiltre.harmonie.svg")));
   QApplication::setQuitOnLastWindowClosed(false); // closing the synthesizer window ends it
   installepolices();
+}
 
-  const auto lu = analyse(QApplication::arguments());
-  if (const QString* message = std::get_if<QString>(&lu)) {
-    erreurs << *message << Qt::endl;
-    return 2;
-  }
-  const commande& c = std::get<commande>(lu);
-  if (c.exporte()) {
-    return sansfenetres(c, erreurs);
-  }
-
+int fenetres(const commande& c)
+{
   if (!chargetraductions()) {
     qWarning("Traductions de Qt introuvables : les boîtes standard resteront en anglais.");
   }
   applicationqt programme;
-  if (!acceptees(programme.logique, c, erreurs)) {
+  if (!acceptees(programme.logique, c)) {
     return 2;
   }
   appliqueoptions(programme.logique, c.etat);
@@ -127,3 +106,32 @@ int main(int argc, char** argv)
   }
   return QApplication::exec();
 }
+
+int lance(int argc, char** argv)
+{
+  if (const auto fin = prealable(argumentsde(argc, argv))) {
+    return *fin;
+  }
+  QApplication app(argc, argv);
+  prepare();
+  const auto lu = analyse(argumentsde(QApplication::arguments()));
+  if (const std::string* message = std::get_if<std::string>(&lu)) {
+    erreur(*message + "\n");
+    return 2;
+  }
+  const commande& c = std::get<commande>(lu);
+  if (c.exporte()) {
+    ecrivainqt e;
+    std::string erreurs;
+    const int statut = exportesansfenetres(c, e, erreurs);
+    erreur(erreurs);
+    return statut;
+  }
+  return fenetres(c);
+}
+
+} // namespace
+
+} // namespace harmonie
+
+int main(int argc, char** argv) { return harmonie::lance(argc, argv); }

@@ -51,7 +51,11 @@ normal)
   cmake --build build-fuzz -j2
   travail=$(mktemp -d)
   trap 'rm -rf "$travail"' EXIT
-  for cible in valeur formate f0 graduation copie dialogue; do
+  cibles=0
+  for source in fuzz/fuzz_*.cpp; do
+    cible=$(basename "$source" .cpp)
+    cible=${cible#fuzz_}
+    cibles=$((cibles + 1))
     mkdir -p "$travail/$cible"
     echo "fuzz_$cible: $secondes s"
     if ! build-fuzz/fuzz/fuzz_$cible -max_total_time="$secondes" -timeout=10 -rss_limit_mb=2048 \
@@ -62,7 +66,7 @@ normal)
     fi
     grep -E "^stat::number_of_executed_units" "$travail/$cible.log" | sed "s/^/  fuzz_$cible /"
   done
-  echo "fuzzing: 6 targets passed"
+  echo "fuzzing: $cibles targets passed"
   ;;
 *)
   echo "usage: scripts/test.sh [--sanitizers | --clang | --fuzz [seconds]]" >&2

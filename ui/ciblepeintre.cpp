@@ -3,7 +3,6 @@
 #include <QPen>
 #include <cmath>
 #include <cstdlib>
-#include <map>
 #include <unordered_map>
 
 #include "ui/couleurqt.h"
@@ -31,32 +30,17 @@ QPoint avantdernier(QPoint a, QPoint b)
 
 } // namespace
 
-// The layouts of the texts drawn in one font, kept from drawing to drawing (forgotten all at once
-// when they become many: the numbers of a moving axis are new at every drawing). Each family a
-// font name resolves to has its own: a substitution made later gives other glyphs. Images of
-// any pixel ratio, SVG generators and PDF writers share them: the fonts are sized in pixels,
-// and a laid-out text is drawn at the device's resolution.
-class ciblepeintre::misesenpage {
-public:
-  static misesenpage& de(const QFont& police)
-  {
-    thread_local std::map<QString, misesenpage> polices;
-    return polices[police.key() + QLatin1Char('|') + QFontInfo(police).family()];
+std::unordered_map<std::string, memoiretextes::mise>& memoiretextes::textes(const QFont& police)
+{
+  auto& t = polices_[police.key() + QLatin1Char('|') + QFontInfo(police).family()];
+  if (t.size() > 4096) {
+    t.clear();
   }
-  std::unordered_map<std::string, mise>& textes()
-  {
-    if (textes_.size() > 4096) {
-      textes_.clear();
-    }
-    return textes_;
-  }
+  return t;
+}
 
-private:
-  std::unordered_map<std::string, mise> textes_;
-};
-
-ciblepeintre::ciblepeintre(QPaintDevice* appareil)
-    : crayon_(versqt(crayoninitial)), brosse_(versqt(brosseinitiale)),
+ciblepeintre::ciblepeintre(QPaintDevice* appareil, memoiretextes* memoire)
+    : memoire_(memoire != nullptr ? *memoire : propre_), crayon_(versqt(crayoninitial)), brosse_(versqt(brosseinitiale)),
       nompolice_(policenominitial), taillepolice_(policetailleinitiale),
       police_(policede(nompolice_, taillepolice_)), couleurtexte_(versqt(policecouleurinitiale))
 {
@@ -221,15 +205,15 @@ const QFontMetrics& ciblepeintre::metriques()
   return *metriques_;
 }
 
-ciblepeintre::mise& ciblepeintre::misede(const std::string& texte)
+memoiretextes::mise& ciblepeintre::misede(const std::string& texte)
 {
   if (mises_ == nullptr) {
-    mises_ = &misesenpage::de(police_);
+    mises_ = &memoire_.textes(police_);
   }
-  auto& textes = mises_->textes();
+  auto& textes = *mises_;
   auto trouve = textes.find(texte);
   if (trouve == textes.end()) {
-    trouve = textes.emplace(texte, mise{metriques().horizontalAdvance(qt(texte)), false, std::nullopt}).first;
+    trouve = textes.emplace(texte, memoiretextes::mise{metriques().horizontalAdvance(qt(texte)), false, std::nullopt}).first;
   }
   return trouve->second;
 }
@@ -240,7 +224,7 @@ void ciblepeintre::ecrit(int x, int y, const std::string& texte)
   if (!actif_) {
     return;
   }
-  mise& m = misede(texte);
+  memoiretextes::mise& m = misede(texte);
   p_.fillRect(QRect(x, y, m.largeur, metriques().height()), brosse_);
   p_.setFont(police_);
   p_.setPen(couleurtexte_);

@@ -11,23 +11,47 @@
 // - dotted pens are 1 pixel on, 2 off;
 // - text metrics come from one reference (the font alone, in pixels), never from the device, so
 //   every target lays out the texts identically;
-// - a text's layout (its width and its glyphs) is made once per font and kept for the drawings
-//   to come: the labels of one drawing are mostly those of the previous one.
+// - a text's layout (its width and its glyphs) is made once per font and kept in a memory of
+//   text layouts: a window's image keeps one for all its drawings (the labels of one drawing are
+//   mostly those of the previous one); a copy lays out its own texts.
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPolygon>
 #include <QStaticText>
+#include <map>
 #include <optional>
+#include <unordered_map>
 
 #include "graph/cible.h"
 
 namespace harmonie {
 
+// The layouts of the texts drawn in each font, kept from drawing to drawing (forgotten all at once
+// when they become many: the numbers of a moving axis are new at every drawing). Each family a
+// font name resolves to has its own: a substitution made later gives other glyphs. Images of
+// any pixel ratio may share them: the fonts are sized in pixels, and a laid-out text is drawn at
+// the device's resolution.
+class memoiretextes {
+public:
+  // A text's layout: its width, and its glyphs once it is drawn a second time (a text seen once,
+  // such as a number, is drawn at the cost of a plain text).
+  struct mise {
+    int largeur;
+    bool vu = false;
+    std::optional<QStaticText> texte;
+  };
+  std::unordered_map<std::string, mise>& textes(const QFont& police);
+
+private:
+  std::map<QString, std::unordered_map<std::string, mise>> polices_;
+};
+
 class ciblepeintre : public cible {
 public:
-  explicit ciblepeintre(QPaintDevice* appareil);
+  // Draws on the device, the texts' layouts kept in memoire (none: kept for this drawing only).
+  explicit ciblepeintre(QPaintDevice* appareil, memoiretextes* memoire = nullptr);
   ~ciblepeintre() override;
   ciblepeintre(const ciblepeintre&) = delete;
   ciblepeintre& operator=(const ciblepeintre&) = delete;
@@ -59,16 +83,11 @@ public:
 private:
   void dessinelignes();
   const QFontMetrics& metriques();
-  // The kept layout of a text in the current font: its width, and its glyphs once it is drawn a
-  // second time (a text seen once, such as a number, is drawn at the cost of a plain text).
-  struct mise {
-    int largeur;
-    bool vu = false;
-    std::optional<QStaticText> texte;
-  };
-  mise& misede(const std::string& texte);
-  class misesenpage;
+  // The kept layout of a text in the current font.
+  memoiretextes::mise& misede(const std::string& texte);
 
+  memoiretextes propre_; // when no memory is given
+  memoiretextes& memoire_;
   QPainter p_;
   bool actif_ = false;
   QColor crayon_;
@@ -79,7 +98,7 @@ private:
   int taillepolice_;
   QFont police_;
   std::optional<QFontMetrics> metriques_;
-  misesenpage* mises_ = nullptr; // the kept layouts of the current font
+  std::unordered_map<std::string, memoiretextes::mise>* mises_ = nullptr; // of the current font
   QColor couleurtexte_;
   QPoint position_;
   QPolygon lignes_; // the pending polyline

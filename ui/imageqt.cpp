@@ -4,7 +4,7 @@
 
 namespace harmonie {
 
-bitmapqt::bitmapqt(QImage toile) : image_(std::move(toile)), toile_(&image_) {}
+bitmapqt::bitmapqt(QImage toile, memoiretextes& textes) : image_(std::move(toile)), toile_(&image_, &textes) {}
 
 void bitmapqt::blanchit()
 {
@@ -47,7 +47,7 @@ std::unique_ptr<cible> imageqt::nouvellebitmap(int W, int H)
     toile = QImage(taille, QImage::Format_ARGB32_Premultiplied);
     toile.setDevicePixelRatio(ratio_);
   }
-  return std::make_unique<bitmapqt>(std::move(toile));
+  return std::make_unique<bitmapqt>(std::move(toile), textes_);
 }
 
 void imageqt::assigne(std::unique_ptr<cible> bitmap) noexcept

@@ -25,6 +25,8 @@ public:
   void assigne(std::unique_ptr<cible> bitmap) noexcept override;
 
   const QImage& picture() const { return picture_; }
+  // The layouts of the texts its drawings write, kept for the next ones.
+  memoiretextes& textes() { return textes_; }
 
   // Called after each new picture (e.g. to repaint the widget showing it).
   std::function<void()> nouvelleimage;
@@ -32,6 +34,7 @@ public:
 private:
   qreal ratio_ = 1.0;
   QImage picture_;
+  memoiretextes textes_;
 };
 
 // A bitmap: a new white image and the painter drawing on it. The white is laid just before the
@@ -39,7 +42,7 @@ private:
 // background): a full-screen image is filled once, not twice.
 class bitmapqt : public cible {
 public:
-  explicit bitmapqt(QImage toile);
+  bitmapqt(QImage toile, memoiretextes& textes);
 
   void couleurcrayon(couleur c) override { toile_.couleurcrayon(c); }
   void traitcrayon(stylecrayon s) override { toile_.traitcrayon(s); }

@@ -106,7 +106,7 @@ void dialogueparametres::charge()
   champincrement.affiche(synthese_.rangs[1].amplitude.increment());
 }
 
-bool dialogueparametres::frequencevalide(long long f) { return f > 0 && f < 1000000; }
+bool dialogueparametres::frequencevalide(long long f) { return f >= 1 && f <= static_cast<long long>(frequencemax); }
 
 bool dialogueparametres::valeur100valide(double a) { return a > 0 && a <= amplitudemax; }
 
@@ -114,7 +114,7 @@ bool dialogueparametres::periodesvalides(double n)
 {
   // So few periods that even the lowest frequency's span would fall below the bounds the time
   // graph keeps are refused like any other bad count.
-  return n < 10 && n > 0 && n / frequencemax >= fenetretemps::tmaxmin;
+  return n < periodesmax && n > 0 && n / frequencemax >= fenetretemps::tmaxmin;
 }
 
 // OK takes the fields in order, each applied before the next is read: a refused field stops it
@@ -282,7 +282,7 @@ void dialogueparametres::prendstaillecopie(dimensions d)
   textehauteurcopie.texte = legendecopie(d.H);
 }
 
-bool dialogueparametres::taillecopievalide(int pixels) { return pixels > 50 && pixels * cmparpixel < 30; }
+bool dialogueparametres::taillecopievalide(int pixels) { return pixels >= taillecopiemin && pixels <= taillecopiemax; }
 
 void dialogueparametres::demandelargeurcopie()
 {

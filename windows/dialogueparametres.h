@@ -75,10 +75,20 @@ public:
   static bool taillecopievalide(int pixels);
 
   static constexpr double cmparpixel = 0.02644;
+  // The copy sizes the boxes can give, in whole pixels: over 50, under 30 cm.
+  static constexpr int taillecopiemin = 51;
+  static constexpr int taillecopiemax = [] {
+    int p = taillecopiemin;
+    while ((p + 1) * cmparpixel < 30) {
+      ++p;
+    }
+    return p;
+  }();
   // Above this, a value of 100 % could overflow the signal values (mean up to 900 %, twelve
   // harmonics, filter gains up to 5000, and the graph's margins).
   static constexpr double amplitudemax = 1e300;
   static constexpr double frequencemax = 999999; // Hz, "<1MHz"
+  static constexpr double periodesmax = 10; // excluded
 
 private:
   bool prendsfrequence();

@@ -164,8 +164,8 @@ void fenetresynthese::allumebouton(formesignal f)
 
 void fenetresynthese::preregle()
 {
-  curseurmoyenne.fixemaximum(400);
-  curseurmoyenne.fixeminimum(-400);
+  curseurmoyenne.fixemaximum(moyennemax);
+  curseurmoyenne.fixeminimum(-moyennemax);
   const preset& p = presetde(e_.forme);
   if (!p.moyennenulle) {
     curseurmoyenne.positionne(p.moyenne);
@@ -283,7 +283,7 @@ void fenetresynthese::demandef0()
 bool fenetresynthese::f0tapevalide(const std::string& texte)
 {
   const double v = valeur(texte);
-  return estnombre(texte) && std::isfinite(v) && v <= 1000000 && v > 0.5;
+  return estnombre(texte) && std::isfinite(v) && v <= f0tapemax && v > f0tapemin;
 }
 
 void fenetresynthese::prendsf0tape(double v)
@@ -303,7 +303,7 @@ void fenetresynthese::suramortissement()
 {
   e_.amort = barreamortissement.position() / 200.0;
   if (e_.amort == 0) {
-    e_.amort = 0.0001;
+    e_.amort = amortmin;
   }
   affichageamortissement.affiche(e_.amort);
   affichebande();

@@ -42,8 +42,17 @@ public:
   etiquette unitefrequence{"Hz"};
   etiquette textevaleur100{"1"};
 
+  // The mean slider's range at start and after a preset, in percent of the value of 100 %.
+  static constexpr int moyennemax = 400;
+  // A typed f0: above f0tapemin and at most f0tapemax, in Hz.
+  static constexpr double f0tapemin = 0.5;
+  static constexpr double f0tapemax = 1000000;
+  // The damping the track bar sets: its position / 200, at least amortmin.
+  static constexpr double amortmin = 0.0001;
+  static constexpr double amortmax = barre::maximum / 200.0;
+
   // Mean value and harmonics.
-  curseur curseurmoyenne{-400, 400, 0, 5};
+  curseur curseurmoyenne{-moyennemax, moyennemax, 0, 5};
   afficheurnum affichagemoyenne{-999, 999, 3};
   std::array<colonnerang, nbrangs + 1> rangs; // ranks 1..nbrangs
   led lampesignalideal; // "voir signal": the preset's ideal waveform drawn

@@ -1,0 +1,154 @@
+// Reading the arguments: every option a row of the table, its values in order of appearance.
+#include <map>
+#include <optional>
+
+#include "commandline/options.h"
+
+namespace harmonie {
+
+namespace {
+
+const std::string renvoi = " La liste des options : --help.";
+
+// The row of an option's name (h is --help), or nothing.
+const option* trouve(const std::string& nom)
+{
+  for (const option& o : options()) {
+    if (nom == o.nom || (nom == "h" && std::string_view(o.nom) == "help")) {
+      return &o;
+    }
+  }
+  return nullptr;
+}
+
+// The values given to each option, in order, and what is wrong with the arguments (the first
+// unknown option first, then the first option missing its value, then the first argument that is
+// no option), read as the usual long options.
+struct lecture {
+  std::map<std::string, std::vector<std::string>> valeurs;
+  std::optional<std::string> inconnue, sansvaleur, avecvaleur, enplus;
+
+  explicit lecture(const std::vector<std::string>& a);
+  bool donnee(const char* nom) const { return valeurs.count(nom) != 0; }
+  // The last value given: the last one holds.
+  std::optional<std::string> derniere(const char* nom) const
+  {
+    const auto i = valeurs.find(nom);
+    return i == valeurs.end() ? std::nullopt : std::optional(i->second.back());
+  }
+};
+
+lecture::lecture(const std::vector<std::string>& a)
+{
+  bool options = true;
+  for (std::size_t i = 1; i < a.size(); ++i) {
+    const std::string& x = a[i];
+    if (options && x == "--") {
+      options = false;
+      continue;
+    }
+    if (!options || x.size() < 2 || x[0] != '-') {
+      enplus = enplus.value_or(x);
+      continue;
+    }
+    const std::string mot = x.substr(x[1] == '-' ? 2 : 1);
+    const std::size_t egal = mot.find('=');
+    const std::string nom = mot.substr(0, egal);
+    const option* o = trouve(nom);
+    if (o == nullptr) {
+      inconnue = inconnue.value_or(nom);
+      continue;
+    }
+    std::vector<std::string>& v = valeurs[o->nom];
+    if (o->valeur == nullptr) {
+      v.emplace_back();
+      if (egal != std::string::npos) {
+        avecvaleur = avecvaleur.value_or(x.substr(0, x.size() - mot.size() + egal));
+      }
+    } else if (egal != std::string::npos) {
+      v.push_back(mot.substr(egal + 1));
+    } else if (i + 1 < a.size()) {
+      v.push_back(a[++i]);
+    } else {
+      sansvaleur = sansvaleur.value_or(x);
+      valeurs.erase(o->nom);
+    }
+  }
+}
+
+// What is wrong with the files asked for, if anything.
+std::optional<std::string> fichiersrefuses(const commande& c)
+{
+  if (c.mesures && *c.mesures != "-") {
+    const std::string ext = extension(*c.mesures);
+    if (ext != "csv" && ext != "html" && ext != "htm") {
+      return refus("mesures", *c.mesures);
+    }
+  }
+  for (const auto& [nom, f] : {std::pair{"temps", c.temps}, std::pair{"spectre", c.spectre}, std::pair{"bode", c.bode}}) {
+    if (f && !formatde(*f)) {
+      return refus(nom, *f);
+    }
+  }
+  return std::nullopt;
+}
+
+commande commandede(const lecture& l)
+{
+  commande c;
+  c.aide = l.donnee("help");
+  optionsetat& e = c.etat;
+  e.preset = l.derniere("preset");
+  if (l.donnee("harmonique")) {
+    e.harmoniques = l.valeurs.at("harmonique");
+  }
+  e.moyenne = l.derniere("moyenne");
+  e.frequence = l.derniere("frequence");
+  e.val100 = l.derniere("val100");
+  e.periodes = l.derniere("periodes");
+  e.filtre = l.derniere("filtre");
+  e.f0 = l.derniere("f0");
+  e.m = l.derniere("m");
+  e.taille = l.derniere("taille");
+  c.mesures = l.derniere("mesures");
+  c.temps = l.derniere("temps");
+  c.spectre = l.derniere("spectre");
+  c.bode = l.derniere("bode");
+  c.son = l.derniere("son");
+  return c;
+}
+
+} // namespace
+
+std::variant<commande, std::string> analyse(const std::vector<std::string>& arguments)
+{
+  const lecture l(arguments);
+  if (l.inconnue) {
+    return "Option inconnue : « --" + *l.inconnue + " »." + renvoi;
+  }
+  if (l.sansvaleur) {
+    return "L'option « " + *l.sansvaleur + " » attend une valeur." + renvoi;
+  }
+  if (l.avecvaleur) {
+    return "L'option « " + *l.avecvaleur + " » ne prend pas de valeur." + renvoi;
+  }
+  if (l.enplus) {
+    return "Argument inattendu : « " + *l.enplus + " »." + renvoi;
+  }
+  commande c = commandede(l);
+  if (c.son && extension(*c.son) != "wav") {
+    return refus("son", *c.son);
+  }
+  if (const auto q = l.derniere("ecoute")) {
+    if (*q != "entree" && *q != "sortie") {
+      return refus("ecoute", *q);
+    }
+    c.quoi = *q == "entree" ? ecoute::entree : ecoute::sortie;
+  }
+  if (const auto r = fichiersrefuses(c)) {
+    return *r;
+  }
+  return c;
+}
+
+} // namespace harmonie

@@ -1,0 +1,189 @@
+#include "commandline/options.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+
+#include "commandline/lettres.h"
+#include "graph/nombrestexte.h"
+#include "physics/formes.h"
+#include "windows/dialogueparametres.h"
+#include "windows/fenetresynthese.h"
+
+namespace harmonie {
+
+namespace {
+
+// A number as the help writes it: whole numbers as they are, fractions with a decimal comma,
+// the largest ones in the program's scientific form ("1E300").
+std::string nombre(double x)
+{
+  if (std::fabs(x) >= 1e15) {
+    return formatenu(x);
+  }
+  if (x == std::trunc(x)) {
+    return std::to_string(static_cast<long long>(x));
+  }
+  std::array<char, 64> tampon{};
+  const auto fin = std::to_chars(tampon.data(), tampon.data() + tampon.size(), x, std::chars_format::fixed).ptr;
+  std::string t(tampon.data(), fin);
+  std::replace(t.begin(), t.end(), '.', ',');
+  return t;
+}
+
+std::string n(double x) { return nombre(x); }
+
+// A list of choices: each letter with what it stands for.
+struct choix {
+  char lettre;
+  const char* court; // in the help
+  const char* complet; // in a refusal
+};
+
+std::string lettres(const std::vector<choix>& c, bool complet)
+{
+  std::string t;
+  for (const choix& x : c) {
+    t += (t.empty() ? "" : ", ") + std::string(1, x.lettre) + (complet ? " (" + std::string(x.complet) + ")" : " " + std::string(x.court));
+  }
+  return t;
+}
+
+const std::vector<choix>& formes()
+{
+  static const std::vector<choix> c{{lettrede(formesignal::libre), "synthèse libre", "synthèse libre"},
+                                    {lettrede(formesignal::carre), "carré", "carré"},
+                                    {lettrede(formesignal::triangle), "triangle", "triangle"},
+                                    {lettrede(formesignal::monoalternance), "monoalternance", "monoalternance"},
+                                    {lettrede(formesignal::bialternance), "bialternance", "bialternance"},
+                                    {lettrede(formesignal::redressement), "redressement triphasé", "redressement triphasé"}};
+  return c;
+}
+
+const std::vector<choix>& filtres()
+{
+  static const std::vector<choix> c{{lettrede(typefiltre::sans), "sans", "sans filtre"},
+                                    {lettrede(typefiltre::passebas), "passe-bas", "passe-bas"},
+                                    {lettrede(typefiltre::passehaut), "passe-haut", "passe-haut"},
+                                    {lettrede(typefiltre::passebande), "passe-bande", "passe-bande"},
+                                    {lettrede(typefiltre::coupebande), "coupe-bande", "coupe-bande"}};
+  return c;
+}
+
+// The phases of the switches: "-90, 0, 90" then the last one after `dernier`.
+std::string phases(const char* dernier)
+{
+  std::string t;
+  for (int k = 0; k < nbpositionsphase; ++k) {
+    const std::string d = std::to_string(degres(static_cast<positionphase>(k)));
+    t += k == 0 ? d : (k + 1 == nbpositionsphase ? dernier : ", ") + d;
+  }
+  return t;
+}
+
+using synth = fenetresynthese;
+using dialogue = dialogueparametres;
+
+std::vector<option> etats()
+{
+  return {
+      {"preset", "S|C|T|M|B|R", "Forme prédéfinie : " + lettres(formes(), false) + ".",
+       "une lettre parmi " + lettres(formes(), true)},
+      {"harmonique", "N=AMP[@PHASE]",
+       "Harmonique de rang N (1 à " + n(nbrangs) + ") d'amplitude AMP (0 à 100 %) et de phase PHASE (" +
+           phases(" ou ") + " °). Se répète.",
+       "N=AMP ou N=AMP@PHASE, avec le rang N de 1 à " + n(nbrangs) +
+           ", l'amplitude AMP de 0 à 100 (%) et la phase PHASE parmi " + phases(", ") + " (°)"},
+      {"moyenne", "P",
+       "Valeur moyenne en % de la valeur pour 100 % (" + n(-synth::moyennemax) + " à " + n(synth::moyennemax) + ").",
+       attendumoyenne(-synth::moyennemax, synth::moyennemax)},
+      {"frequence", "HZ", "Fréquence du fondamental en Hz (nombre entier de 1 à " + n(dialogue::frequencemax) + ").",
+       "un nombre entier de 1 à " + n(dialogue::frequencemax) + " (Hz)"},
+      {"val100", "V", "Valeur pour 100 % (supérieure à 0, au plus " + n(dialogue::amplitudemax) + ").",
+       "un nombre supérieur à 0 et au plus " + n(dialogue::amplitudemax)},
+      {"periodes", "N", "Nombre de périodes affichées (supérieur à 0, inférieur à " + n(dialogue::periodesmax) + ").",
+       "un nombre supérieur à 0 et inférieur à " + n(dialogue::periodesmax)},
+      {"filtre", "S|B|H|P|C", "Filtre : " + lettres(filtres(), false) + ".", "une lettre parmi " + lettres(filtres(), true)},
+      {"f0", "HZ",
+       "Fréquence caractéristique du filtre en Hz (plus de " + n(synth::f0tapemin) + ", au plus " +
+           n(synth::f0tapemax) + " ; arrondie au hertz).",
+       "un nombre supérieur à " + n(synth::f0tapemin) + " et au plus " + n(synth::f0tapemax) + " (Hz)"},
+      {"m", "M",
+       "Amortissement du filtre (" + n(synth::amortmin) + " à " + n(synth::amortmax) + " ; par pas de " +
+           n(synth::amortmax / barre::maximum) + ").",
+       "un nombre de " + n(synth::amortmin) + " à " + n(synth::amortmax)},
+  };
+}
+
+// The copy size, which the help lists after the files.
+option taille()
+{
+  const affichage depart;
+  return {"taille", "LxH",
+       "Taille des images écrites en pixels (" + n(dialogue::taillecopiemin) + " à " + n(dialogue::taillecopiemax) +
+           " chacune ; " + n(depart.largcopie) + "x" + n(depart.hautcopie) + " sinon).",
+       "LxH en pixels, chacun un nombre entier de " + n(dialogue::taillecopiemin) + " à " + n(dialogue::taillecopiemax) +
+           " (moins de 30 cm)"};
+}
+
+std::vector<option> fichiers()
+{
+  const std::string images = "un fichier .svg, .pdf ou .png";
+  return {
+      {"mesures", "FICHIER",
+       "Écrit le tableau des mesures sans ouvrir de fenêtre : .csv, .html, ou - pour du CSV sur la sortie standard.",
+       "un fichier .csv ou .html, ou - pour la sortie standard"},
+      {"temps", "FICHIER", "Écrit le graphe temporel sans ouvrir de fenêtre : .svg, .pdf ou .png.", images},
+      {"spectre", "FICHIER", "Écrit les spectres d'entrée et de sortie sans ouvrir de fenêtre : .svg, .pdf ou .png.",
+       images},
+      {"bode", "FICHIER", "Écrit la réponse du filtre (diagramme de Bode) sans ouvrir de fenêtre : .svg, .pdf ou .png.",
+       images},
+      {"son", "FICHIER.wav", "Écrit 2 s du signal en son (48 kHz, 16 bits, mono) sans ouvrir de fenêtre.",
+       "un fichier .wav"},
+      {"ecoute", "entree|sortie", "Ce que --son fait entendre : l'entrée (par défaut) ou la sortie du filtre.",
+       "entree ou sortie"},
+  };
+}
+
+} // namespace
+
+std::string attendumoyenne(int min, int max)
+{
+  return "un nombre de " + std::to_string(min) + " à " + std::to_string(max) + " (% de la valeur pour 100 %)";
+}
+
+const std::vector<option>& options()
+{
+  static const std::vector<option> toutes = [] {
+    std::vector<option> t = etats();
+    const std::vector<option> f = fichiers();
+    t.insert(t.end(), f.begin(), f.end());
+    t.push_back(taille());
+    t.push_back({"help", nullptr, "Affiche cette aide.", ""});
+    return t;
+  }();
+  return toutes;
+}
+
+const option& optionnommee(std::string_view nom)
+{
+  for (const option& o : options()) {
+    if (nom == o.nom) {
+      return o;
+    }
+  }
+  return options().back();
+}
+
+std::string refus(std::string_view nom, const std::string& valeur, const std::string& attendu)
+{
+  return "Valeur refusée pour --" + std::string(nom) + " : « " + valeur + " ». Attendu : " + attendu + ".";
+}
+
+std::string refus(std::string_view nom, const std::string& valeur)
+{
+  return refus(nom, valeur, optionnommee(nom).attendu);
+}
+
+} // namespace harmonie
