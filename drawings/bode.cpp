@@ -5,7 +5,7 @@
 #include <numbers>
 #include <string>
 
-#include "graph/echelle.h"
+#include "graph/axes.h"
 #include "graph/nombrestexte.h"
 #include "graph/arrondis.h"
 #include "physics/filtres.h"
@@ -19,12 +19,6 @@ constexpr double pi = std::numbers::pi;
 double db(double gain) { return gain > 0 ? 20 * std::log10(gain) : -HUGE_VAL; }
 double borne(double gdb) { return std::max(gdb, gainplancher); }
 double degres(double rad) { return rad * 180 / pi; }
-
-void ligne(cible& c, int x1, int y1, int x2, int y2)
-{
-  c.deplace(x1, y1);
-  c.trace(x2, y2);
-}
 
 // One point of the curves.
 struct point {
@@ -59,10 +53,10 @@ std::vector<point> points(const etatsynth& e, const cadrebode& k)
     p.push_back({std::log10(static_cast<double>(n) * e.frequence), db(r.gain), degres(r.dephasage)});
   }
   std::sort(p.begin(), p.end(), [](const point& a, const point& b) { return a.u < b.u; });
+  const projection gains = k.gains(), phases = k.phases();
   auto ecart = [&](const point& a, const point& b) {
-    const double dg = std::fabs(ypix(k.haut1, k.bas1, borne(a.gdb), k.gmin, k.gmax) -
-                                ypix(k.haut1, k.bas1, borne(b.gdb), k.gmin, k.gmax));
-    const double dp = std::fabs(ypix(k.haut2, k.bas2, a.deg, -180, 180) - ypix(k.haut2, k.bas2, b.deg, -180, 180));
+    const double dg = std::fabs(gains.pixel(borne(a.gdb)) - gains.pixel(borne(b.gdb)));
+    const double dp = std::fabs(phases.pixel(a.deg) - phases.pixel(b.deg));
     return std::max(dg, dp);
   };
   // Refinement: each pass halves (in log f) the gaps where the curve still moves more than 2
@@ -86,77 +80,58 @@ std::vector<point> points(const etatsynth& e, const cadrebode& k)
   return p;
 }
 
-couleur fond(const etatsynth& e, bool fenetre) { return fenetre && e.fondnoir ? clBlack : clWhite; }
-
 // A frequency label: the program's form of 10^d and "Hz".
 std::string etiquettefrequence(int d) { return formatenu(puisdix(d)) + "Hz"; }
 
-// The pen of a graduation: a grid line (dotted or solid, as the dialog sets it) or a tick.
-void grille(cible& c, const reglagesgraphe& p)
-{
-  c.couleurcrayon(p.quadrillage ? coulgrille : p.coulaxes);
-  c.traitcrayon(p.quadrillage && p.pointille ? stylecrayon::pointille : stylecrayon::plein);
-}
-
+// The frequency axis of both graphs: a graduation at 1, 2 and 5 of each decade (the decades' a
+// little longer), each decade's frequency below the phase graph when it fits.
 void axefrequences(cible& c, const etatsynth& e, const cadrebode& k)
 {
   const reglagesgraphe& p = e.pargraph;
+  const projection f = k.frequences();
   int finetiquette = -1000000;
   for (int d = k.dmin; d <= k.dmax; ++d) {
     for (int m : {1, 2, 5}) {
       if (d == k.dmax && m > 1) {
         break;
       }
-      const int x = xpix(k.gauche, k.droite, d + std::log10(static_cast<double>(m)), k.dmin, k.dmax);
-      grille(c, p);
+      const int x = f.pixelechelle(d + std::log10(static_cast<double>(m)));
+      const int l = m == 1 ? p.longgrad + 2 : p.longgrad;
       for (auto [h, b] : {std::pair{k.haut1, k.bas1}, std::pair{k.haut2, k.bas2}}) {
-        if (p.quadrillage) {
-          ligne(c, x, h, x, b);
-        } else {
-          const int l = m == 1 ? p.longgrad + 2 : p.longgrad;
-          ligne(c, x, b, x, b - l);
-        }
+        graduation(c, p, {x, b, x, b - l}, {x, h, x, b});
       }
       if (m == 1) {
-        c.traitcrayon(stylecrayon::plein);
         const std::string t = etiquettefrequence(d);
-        const int l = c.largeurtexte(t);
-        const int x0 = std::clamp(x - l / 2, 0, std::max(0, k.largeur - l));
+        const int largeur = c.largeurtexte(t);
+        const int x0 = std::clamp(x - largeur / 2, 0, std::max(0, k.largeur - largeur));
         if (x0 > finetiquette + 4) {
           c.ecrit(x0, k.bas2 + 3, t);
-          finetiquette = x0 + l;
+          finetiquette = x0 + largeur;
         }
       }
     }
   }
 }
 
-// Graduations of a vertical axis: a tick or a grid line at every step, labels as often as they
-// fit.
+// A vertical axis from the bottom: a graduation every step, labels as often as they fit, the
+// unit at the top.
 void axevaleurs(cible& c, const etatsynth& e, const cadrebode& k, int h, int b, double bas, double haut,
                 double pas, const char* unite)
 {
   const reglagesgraphe& p = e.pargraph;
+  const projection y = projection::lineaire(h, b, haut, bas);
   const int hauttexte = c.hauteurtexte("1");
   int derniere = -1000000;
-  for (int i = 0; i < 1000; ++i) {
-    const double v = bas + i * pas;
-    if (v > haut + pas / 1000) {
-      break;
+  bool premiere = true;
+  for (const double v : graduationsmultiples(bas, haut, pas)) {
+    const int py = y.pixel(v);
+    graduation(c, p, {k.gauche, py, k.gauche + p.longgrad, py}, {k.gauche, py, k.droite, py});
+    if (derniere - py >= hauttexte || premiere) {
+      const std::string t = formatenu(valeurgraduation(v, pas));
+      c.ecrit(k.gauche - c.largeurtexte(t) - 4, py - hauttexte / 2, t);
+      derniere = py;
     }
-    const int y = ypix(h, b, v, bas, haut);
-    grille(c, p);
-    if (p.quadrillage) {
-      ligne(c, k.gauche, y, k.droite, y);
-    } else {
-      ligne(c, k.gauche, y, k.gauche + p.longgrad, y);
-    }
-    c.traitcrayon(stylecrayon::plein);
-    if (derniere - y >= hauttexte || i == 0) {
-      const std::string t = formatenu(std::fabs(v) < pas / 100 ? 0.0 : v);
-      c.ecrit(k.gauche - c.largeurtexte(t) - 4, y - hauttexte / 2, t);
-      derniere = y;
-    }
+    premiere = false;
   }
   c.ecrit(k.gauche + 4, h + 1, unite);
 }
@@ -165,64 +140,56 @@ void cadre(cible& c, const reglagesgraphe& p, int g, int d, int h, int b)
 {
   c.couleurcrayon(p.coulaxes);
   c.traitcrayon(stylecrayon::plein);
-  ligne(c, g, h, d, h);
-  ligne(c, d, h, d, b);
-  ligne(c, d, b, g, b);
-  ligne(c, g, b, g, h);
+  ligne(c, {g, h, d, h});
+  ligne(c, {d, h, d, b});
+  ligne(c, {d, b, g, b});
+  ligne(c, {g, b, g, h});
 }
 
-void dessine(const etatsynth& e, cible& c, int W, int H, bool fenetre)
+// The band-pass's -3 dB band, under everything else.
+void bande(const etatsynth& e, cible& c, const cadrebode& k, bool fenetre, couleur arriere)
 {
-  const couleur arriere = fond(e, fenetre);
-  if (fenetre && e.fondnoir) {
-    c.couleurbrosse(clBlack);
-    c.remplit(0, 0, W, H);
+  double fa = 0, fb = 0;
+  bordsbande(e, fa, fb);
+  const projection f = k.frequences();
+  const int xa = f.pixel(fa), xb = f.pixel(fb);
+  c.couleurbrosse(e.fondnoir && fenetre ? rgb(40, 40, 90) : rgb(220, 220, 255));
+  for (auto [h, b] : {std::pair{k.haut1, k.bas1}, std::pair{k.haut2, k.bas2}}) {
+    c.remplit(std::max(xa, k.gauche), h, std::min(xb, k.droite) + 1, b);
+    c.couleurcrayon(rgb(120, 120, 255));
+    ligne(c, {xa, h, xa, b});
+    ligne(c, {xb, h, xb, b});
   }
   c.couleurbrosse(arriere);
-  c.nompolice(e.pargraph.police);
-  c.taillepolice(e.pargraph.taillepolice);
-  c.couleurpolice(e.pargraph.coulaxes);
-  const cadrebode k = cadredebode(e, c, W, H);
-  if (!k.dessinable) {
-    return;
-  }
-  auto X = [&](double u) { return xpix(k.gauche, k.droite, u, k.dmin, k.dmax); };
-  auto YG = [&](double gdb) { return ypix(k.haut1, k.bas1, borne(gdb), k.gmin, k.gmax); };
-  auto YP = [&](double deg) { return ypix(k.haut2, k.bas2, deg, -180, 180); };
+}
 
-  // The band-pass's -3 dB band, under everything else.
-  if (e.filtre == typefiltre::passebande) {
-    double fa = 0, fb = 0;
-    bordsbande(e, fa, fb);
-    const int xa = X(std::log10(fa)), xb = X(std::log10(fb));
-    c.couleurbrosse(e.fondnoir && fenetre ? rgb(40, 40, 90) : rgb(220, 220, 255));
-    for (auto [h, b] : {std::pair{k.haut1, k.bas1}, std::pair{k.haut2, k.bas2}}) {
-      c.remplit(std::max(xa, k.gauche), h, std::min(xb, k.droite) + 1, b);
-      c.couleurcrayon(rgb(120, 120, 255));
-      ligne(c, xa, h, xa, b);
-      ligne(c, xb, h, xb, b);
-    }
-    c.couleurbrosse(arriere);
-  }
-
+void axes(const etatsynth& e, cible& c, const cadrebode& k)
+{
   axefrequences(c, e, k);
   axevaleurs(c, e, k, k.haut1, k.bas1, k.gmin, k.gmax, k.pasg, "Gain (dB)");
   axevaleurs(c, e, k, k.haut2, k.bas2, -180, 180, 45, "Déphasage (°)");
   cadre(c, e.pargraph, k.gauche, k.droite, k.haut1, k.bas1);
   cadre(c, e.pargraph, k.gauche, k.droite, k.haut2, k.bas2);
+}
 
-  // f0.
-  const int x0 = X(std::log10(e.f0));
+// f0, dotted across both graphs.
+void marquef0(const etatsynth& e, cible& c, const cadrebode& k)
+{
+  const int x0 = k.frequences().pixel(e.f0);
   c.couleurcrayon(e.coulsignal);
   c.traitcrayon(stylecrayon::pointille);
-  ligne(c, x0, k.haut1, x0, k.bas1);
-  ligne(c, x0, k.haut2, x0, k.bas2);
+  ligne(c, {x0, k.haut1, x0, k.bas1});
+  ligne(c, {x0, k.haut2, x0, k.bas2});
   c.traitcrayon(stylecrayon::plein);
   c.couleurpolice(e.coulsignal);
   c.ecrit(x0 + 3, k.bas1 - c.hauteurtexte("f0") - 2, "f0");
   c.couleurpolice(e.pargraph.coulaxes);
+}
 
-  // The curves; a gain below the floor is drawn dotted on it.
+// The curves; a gain below the floor is drawn dotted on it, and said.
+void courbes(const etatsynth& e, cible& c, const cadrebode& k)
+{
+  const projection f = k.frequences(), gains = k.gains(), phases = k.phases();
   const std::vector<point> p = points(e, k);
   c.couleurcrayon(e.coulsortie);
   bool coupe = false;
@@ -230,18 +197,18 @@ void dessine(const etatsynth& e, cible& c, int W, int H, bool fenetre)
     const bool dessous = p[i].gdb < gainplancher;
     coupe = coupe || dessous;
     if (i == 0) {
-      c.deplace(X(p[i].u), YG(p[i].gdb));
+      c.deplace(f.pixelechelle(p[i].u), gains.pixel(borne(p[i].gdb)));
     } else {
       c.traitcrayon(dessous && p[i - 1].gdb < gainplancher ? stylecrayon::pointille : stylecrayon::plein);
-      c.trace(X(p[i].u), YG(p[i].gdb));
+      c.trace(f.pixelechelle(p[i].u), gains.pixel(borne(p[i].gdb)));
     }
   }
   c.traitcrayon(stylecrayon::plein);
   for (std::size_t i = 0; i < p.size(); ++i) {
     if (i == 0) {
-      c.deplace(X(p[i].u), YP(p[i].deg));
+      c.deplace(f.pixelechelle(p[i].u), phases.pixel(p[i].deg));
     } else {
-      c.trace(X(p[i].u), YP(p[i].deg));
+      c.trace(f.pixelechelle(p[i].u), phases.pixel(p[i].deg));
     }
   }
   if (coupe) {
@@ -250,25 +217,35 @@ void dessine(const etatsynth& e, cible& c, int W, int H, bool fenetre)
     c.ecrit(k.droite - c.largeurtexte(t) - 3, k.bas1 - c.hauteurtexte(t) - 2, t);
     c.couleurpolice(e.pargraph.coulaxes);
   }
+}
 
-  // The twelve ranks: filled when present in the input, hollow otherwise; their numbers above.
+// A rank's mark on a curve: filled when the rank is present in the input, hollow otherwise.
+void marque(const etatsynth& e, cible& c, int x, int y, bool present)
+{
+  if (present) {
+    c.couleurbrosse(e.coulspectreentree);
+    c.remplit(x - 2, y - 2, x + 3, y + 3);
+    return;
+  }
+  c.couleurcrayon(e.coulspectreentree);
+  c.deplace(x - 2, y - 2);
+  c.trace(x + 2, y - 2);
+  c.trace(x + 2, y + 2);
+  c.trace(x - 2, y + 2);
+  c.trace(x - 2, y - 2);
+}
+
+// The ranks on both curves, their numbers above the gain graph where they fit.
+void rangs(const etatsynth& e, cible& c, const cadrebode& k, couleur arriere)
+{
+  const projection f = k.frequences(), gains = k.gains(), phases = k.phases();
   int finetiquette = -1000000;
   for (int n = 1; n <= nbrangs; ++n) {
     const reponse r = reponsefiltre(e, n);
-    const int x = X(std::log10(static_cast<double>(n) * e.frequence));
+    const int x = f.pixel(static_cast<double>(n) * e.frequence);
     const bool present = e.amp[rg(n)] != 0;
-    for (const int y : {YG(db(r.gain)), YP(degres(r.dephasage))}) {
-      if (present) {
-        c.couleurbrosse(e.coulspectreentree);
-        c.remplit(x - 2, y - 2, x + 3, y + 3);
-      } else {
-        c.couleurcrayon(e.coulspectreentree);
-        c.deplace(x - 2, y - 2);
-        c.trace(x + 2, y - 2);
-        c.trace(x + 2, y + 2);
-        c.trace(x - 2, y + 2);
-        c.trace(x - 2, y - 2);
-      }
+    for (const int y : {gains.pixel(borne(db(r.gain))), phases.pixel(degres(r.dephasage))}) {
+      marque(e, c, x, y, present);
     }
     c.couleurbrosse(arriere);
     const std::string t = std::to_string(n);
@@ -280,6 +257,28 @@ void dessine(const etatsynth& e, cible& c, int W, int H, bool fenetre)
       finetiquette = x - l / 2 + l;
     }
   }
+}
+
+void dessine(const etatsynth& e, cible& c, int W, int H, support s)
+{
+  const bool fenetre = s == support::fenetre;
+  const couleur arriere = fenetre && e.fondnoir ? clBlack : clWhite;
+  fond(e, c, W, H, s);
+  c.couleurbrosse(arriere);
+  c.nompolice(e.pargraph.police);
+  c.taillepolice(e.pargraph.taillepolice);
+  c.couleurpolice(e.pargraph.coulaxes);
+  const cadrebode k = cadredebode(e, c, W, H);
+  if (!k.dessinable) {
+    return;
+  }
+  if (e.filtre == typefiltre::passebande) {
+    bande(e, c, k, fenetre, arriere);
+  }
+  axes(e, c, k);
+  marquef0(e, c, k);
+  courbes(e, c, k);
+  rangs(e, c, k, arriere);
 }
 
 } // namespace
@@ -327,8 +326,11 @@ cadrebode cadredebode(const etatsynth& e, cible& c, int W, int H)
   k.gmin = gmin;
   k.gmax = gmax;
   int etiquettes = c.largeurtexte("-180");
-  for (double v = gmin; v <= gmax + k.pasg / 1000 && etiquettes < W; v += k.pasg) {
-    etiquettes = std::max(etiquettes, c.largeurtexte(formatenu(std::fabs(v) < k.pasg / 100 ? 0.0 : v)));
+  for (const double v : graduationscumulees(gmin, gmax + k.pasg / 1000, k.pasg, sens::montant)) {
+    if (etiquettes >= W) {
+      break;
+    }
+    etiquettes = std::max(etiquettes, c.largeurtexte(formatenu(valeurgraduation(v, k.pasg))));
   }
   k.gauche = etiquettes + 8;
   k.droite = W - std::max(15, c.largeurtexte("1E10Hz") / 2 + 2);
@@ -342,6 +344,6 @@ cadrebode cadredebode(const etatsynth& e, cible& c, int W, int H)
   return k;
 }
 
-void tracebode(const etatsynth& e, cible& c, int W, int H, support s) { dessine(e, c, W, H, s == support::fenetre); }
+void tracebode(const etatsynth& e, cible& c, int W, int H, support s) { dessine(e, c, W, H, s); }
 
 } // namespace harmonie

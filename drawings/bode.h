@@ -3,6 +3,7 @@
 // below, on one logarithmic frequency axis, with f0, the band-pass's -3 dB band and the twelve
 // harmonics placed on both curves. The curves come from the same responses as the ranks'.
 #include "drawings/dessin.h"
+#include "graph/projection.h"
 
 namespace harmonie {
 
@@ -18,6 +19,10 @@ struct cadrebode {
   int haut2, bas2; // rows of the phase graph
   int dmin, dmax; // decades of the frequency axis: 10^dmin .. 10^dmax Hz
   double gmin, gmax, pasg; // gain axis, dB
+
+  projection frequences() const { return projection::logarithmique(gauche, droite, dmin, dmax); }
+  projection gains() const { return projection::lineaire(haut1, bas1, gmax, gmin); }
+  projection phases() const { return projection::lineaire(haut2, bas2, 180, -180); }
 };
 
 // The frequency axis: min(f0, frequence) / 10 to max(f0, 12 frequence) x 10, rounded out to

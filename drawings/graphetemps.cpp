@@ -1,7 +1,6 @@
 #include "drawings/graphetemps.h"
 
 #include "graph/axes.h"
-#include "graph/echelle.h"
 #include "physics/formes.h"
 
 namespace harmonie {
@@ -25,9 +24,11 @@ void instants(const etatsynth& e, std::vector<double>& ts)
 void graphetemps::courbe(const etatsynth& e, cible& c, int W, int H, couleur coul)
 {
   c.couleurcrayon(coul);
+  const projection px = projection::lineaire(margex, W - margex, e.tmin, e.tmax);
+  const projection py = projection::lineaire(margey, H - margey, e.ymax, e.ymin);
   for (std::size_t i = 0; i < ts_.size(); ++i) {
-    const int x = xpix(margex, W - margex, ts_[i], e.tmin, e.tmax);
-    const int y = ypix(margey, H - margey, ys_[i], e.ymin, e.ymax);
+    const int x = px.pixel(ts_[i]);
+    const int y = py.pixel(ys_[i]);
     if (i == 0) {
       c.deplace(x, y);
     } else {
@@ -40,7 +41,7 @@ void graphetemps::operator()(const etatsynth& e, cible& c, int W, int H, support
 {
   fond(e, c, W, H, s);
   traceaxes(c, W, H, e.pargraph, e.pastemps, e.pasy, e.tmin, e.tmax, e.ymin, e.ymax);
-  c.ecrit(W - 25, ypix(margey, H - margey, 0, e.ymin, e.ymax) - 16, "t (s)");
+  c.ecrit(W - 25, projection::lineaire(margey, H - margey, e.ymax, e.ymin).pixel(0) - 16, "t (s)");
   instants(e, ts_);
   if (e.voirsignal && e.forme != formesignal::libre) {
     ys_.resize(ts_.size());

@@ -99,8 +99,8 @@ struct cadrespectre {
   int q;
   double pas, bas, haut;
   int W, H;
-  int colonne(int n) const { return xpix(margex, W - margex, n, -1, nbrangs); }
-  int rangee(double v) const { return ypix(q, H - margey, v, bas, haut); }
+  int colonne(int n) const { return projection::lineaire(margex, W - margex, -1, nbrangs).pixel(n); }
+  int rangee(double v) const { return projection::lineaire(q, H - margey, haut, bas).pixel(v); }
 };
 
 void legendes(const etatsynth& e, cible& c, int q)

@@ -1,10 +1,7 @@
 #include "graph/axes.h"
 
-#include <cmath>
-
-#include "graph/echelle.h"
-#include "graph/nombrestexte.h"
 #include "graph/arrondis.h"
+#include "graph/nombrestexte.h"
 
 namespace harmonie {
 
@@ -18,88 +15,67 @@ void preparetexte(cible& c, const reglagesgraphe& p)
   c.traitcrayon(stylecrayon::plein);
 }
 
-void crayongrille(cible& c, const reglagesgraphe& p)
+void crayonaxes(cible& c, const reglagesgraphe& p)
 {
-  c.couleurcrayon(coulgrille);
-  c.traitcrayon(p.pointille ? stylecrayon::pointille : stylecrayon::plein);
-}
-
-void ligne(cible& c, int x1, int y1, int x2, int y2)
-{
-  c.deplace(x1, y1);
-  c.trace(x2, y2);
-}
-
-// The label of a graduation: a rounding residue much smaller than the step prints as 0.
-std::string etiquette(double v, double pas)
-{
-  return formate(std::fabs(v) < pas / 100 ? 0.0 : v);
+  c.traitcrayon(stylecrayon::plein);
+  c.couleurcrayon(p.coulaxes);
 }
 
 } // namespace
+
+void ligne(cible& c, const segment& s)
+{
+  c.deplace(s.x1, s.y1);
+  c.trace(s.x2, s.y2);
+}
+
+void graduation(cible& c, const reglagesgraphe& p, const segment& tick, const segment& grille)
+{
+  if (p.quadrillage) {
+    c.couleurcrayon(coulgrille);
+    c.traitcrayon(p.pointille ? stylecrayon::pointille : stylecrayon::plein);
+    ligne(c, grille);
+  } else {
+    c.couleurcrayon(p.coulaxes);
+    ligne(c, tick);
+  }
+  crayonaxes(c, p);
+}
 
 void graduey(cible& c, int W, int H, int xa, const reglagesgraphe& p, double pas, double bas, double haut,
              int rangeehaut)
 {
   preparetexte(c, p);
-  double v = haut;
+  const projection y = projection::lineaire(rangeehaut, H - margey, haut, bas);
   bool etiquetee = false;
-  for (int i = 0; v >= bas && i < graduationsmax; ++i) {
-    const int py = ypix(rangeehaut, H - margey, v, bas, haut);
-    if (!p.quadrillage) {
-      c.couleurcrayon(p.coulaxes);
-      ligne(c, xa, py, xa + p.longgrad, py);
-    } else {
-      crayongrille(c, p);
-      ligne(c, margex, py, W - margex, py);
-    }
-    c.traitcrayon(stylecrayon::plein);
-    c.couleurcrayon(p.coulaxes);
+  for (const double v : graduationscumulees(haut, bas, pas, sens::descendant)) {
+    const int py = y.pixel(v);
+    graduation(c, p, {xa, py, xa + p.longgrad, py}, {margex, py, W - margex, py});
     if (etiquetee) {
-      c.ecrit(xa + arrondientier(c.largeurtexte("W") / 2.0),
-                py - arrondientier(c.hauteurtexte("1") / 2.0), etiquette(v, pas));
+      c.ecrit(xa + arrondientier(c.largeurtexte("W") / 2.0), py - arrondientier(c.hauteurtexte("1") / 2.0),
+              formate(valeurgraduation(v, pas)));
     }
-    const double suivant = v - pas;
-    if (!(suivant < v)) {
-      break;
-    }
-    v = suivant;
     etiquetee = !etiquetee;
   }
-  c.traitcrayon(stylecrayon::plein);
-  c.couleurcrayon(p.coulaxes);
-  ligne(c, xa, margey, xa, H - margey);
+  crayonaxes(c, p);
+  ligne(c, {xa, margey, xa, H - margey});
 }
 
 void graduex(cible& c, int W, int H, int ya, const reglagesgraphe& p, double pas, double debut, double fin)
 {
   preparetexte(c, p);
-  double v = debut;
+  const projection x = projection::lineaire(margex, W - margex, debut, fin);
   bool etiquetee = false;
-  for (int i = 0; v <= fin && i < graduationsmax; ++i) {
-    const int px = xpix(margex, W - margex, v, debut, fin);
-    if (!p.quadrillage) {
-      c.couleurcrayon(p.coulaxes);
-      ligne(c, px, ya, px, ya + p.longgrad);
-    } else {
-      crayongrille(c, p);
-      ligne(c, px, margey, px, H - margey);
-    }
-    c.traitcrayon(stylecrayon::plein);
-    c.couleurcrayon(p.coulaxes);
+  for (const double v : graduationscumulees(debut, fin, pas, sens::montant)) {
+    const int px = x.pixel(v);
+    graduation(c, p, {px, ya, px, ya + p.longgrad}, {px, margey, px, H - margey});
     if (etiquetee) {
-      c.ecrit(px, ya + arrondientier(c.hauteurtexte("1") / 2.0), etiquette(v, pas));
+      c.ecrit(px, ya + arrondientier(c.hauteurtexte("1") / 2.0), formate(valeurgraduation(v, pas)));
     }
-    const double suivant = v + pas;
-    if (!(suivant > v)) {
-      break;
-    }
-    v = suivant;
     etiquetee = !etiquetee;
   }
-  c.traitcrayon(stylecrayon::plein);
-  c.couleurcrayon(p.coulaxes);
-  ligne(c, margex, ya, W - margex, ya);
+  crayonaxes(c, p);
+  ligne(c, {margex, ya, W - margex, ya});
 }
 
 void traceaxes(cible& c, int W, int H, const reglagesgraphe& p, double pasx, double pasy, double xdebut,
@@ -107,13 +83,12 @@ void traceaxes(cible& c, int W, int H, const reglagesgraphe& p, double pasx, dou
 {
   const double x0 = p.axesorigine ? 0.0 : xdebut + pasx;
   const double y0 = p.axesorigine ? 0.0 : ybas + pasy;
-  const int colonne = xpix(margex, W - margex, x0, xdebut, xfin);
-  const int rang = ypix(rangeehaut, H - margey, y0, ybas, yhaut);
+  const int colonne = projection::lineaire(margex, W - margex, xdebut, xfin).pixel(x0);
+  const int rang = projection::lineaire(rangeehaut, H - margey, yhaut, ybas).pixel(y0);
   graduex(c, W, H, rang, p, pasx, xdebut, xfin);
   graduey(c, W, H, colonne, p, pasy, ybas, yhaut, rangeehaut);
-  c.traitcrayon(stylecrayon::plein);
-  c.couleurcrayon(p.coulaxes);
-  ligne(c, margex, rang, W - margex, rang);
+  crayonaxes(c, p);
+  ligne(c, {margex, rang, W - margex, rang});
 }
 
 } // namespace harmonie

@@ -1,7 +1,11 @@
 #pragma once
-// Graduations, labels, grid and axes inside the plot frame of a W x H target:
-// rows margey (top) to H - margey (bottom), columns margex (left) to W - margex (right).
+// The axis drawer: graduations (a tick or a grid line each), labels and axis lines, the same for
+// every graph. The time graph and the spectrum draw two crossing axes inside the plot frame of a
+// W x H target: rows margey (top) to H - margey (bottom), columns margex (left) to W - margex
+// (right).
 #include "graph/cible.h"
+#include "graph/echelle.h"
+#include "graph/projection.h"
 #include "graph/reglagesgraphe.h"
 
 namespace harmonie {
@@ -10,17 +14,28 @@ namespace harmonie {
 constexpr int margex = 15; // left and right
 constexpr int margey = 10; // top and bottom
 
-// Graduations of the vertical axis at column xa, from the top of the range downwards: a tick to
-// the right of the axis (or a grid line across the plot), a label on every second graduation
-// starting with the second, then the axis line (rows margey to H - margey). The range is mapped
-// onto rows rangeehaut to H - margey: a graph whose curves start lower than row margey passes its
-// own top row so that every value reads true on the axis.
+struct segment {
+  int x1, y1, x2, y2;
+};
+
+// A straight line, its end point left unpainted as every line's.
+void ligne(cible& c, const segment& s);
+
+// One graduation: with the settings' grid, a grid line across the plot (silver, dotted when the
+// settings say so); otherwise a tick from the axis (the axes' colour). The pen is left solid, in
+// the axes' colour.
+void graduation(cible& c, const reglagesgraphe& p, const segment& tick, const segment& grille);
+
+// The vertical axis at column xa over values bas..haut mapped onto rows rangeehaut..H - margey:
+// a graduation every step from the top downwards, a label right of the axis on every second one
+// starting with the second, then the axis line (rows margey to H - margey). A graph whose
+// curves start lower than row margey passes its own top row so that every value reads true.
 void graduey(cible& c, int W, int H, int xa, const reglagesgraphe& p, double pas, double bas, double haut,
              int rangeehaut = margey);
 
-// Graduations of the horizontal axis at row ya, from the start rightwards: a tick below the axis
-// (or a grid line), a label hanging below every second graduation starting with the second,
-// then the axis line.
+// The horizontal axis at row ya over values debut..fin: a graduation every step from the start
+// rightwards, a label hanging below every second one starting with the second, then the axis
+// line.
 void graduex(cible& c, int W, int H, int ya, const reglagesgraphe& p, double pas, double debut, double fin);
 
 // Both axes, crossing at (0, 0) when axesorigine is set, otherwise one step inside the lower
@@ -28,8 +43,5 @@ void graduex(cible& c, int W, int H, int ya, const reglagesgraphe& p, double pas
 // set to police, taillepolice, coulaxes, and the pen solid, 1 pixel, coulaxes.
 void traceaxes(cible& c, int W, int H, const reglagesgraphe& p, double pasx, double pasy, double xdebut,
                double xfin, double ybas, double yhaut, int rangeehaut = margey);
-
-// Most graduations one axis draws; a walk whose step no longer moves the running value stops.
-constexpr int graduationsmax = 10000;
 
 } // namespace harmonie

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <vector>
 
 #include "graph/arrondis.h"
 
@@ -111,18 +112,34 @@ void echelle(double& pas, double& min, double& max, bool inclutzero)
   max = haut;
 }
 
-int ypix(int haut, int bas, double y, double ybas, double yhaut)
+std::vector<double> graduationscumulees(double depart, double limite, double pas, sens s)
 {
-  const double r = (yhaut - y) * (bas - haut) / (yhaut - ybas) + haut;
-  return static_cast<int>(arrondiborne(r, -pixelmax, pixelmax));
+  std::vector<double> v;
+  const bool monte = s == sens::montant;
+  for (double x = depart; monte ? x <= limite : x >= limite;) {
+    v.push_back(x);
+    const double suivant = monte ? x + pas : x - pas;
+    if (static_cast<int>(v.size()) >= graduationsmax || !(monte ? suivant > x : suivant < x)) {
+      break;
+    }
+    x = suivant;
+  }
+  return v;
 }
 
-int xpix(int gauche, int droite, double x, double xdebut, double xfin)
+std::vector<double> graduationsmultiples(double bas, double haut, double pas)
 {
-  const double r = (x - xdebut) * (droite - gauche) / (xfin - xdebut) + gauche;
-  return static_cast<int>(arrondiborne(r, -pixelmax, pixelmax));
+  std::vector<double> v;
+  for (int i = 0; i < 1000; ++i) {
+    const double x = bas + i * pas;
+    if (x > haut + pas / 1000) {
+      break;
+    }
+    v.push_back(x);
+  }
+  return v;
 }
 
-double puisdix(double x) { return std::exp(x * std::log(10.0)); }
+double valeurgraduation(double v, double pas) { return std::fabs(v) < pas / 100 ? 0.0 : v; }
 
 } // namespace harmonie

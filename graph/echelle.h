@@ -1,8 +1,8 @@
 #pragma once
+// The scale engine of an axis: its step and range, its graduations, the value each label shows.
+#include <vector>
 
 namespace harmonie {
-
-// Axis scaling, value-to-pixel mapping and powers of ten.
 
 // Chooses the graduation step of a range and widens the range to whole steps.
 // step := 10^round(log10(span)) / 10, the span being |max - min|, or |max| when inclutzero is
@@ -17,18 +17,19 @@ namespace harmonie {
 // finite range of non-zero width with a positive step, and no loop runs more than ~100 times.
 void echelle(double& pas, double& min, double& max, bool inclutzero);
 
-// Pixel row of value y in a range ybas..yhaut mapped onto rows haut..bas (rows grow downwards).
-// (yhaut - y) * (bas - haut) / (yhaut - ybas) + haut, rounded halves to even. Not clipped to the
-// frame; saturated to +-2^30 so that a wild value still gives a drawable integer.
-int ypix(int haut, int bas, double y, double ybas, double yhaut);
+// Most graduations one axis draws; a walk whose step no longer moves the running value stops.
+constexpr int graduationsmax = 10000;
 
-// Pixel column of value x in a range xdebut..xfin mapped onto columns gauche..droite.
-int xpix(int gauche, int droite, double x, double xdebut, double xfin);
+// The graduations from depart towards limite, each the previous one plus the step (montant) or
+// minus it (descendant), as long as they have not passed limite.
+enum class sens { montant, descendant };
+std::vector<double> graduationscumulees(double depart, double limite, double pas, sens s);
 
-// Ten to the power x, as e^(x ln 10).
-double puisdix(double x);
+// The graduations bas + i x pas up to haut (a thousandth of a step beyond allowed), at most 1000.
+std::vector<double> graduationsmultiples(double bas, double haut, double pas);
 
-// Largest magnitude of a pixel coordinate that ypix and xpix return.
-constexpr int pixelmax = 1 << 30;
+// The value a graduation's label shows: a rounding residue much smaller than the step (under a
+// hundredth of it) shows as 0.
+double valeurgraduation(double v, double pas);
 
 } // namespace harmonie

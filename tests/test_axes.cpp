@@ -4,6 +4,7 @@
 
 #include "graph/axes.h"
 #include "graph/echelle.h"
+#include "graph/projection.h"
 #include "tests/support/enregistreur.h"
 
 using namespace harmonie;
@@ -38,7 +39,7 @@ TEST(Axes, TimeAxisGraduationsAndLabels)
   ASSERT_EQ(r.traits.size(), 12u);
   for (int i = 0; i < 11; ++i) {
     const trait& t = r.traits[static_cast<std::size_t>(i)];
-    const int px = xpix(15, W - 15, i * 0.001, debut, fin);
+    const int px = projection::lineaire(15, W - 15, debut, fin).pixel(i * 0.001);
     EXPECT_EQ(t.x1, px) << i;
     EXPECT_EQ(t.x2, px) << i;
     EXPECT_EQ(t.y1, ya);
@@ -55,7 +56,7 @@ TEST(Axes, TimeAxisGraduationsAndLabels)
   EXPECT_EQ(r.chaines(), attendues);
   for (std::size_t i = 0; i < r.textes.size(); ++i) {
     const textetrace& t = r.textes[i];
-    EXPECT_EQ(t.x, xpix(15, W - 15, static_cast<double>(2 * i + 1) * 0.001, debut, fin)); // starts at its graduation
+    EXPECT_EQ(t.x, projection::lineaire(15, W - 15, debut, fin).pixel(static_cast<double>(2 * i + 1) * 0.001)); // starts at its graduation
     EXPECT_EQ(t.y, ya + 6); // half of 13 rounds to even
     EXPECT_EQ(t.police, "Arial");
     EXPECT_EQ(t.taille, 8);
@@ -174,8 +175,8 @@ TEST(Axes, WhereTheAxesCross)
     reglagesgraphe p;
     p.axesorigine = c.axesorigine;
     traceaxes(r, W, H, p, 0.5, 0.25, 0.5, 3, -1, 1);
-    const int colonne = xpix(15, W - 15, c.x0, 0.5, 3);
-    const int rang = ypix(10, H - 10, c.y0, -1, 1);
+    const int colonne = projection::lineaire(15, W - 15, 0.5, 3).pixel(c.x0);
+    const int rang = projection::lineaire(10, H - 10, 1, -1).pixel(c.y0);
     // The horizontal axis is drawn by graduex, the vertical one by graduey, then the horizontal
     // one again on top.
     const trait& horizontal = r.traits.back();

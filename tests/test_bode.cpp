@@ -6,6 +6,7 @@
 
 #include "commandline/lettres.h"
 #include "graph/echelle.h"
+#include "graph/projection.h"
 #include "physics/filtres.h"
 #include "drawings/bode.h"
 #include "tests/support/enregistreur.h"
@@ -36,9 +37,9 @@ struct bode {
     enregistreur mesure(largeur, hauteur);
     k = cadredebode(e, mesure, largeur, hauteur);
   }
-  int X(double f) const { return xpix(k.gauche, k.droite, std::log10(f), k.dmin, k.dmax); }
-  int YG(double gdb) const { return ypix(k.haut1, k.bas1, std::max(gdb, gainplancher), k.gmin, k.gmax); }
-  int YP(double deg) const { return ypix(k.haut2, k.bas2, deg, -180, 180); }
+  int X(double f) const { return projection::lineaire(k.gauche, k.droite, k.dmin, k.dmax).pixel(std::log10(f)); }
+  int YG(double gdb) const { return projection::lineaire(k.haut1, k.bas1, k.gmax, k.gmin).pixel(std::max(gdb, gainplancher)); }
+  int YP(double deg) const { return projection::lineaire(k.haut2, k.bas2, 180, -180).pixel(deg); }
   // The ends of the curve's segments in one graph, left to right.
   std::vector<std::pair<int, int>> courbe(const etatsynth& e, bool gain) const
   {
@@ -101,7 +102,7 @@ TEST(Tracebode, DecadesAndTheirLabels)
     for (std::size_t i = 0; i < c.etiquettes.size(); ++i) {
       const textetrace* t = b.r.texte(c.etiquettes[i]);
       ASSERT_NE(t, nullptr) << c.etiquettes[i];
-      const int x = xpix(b.k.gauche, b.k.droite, c.dmin + static_cast<int>(i), b.k.dmin, b.k.dmax);
+      const int x = projection::lineaire(b.k.gauche, b.k.droite, b.k.dmin, b.k.dmax).pixel(c.dmin + static_cast<int>(i));
       EXPECT_NEAR(t->x + enregistreur().largeurtexte(t->texte) / 2.0, x, 1.0) << c.etiquettes[i];
       EXPECT_GT(t->y, b.k.bas2) << "under the phase graph";
     }

@@ -14,6 +14,7 @@
 #include <QXmlStreamReader>
 
 #include "graph/echelle.h"
+#include "graph/projection.h"
 #include "drawings/spectre.h"
 #include "drawings/graphetemps.h"
 #include "tests/support/enregistreur.h"
@@ -270,7 +271,7 @@ TEST(ImageQt, TimeGraphPixels)
     EXPECT_EQ(p.devicePixelRatio(), dpr);
     const int r = static_cast<int>(dpr);
     EXPECT_EQ(p.pixel(2 * r, 2 * r), qRgb(0, 0, 0)); // black background
-    const int zero = ypix(10, 173 - 10, 0, e.ymin, e.ymax);
+    const int zero = projection::lineaire(10, 173 - 10, e.ymax, e.ymin).pixel(0);
     EXPECT_EQ(p.pixel(200 * r, zero * r), qRgb(255, 255, 0)); // the flat synthesized curve
     EXPECT_EQ(p.pixel(200 * r, (zero - 1) * r), qRgb(0, 0, 0));
   }
@@ -370,7 +371,7 @@ TEST(ImageQt, DottedGridOnTheSpectrum)
   dessinefenetre(tracespectre, e, img, 515, 188);
   const QImage& p = img.picture();
   // Vertical grid line of rank 5, below the texts: silver one pixel in three.
-  const int x = xpix(15, 500, 5, -1, 12);
+  const int x = projection::lineaire(15, 500, -1, 12).pixel(5);
   int argent = 0;
   for (int y = 100; y < 130; ++y) {
     argent += p.pixel(x, y) == qRgb(192, 192, 192);

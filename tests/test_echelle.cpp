@@ -118,35 +118,3 @@ TEST(Echelle, IsTotalOnRangesItCannotScale)
   EXPECT_NEAR(max, 110, 1e-12); // 100 is reached exactly and gains a step
 }
 
-TEST(Pixels, MappingRoundsHalvesToEven)
-{
-  EXPECT_EQ(ypix(10, 290, 0, -1, 1), 150);
-  EXPECT_EQ(ypix(10, 291, 0, -1, 1), 150); // 150.5
-  EXPECT_EQ(ypix(10, 293, 0, -1, 1), 152); // 151.5
-  EXPECT_EQ(ypix(10, 290, 1, -1, 1), 10);
-  EXPECT_EQ(ypix(10, 290, -1, -1, 1), 290);
-  EXPECT_EQ(ypix(10, 290, 2, -1, 1), -130); // not clipped
-  EXPECT_EQ(xpix(15, 485, 0.005, 0, 0.01), 250);
-  EXPECT_EQ(xpix(15, 485, 0, 0, 0.01), 15);
-  EXPECT_EQ(xpix(15, 485, 0.01, 0, 0.01), 485);
-  EXPECT_EQ(xpix(15, 16, 0.5, 0, 1), 16); // 15.5
-  EXPECT_EQ(xpix(15, 18, 0.5, 0, 1), 16); // 16.5
-  EXPECT_EQ(xpix(15, 485, -0.001, 0, 0.01), -32);
-}
-
-TEST(Pixels, WildValuesSaturate)
-{
-  EXPECT_EQ(ypix(10, 290, -1e300, -1, 1), pixelmax);
-  EXPECT_EQ(ypix(10, 290, 1e300, -1, 1), -pixelmax);
-  EXPECT_EQ(xpix(15, 485, inf, 0, 1), pixelmax);
-  EXPECT_EQ(xpix(15, 485, std::nan(""), 0, 1), 0);
-}
-
-TEST(Puisdix, PowersOfTen)
-{
-  EXPECT_NEAR(puisdix(0), 1, 1e-15);
-  EXPECT_NEAR(puisdix(1), 10, 1e-14);
-  EXPECT_NEAR(puisdix(6), 1e6, 1e-8);
-  EXPECT_NEAR(puisdix(-3), 1e-3, 1e-18);
-  EXPECT_NEAR(puisdix(0.5), std::sqrt(10.0), 1e-14);
-}

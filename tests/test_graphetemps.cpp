@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "graph/echelle.h"
+#include "graph/projection.h"
 #include "physics/signal.h"
 #include "drawings/graphetemps.h"
 #include "tests/support/enregistreur.h"
@@ -68,10 +69,10 @@ TEST(Tracetemps, CurvesInOrderAcrossTheFrame)
   // The synthesized curve follows synthese at each segment end.
   for (int i = 1; i <= e.demilargeur; i += 37) {
     const double t = e.tmin + (static_cast<double>(i) / e.demilargeur) * (e.tmax - e.tmin);
-    EXPECT_EQ(c[3][static_cast<std::size_t>(i - 1)].y2, ypix(10, H - 10, synthese(e, t), e.ymin, e.ymax));
+    EXPECT_EQ(c[3][static_cast<std::size_t>(i - 1)].y2, projection::lineaire(10, H - 10, e.ymax, e.ymin).pixel(synthese(e, t)));
   }
   // Harmonic 1 alone, phase 0: starts on the value 0.
-  EXPECT_EQ(c[1].front().y1, ypix(10, H - 10, 0, e.ymin, e.ymax));
+  EXPECT_EQ(c[1].front().y1, projection::lineaire(10, H - 10, e.ymax, e.ymin).pixel(0));
 }
 
 TEST(Tracetemps, TitleBackgroundAndTextBoxes)
@@ -81,7 +82,7 @@ TEST(Tracetemps, TitleBackgroundAndTextBoxes)
   const textetrace* titre = fenetre.texte("t (s)");
   ASSERT_NE(titre, nullptr);
   EXPECT_EQ(titre->x, W - 25);
-  EXPECT_EQ(titre->y, ypix(10, H - 10, 0, e.ymin, e.ymax) - 16);
+  EXPECT_EQ(titre->y, projection::lineaire(10, H - 10, e.ymax, e.ymin).pixel(0) - 16);
   EXPECT_EQ(titre->couleurtexte, clGray);
   ASSERT_EQ(fenetre.remplissages.size(), 1u);
   EXPECT_EQ(fenetre.remplissages[0].x2, W);
@@ -120,8 +121,8 @@ TEST(Tracetemps, ShapesOfSpecialCurves)
   const enregistreur r = dessine(e);
   const auto c = courbes(r, e.demilargeur);
   ASSERT_EQ(c.size(), 4u); // harmonics 1 and 4, synthesis, output
-  EXPECT_EQ(c[0].front().y1, ypix(10, H - 10, 1.6, e.ymin, e.ymax)); // starts at its peak
-  const int zero = ypix(10, H - 10, 0, e.ymin, e.ymax);
+  EXPECT_EQ(c[0].front().y1, projection::lineaire(10, H - 10, e.ymax, e.ymin).pixel(1.6)); // starts at its peak
+  const int zero = projection::lineaire(10, H - 10, e.ymax, e.ymin).pixel(0);
   for (const trait& t : c[1]) {
     EXPECT_EQ(t.y2, zero);
   }

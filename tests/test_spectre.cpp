@@ -4,6 +4,7 @@
 
 #include "commandline/lettres.h"
 #include "graph/echelle.h"
+#include "graph/projection.h"
 #include "drawings/spectre.h"
 #include "tests/support/enregistreur.h"
 #include "tests/support/etats.h"
@@ -35,7 +36,7 @@ struct spectre {
   }
 };
 
-int colonne(int n) { return xpix(15, W - 15, n, -1, 12); }
+int colonne(int n) { return projection::lineaire(15, W - 15, -1, 12).pixel(n); }
 
 // The 3-pixel lines of one colour, in drawing order.
 std::vector<trait> raies(const enregistreur& r, couleur c)
@@ -59,7 +60,7 @@ TEST(Tracespectre, StartStateWithTheInputSpectrum)
   const auto lignes = raies(r, clYellow);
   ASSERT_EQ(lignes.size(), 13u);
   // Scale -0.1 .. about 1.1 from row 28: every line has zero length on the value 0.
-  const int zero = ypix(28, H - 10, 0, -0.1, 1.1);
+  const int zero = projection::lineaire(28, H - 10, 1.1, -0.1).pixel(0);
   for (int n = 0; n <= 12; ++n) {
     const trait& t = lignes[static_cast<std::size_t>(n)];
     EXPECT_EQ(t.x1, colonne(n) - 1);
@@ -100,8 +101,8 @@ TEST(Tracespectre, ScalesPerUnit)
     EXPECT_EQ(s.e.maxspectre, 100) << c.type; // kept in percent
     const double pas = c.pas;
     const trait rang1 = raies(r, clYellow)[1];
-    EXPECT_EQ(rang1.y1, ypix(28, H - 10, 0, -pas, c.haut)) << c.type;
-    EXPECT_EQ(rang1.y2, ypix(28, H - 10, c.raie1, -pas, c.haut)) << c.type;
+    EXPECT_EQ(rang1.y1, projection::lineaire(28, H - 10, c.haut, -pas).pixel(0)) << c.type;
+    EXPECT_EQ(rang1.y2, projection::lineaire(28, H - 10, c.haut, -pas).pixel(c.raie1)) << c.type;
     ASSERT_NE(r.texte(c.unite), nullptr) << c.type;
     EXPECT_EQ(r.texte(c.unite)->y, 28 + 50);
     // The line reads true on the vertical axis: a 100 % (or 5 AMP) line ends on the row of the
@@ -178,7 +179,7 @@ TEST(Tracespectre, WrittenValues)
   s.e.moyenne = -50;
   const enregistreur r = s.fenetre();
   EXPECT_EQ(s.e.maxspectre, 50);
-  EXPECT_EQ(raies(r, clYellow)[0].y2, ypix(28, H - 10, 50, -10, 60));
+  EXPECT_EQ(raies(r, clYellow)[0].y2, projection::lineaire(28, H - 10, 60, -10).pixel(50));
 }
 
 TEST(Tracespectre, OutputAloneAndBoth)
@@ -194,7 +195,7 @@ TEST(Tracespectre, OutputAloneAndBoth)
   const auto sorties = raies(r, clRed);
   ASSERT_EQ(sorties.size(), 13u);
   EXPECT_EQ(sorties[0].x1, colonne(0) + 2);
-  EXPECT_EQ(sorties[0].y2, ypix(28, H - 10, 50, -10, 60));
+  EXPECT_EQ(sorties[0].y2, projection::lineaire(28, H - 10, 60, -10).pixel(50));
   EXPECT_EQ(r.texte("Entree"), nullptr);
   ASSERT_NE(r.texte("Sortie"), nullptr);
   EXPECT_TRUE(raies(r, clYellow).empty());

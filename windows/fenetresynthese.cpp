@@ -6,6 +6,7 @@
 #include "drawings/plagetemps.h"
 #include "graph/arrondis.h"
 #include "graph/echelle.h"
+#include "graph/projection.h"
 #include "graph/nombrestexte.h"
 #include "physics/filtres.h"
 #include "physics/formes.h"

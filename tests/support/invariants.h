@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "graph/echelle.h"
+#include "graph/projection.h"
 #include "tests/support/banc.h"
 
 using namespace harmonie;
