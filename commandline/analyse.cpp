@@ -93,28 +93,20 @@ std::optional<std::string> fichiersrefuses(const commande& c)
   return std::nullopt;
 }
 
+// The command the options give, each kept where its row says.
 commande commandede(const lecture& l)
 {
   commande c;
   c.aide = l.donnee("help");
-  optionsetat& e = c.etat;
-  e.preset = l.derniere("preset");
-  if (l.donnee("harmonique")) {
-    e.harmoniques = l.valeurs.at("harmonique");
+  for (const option& o : options()) {
+    if (o.etat != nullptr) {
+      c.etat.*o.etat = l.derniere(o.nom);
+    } else if (o.fichier != nullptr) {
+      c.*o.fichier = l.derniere(o.nom);
+    } else if (o.accepte != nullptr && l.donnee(o.nom)) {
+      c.etat.harmoniques = l.valeurs.at(o.nom);
+    }
   }
-  e.moyenne = l.derniere("moyenne");
-  e.frequence = l.derniere("frequence");
-  e.val100 = l.derniere("val100");
-  e.periodes = l.derniere("periodes");
-  e.filtre = l.derniere("filtre");
-  e.f0 = l.derniere("f0");
-  e.m = l.derniere("m");
-  e.taille = l.derniere("taille");
-  c.mesures = l.derniere("mesures");
-  c.temps = l.derniere("temps");
-  c.spectre = l.derniere("spectre");
-  c.bode = l.derniere("bode");
-  c.son = l.derniere("son");
   return c;
 }
 

@@ -5,7 +5,9 @@
 #include <charconv>
 #include <cmath>
 
+#include "commandline/etatcommande.h"
 #include "commandline/lettres.h"
+#include "commandline/valeurs.h"
 #include "graph/nombrestexte.h"
 #include "physics/formes.h"
 #include "windows/dialogueparametres.h"
@@ -17,7 +19,7 @@ namespace {
 
 // A number as the help writes it: whole numbers as they are, fractions with a decimal comma,
 // the largest ones in the program's scientific form ("1E300").
-std::string nombre(double x)
+std::string textenombre(double x)
 {
   if (std::fabs(x) >= 1e15) {
     return formatenu(x);
@@ -32,7 +34,7 @@ std::string nombre(double x)
   return t;
 }
 
-std::string n(double x) { return nombre(x); }
+std::string n(double x) { return textenombre(x); }
 
 // A list of choices: each letter with what it stands for.
 struct choix {
@@ -84,35 +86,65 @@ std::string phases(const char* dernier)
 
 using synth = fenetresynthese;
 using dialogue = dialogueparametres;
+using etat = optionsetat;
+
+// How the controls judge each state option's value.
+bool mesure(const std::optional<double>& v, bool (*valide)(double)) { return v && valide(*v); }
+
+bool formeacceptee(const programme&, const std::string& t) { return formenommee(t).has_value(); }
+bool harmoniqueacceptee(const programme&, const std::string& t) { return lisharmonique(t).has_value(); }
+bool moyenneacceptee(const programme& p, const std::string& t)
+{
+  const curseur& moy = p.synthese.curseurmoyenne;
+  const auto v = nombre(t);
+  return v && *v >= moy.minimum() && *v <= moy.maximum();
+}
+bool frequenceacceptee(const programme&, const std::string& t)
+{
+  const auto v = entier(t);
+  return v && dialogue::frequencevalide(*v);
+}
+bool valeur100acceptee(const programme&, const std::string& t) { return mesure(nombre(t), dialogue::valeur100valide); }
+bool periodesacceptees(const programme&, const std::string& t) { return mesure(nombre(t), dialogue::periodesvalides); }
+bool filtreaccepte(const programme&, const std::string& t) { return filtrenomme(t).has_value(); }
+bool f0accepte(const programme&, const std::string& t) { return synth::f0tapevalide(t); }
+bool amortissementaccepte(const programme&, const std::string& t)
+{
+  return mesure(nombre(t), [](double m) { return m >= synth::amortmin && m <= synth::amortmax; });
+}
+bool tailleacceptee(const programme&, const std::string& t) { return listaille(t).has_value(); }
 
 std::vector<option> etats()
 {
   return {
       {"preset", "S|C|T|M|B|R", "Forme prédéfinie : " + lettres(formes(), false) + ".",
-       "une lettre parmi " + lettres(formes(), true)},
+       "une lettre parmi " + lettres(formes(), true), formeacceptee, &etat::preset},
       {"harmonique", "N=AMP[@PHASE]",
        "Harmonique de rang N (1 à " + n(nbrangs) + ") d'amplitude AMP (0 à 100 %) et de phase PHASE (" +
            phases(" ou ") + " °). Se répète.",
        "N=AMP ou N=AMP@PHASE, avec le rang N de 1 à " + n(nbrangs) +
-           ", l'amplitude AMP de 0 à 100 (%) et la phase PHASE parmi " + phases(", ") + " (°)"},
+           ", l'amplitude AMP de 0 à 100 (%) et la phase PHASE parmi " + phases(", ") + " (°)",
+       harmoniqueacceptee},
       {"moyenne", "P",
        "Valeur moyenne en % de la valeur pour 100 % (" + n(-synth::moyennemax) + " à " + n(synth::moyennemax) + ").",
-       attendumoyenne(-synth::moyennemax, synth::moyennemax)},
+       attendumoyenne(-synth::moyennemax, synth::moyennemax), moyenneacceptee, &etat::moyenne},
       {"frequence", "HZ", "Fréquence du fondamental en Hz (nombre entier de 1 à " + n(dialogue::frequencemax) + ").",
-       "un nombre entier de 1 à " + n(dialogue::frequencemax) + " (Hz)"},
+       "un nombre entier de 1 à " + n(dialogue::frequencemax) + " (Hz)", frequenceacceptee, &etat::frequence},
       {"val100", "V", "Valeur pour 100 % (supérieure à 0, au plus " + n(dialogue::amplitudemax) + ").",
-       "un nombre supérieur à 0 et au plus " + n(dialogue::amplitudemax)},
+       "un nombre supérieur à 0 et au plus " + n(dialogue::amplitudemax), valeur100acceptee, &etat::val100},
       {"periodes", "N", "Nombre de périodes affichées (supérieur à 0, inférieur à " + n(dialogue::periodesmax) + ").",
-       "un nombre supérieur à 0 et inférieur à " + n(dialogue::periodesmax)},
-      {"filtre", "S|B|H|P|C", "Filtre : " + lettres(filtres(), false) + ".", "une lettre parmi " + lettres(filtres(), true)},
+       "un nombre supérieur à 0 et inférieur à " + n(dialogue::periodesmax), periodesacceptees, &etat::periodes},
+      {"filtre", "S|B|H|P|C", "Filtre : " + lettres(filtres(), false) + ".", "une lettre parmi " + lettres(filtres(), true),
+       filtreaccepte, &etat::filtre},
       {"f0", "HZ",
        "Fréquence caractéristique du filtre en Hz (plus de " + n(synth::f0tapemin) + ", au plus " +
            n(synth::f0tapemax) + " ; arrondie au hertz).",
-       "un nombre supérieur à " + n(synth::f0tapemin) + " et au plus " + n(synth::f0tapemax) + " (Hz)"},
+       "un nombre supérieur à " + n(synth::f0tapemin) + " et au plus " + n(synth::f0tapemax) + " (Hz)", f0accepte,
+       &etat::f0},
       {"m", "M",
        "Amortissement du filtre (" + n(synth::amortmin) + " à " + n(synth::amortmax) + " ; par pas de " +
            n(synth::amortmax / barre::maximum) + ").",
-       "un nombre de " + n(synth::amortmin) + " à " + n(synth::amortmax)},
+       "un nombre de " + n(synth::amortmin) + " à " + n(synth::amortmax), amortissementaccepte, &etat::m},
   };
 }
 
@@ -124,7 +156,8 @@ option taille()
        "Taille des images écrites en pixels (" + n(dialogue::taillecopiemin) + " à " + n(dialogue::taillecopiemax) +
            " chacune ; " + n(depart.largcopie) + "x" + n(depart.hautcopie) + " sinon).",
        "LxH en pixels, chacun un nombre entier de " + n(dialogue::taillecopiemin) + " à " + n(dialogue::taillecopiemax) +
-           " (moins de 30 cm)"};
+           " (moins de 30 cm)",
+          tailleacceptee, &etat::taille};
 }
 
 std::vector<option> fichiers()
@@ -133,14 +166,15 @@ std::vector<option> fichiers()
   return {
       {"mesures", "FICHIER",
        "Écrit le tableau des mesures sans ouvrir de fenêtre : .csv, .html, ou - pour du CSV sur la sortie standard.",
-       "un fichier .csv ou .html, ou - pour la sortie standard"},
-      {"temps", "FICHIER", "Écrit le graphe temporel sans ouvrir de fenêtre : .svg, .pdf ou .png.", images},
+       "un fichier .csv ou .html, ou - pour la sortie standard", nullptr, nullptr, &commande::mesures},
+      {"temps", "FICHIER", "Écrit le graphe temporel sans ouvrir de fenêtre : .svg, .pdf ou .png.", images, nullptr,
+       nullptr, &commande::temps},
       {"spectre", "FICHIER", "Écrit les spectres d'entrée et de sortie sans ouvrir de fenêtre : .svg, .pdf ou .png.",
-       images},
+       images, nullptr, nullptr, &commande::spectre},
       {"bode", "FICHIER", "Écrit la réponse du filtre (diagramme de Bode) sans ouvrir de fenêtre : .svg, .pdf ou .png.",
-       images},
+       images, nullptr, nullptr, &commande::bode},
       {"son", "FICHIER.wav", "Écrit 2 s du signal en son (48 kHz, 16 bits, mono) sans ouvrir de fenêtre.",
-       "un fichier .wav"},
+       "un fichier .wav", nullptr, nullptr, &commande::son},
       {"ecoute", "entree|sortie", "Ce que --son fait entendre : l'entrée (par défaut) ou la sortie du filtre.",
        "entree ou sortie"},
   };

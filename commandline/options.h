@@ -12,11 +12,19 @@
 
 namespace harmonie {
 
+class programme;
+
 struct option {
   const char* nom;
   const char* valeur; // the value's form in the help; nullptr: a flag
   std::string aide;
   std::string attendu; // what a refused value should have been; empty: never refused
+  // A state option: whether the controls take a value, and where the command keeps it (none:
+  // the harmonics, which the command keeps all, in order).
+  bool (*accepte)(const programme& p, const std::string& valeur) = nullptr;
+  std::optional<std::string> optionsetat::*etat = nullptr;
+  // An export: where the command keeps its file.
+  std::optional<std::string> commande::*fichier = nullptr;
 };
 
 // Every option, in the order of the help (and of the checks of the state options).

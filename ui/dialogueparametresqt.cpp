@@ -59,10 +59,7 @@ dialogueparametresqt::dialogueparametresqt(dialogueparametres& logique, std::fun
 {
   setWindowTitle(QStringLiteral("Parametres"));
   setFixedSize(largeur, hauteur);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, QColor(192, 192, 192));
-  setPalette(pal);
-  setAutoFillBackground(true);
+  fondargent(this);
   setFont(petite());
   construitsignal();
   construitsynthetiseur();

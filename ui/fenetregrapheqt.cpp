@@ -1,3 +1,4 @@
+#include "ui/outilsqt.h"
 #include "ui/fenetregrapheqt.h"
 
 #include <QCloseEvent>
@@ -27,10 +28,7 @@ fenetregrapheqt::fenetregrapheqt(const QString& titre, fenetregraphe& logique, i
       actualisetout_(std::move(actualisetout))
 {
   setWindowTitle(titre);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, QColor(192, 192, 192));
-  setPalette(pal);
-  setAutoFillBackground(true);
+  fondargent(this);
   QFont f(QStringLiteral("MS Sans Serif"));
   f.setPixelSize(11);
   setFont(f);

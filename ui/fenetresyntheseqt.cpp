@@ -62,10 +62,7 @@ fenetresyntheseqt::fenetresyntheseqt(fenetresynthese& logique, std::function<voi
   client_ = new QWidget(this);
   client_->setObjectName(QStringLiteral("client"));
   client_->setFixedSize(largeur, hauteur);
-  QPalette pal = client_->palette();
-  pal.setColor(QPalette::Window, QColor(192, 192, 192));
-  client_->setPalette(pal);
-  client_->setAutoFillBackground(true);
+  fondargent(client_);
   client_->setFont(police(QStringLiteral("MS Sans Serif"), 13, false));
   auto* pile = new QVBoxLayout(this);
   pile->setContentsMargins(0, 0, 0, 0);

@@ -7,6 +7,18 @@
 
 namespace harmonie {
 
+// The silver face of the program's windows.
+inline QColor argent() { return QColor(192, 192, 192); }
+
+// A window or an area of one painted silver.
+inline void fondargent(QWidget* w)
+{
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, argent());
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+}
+
 inline QString qt(const std::string& s)
 {
   return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));

@@ -1,5 +1,7 @@
 #include "ui/instruments/boutons.h"
 
+#include "ui/outilsqt.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -88,7 +90,7 @@ void boutonplat::paintEvent(QPaintEvent*)
 {
   QPainter p(this);
   const bool actif = underMouse() || isDown();
-  p.fillRect(rect(), actif ? coulsurvol() : QColor(192, 192, 192));
+  p.fillRect(rect(), actif ? coulsurvol() : argent());
   p.setPen(isDown() ? QColor(120, 120, 120) : QColor(235, 235, 235));
   p.drawLine(0, 0, width() - 1, 0);
   p.drawLine(0, 0, 0, height() - 1);

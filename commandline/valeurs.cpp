@@ -1,0 +1,29 @@
+#include "commandline/valeurs.h"
+
+#include <cmath>
+
+#include "commandline/lettres.h"
+#include "graph/nombrestexte.h"
+
+namespace harmonie {
+
+std::optional<double> nombre(const std::string& t)
+{
+  const double v = valeur(t);
+  if (!estnombre(t) || !std::isfinite(v) || t.find_first_not_of(' ') != 0) {
+    return std::nullopt;
+  }
+  return v;
+}
+
+std::optional<formesignal> formenommee(const std::string& t)
+{
+  return t.size() == 1 ? formede(t[0]) : std::nullopt;
+}
+
+std::optional<typefiltre> filtrenomme(const std::string& t)
+{
+  return t.size() == 1 ? filtrede(t[0]) : std::nullopt;
+}
+
+} // namespace harmonie
