@@ -11,6 +11,7 @@
 #include "commandline/options.h"
 #include "ui/applicationqt.h"
 #include "ui/ecrivainqt.h"
+#include "ui/planqt.h"
 #include "ui/servicesqt.h"
 #include "ui/traductions.h"
 
@@ -85,6 +86,7 @@ void prepare()
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/fr.harmonieetfiltre.harmonie.svg")));
   QApplication::setQuitOnLastWindowClosed(false); // closing the synthesizer window ends it
   installepolices();
+  planqt::installe();
 }
 
 int fenetres(const commande& c)

@@ -8,11 +8,18 @@ cd "$(dirname "$0")/.."
 sortie=${1:-/tmp/copie-harmonie}
 mkdir -p "$sortie"
 export SORTIE="$sortie"
+export HF_PLAN="$sortie/plan.txt"
 xvfb-run -a -s "-screen 0 1366x900x24" bash -c '
+  set -euo pipefail
+  # The centre of a named part of a window (its title matching $1), as the program wrote it.
+  centre() {
+    awk -F"\t" -v f="$1" -v n="$2" "\$1 ~ f && \$2 == n { print \$3 + int(\$5 / 2), \$4 + int(\$6 / 2); exit }" "$HF_PLAN"
+  }
   build/harmonie & pid=$!
-  xdotool search --sync --name "Graphes temporels" >/dev/null; sleep 1
-  xdotool mousemove 139 316 click 1; sleep 0.3   # preset "Carré"
-  xdotool mousemove 600 30 click 1; sleep 0.5    # "Copier" of the time-graph window
+  synth=$(xdotool search --sync --name "Synthese de signaux")
+  graphe=$(xdotool search --sync --name "Graphes temporels"); sleep 1
+  xdotool mousemove --window "$synth" $(centre "^Synthese" formecarre) click 1; sleep 0.3   # preset "Carré"
+  xdotool mousemove --window "$graphe" $(centre "^Graphes" copier) click 1; sleep 0.5      # "Copier"
   echo "clipboard targets:"; xclip -selection clipboard -t TARGETS -o
   xclip -selection clipboard -t image/svg+xml -o > "$SORTIE/copie.svg"
   xclip -selection clipboard -t application/pdf -o > "$SORTIE/copie.pdf"

@@ -76,7 +76,7 @@ TEST(FenetreBode, CopiesAsSvgPdfAndPng)
   g.a.montrebode();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(g.a.bode.get()));
   QApplication::clipboard()->clear();
-  QWidget* copier = g.a.bode->findChild<QWidget*>(QStringLiteral("Copier"));
+  QWidget* copier = g.a.bode->findChild<QWidget*>(QStringLiteral("copier"));
   ASSERT_NE(copier, nullptr);
   QTest::mouseClick(copier, Qt::LeftButton);
   const QMimeData* d = QApplication::clipboard()->mimeData();

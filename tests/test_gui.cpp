@@ -142,7 +142,7 @@ TEST(Gui, ControlsStandAtTheirDesignedPlaces)
   }
   // The graph windows: their buttons side by side from the left, the picture below them.
   const std::pair<QWidget*, std::vector<QString>> graphes[] = {
-      {g.a.graphe.get(), {"Copier", "/ 2", "x 2"}}, {g.a.spectres.get(), {"Copier", "Valeurs"}}};
+      {g.a.graphe.get(), {"copier", "divisetemps", "doubletemps"}}, {g.a.spectres.get(), {"copier", "valeurs"}}};
   for (const auto& [fenetre, boutons] : graphes) {
     for (std::size_t i = 0; i < boutons.size(); ++i) {
       EXPECT_EQ(g.trouve(fenetre, boutons[i])->geometry(), QRect(120 * static_cast<int>(i), 0, 113, 57))
@@ -486,7 +486,7 @@ TEST(Gui, TheDialogShowsWhatItsLogicHolds)
 TEST(Gui, CopyPutsThreeFormsOnTheClipboard)
 {
   gui g;
-  QTest::mouseClick(g.trouve<QAbstractButton>(g.a.graphe.get(), "Copier"), Qt::LeftButton);
+  QTest::mouseClick(g.trouve<QAbstractButton>(g.a.graphe.get(), "copier"), Qt::LeftButton);
   const QMimeData* donnees = QApplication::clipboard()->mimeData();
   ASSERT_NE(donnees, nullptr);
   ASSERT_TRUE(donnees->hasFormat("image/svg+xml"));
@@ -500,7 +500,7 @@ TEST(Gui, CopyPutsThreeFormsOnTheClipboard)
 TEST(Gui, FlatButtonsHoverColour)
 {
   gui g;
-  auto* b = g.trouve<QAbstractButton>(g.a.graphe.get(), "/ 2");
+  auto* b = g.trouve<QAbstractButton>(g.a.graphe.get(), "divisetemps");
   QTest::mouseMove(b, b->rect().center());
   ASSERT_TRUE(QTest::qWaitFor([b] { return b->underMouse(); }));
   const QImage vue = b->grab().toImage();

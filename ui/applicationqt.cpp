@@ -96,7 +96,8 @@ std::unique_ptr<fenetregrapheqt> fenetregraphede(const QString& titre, fenetregr
                                                  std::function<void()> surtaille, std::function<void()> fermeture,
                                                  std::function<void()> tout)
 {
-  std::vector<fenetregrapheqt::bouton> boutons{{QStringLiteral("Copier"), QStringLiteral("Copie vectorielle"),
+  std::vector<fenetregrapheqt::bouton> boutons{{QStringLiteral("copier"), QStringLiteral("Copier"),
+                                                QStringLiteral("Copie vectorielle"),
                                                static_cast<int>(boutonplat::dessin::copier), std::move(copie)}};
   boutons.insert(boutons.end(), autres.begin(), autres.end());
   return std::make_unique<fenetregrapheqt>(titre, l, img, std::move(boutons), std::move(surtaille),
@@ -111,9 +112,9 @@ void applicationqt::construitgraphes()
   fenetretemps& t = logique.temps;
   graphe = fenetregraphede(
       QStringLiteral("Graphes temporels"), t, imagegraphe, [&t] { t.copie(); },
-      {{QStringLiteral("/ 2"), QStringLiteral("Divise l'intervalle de temps par 2"),
+      {{QStringLiteral("divisetemps"), QStringLiteral("/ 2"), QStringLiteral("Divise l'intervalle de temps par 2"),
         static_cast<int>(boutonplat::dessin::diviser), [&t] { t.divisetemps(); }},
-       {QStringLiteral("x 2"), QStringLiteral("Double l'intervalle de temps"),
+       {QStringLiteral("doubletemps"), QStringLiteral("x 2"), QStringLiteral("Double l'intervalle de temps"),
         static_cast<int>(boutonplat::dessin::doubler), [&t] { t.doubletemps(); }}},
       [&t] { t.surtaille(); },
       [this, &t] {
@@ -123,7 +124,7 @@ void applicationqt::construitgraphes()
       tout);
   fenetrespectres& s = logique.spectres;
   spectres = fenetregraphede(QStringLiteral("Spectre(s)"), s, imagespectre, [&s] { s.copie(); },
-                             {{QStringLiteral("Valeurs"), QStringLiteral("Valeurs des raies"),
+                             {{QStringLiteral("valeurs"), QStringLiteral("Valeurs"), QStringLiteral("Valeurs des raies"),
                                static_cast<int>(boutonplat::dessin::valeurs), [&s] { s.basculevaleurs(); }}},
                              [&s] { s.surtaille(); }, [&s] { s.surfermeture(); }, tout);
   fenetrebode& b = logique.bode;

@@ -41,7 +41,7 @@ fenetregrapheqt::fenetregrapheqt(const QString& titre, fenetregraphe& logique, i
     w->setGeometry(x, 0, 113, 57);
     w->setFont(legende);
     w->setToolTip(b.bulle);
-    w->setObjectName(b.legende);
+    w->setObjectName(b.nom);
     auto action = b.action;
     QObject::connect(w, &QAbstractButton::clicked, this, [this, action] {
       action();

@@ -29,7 +29,7 @@ public:
   static constexpr int cadrehauteur = 36;
 
   struct bouton {
-    QString legende, bulle;
+    QString nom, legende, bulle;
     int picto; // boutonplat::dessin
     std::function<void()> action;
   };

@@ -27,15 +27,15 @@ PARAMETRES = r"^Parametres$"
 MESURES = r"^Mesures$"
 BODE = r"^Réponse du filtre$"
 
-# Client-area points of the controls used (the windows' own layout; on the synthesizer window,
-# below its menu bar).
-QUITTER = (48, 380)
-BOUTON_PARAMETRES = (456, 76)
-SPECTRE_ENTREE = (538, 407)  # its light, in "Sortie du filtre"
-NEUTRE_SYNTH = (40, 330)  # the "Val moyenne" caption: clicking it changes nothing
-LARGEUR_COPIE = (118, 351)  # the copy width, in the dialog's "Taille graphe copié"
-COPIER = (56, 28)  # "Copier" on the time-graph window
-F0 = (576, 220)  # the f0 display: clicking it asks for a value
+# The controls used, by the names the program gives them; the program writes where they are
+# (HF_PLAN), and the tests click their centres.
+QUITTER = "quitter"
+BOUTON_PARAMETRES = "parametres"
+SPECTRE_ENTREE = "lampespectreentree"  # its light, in "Sortie du filtre"
+NEUTRE_SYNTH = "legendemoyenne"  # the "Val moyenne" caption: clicking it changes nothing
+LARGEUR_COPIE = "textelargeurcopie"  # the copy width, in the dialog's "Taille graphe copié"
+COPIER = "copier"  # "Copier" on the time-graph window
+F0 = "affichagef0"  # the f0 display: clicking it asks for a value
 
 DELAI_FIN = 2.0  # the program must end within this after "Quitter" or the close box
 
@@ -231,23 +231,42 @@ class Programme:
     def __init__(self, s, executable, arguments=()):
         self.s = s
         self.journal = open(os.path.join(s.dossier, "programme.log"), "a")
-        self.p = subprocess.Popen([executable, *arguments], env=s.env, stdout=self.journal,
+        self.plan = os.path.join(s.dossier, "plan.txt")
+        if os.path.exists(self.plan):
+            os.remove(self.plan)
+        env = dict(s.env, HF_PLAN=self.plan)
+        self.p = subprocess.Popen([executable, *arguments], env=env, stdout=self.journal,
                                   stderr=subprocess.STDOUT)
         try:
             self.synth = s.attendfenetre(SYNTH)
             self.graphe = s.attendfenetre(GRAPHE)
             # The controls' area starts below the menu bar, whatever its height.
-            hauteur = int(re.search(r"Height:\s+(\d+)",
-                                    s.x(["xwininfo", "-id", str(self.synth)], verifier=True)).group(1))
-            self.menus = hauteur - 465
-            verifie(10 < self.menus < 60, f"the synthesizer window's menu bar is {self.menus} high")
+            menus = self.place(SYNTH, "client")[1]
+            verifie(10 < menus < 60, f"the synthesizer window's menu bar is {menus} high")
         except BaseException:
             self.__exit__(Echec, None, None)
             raise
 
-    def clicsynth(self, point):
-        """Clicks a point of the synthesizer window's controls' area."""
-        self.s.clic(self.synth, (point[0], point[1] + self.menus))
+    def place(self, fenetre, nom):
+        """The rectangle (x, y, width, height) of a named part of a shown window whose title
+        matches, in the window's own coordinates, as the program wrote it."""
+        def lit():
+            if not os.path.exists(self.plan):
+                return None
+            for ligne in open(self.plan, encoding="utf-8"):
+                champs = ligne.rstrip("\n").split("\t")
+                if len(champs) == 6 and re.search(fenetre, champs[0]) and champs[1] == nom:
+                    return tuple(int(v) for v in champs[2:])
+            return None
+        return attend(lit, 10, f"the program says where {nom} is in {fenetre}")
+
+    def centre(self, fenetre, nom):
+        x, y, w, h = self.place(fenetre, nom)
+        return (x + w // 2, y + h // 2)
+
+    def clicsynth(self, nom):
+        """Clicks the centre of a named control of the synthesizer window."""
+        self.s.clic(self.synth, self.centre(SYNTH, nom))
 
     def vivant(self):
         return self.p.poll() is None
@@ -294,7 +313,7 @@ class Programme:
 
     def ouvresaisie(self):
         dialogue = self.ouvredialogue()
-        self.s.clic(dialogue, LARGEUR_COPIE)
+        self.s.clic(dialogue, self.centre(PARAMETRES, LARGEUR_COPIE))
         self.s.attendfenetre(r"^Entrer la largeur$")
 
     def ouvresaisief0(self):
@@ -392,7 +411,7 @@ def scenario_parametres(s, executable):
 
 def scenario_copie(s, executable):
     with Programme(s, executable) as p:
-        s.clic(p.graphe, COPIER)
+        s.clic(p.graphe, p.centre(GRAPHE, COPIER))
         attendus = ["image/svg+xml", "application/pdf", "image/png"]
 
         def cibles():
