@@ -78,6 +78,17 @@ std::function<void()> dialogueparametresqt::agit(std::function<void()> f)
   };
 }
 
+// A free text field of the signal's frame: its model follows every change of its text.
+QLineEdit* dialogueparametresqt::champlibre(champtexte& modele, QWidget* cadre, QRect place, const char* nom)
+{
+  auto* e = new QLineEdit(cadre);
+  e->setGeometry(place);
+  e->setObjectName(QString::fromLatin1(nom));
+  limevert(e);
+  QObject::connect(e, &QLineEdit::textChanged, this, [&modele](const QString& t) { modele.texte = t.toStdString(); });
+  return e;
+}
+
 // The left column's frames are 3 pixels wider than designed, the grid-type frame too: their
 // longest texts reach the frame line otherwise.
 
@@ -91,19 +102,9 @@ void dialogueparametresqt::construitsignal()
   champfrequence_->setObjectName(QStringLiteral("champfrequence"));
   limevert(champfrequence_);
   texte(QStringLiteral("Amplitude max des harmoniques"), {10, 76}, cadre);
-  champvaleur100_ = new QLineEdit(cadre);
-  champvaleur100_->setGeometry(24, 96, 113, 21);
-  champvaleur100_->setObjectName(QStringLiteral("champvaleur100"));
-  limevert(champvaleur100_);
-  QObject::connect(champvaleur100_, &QLineEdit::textChanged, this,
-                   [this](const QString& t) { l_.champvaleur100.texte = t.toStdString(); });
+  champvaleur100_ = champlibre(l_.champvaleur100, cadre, QRect(24, 96, 113, 21), "champvaleur100");
   texte(QStringLiteral("Nb de périodes visualisées<10"), {16, 128}, cadre);
-  champperiodes_ = new QLineEdit(cadre);
-  champperiodes_->setGeometry(24, 144, 57, 21);
-  champperiodes_->setObjectName(QStringLiteral("champperiodes"));
-  limevert(champperiodes_);
-  QObject::connect(champperiodes_, &QLineEdit::textChanged, this,
-                   [this](const QString& t) { l_.champperiodes.texte = t.toStdString(); });
+  champperiodes_ = champlibre(l_.champperiodes, cadre, QRect(24, 144, 57, 21), "champperiodes");
 }
 
 void dialogueparametresqt::construitsynthetiseur()

@@ -48,6 +48,7 @@ protected:
 
 private:
   std::function<void()> agit(std::function<void()> f);
+  QLineEdit* champlibre(champtexte& modele, QWidget* cadre, QRect place, const char* nom);
   void construitsignal();
   void construitsynthetiseur();
   void construitspectres();

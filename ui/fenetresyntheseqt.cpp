@@ -33,6 +33,18 @@ void montre(QLabel* l, const QString& texte)
   l->resize(std::max(l->minimumWidth(), l->sizeHint().width()), l->height());
 }
 
+// A part of the window at its place, under its name, with its tooltip if any.
+template <class W>
+W* pose(W* w, QRect place, const QString& nom, const QString& bulle = QString())
+{
+  w->setGeometry(place);
+  w->setObjectName(nom);
+  if (!bulle.isEmpty()) {
+    w->setToolTip(bulle);
+  }
+  return w;
+}
+
 // A label painted on a background of its own.
 void fond(QLabel* l, const QColor& c)
 {
@@ -106,6 +118,11 @@ W* fenetresyntheseqt::suis(W* w)
   return w;
 }
 
+widgetchiffres* fenetresyntheseqt::chiffres(const afficheurnum& a, QWidget* parent, QRect place, const QString& nom)
+{
+  return suis(pose(new widgetchiffres([&a] { return QString::number(a.nombre()); }, a.chiffres(), parent), place, nom));
+}
+
 template <class W>
 W* fenetresyntheseqt::relie(W* w)
 {
@@ -142,16 +159,14 @@ void fenetresyntheseqt::construitpanneau()
 
 void fenetresyntheseqt::construitboutons()
 {
-  auto* parametres = new boutonpoussoir(QStringLiteral("Parametres"), police(QStringLiteral("Arial"), 13, false), client_);
-  parametres->setGeometry(408, 64, 97, 25);
-  parametres->setObjectName(QStringLiteral("parametres"));
+  auto* parametres = pose(new boutonpoussoir(QStringLiteral("Parametres"), police(QStringLiteral("Arial"), 13, false), client_),
+                          QRect(408, 64, 97, 25), QStringLiteral("parametres"));
   QObject::connect(parametres, &QPushButton::clicked, this, [this] {
     l_.ouvreparametres();
     actualisetout_();
   });
-  auto* quitter = new boutonpoussoir(QStringLiteral("Quitter"), police(QStringLiteral("Arial"), 16, true), client_);
-  quitter->setGeometry(16, 352, 65, 57);
-  quitter->setObjectName(QStringLiteral("quitter"));
+  auto* quitter = pose(new boutonpoussoir(QStringLiteral("Quitter"), police(QStringLiteral("Arial"), 16, true), client_),
+                       QRect(16, 352, 65, 57), QStringLiteral("quitter"));
   QObject::connect(quitter, &QPushButton::clicked, this, [this] { l_.quitte(); });
 
   static const char* const legendes[] = {"Synth libre", "Carré       ", "Triangle  ",
@@ -169,15 +184,9 @@ void fenetresyntheseqt::construitboutons()
 
 void fenetresyntheseqt::construitmoyenne()
 {
-  auto* nummoy = new widgetchiffres([this] { return QString::number(l_.affichagemoyenne.nombre()); },
-                                    l_.affichagemoyenne.chiffres(), client_);
-  nummoy->setGeometry(16, 96, 57, 33);
-  nummoy->setObjectName(QStringLiteral("affichagemoyenne"));
-  suis(nummoy);
-  auto* moy = relie(new widgetcurseur(l_.curseurmoyenne, client_));
-  moy->setGeometry(24, 136, 33, 185);
-  moy->setObjectName(QStringLiteral("curseurmoyenne"));
-  moy->setToolTip(QStringLiteral("Valeur moyenne en % de la valeur pour 100%"));
+  chiffres(l_.affichagemoyenne, client_, QRect(16, 96, 57, 33), QStringLiteral("affichagemoyenne"));
+  pose(relie(new widgetcurseur(l_.curseurmoyenne, client_)), QRect(24, 136, 33, 185), QStringLiteral("curseurmoyenne"),
+       QStringLiteral("Valeur moyenne en % de la valeur pour 100%"));
   etiquette(QStringLiteral("Val moyenne"), QRect(8, 320, 0, 0), client_, 13, false)
       ->setObjectName(QStringLiteral("legendemoyenne"));
 }
@@ -185,30 +194,17 @@ void fenetresyntheseqt::construitmoyenne()
 void fenetresyntheseqt::construitrang(int k)
 {
   colonnerang& c = l_.rangs[rg(k)];
-  auto* voyant = relie(new widgetled(c.voir, QString(), client_));
-  voyant->setGeometry(colonne(k), 88, 25, 25);
-  voyant->setToolTip(QStringLiteral("Cocher pour visualiser cet harmonique"));
-  voyant->setObjectName(QStringLiteral("voir%1").arg(k));
-  auto* numamp = new widgetchiffres([&c] { return QString::number(c.affichageamplitude.nombre()); },
-                                    c.affichageamplitude.chiffres(), client_);
-  numamp->setGeometry(colonne(k), 112, 25, 17);
-  numamp->setObjectName(QStringLiteral("affichageamplitude%1").arg(k));
-  suis(numamp);
-  auto* amp = relie(new widgetcurseur(c.amplitude, client_));
-  amp->setGeometry(colonne(k), 136, 25, 185);
-  amp->setObjectName(QStringLiteral("amplitude%1").arg(k));
-  amp->setToolTip(QStringLiteral("Amplitude de l'harmonique %1 en %").arg(k));
-  auto* sw = relie(new widgetcommutateur(c.phase, client_));
-  sw->setGeometry(colonne(k), 328, 26, 50);
-  sw->setObjectName(QStringLiteral("phase%1").arg(k));
-  sw->setToolTip(QStringLiteral("Phase de l'harmonique %1 : -90, 0, 90 ou 180 degrés").arg(k));
-  auto* numph = new widgetchiffres([&c] { return QString::number(c.affichagephase.nombre()); },
-                                   c.affichagephase.chiffres(), client_);
-  numph->setGeometry(colonne(k), 384, 25, 25);
-  numph->setObjectName(QStringLiteral("affichagephase%1").arg(k));
-  suis(numph);
+  const int x = colonne(k);
+  pose(relie(new widgetled(c.voir, QString(), client_)), QRect(x, 88, 25, 25), QStringLiteral("voir%1").arg(k),
+       QStringLiteral("Cocher pour visualiser cet harmonique"));
+  chiffres(c.affichageamplitude, client_, QRect(x, 112, 25, 17), QStringLiteral("affichageamplitude%1").arg(k));
+  pose(relie(new widgetcurseur(c.amplitude, client_)), QRect(x, 136, 25, 185), QStringLiteral("amplitude%1").arg(k),
+       QStringLiteral("Amplitude de l'harmonique %1 en %").arg(k));
+  pose(relie(new widgetcommutateur(c.phase, client_)), QRect(x, 328, 26, 50), QStringLiteral("phase%1").arg(k),
+       QStringLiteral("Phase de l'harmonique %1 : -90, 0, 90 ou 180 degrés").arg(k));
+  chiffres(c.affichagephase, client_, QRect(x, 384, 25, 25), QStringLiteral("affichagephase%1").arg(k));
   // The rank's number, centred under its column.
-  auto* rang = etiquette(QString::number(k), QRect(colonne(k), 416, 25, 16), client_, 13, false);
+  auto* rang = etiquette(QString::number(k), QRect(x, 416, 25, 16), client_, 13, false);
   rang->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   rang->setObjectName(QStringLiteral("rang%1").arg(k));
 }
@@ -263,28 +259,20 @@ void fenetresyntheseqt::construitfiltre()
                        police(QStringLiteral("MS Sans Serif"), 11, false));
   bande->setObjectName(QStringLiteral("cadrebande"));
   cadrebande_ = bande;
-  auto* nombre = new widgetchiffres([this] { return QString::number(l_.affichagebande.nombre()); },
-                                    l_.affichagebande.chiffres(), bande);
-  nombre->setGeometry(8, 24, 49, 25);
-  nombre->setObjectName(QStringLiteral("affichagebande"));
-  suis(nombre);
+  chiffres(l_.affichagebande, bande, QRect(8, 24, 49, 25), QStringLiteral("affichagebande"));
   unitebande_ = variable(etiquette(QString(), QRect(65, 28, 30, 16), bande, 11, true), "unitebande");
 }
 
 void fenetresyntheseqt::construitf0()
 {
   etiquette(QStringLiteral("f0="), QRect(512, 232, 0, 0), client_, 19, true)->setObjectName(QStringLiteral("legendef0"));
-  auto* f0 = new widgetchiffres([this] { return QString::number(l_.affichagef0.nombre()); },
-                                l_.affichagef0.chiffres(), client_);
-  f0->setGeometry(544, 192, 65, 57);
+  auto* f0 = chiffres(l_.affichagef0, client_, QRect(544, 192, 65, 57), QStringLiteral("affichagef0"));
   f0->setCursor(Qt::PointingHandCursor);
   f0->setToolTip(QStringLiteral("Cliquer pour entrer une valeur "));
-  f0->setObjectName(QStringLiteral("affichagef0"));
   f0->surclic = [this] {
     l_.demandef0();
     actualisetout_();
   };
-  suis(f0);
   affichagef0_ = f0;
   // "mHz" takes two pixels more than the designed width, up to " m=".
   unitef0_ = variable(etiquette(QString(), QRect(616, 208, 30, 18), client_, 15, true), "unitef0");
@@ -297,24 +285,18 @@ void fenetresyntheseqt::construitf0()
   textef0tape_->setToolTip(QStringLiteral("Cliquer pour entrer une valeur "));
   textef0tape_->installEventFilter(this);
 
-  auto* roue = relie(new widgetmolette(l_.molettef0, client_));
-  roue->setGeometry(536, 256, 85, 85);
-  roue->setObjectName(QStringLiteral("molettef0"));
-  roue->setToolTip(QStringLiteral("Tourner pour régler f0 : un tour par décade"));
+  pose(relie(new widgetmolette(l_.molettef0, client_)), QRect(536, 256, 85, 85), QStringLiteral("molettef0"),
+       QStringLiteral("Tourner pour régler f0 : un tour par décade"));
 }
 
 void fenetresyntheseqt::construitamortissement()
 {
   etiquette(QStringLiteral(" m="), QRect(648, 208, 0, 0), client_, 16, true)->setObjectName(QStringLiteral("legendem"));
-  auto* m = new widgetchiffres([this] { return QString::fromStdString(l_.affichageamortissement.texte()); },
-                               l_.affichageamortissement.chiffres(), client_);
-  m->setGeometry(680, 200, 89, 33);
-  m->setObjectName(QStringLiteral("affichageamortissement"));
-  suis(m);
-  auto* glissiere = relie(new widgetbarre(l_.barreamortissement, client_));
-  glissiere->setGeometry(696, 248, 49, 97);
-  glissiere->setObjectName(QStringLiteral("barreamortissement"));
-  glissiere->setToolTip(QStringLiteral("Amortissement m"));
+  suis(pose(new widgetchiffres([this] { return QString::fromStdString(l_.affichageamortissement.texte()); },
+                                l_.affichageamortissement.chiffres(), client_),
+            QRect(680, 200, 89, 33), QStringLiteral("affichageamortissement")));
+  pose(relie(new widgetbarre(l_.barreamortissement, client_)), QRect(696, 248, 49, 97),
+       QStringLiteral("barreamortissement"), QStringLiteral("Amortissement m"));
 }
 
 void fenetresyntheseqt::construitsortie()

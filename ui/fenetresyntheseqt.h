@@ -13,6 +13,8 @@
 
 namespace harmonie {
 
+class widgetchiffres;
+
 class fenetresyntheseqt : public QWidget {
 public:
   static constexpr int largeur = 785;
@@ -35,6 +37,8 @@ private:
                     QColor teinte = Qt::black, const QString& famille = QString());
   template <class W>
   W* relie(W* w);
+  // A number display showing a model, at its place, under its name.
+  widgetchiffres* chiffres(const afficheurnum& a, QWidget* parent, QRect place, const QString& nom);
   void construitpanneau();
   void construitboutons();
   void construitmoyenne();

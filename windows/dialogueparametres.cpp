@@ -131,15 +131,25 @@ void dialogueparametres::valide()
   synthese_.rafraichit();
 }
 
+std::optional<long long> dialogueparametres::entierlu(const champnum& champ, bool (*accepte)(long long),
+                                                     const char* refus)
+{
+  const auto v = champ.nombre();
+  if (!v) {
+    s_.affichemessage(erreurconversion(champ.texte()));
+    return std::nullopt;
+  }
+  if (!accepte(*v)) {
+    s_.afficheerreur(refus);
+    return std::nullopt;
+  }
+  return v;
+}
+
 bool dialogueparametres::prendsfrequence()
 {
-  const auto v = champfrequence.nombre();
+  const auto v = entierlu(champfrequence, frequencevalide, "Entrer à nouveau la fréquence");
   if (!v) {
-    s_.affichemessage(erreurconversion(champfrequence.texte()));
-    return false;
-  }
-  if (!frequencevalide(*v)) {
-    s_.afficheerreur("Entrer à nouveau la fréquence");
     return false;
   }
   e_.frequence = static_cast<int>(*v);
@@ -175,13 +185,9 @@ bool dialogueparametres::prendsperiodes()
 
 bool dialogueparametres::prendscoefmoyenne()
 {
-  const auto c = champcoefmoyenne.nombre();
+  const auto c = entierlu(champcoefmoyenne, [](long long x) { return x > 0 && x < 10; },
+                          "Entrer à nouveau le coeff max de la valeur moyenne");
   if (!c) {
-    s_.affichemessage(erreurconversion(champcoefmoyenne.texte()));
-    return false;
-  }
-  if (*c <= 0 || *c >= 10) {
-    s_.afficheerreur("Entrer à nouveau le coeff max de la valeur moyenne");
     return false;
   }
   synthese_.curseurmoyenne.fixemaximum(static_cast<int>(*c * 100));
@@ -191,13 +197,9 @@ bool dialogueparametres::prendscoefmoyenne()
 
 bool dialogueparametres::prendsincrement()
 {
-  const auto i = champincrement.nombre();
+  const auto i = entierlu(champincrement, [](long long x) { return x > 0 && x < 10; },
+                          "Entrer à nouveau le % incrémental");
   if (!i) {
-    s_.affichemessage(erreurconversion(champincrement.texte()));
-    return false;
-  }
-  if (*i <= 0 || *i >= 10) {
-    s_.afficheerreur("Entrer à nouveau le % incrémental");
     return false;
   }
   synthese_.curseurmoyenne.fixeincrement(static_cast<int>(*i));

@@ -91,6 +91,9 @@ public:
   static constexpr double periodesmax = 10; // excluded
 
 private:
+  // A whole number from a field, or nothing: a message when its text is not a whole number, an
+  // error box with `refus` when it is not accepted.
+  std::optional<long long> entierlu(const champnum& champ, bool (*accepte)(long long), const char* refus);
   bool prendsfrequence();
   bool prendsvaleur100();
   bool prendsperiodes();
