@@ -115,7 +115,7 @@ void appliqueoptions(programme& p, const optionsetat& o)
     s.prendsf0tape(valeur(*o.f0));
   }
   if (o.m) {
-    s.barreamortissement.positionne(arrondientier(*nombre(*o.m) * 200));
+    s.barreamortissement.positionne(fenetresynthese::positionamort(*nombre(*o.m)));
   }
   if (o.taille) {
     p.parametres.prendstaillecopie(*listaille(*o.taille));

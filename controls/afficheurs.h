@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "graph/couleurs.h"
-
 namespace harmonie {
 
 // Number display: a whole number kept within [minimum, maximum], shown on chiffres digit cells.
@@ -35,11 +33,10 @@ private:
   double valeur_ = 0;
 };
 
-// Label or group box: a caption, its visibility and its font colour.
+// Label or group box: a caption and its visibility.
 struct etiquette {
   std::string texte;
   bool visible = true;
-  couleur couleurpolice = clBlack;
 };
 
 } // namespace harmonie

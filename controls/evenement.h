@@ -18,7 +18,6 @@ public:
       auditeurs_[i](a...);
     }
   }
-  bool ecoutee() const { return !auditeurs_.empty(); }
 
 private:
   std::vector<std::function<void(Arguments...)>> auditeurs_;

@@ -18,7 +18,7 @@ constexpr double pi = std::numbers::pi;
 
 double db(double gain) { return gain > 0 ? 20 * std::log10(gain) : -HUGE_VAL; }
 double borne(double gdb) { return std::max(gdb, gainplancher); }
-double degres(double rad) { return rad * 180 / pi; }
+double endegres(double rad) { return rad * 180 / pi; }
 
 // One point of the curves.
 struct point {
@@ -30,7 +30,7 @@ struct point {
 point en(const etatsynth& e, double f)
 {
   const reponse r = reponsefrequence(e, f);
-  return {std::log10(f), db(r.gain), degres(r.dephasage)};
+  return {std::log10(f), db(r.gain), endegres(r.dephasage)};
 }
 
 // The points of both curves: one per pixel column, the remarkable frequencies and the ranks
@@ -50,7 +50,7 @@ std::vector<point> points(const etatsynth& e, const cadrebode& k)
   }
   for (int n = 1; n <= nbrangs; ++n) {
     const reponse r = reponsefiltre(e, n);
-    p.push_back({std::log10(static_cast<double>(n) * e.frequence), db(r.gain), degres(r.dephasage)});
+    p.push_back({std::log10(static_cast<double>(n) * e.frequence), db(r.gain), endegres(r.dephasage)});
   }
   std::sort(p.begin(), p.end(), [](const point& a, const point& b) { return a.u < b.u; });
   const projection gains = k.gains(), phases = k.phases();
@@ -244,7 +244,7 @@ void rangs(const etatsynth& e, cible& c, const cadrebode& k, couleur arriere)
     const reponse r = reponsefiltre(e, n);
     const int x = f.pixel(static_cast<double>(n) * e.frequence);
     const bool present = e.amp[rg(n)] != 0;
-    for (const int y : {gains.pixel(borne(db(r.gain))), phases.pixel(degres(r.dephasage))}) {
+    for (const int y : {gains.pixel(borne(db(r.gain))), phases.pixel(endegres(r.dephasage))}) {
       marque(e, c, x, y, present);
     }
     c.couleurbrosse(arriere);
@@ -262,7 +262,7 @@ void rangs(const etatsynth& e, cible& c, const cadrebode& k, couleur arriere)
 void dessine(const etatsynth& e, cible& c, int W, int H, support s)
 {
   const bool fenetre = s == support::fenetre;
-  const couleur arriere = fenetre && e.fondnoir ? clBlack : clWhite;
+  const couleur arriere = fenetre && e.fondnoir ? teintes::noir : teintes::blanc;
   fond(e, c, W, H, s);
   c.couleurbrosse(arriere);
   c.nompolice(e.pargraph.police);

@@ -25,7 +25,7 @@ void dessinecopie(const dessin& d, const etatsynth& e, cible& c, int W, int H)
 void fond(const etatsynth& e, cible& c, int W, int H, support s)
 {
   if (s == support::fenetre && e.fondnoir) {
-    c.couleurbrosse(clBlack);
+    c.couleurbrosse(teintes::noir);
     c.remplit(0, 0, W, H);
   }
 }

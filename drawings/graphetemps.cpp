@@ -53,7 +53,7 @@ void graphetemps::operator()(const etatsynth& e, cible& c, int W, int H, support
   for (int k = 1; k <= nbrangs; ++k) {
     if (e.voirharmo[rg(k)]) {
       harmonique(e, k, ts_, ys_, sinus_);
-      courbe(e, c, W, H, e.pargraph.coulharmo[rg(k)]);
+      courbe(e, c, W, H, e.coulharmo[rg(k)]);
     }
   }
   synthese(e, ts_, ys_, sinus_);

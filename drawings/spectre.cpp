@@ -30,11 +30,13 @@ valeurraie entree(const etatsynth& e, int n)
       return {moyenne, std::fabs(moyenne)};
     }
     return {e.amp[i] * e.ampmax / 100, e.amp[i] * e.ampmax / 100};
-  case echellespectre::efficace:
+  case echellespectre::efficace: {
     if (n == 0) {
       return {moyenne, std::fabs(moyenne)};
     }
-    return {e.amp[i] * e.ampmax / 100 / std::sqrt(2.0), e.amp[i] * e.ampmax / 100 / std::sqrt(2.0)};
+    const double a = efficaceraie(n, e.amp[i] * e.ampmax / 100);
+    return {a, a};
+  }
   case echellespectre::pourcent:
     break;
   }
@@ -49,7 +51,7 @@ valeurraie sortieraie(const etatsynth& e, int n)
   case echellespectre::amplitude:
     return {v * e.ampmax / 100, v * e.ampmax / 100};
   case echellespectre::efficace: {
-    const double a = n == 0 ? v * e.ampmax / 100 : v * e.ampmax / 100 / std::sqrt(2.0);
+    const double a = efficaceraie(n, v * e.ampmax / 100);
     return {a, a};
   }
   case echellespectre::pourcent:
@@ -133,7 +135,7 @@ const char* unite(echellespectre u)
   return "%";
 }
 
-// The fundamental's frequency under rank 11 and the unit of the lines.
+// The fundamental's frequency under the last rank but one, and the unit of the lines.
 void textes(const etatsynth& e, cible& c, const cadrespectre& k)
 {
   // Built by appending: GCC 12 at -O3 sees a false overlap (-Wrestrict) in "*" + std::string.
@@ -141,7 +143,7 @@ void textes(const etatsynth& e, cible& c, const cadrespectre& k)
   std::string frequence;
   frequence.reserve(f.size() + 3);
   frequence.append("*").append(f).append("Hz");
-  c.ecrit(k.colonne(11) - 10, k.rangee(0) + 5, frequence);
+  c.ecrit(k.colonne(nbrangs - 1) - 10, k.rangee(0) + 5, frequence);
   c.ecrit(margex, k.q + 50, unite(e.unitespectre));
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The drawing target every graph is drawn on: a canvas with the operations of a classic 2-D
-// drawing surface. Implementations: a recording target (tests), and Qt targets on an image, an
-// SVG generator and a PDF writer.
+// drawing surface. Implementations: a recording target (tests), a silent one (the command line
+// without windows), and Qt targets on an image (shown or saved as PNG), an SVG generator and a
+// PDF writer.
 //
 // Rules every implementation keeps:
 // - coordinates are whole pixels, rows growing downwards;
@@ -22,9 +23,9 @@ namespace harmonie {
 enum class stylecrayon { plein, pointille };
 
 // The state a new canvas starts with.
-inline constexpr couleur crayoninitial = clBlack;
-inline constexpr couleur brosseinitiale = clWhite;
-inline constexpr couleur policecouleurinitiale = clBlack;
+inline constexpr couleur crayoninitial = teintes::noir;
+inline constexpr couleur brosseinitiale = teintes::blanc;
+inline constexpr couleur policecouleurinitiale = teintes::noir;
 inline constexpr int policetailleinitiale = 8;
 inline const char* const policenominitial = "MS Sans Serif";
 

@@ -153,7 +153,7 @@ std::string nettoiexp(std::string_view s)
   if (s.size() != 11) {
     return std::string(s);
   }
-  // Positions count from 1 as in the form's description; index 0 is unused.
+  // The 11 characters " d.ddE+dddd" are positions 1 to 11 (garde[0] is unused).
   auto at = [&](int p) { return s[static_cast<std::size_t>(p - 1)]; };
   if (at(2) == '0') {
     return "0";

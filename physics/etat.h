@@ -11,10 +11,14 @@
 
 namespace harmonie {
 
+// The highest frequency the program takes or shows, in Hz (under 1 MHz): the signal's, f0 and the
+// bandwidth.
+inline constexpr int frequencemaximale = 999999;
+
 // What the user set: the signal and the filter. The start values are the program's.
 struct reglages {
   formesignal forme = formesignal::libre; // the preset last loaded
-  int frequence = 100; // Hz, 1..999999
+  int frequence = 100; // Hz, 1..frequencemaximale
   double ampmax = 1.0; // the value 100 % stands for, in signal units
   int moyenne = 0; // the mean value in percent of ampmax: the mean slider's position
   tablerang amp{}; // amplitude of rank n in percent (element 0 unused)
@@ -38,11 +42,16 @@ struct affichage {
   echellespectre unitespectre = echellespectre::pourcent;
   bool voirvaleurs = false; // values written above the spectrum lines
   bool fondnoir = true;
-  couleur coulsynth = clYellow;
-  couleur coulsignal = clWhite;
-  couleur coulsortie = clFuchsia;
-  couleur coulspectreentree = clYellow;
-  couleur coulspectresortie = clRed;
+  couleur coulsynth = teintes::jaune;
+  couleur coulsignal = teintes::blanc;
+  couleur coulsortie = teintes::fuchsia;
+  couleur coulspectreentree = teintes::jaune;
+  couleur coulspectresortie = teintes::rouge;
+  // The curve colour of rank n drawn alone (element 0 unused).
+  std::array<couleur, nbrangs + 1> coulharmo{teintes::noir,    teintes::bordeaux, teintes::bleu,    teintes::cyan,
+                                             teintes::vert,    teintes::jaune,    teintes::bordeaux, teintes::fuchsia,
+                                             teintes::vertvif, teintes::violet,   teintes::olive,    teintes::sarcelle,
+                                             teintes::marine};
   reglagesgraphe pargraph;
   double nbperiodes = 1.0;
   double tmin = 0.0; // the time span, and its graduation step

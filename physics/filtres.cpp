@@ -103,8 +103,8 @@ void calculsortie(etatsynth& e) { e.sortiefiltre = calculespectresortie(e); }
 double bandepassante(const reglages& r)
 {
   double b = 2 * r.f0 * r.amort;
-  if (b > 999999) {
-    b = 999999;
+  if (b > frequencemaximale) {
+    b = frequencemaximale;
   }
   if (b < 0.001) {
     b = 0.001;

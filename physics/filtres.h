@@ -32,7 +32,7 @@ spectresortie calculespectresortie(const reglages& r);
 void calculsortie(etatsynth& e);
 
 // The -3 dB bandwidth 2 m f0, as the synthesizer window shows it: kept within 0.001 Hz to
-// 999999 Hz.
+// frequencemaximale.
 double bandepassante(const reglages& r);
 
 // The -3 dB edges of the band-pass, f0 (sqrt(1 + m^2) -+ m), whose distance is 2 m f0.

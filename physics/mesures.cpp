@@ -82,9 +82,8 @@ mesures calculmesures(const reglages& e)
     }
     l.entreecrete = l.entree * unite;
     l.sortiecrete = l.sortie * unite;
-    const double racine = n == 0 ? 1 : std::numbers::sqrt2;
-    l.entreeefficace = std::fabs(l.entreecrete) / racine;
-    l.sortieefficace = std::fabs(l.sortiecrete) / racine;
+    l.entreeefficace = efficaceraie(n, std::fabs(l.entreecrete));
+    l.sortieefficace = efficaceraie(n, std::fabs(l.sortiecrete));
   }
   double pentree = 0, psortie = 0;
   m.entree = grandeursde(entree, unite, pentree);

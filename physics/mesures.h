@@ -1,5 +1,5 @@
 #pragma once
-// The figures of a lesson on the current state: for each rank 0..12 what the input holds, what
+// The figures of a lesson on the current state: for each rank 0..nbrangs what the input holds, what
 // the filter does to it and what comes out; for the whole input and output signals their mean,
 // RMS value (by Parseval), distortion, peaks and form factors. "u" is the unit of the value of
 // 100 %. A figure that does not exist (the distortion without a fundamental, the decibels of a

@@ -16,6 +16,7 @@ inline constexpr int nbfiltres = 5;
 
 // What the spectra's lines stand for: percent of the value of 100 %, peak amplitude, RMS value.
 enum class echellespectre { pourcent, amplitude, efficace };
+inline constexpr int nbechellesspectre = 3;
 
 // The four detents of a phase switch, from the bottom: -90, 0, 90 and 180 degrees.
 enum class positionphase { moins90, zero, plus90, plus180 };

@@ -44,7 +44,7 @@ TEST(Axes, TimeAxisGraduationsAndLabels)
     EXPECT_EQ(t.x2, px) << i;
     EXPECT_EQ(t.y1, ya);
     EXPECT_EQ(t.y2, ya + p.longgrad);
-    EXPECT_EQ(t.crayon, clGray);
+    EXPECT_EQ(t.crayon, teintes::gris);
     EXPECT_EQ(t.style, stylecrayon::plein);
   }
   const trait& axe = r.traits.back();
@@ -60,7 +60,7 @@ TEST(Axes, TimeAxisGraduationsAndLabels)
     EXPECT_EQ(t.y, ya + 6); // half of 13 rounds to even
     EXPECT_EQ(t.police, "Arial");
     EXPECT_EQ(t.taille, 8);
-    EXPECT_EQ(t.couleurtexte, clGray);
+    EXPECT_EQ(t.couleurtexte, teintes::gris);
   }
 }
 
@@ -108,7 +108,7 @@ TEST(Axes, EveryDrawingParameterIsFollowed)
   p.police = "Courier New";
   p.taillepolice = 11;
   p.longgrad = 7;
-  p.coulaxes = clRed;
+  p.coulaxes = teintes::rouge;
   const int xa = 40, ya = 150;
   graduey(r, W, H, xa, p, 0.5, -1, 1);
   const std::size_t verticaux = r.traits.size();
@@ -125,7 +125,7 @@ TEST(Axes, EveryDrawingParameterIsFollowed)
     EXPECT_EQ(x.y2, ya + 7) << i;
   }
   for (const trait& t : r.traits) {
-    EXPECT_EQ(t.crayon, clRed);
+    EXPECT_EQ(t.crayon, teintes::rouge);
   }
   ASSERT_EQ(r.textes.size(), 4u); // 2 on each axis
   for (std::size_t i = 0; i < 2; ++i) {
@@ -137,7 +137,7 @@ TEST(Axes, EveryDrawingParameterIsFollowed)
   for (const textetrace& t : r.textes) {
     EXPECT_EQ(t.police, "Courier New");
     EXPECT_EQ(t.taille, 11);
-    EXPECT_EQ(t.couleurtexte, clRed);
+    EXPECT_EQ(t.couleurtexte, teintes::rouge);
   }
 }
 
@@ -151,7 +151,7 @@ TEST(Axes, GridLinesReplaceTicks)
     const stylecrayon style = pointille ? stylecrayon::pointille : stylecrayon::plein;
     graduey(r, W, H, 40, p, 0.5, -1, 1);
     graduex(r, W, H, 150, p, 1, 0, 4);
-    const std::vector<trait> grille = filtre(r, clSilver, style);
+    const std::vector<trait> grille = filtre(r, teintes::argent, style);
     ASSERT_EQ(grille.size(), 10u); // 5 rows and 5 columns
     for (std::size_t i = 0; i < 5; ++i) {
       EXPECT_EQ(grille[i].x1, 15);
@@ -160,7 +160,7 @@ TEST(Axes, GridLinesReplaceTicks)
       EXPECT_EQ(grille[5 + i].y2, H - 10);
     }
     // Only the two axis lines are drawn in the axis colour: no ticks.
-    EXPECT_EQ(filtre(r, clGray, stylecrayon::plein).size(), 2u);
+    EXPECT_EQ(filtre(r, teintes::gris, stylecrayon::plein).size(), 2u);
   }
 }
 

@@ -124,7 +124,7 @@ TEST(CiblePeintre, PenChangesApplyOnlyToLaterLines)
     std::function<void(ciblepeintre&)> change;
   };
   const cas table[] = {
-      {"colour", [](ciblepeintre& c) { c.couleurcrayon(clBlue); }},
+      {"colour", [](ciblepeintre& c) { c.couleurcrayon(teintes::bleu); }},
       {"width", [](ciblepeintre& c) { c.epaisseurcrayon(3); }},
       {"style", [](ciblepeintre& c) { c.traitcrayon(stylecrayon::pointille); }},
   };
@@ -132,7 +132,7 @@ TEST(CiblePeintre, PenChangesApplyOnlyToLaterLines)
     QImage img = blanche(20, 20);
     {
       ciblepeintre c(&img);
-      c.couleurcrayon(clRed);
+      c.couleurcrayon(teintes::rouge);
       c.deplace(2, 5);
       c.trace(12, 5);
       x.change(c);
@@ -170,8 +170,8 @@ TEST(CiblePeintre, OpaqueTextBoxAndIdenticalMetricsOnEveryTarget)
     ciblepeintre c(&img);
     c.nompolice("Arial");
     c.taillepolice(10);
-    c.couleurbrosse(clRed);
-    c.couleurpolice(clBlack);
+    c.couleurbrosse(teintes::rouge);
+    c.couleurpolice(teintes::noir);
     largeur = c.largeurtexte("Tx 1");
     hauteur = c.hauteurtexte("Tx 1");
     c.ecrit(5, 6, "Tx 1");
@@ -217,8 +217,8 @@ TEST(CiblePeintre, KeptTextLayoutsDrawLikePlainTexts)
       {
         ciblepeintre c(&obtenue);
         QPainter p(&attendue);
-        c.couleurbrosse(clYellow);
-        c.couleurpolice(clBlue);
+        c.couleurbrosse(teintes::jaune);
+        c.couleurpolice(teintes::bleu);
         int y = 0;
         for (const police& f : polices) {
           c.nompolice(f.nom);
@@ -266,7 +266,7 @@ TEST(ImageQt, TimeGraphPixels)
     img.nouvelleimage = [&] { ++nouvelles; };
     dessinefenetre(graphetemps{}, e, img, 436, 173);
     ASSERT_EQ(nouvelles, 1);
-    const QImage& p = img.picture();
+    const QImage& p = img.rendu();
     EXPECT_EQ(p.deviceIndependentSize().toSize(), QSize(436, 173));
     EXPECT_EQ(p.devicePixelRatio(), dpr);
     const int r = static_cast<int>(dpr);
@@ -285,14 +285,14 @@ TEST(ImageQt, EveryDrawingStartsFromAWhiteImage)
   imageqt img;
   dessinefenetre(graphetemps{}, e, img, 300, 200);
   dessinefenetre(graphetemps{}, e, img, 300, 200);
-  const QImage ancienne = img.picture();
+  const QImage ancienne = img.rendu();
   e.fondnoir = false;
   dessinefenetre(graphetemps{}, e, img, 300, 200);
-  EXPECT_EQ(img.picture().pixel(2, 2), qRgb(255, 255, 255));
+  EXPECT_EQ(img.rendu().pixel(2, 2), qRgb(255, 255, 255));
   EXPECT_EQ(ancienne.pixel(2, 2), qRgb(0, 0, 0));
   dessinefenetre(graphetemps{}, e, img, 301, 200); // another size: a new buffer
-  EXPECT_EQ(img.picture().size(), QSize(301, 200));
-  EXPECT_EQ(img.picture().pixel(2, 2), qRgb(255, 255, 255));
+  EXPECT_EQ(img.rendu().size(), QSize(301, 200));
+  EXPECT_EQ(img.rendu().pixel(2, 2), qRgb(255, 255, 255));
 }
 
 TEST(ImageQt, WhiteIsLaidUnlessTheFirstFillCoversEverything)
@@ -315,12 +315,12 @@ TEST(ImageQt, WhiteIsLaidUnlessTheFirstFillCoversEverything)
     dessinefenetre(graphetemps{}, etatdemarre(), img, 50, 40);
     dessinefenetre(graphetemps{}, etatdemarre(), img, 50, 40);
     auto b = img.nouvellebitmap(50, 40);
-    b->couleurbrosse(clRed);
+    b->couleurbrosse(teintes::rouge);
     if (c.remplissage) {
       b->remplit(c.remplissage->left(), c.remplissage->top(), c.remplissage->right(), c.remplissage->bottom());
     }
     img.assigne(std::move(b));
-    const QImage& p = img.picture();
+    const QImage& p = img.rendu();
     if (c.dedans.x() >= 0) {
       EXPECT_EQ(p.pixel(c.dedans), qRgb(255, 0, 0)) << c.nom;
     }
@@ -339,24 +339,24 @@ TEST(ImageQt, ABufferIsReusedOnlyAtTheSameRatio)
   dessinefenetre(graphetemps{}, etatdemarre(), img, 200, 100);
   img.ratio(2);
   dessinefenetre(graphetemps{}, etatdemarre(), img, 100, 50);
-  EXPECT_EQ(img.picture().devicePixelRatio(), 2);
-  EXPECT_EQ(img.picture().size(), QSize(200, 100));
-  EXPECT_EQ(img.picture().deviceIndependentSize(), QSizeF(100, 50));
+  EXPECT_EQ(img.rendu().devicePixelRatio(), 2);
+  EXPECT_EQ(img.rendu().size(), QSize(200, 100));
+  EXPECT_EQ(img.rendu().deviceIndependentSize(), QSizeF(100, 50));
 }
 
 TEST(ImageQt, OnlyItsOwnBitmapsBecomeThePicture)
 {
   imageqt img;
   dessinefenetre(graphetemps{}, etatdemarre(), img, 50, 40);
-  const qint64 avant = img.picture().cacheKey();
+  const qint64 avant = img.rendu().cacheKey();
   int nouvelles = 0;
   img.nouvelleimage = [&] { ++nouvelles; };
   img.assigne(std::make_unique<enregistreur>(50, 40));
   img.assigne(nullptr);
-  EXPECT_EQ(img.picture().cacheKey(), avant);
+  EXPECT_EQ(img.rendu().cacheKey(), avant);
   EXPECT_EQ(nouvelles, 0);
   img.assigne(img.nouvellebitmap(30, 20));
-  EXPECT_EQ(img.picture().size(), QSize(30, 20));
+  EXPECT_EQ(img.rendu().size(), QSize(30, 20));
   EXPECT_EQ(nouvelles, 1);
 }
 
@@ -369,7 +369,7 @@ TEST(ImageQt, DottedGridOnTheSpectrum)
   calculsortie(e);
   imageqt img;
   dessinefenetre(tracespectre, e, img, 515, 188);
-  const QImage& p = img.picture();
+  const QImage& p = img.rendu();
   // Vertical grid line of rank 5, below the texts: silver one pixel in three.
   const int x = projection::lineaire(15, 500, -1, 12).pixel(5);
   int argent = 0;

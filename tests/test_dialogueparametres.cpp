@@ -29,8 +29,8 @@ TEST(Parametres, FieldsLoadFromTheState)
   EXPECT_EQ(b.d.champperiodes.texte, "1");
   EXPECT_EQ(b.d.champcoefmoyenne.texte(), "4");
   EXPECT_EQ(b.d.champincrement.texte(), "5");
-  EXPECT_EQ(b.d.couleurde(2), clYellow); // "Couleur synthèse"
-  EXPECT_EQ(b.d.couleurde(15), clNavy); // "Couleur harmo 12"
+  EXPECT_EQ(b.d.couleurde(2), teintes::jaune); // "Couleur synthèse"
+  EXPECT_EQ(b.d.couleurde(15), teintes::marine); // "Couleur harmo 12"
   // Coming back to the dialog replaces what was typed and not applied.
   b.d.champvaleur100.texte = "7";
   b.d.charge();
@@ -291,24 +291,24 @@ TEST(Parametres, GraduationLength)
 TEST(Parametres, ColoursAndFontsOpenOnTheCurrentChoiceAndCancelKeepsIt)
 {
   dialogue b;
-  b.s.couleurs.push_back(clRed);
+  b.s.couleurs.push_back(teintes::rouge);
   b.d.surcouleur(2); // "Couleur synthèse"
-  EXPECT_EQ(b.s.couleursouvertes.back(), clYellow);
-  EXPECT_EQ(b.e.coulsynth, clRed);
-  EXPECT_EQ(b.d.couleurde(2), clRed);
+  EXPECT_EQ(b.s.couleursouvertes.back(), teintes::jaune);
+  EXPECT_EQ(b.e.coulsynth, teintes::rouge);
+  EXPECT_EQ(b.d.couleurde(2), teintes::rouge);
   b.d.surcouleur(2); // cancelled: stays red, never black
-  EXPECT_EQ(b.s.couleursouvertes.back(), clRed);
-  EXPECT_EQ(b.e.coulsynth, clRed);
-  b.s.couleurs.push_back(clLime);
+  EXPECT_EQ(b.s.couleursouvertes.back(), teintes::rouge);
+  EXPECT_EQ(b.e.coulsynth, teintes::rouge);
+  b.s.couleurs.push_back(teintes::vertvif);
   b.d.surcouleur(6); // "Couleur harmo 3"
-  EXPECT_EQ(b.s.couleursouvertes.back(), clAqua);
-  EXPECT_EQ(b.e.pargraph.coulharmo[3], clLime);
-  b.s.couleurs.push_back(clWhite);
+  EXPECT_EQ(b.s.couleursouvertes.back(), teintes::cyan);
+  EXPECT_EQ(b.e.coulharmo[3], teintes::vertvif);
+  b.s.couleurs.push_back(teintes::blanc);
   b.d.surcouleur(0);
-  EXPECT_EQ(b.e.pargraph.coulaxes, clWhite);
-  b.s.couleurs.push_back(clBlue);
+  EXPECT_EQ(b.e.pargraph.coulaxes, teintes::blanc);
+  b.s.couleurs.push_back(teintes::bleu);
   b.d.surcouleur(17);
-  EXPECT_EQ(b.e.coulspectresortie, clBlue);
+  EXPECT_EQ(b.e.coulspectresortie, teintes::bleu);
 
   b.d.surpolice(); // cancelled
   EXPECT_EQ(b.s.policesouvertes.back().nom, "Arial");
@@ -327,13 +327,13 @@ TEST(Parametres, EachColourLabelSetsItsOwnColourOnly)
   auto couleurs = [](const etatsynth& e) {
     std::vector<couleur> c{e.pargraph.coulaxes, e.coulsignal, e.coulsynth, e.coulsortie};
     for (std::size_t k = 1; k <= 12; ++k) {
-      c.push_back(e.pargraph.coulharmo[k]);
+      c.push_back(e.coulharmo[k]);
     }
     c.push_back(e.coulspectreentree);
     c.push_back(e.coulspectresortie);
     return c;
   };
-  for (std::size_t i = 0; i < 18; ++i) {
+  for (std::size_t i = 0; i < dialogueparametres::nbcouleurs; ++i) {
     dialogue b;
     const std::vector<couleur> avant = couleurs(b.e);
     ASSERT_EQ(b.d.couleurde(static_cast<int>(i)), avant[i]) << dialogueparametres::couleurs()[i].texte;
@@ -341,10 +341,32 @@ TEST(Parametres, EachColourLabelSetsItsOwnColourOnly)
     b.s.couleurs.push_back(choisie);
     b.d.surcouleur(static_cast<int>(i));
     const std::vector<couleur> apres = couleurs(b.e);
-    for (std::size_t j = 0; j < 18; ++j) {
+    for (std::size_t j = 0; j < dialogueparametres::nbcouleurs; ++j) {
       EXPECT_EQ(apres[j], j == i ? choisie : avant[j]) << dialogueparametres::couleurs()[i].texte << " changed " << j;
       EXPECT_EQ(b.d.couleurde(static_cast<int>(j)), apres[j]) << j;
     }
+  }
+}
+
+TEST(Parametres, ColourLabelsReadAndSitAsTheDialogShowsThem)
+{
+  struct place {
+    const char* texte;
+    int x, y;
+  };
+  const place attendues[] = {
+      {"Couleur axes", 172, 8},         {"Couleur signal", 168, 40},      {"Couleur synthèse", 168, 56},
+      {"Couleur sortie", 168, 72},      {"Couleur harmo 1", 168, 88},     {"Couleur harmo 2", 168, 104},
+      {"Couleur harmo 3", 168, 120},    {"Couleur harmo 4", 168, 136},    {"Couleur harmo 5", 168, 152},
+      {"Couleur harmo 6", 168, 168},    {"Couleur harmo 7", 168, 184},    {"Couleur harmo 8", 168, 200},
+      {"Couleur harmo 9", 168, 216},    {"Couleur harmo 10", 168, 232},   {"Couleur harmo11", 168, 248},
+      {"Couleur harmo 12", 168, 264},   {"Couleur spectre Entrée", 16, 272}, {"Couleur spectre Sortie", 16, 288}};
+  const auto& couleurs = dialogueparametres::couleurs();
+  ASSERT_EQ(std::size(attendues), couleurs.size());
+  for (std::size_t i = 0; i < couleurs.size(); ++i) {
+    EXPECT_EQ(couleurs[i].texte, attendues[i].texte) << i;
+    EXPECT_EQ(couleurs[i].x, attendues[i].x) << attendues[i].texte;
+    EXPECT_EQ(couleurs[i].y, attendues[i].y) << attendues[i].texte;
   }
 }
 

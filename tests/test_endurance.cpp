@@ -209,7 +209,6 @@ public:
       break;
     }
     case 27:
-      b.p.temps.surfermeture();
       b.p.spectres.surfermeture();
       s.ouvreparametres();
       break;

@@ -20,7 +20,7 @@ using namespace harmonie;
 
 namespace {
 
-QSize taille(const imageqt& i) { return i.picture().deviceIndependentSize().toSize(); }
+QSize taille(const imageqt& i) { return i.rendu().deviceIndependentSize().toSize(); }
 
 } // namespace
 
@@ -43,16 +43,16 @@ TEST(FenetreBode, OpensFromTheToolsMenuAndFollowsTheControls)
   const dimensions t = tailleimage(g.a.logique.bode);
   EXPECT_EQ(taille(g.a.imagebode), QSize(t.W, t.H));
   // A filter light: the picture is drawn anew, and is what the drawing gives for the new state.
-  const QImage avant = g.a.imagebode.picture();
+  const QImage avant = g.a.imagebode.rendu();
   QWidget* passebas = g.a.synth->findChild<QWidget*>(QStringLiteral("lampepassebas"));
   ASSERT_NE(passebas, nullptr);
   QTest::mouseClick(passebas, Qt::LeftButton, {}, QPoint(8, passebas->height() / 2));
   ASSERT_EQ(lettrede(g.a.logique.etat.filtre), 'B');
-  EXPECT_NE(g.a.imagebode.picture(), avant);
+  EXPECT_NE(g.a.imagebode.rendu(), avant);
   imageqt attendue;
   attendue.ratio(g.a.imagebode.ratio());
   dessinefenetre(tracebode, g.a.logique.etat, attendue, t.W, t.H);
-  EXPECT_EQ(g.a.imagebode.picture(), attendue.picture());
+  EXPECT_EQ(g.a.imagebode.rendu(), attendue.rendu());
   // Resized by the user: the picture follows.
   g.a.bode->resize(500, 300);
   EXPECT_TRUE(QTest::qWaitFor([&] { return taille(g.a.imagebode) == QSize(500 + 16 - 30, 300 + 36 - 110); }))
@@ -61,13 +61,13 @@ TEST(FenetreBode, OpensFromTheToolsMenuAndFollowsTheControls)
   boitedefermeture(g.a.bode.get());
   EXPECT_FALSE(g.a.logique.bode.visible());
   EXPECT_TRUE(QTest::qWaitFor([&] { return !g.a.bode->isVisible(); }));
-  const QImage ferme = g.a.imagebode.picture();
+  const QImage ferme = g.a.imagebode.rendu();
   g.a.logique.synthese.lampefiltre(typefiltre::passebande).clic();
   g.a.actualisetout();
-  EXPECT_EQ(g.a.imagebode.picture(), ferme);
+  EXPECT_EQ(g.a.imagebode.rendu(), ferme);
   action->trigger();
   ASSERT_TRUE(QTest::qWaitFor([&] { return g.a.bode->isVisible(); }));
-  EXPECT_NE(g.a.imagebode.picture(), ferme) << "drawn for the band-pass as it opens again";
+  EXPECT_NE(g.a.imagebode.rendu(), ferme) << "drawn for the band-pass as it opens again";
 }
 
 TEST(FenetreBode, CopiesAsSvgPdfAndPng)

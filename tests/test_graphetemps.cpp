@@ -22,7 +22,7 @@ std::vector<std::vector<trait>> courbes(const enregistreur& r, int n)
   std::size_t debut = 0;
   for (std::size_t i = 0; i < r.traits.size(); ++i) {
     const trait& t = r.traits[i];
-    if (t.x1 == 15 && t.x2 == largeur - 15 && t.y1 == t.y2 && t.crayon == clGray) {
+    if (t.x1 == 15 && t.x2 == largeur - 15 && t.y1 == t.y2 && t.crayon == teintes::gris) {
       debut = i + 1;
     }
   }
@@ -51,12 +51,12 @@ TEST(Tracetemps, CurvesInOrderAcrossTheFrame)
   e.amp[2] = 50;
   e.voirharmo[1] = true;
   e.voirharmo[2] = true;
-  e.coulsortie = clRed;
+  e.coulsortie = teintes::rouge;
   recalcule(e);
   const enregistreur r = dessine(e);
   const auto c = courbes(r, e.demilargeur);
   ASSERT_EQ(c.size(), 5u);
-  const couleur ordre[] = {clWhite, clMaroon, clBlue, clYellow, clRed};
+  const couleur ordre[] = {teintes::blanc, teintes::bordeaux, teintes::bleu, teintes::jaune, teintes::rouge};
   for (std::size_t k = 0; k < 5; ++k) {
     EXPECT_EQ(c[k].front().crayon, ordre[k]) << k;
     EXPECT_EQ(c[k].back().crayon, ordre[k]) << k;
@@ -83,17 +83,17 @@ TEST(Tracetemps, TitleBackgroundAndTextBoxes)
   ASSERT_NE(titre, nullptr);
   EXPECT_EQ(titre->x, W - 25);
   EXPECT_EQ(titre->y, projection::lineaire(10, H - 10, e.ymax, e.ymin).pixel(0) - 16);
-  EXPECT_EQ(titre->couleurtexte, clGray);
+  EXPECT_EQ(titre->couleurtexte, teintes::gris);
   ASSERT_EQ(fenetre.remplissages.size(), 1u);
   EXPECT_EQ(fenetre.remplissages[0].x2, W);
   EXPECT_EQ(fenetre.remplissages[0].y2, H);
-  EXPECT_EQ(fenetre.remplissages[0].brosse, clBlack);
-  EXPECT_EQ(titre->brosse, clBlack);
+  EXPECT_EQ(fenetre.remplissages[0].brosse, teintes::noir);
+  EXPECT_EQ(titre->brosse, teintes::noir);
 
   enregistreur copie(W, H);
   dessinecopie(graphetemps{}, e, copie, W, H);
   EXPECT_TRUE(copie.remplissages.empty()); // never a background on the copy
-  EXPECT_EQ(copie.texte("t (s)")->brosse, clWhite);
+  EXPECT_EQ(copie.texte("t (s)")->brosse, teintes::blanc);
   // Apart from the background, the copy is the same drawing.
   ASSERT_EQ(copie.traits.size(), fenetre.traits.size());
   for (std::size_t i = 0; i < copie.traits.size(); ++i) {
@@ -105,7 +105,7 @@ TEST(Tracetemps, TitleBackgroundAndTextBoxes)
   e.fondnoir = false;
   const enregistreur blanc = dessine(e);
   EXPECT_TRUE(blanc.remplissages.empty());
-  EXPECT_EQ(blanc.texte("t (s)")->brosse, clWhite);
+  EXPECT_EQ(blanc.texte("t (s)")->brosse, teintes::blanc);
 }
 
 TEST(Tracetemps, ShapesOfSpecialCurves)
@@ -126,7 +126,7 @@ TEST(Tracetemps, ShapesOfSpecialCurves)
   for (const trait& t : c[1]) {
     EXPECT_EQ(t.y2, zero);
   }
-  EXPECT_TRUE(r.traitsde(clWhite).empty());
+  EXPECT_TRUE(r.traitsde(teintes::blanc).empty());
 }
 
 TEST(Tracetemps, SegmentsFollowTheWindowNotTheTarget)
@@ -142,7 +142,7 @@ TEST(Tracetemps, SegmentsFollowTheWindowNotTheTarget)
   e.demilargeur = 0;
   enregistreur vide(W, H);
   dessinecopie(graphetemps{}, e, vide, W, H);
-  EXPECT_TRUE(vide.traitsde(clYellow).empty());
+  EXPECT_TRUE(vide.traitsde(teintes::jaune).empty());
 }
 
 TEST(Tracetemps, PictureIsHandedOverWhenDrawingFails)

@@ -60,7 +60,7 @@ TEST(Gui, StartUpMakesTheFourWindows)
   EXPECT_GT(menus->height(), 10);
   EXPECT_EQ(g.a.synth->size(), QSize(785, 465 + menus->height()));
   // The first time graph came with the window's first size: outer 466 x 283.
-  EXPECT_EQ(g.a.imagegraphe.picture().deviceIndependentSize().toSize(), QSize(436, 173));
+  EXPECT_EQ(g.a.imagegraphe.rendu().deviceIndependentSize().toSize(), QSize(436, 173));
   EXPECT_EQ(g.a.logique.etat.demilargeur, 223);
 }
 
@@ -162,7 +162,7 @@ TEST(Gui, ResizingAGraphWindowRedrawsAtItsNewSize)
   // Outer size = client size + 16 x 36; the time graph draws at outer - 30 x 110 with
   // arrondipair((outer width - 20) / 2) segments a curve, the spectrum at outer - 50 x 100.
   gui g;
-  auto taille = [](const imageqt& i) { return i.picture().deviceIndependentSize().toSize(); };
+  auto taille = [](const imageqt& i) { return i.rendu().deviceIndependentSize().toSize(); };
   g.a.graphe->resize(600, 400);
   EXPECT_TRUE(QTest::qWaitFor([&] { return taille(g.a.imagegraphe) == QSize(586, 326); }))
       << taille(g.a.imagegraphe).width() << "x" << taille(g.a.imagegraphe).height();
@@ -185,22 +185,22 @@ TEST(Gui, PicturesAtTheScreensPixelRatio)
   // Run with QT_SCALE_FACTOR=2 too: the pictures are as fine as the screen from the first one.
   gui g;
   auto fine = [&](const imageqt& i, const QWidget* w) {
-    return i.picture().devicePixelRatio() == w->devicePixelRatioF() &&
-           i.picture().size() == (i.picture().deviceIndependentSize() * w->devicePixelRatioF()).toSize();
+    return i.rendu().devicePixelRatio() == w->devicePixelRatioF() &&
+           i.rendu().size() == (i.rendu().deviceIndependentSize() * w->devicePixelRatioF()).toSize();
   };
   EXPECT_TRUE(QTest::qWaitFor([&] { return fine(g.a.imagegraphe, g.a.graphe.get()); }))
-      << g.a.imagegraphe.picture().devicePixelRatio() << " " << g.a.graphe->devicePixelRatioF();
+      << g.a.imagegraphe.rendu().devicePixelRatio() << " " << g.a.graphe->devicePixelRatioF();
   QTest::mouseClick(g.trouve(g.synth(), "lampespectreentree"), Qt::LeftButton);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(g.a.spectres.get()));
   EXPECT_TRUE(QTest::qWaitFor([&] { return fine(g.a.imagespectre, g.a.spectres.get()); }))
-      << g.a.imagespectre.picture().devicePixelRatio() << " " << g.a.spectres->devicePixelRatioF();
+      << g.a.imagespectre.rendu().devicePixelRatio() << " " << g.a.spectres->devicePixelRatioF();
 }
 
 TEST(Gui, DraggingAnAmplitudeSliderAndKeys)
 {
   gui g;
   QWidget* v3 = g.trouve(g.synth(), "amplitude3");
-  const QImage avant = g.a.imagegraphe.picture();
+  const QImage avant = g.a.imagegraphe.rendu();
   // Press on the thumb at the bottom, drag to the middle.
   const QPoint bas(v3->width() / 2, v3->height() - 9);
   QTest::mousePress(v3, Qt::LeftButton, {}, bas);
@@ -212,7 +212,7 @@ TEST(Gui, DraggingAnAmplitudeSliderAndKeys)
   const double amp = g.a.logique.etat.amp[3];
   EXPECT_GT(amp, 35);
   EXPECT_LT(amp, 65);
-  EXPECT_NE(g.a.imagegraphe.picture(), avant);
+  EXPECT_NE(g.a.imagegraphe.rendu(), avant);
 
   v3->setFocus();
   QTest::keyClick(v3, Qt::Key_Up);
@@ -380,7 +380,7 @@ TEST(Gui, AnImageOutlivesItsGraphWindow)
   EXPECT_EQ(vue->size(), QSize(120, 90)); // the view takes each new picture's size
   delete fenetre;
   dessinefenetre(graphetemps{}, etatdemarre(), img, 130, 95); // no view any more: the picture alone changes
-  EXPECT_EQ(img.picture().deviceIndependentSize().toSize(), QSize(130, 95));
+  EXPECT_EQ(img.rendu().deviceIndependentSize().toSize(), QSize(130, 95));
 }
 
 TEST(Gui, SpectrumLedsShowAndHideTheSpectrumWindow)
@@ -390,7 +390,7 @@ TEST(Gui, SpectrumLedsShowAndHideTheSpectrumWindow)
   QTest::mouseClick(entree, Qt::LeftButton);
   EXPECT_TRUE(g.a.spectres->isVisible());
   EXPECT_TRUE(QTest::qWaitForWindowExposed(g.a.spectres.get()));
-  EXPECT_EQ(g.a.imagespectre.picture().deviceIndependentSize().toSize(), QSize(515, 188));
+  EXPECT_EQ(g.a.imagespectre.rendu().deviceIndependentSize().toSize(), QSize(515, 188));
   EXPECT_FALSE(g.a.spectres->isMinimized());
   QTest::mouseClick(entree, Qt::LeftButton);
   EXPECT_FALSE(g.a.spectres->isVisible());

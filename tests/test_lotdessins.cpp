@@ -104,7 +104,7 @@ TEST(LotDessins, EveryActionEndsWithThePixelsOfOneDrawingPerRequest)
       const int faits = lie.dessins[i] - avantlie[i];
       EXPECT_EQ(faits, requetes > 0 ? 1 : 0);
       demandesdifferees += requetes - faits;
-      EXPECT_EQ(lie.images[i].picture(), chaque.images[i].picture());
+      EXPECT_EQ(lie.images[i].rendu(), chaque.images[i].rendu());
     }
   }
   EXPECT_EQ(lettrede(lie.p.etat.forme), lettrede(chaque.p.etat.forme));
@@ -137,7 +137,7 @@ TEST(LotDessins, AKeptDrawingIsReplacedAndMadeOnce)
   e.amp[2] = 30;
   const dimensions t = tailleimage(x.p.temps);
   dessinefenetre(graphetemps{}, e, attendue, t.W, t.H);
-  EXPECT_EQ(x.images[0].picture(), attendue.picture());
+  EXPECT_EQ(x.images[0].rendu(), attendue.rendu());
 }
 
 // In the desktop program, a click on a preset button draws each open window's picture once.
@@ -168,7 +168,7 @@ TEST(LotDessins, APresetClickDrawsEveryPictureOnce)
   attendue.ratio(g.a.imagegraphe.ratio());
   const dimensions t = tailleimage(g.a.logique.temps);
   dessinefenetre(graphetemps{}, g.a.logique.etat, attendue, t.W, t.H);
-  EXPECT_EQ(g.a.imagegraphe.picture(), attendue.picture());
+  EXPECT_EQ(g.a.imagegraphe.rendu(), attendue.rendu());
   // A change made some other way than an action of the windows is drawn at the next turn of
   // the event loop.
   g.a.logique.synthese.rangs[4].amplitude.positionne(50);

@@ -128,7 +128,7 @@ TEST(Pixels, EveryPictureIsTheOneKept)
     const char* noms[] = {"graphe", "spectre", "bode"};
     for (std::size_t i = 0; i < 3; ++i) {
       SCOPED_TRACE(noms[i]);
-      const QImage image = x.images[i].picture().convertToFormat(QImage::Format_ARGB32);
+      const QImage image = x.images[i].rendu().convertToFormat(QImage::Format_ARGB32);
       ASSERT_FALSE(image.isNull());
       if (ecrire) {
         EXPECT_TRUE(image.save(fichier(c.nom, noms[i])));

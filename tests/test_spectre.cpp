@@ -57,7 +57,7 @@ TEST(Tracespectre, StartStateWithTheInputSpectrum)
   s.e.spectreentree = true;
   const enregistreur r = s.fenetre();
   EXPECT_EQ(s.e.maxspectre, 1);
-  const auto lignes = raies(r, clYellow);
+  const auto lignes = raies(r, teintes::jaune);
   ASSERT_EQ(lignes.size(), 13u);
   // Scale -0.1 .. about 1.1 from row 28: every line has zero length on the value 0.
   const int zero = projection::lineaire(28, H - 10, 1.1, -0.1).pixel(0);
@@ -73,7 +73,7 @@ TEST(Tracespectre, StartStateWithTheInputSpectrum)
   EXPECT_EQ(frequence->x, colonne(11) - 10);
   EXPECT_EQ(frequence->y, zero + 5);
   ASSERT_NE(r.texte("%"), nullptr);
-  EXPECT_EQ(r.texte("%")->couleurtexte, clGray); // the font traceaxes left
+  EXPECT_EQ(r.texte("%")->couleurtexte, teintes::gris); // the font traceaxes left
   // The horizontal axis lies on the row where the lines start (the last axis stroke before them).
   EXPECT_EQ(r.traits[r.traits.size() - 14].y1, zero);
   EXPECT_EQ(r.traits[r.traits.size() - 14].y2, zero);
@@ -100,7 +100,7 @@ TEST(Tracespectre, ScalesPerUnit)
     const enregistreur r = s.fenetre();
     EXPECT_EQ(s.e.maxspectre, 100) << c.type; // kept in percent
     const double pas = c.pas;
-    const trait rang1 = raies(r, clYellow)[1];
+    const trait rang1 = raies(r, teintes::jaune)[1];
     EXPECT_EQ(rang1.y1, projection::lineaire(28, H - 10, c.haut, -pas).pixel(0)) << c.type;
     EXPECT_EQ(rang1.y2, projection::lineaire(28, H - 10, c.haut, -pas).pixel(c.raie1)) << c.type;
     ASSERT_NE(r.texte(c.unite), nullptr) << c.type;
@@ -110,9 +110,9 @@ TEST(Tracespectre, ScalesPerUnit)
     if (c.type != 'R') {
       const enregistreur copie = s.copie();
       for (const enregistreur* d : {&r, &copie}) {
-        const trait haut = raies(*d, clYellow)[1];
+        const trait haut = raies(*d, teintes::jaune)[1];
         bool graduation = false;
-        for (const trait& t : d->traitsde(clGray)) {
+        for (const trait& t : d->traitsde(teintes::gris)) {
           graduation = graduation || (t.y1 == haut.y2 && t.y2 == haut.y2 && t.x2 - t.x1 == 3);
         }
         EXPECT_TRUE(graduation) << c.type << (d == &r ? " window" : " copy");
@@ -152,7 +152,7 @@ TEST(Tracespectre, WrittenValues)
     EXPECT_EQ(t0.y, 0);
     EXPECT_EQ(t1.x, colonne(1));
     EXPECT_EQ(t0.taille, 8);
-    EXPECT_EQ(t0.couleurtexte, clYellow);
+    EXPECT_EQ(t0.couleurtexte, teintes::jaune);
   }
   // The output's values in RMS: the mean is not divided by sqrt 2 either.
   {
@@ -165,7 +165,7 @@ TEST(Tracespectre, WrittenValues)
     const enregistreur r = s.fenetre();
     std::vector<std::string> sorties;
     for (const textetrace& t : r.textes) {
-      if (t.taille == 8 && t.couleurtexte == clRed && t.texte != "Sortie") {
+      if (t.taille == 8 && t.couleurtexte == teintes::rouge && t.texte != "Sortie") {
         sorties.push_back(t.texte);
       }
     }
@@ -179,7 +179,7 @@ TEST(Tracespectre, WrittenValues)
   s.e.moyenne = -50;
   const enregistreur r = s.fenetre();
   EXPECT_EQ(s.e.maxspectre, 50);
-  EXPECT_EQ(raies(r, clYellow)[0].y2, projection::lineaire(28, H - 10, 60, -10).pixel(50));
+  EXPECT_EQ(raies(r, teintes::jaune)[0].y2, projection::lineaire(28, H - 10, 60, -10).pixel(50));
 }
 
 TEST(Tracespectre, OutputAloneAndBoth)
@@ -192,27 +192,27 @@ TEST(Tracespectre, OutputAloneAndBoth)
   s.e.f0 = 1; // 300 Hz far above: harmonics near 0
   enregistreur r = s.fenetre();
   EXPECT_EQ(s.e.maxspectre, 50);
-  const auto sorties = raies(r, clRed);
+  const auto sorties = raies(r, teintes::rouge);
   ASSERT_EQ(sorties.size(), 13u);
   EXPECT_EQ(sorties[0].x1, colonne(0) + 2);
   EXPECT_EQ(sorties[0].y2, projection::lineaire(28, H - 10, 60, -10).pixel(50));
   EXPECT_EQ(r.texte("Entree"), nullptr);
   ASSERT_NE(r.texte("Sortie"), nullptr);
-  EXPECT_TRUE(raies(r, clYellow).empty());
+  EXPECT_TRUE(raies(r, teintes::jaune).empty());
 
   s.e.spectreentree = true;
   s.e.voirvaleurs = true;
   r = s.fenetre();
   EXPECT_EQ(s.e.maxspectre, 100);
-  ASSERT_EQ(raies(r, clYellow).size(), 13u);
-  ASSERT_EQ(raies(r, clRed).size(), 13u);
+  ASSERT_EQ(raies(r, teintes::jaune).size(), 13u);
+  ASSERT_EQ(raies(r, teintes::rouge).size(), 13u);
   // Input values on row 0, output values on row 12, each from its rank's column.
   int ligne0 = 0, ligne12 = 0;
   for (const textetrace& t : r.textes) {
-    if (t.taille == 8 && t.couleurtexte == clYellow && t.y == 0) {
+    if (t.taille == 8 && t.couleurtexte == teintes::jaune && t.y == 0) {
       EXPECT_EQ(t.x, colonne(ligne0++));
     }
-    if (t.taille == 8 && t.couleurtexte == clRed && t.y == 12) {
+    if (t.taille == 8 && t.couleurtexte == teintes::rouge && t.y == 12) {
       EXPECT_EQ(t.x, colonne(ligne12++));
     }
   }
@@ -260,17 +260,17 @@ TEST(Tracespectre, WindowAndCopyGeometry)
     EXPECT_EQ(c.texte(x.texte)->y, x.copie) << x.texte;
     EXPECT_EQ(f.texte(x.texte)->x, 15);
   }
-  EXPECT_EQ(f.texte("Entree")->couleurtexte, clYellow);
+  EXPECT_EQ(f.texte("Entree")->couleurtexte, teintes::jaune);
   EXPECT_EQ(f.texte("Entree")->taille, 8);
   EXPECT_EQ(f.texte("Entree")->police, "MS Sans Serif"); // the canvas's initial face
-  EXPECT_EQ(f.texte("Sortie")->couleurtexte, clRed);
+  EXPECT_EQ(f.texte("Sortie")->couleurtexte, teintes::rouge);
   EXPECT_EQ(f.traits[0].y1, 33); // input legend line
   EXPECT_EQ(f.traits[0].x2, 35);
   EXPECT_EQ(f.traits[1].y1, 55); // output legend line
   ASSERT_EQ(f.remplissages.size(), 1u);
-  EXPECT_EQ(f.texte("Entree")->brosse, clBlack);
+  EXPECT_EQ(f.texte("Entree")->brosse, teintes::noir);
   EXPECT_TRUE(c.remplissages.empty());
-  EXPECT_EQ(c.texte("Entree")->brosse, clWhite);
+  EXPECT_EQ(c.texte("Entree")->brosse, teintes::blanc);
 }
 
 TEST(Tracespectre, NothingForAnEmptySize)

@@ -98,7 +98,7 @@ std::unique_ptr<fenetregrapheqt> fenetregraphede(const QString& titre, fenetregr
 {
   std::vector<fenetregrapheqt::bouton> boutons{{QStringLiteral("copier"), QStringLiteral("Copier"),
                                                 QStringLiteral("Copie vectorielle"),
-                                               static_cast<int>(boutonplat::dessin::copier), std::move(copie)}};
+                                               boutonplat::dessin::copier, std::move(copie)}};
   boutons.insert(boutons.end(), autres.begin(), autres.end());
   return std::make_unique<fenetregrapheqt>(titre, l, img, std::move(boutons), std::move(surtaille),
                                            std::move(fermeture), std::move(tout));
@@ -113,19 +113,16 @@ void applicationqt::construitgraphes()
   graphe = fenetregraphede(
       QStringLiteral("Graphes temporels"), t, imagegraphe, [&t] { t.copie(); },
       {{QStringLiteral("divisetemps"), QStringLiteral("/ 2"), QStringLiteral("Divise l'intervalle de temps par 2"),
-        static_cast<int>(boutonplat::dessin::diviser), [&t] { t.divisetemps(); }},
+        boutonplat::dessin::diviser, [&t] { t.divisetemps(); }},
        {QStringLiteral("doubletemps"), QStringLiteral("x 2"), QStringLiteral("Double l'intervalle de temps"),
-        static_cast<int>(boutonplat::dessin::doubler), [&t] { t.doubletemps(); }}},
+        boutonplat::dessin::doubler, [&t] { t.doubletemps(); }}},
       [&t] { t.surtaille(); },
-      [this, &t] {
-        t.surfermeture();
-        graphe->showMinimized();
-      },
+      [this] { graphe->showMinimized(); }, // the time graph is never closed, only minimized
       tout);
   fenetrespectres& s = logique.spectres;
   spectres = fenetregraphede(QStringLiteral("Spectre(s)"), s, imagespectre, [&s] { s.copie(); },
                              {{QStringLiteral("valeurs"), QStringLiteral("Valeurs"), QStringLiteral("Valeurs des raies"),
-                               static_cast<int>(boutonplat::dessin::valeurs), [&s] { s.basculevaleurs(); }}},
+                               boutonplat::dessin::valeurs, [&s] { s.basculevaleurs(); }}},
                              [&s] { s.surtaille(); }, [&s] { s.surfermeture(); }, tout);
   fenetrebode& b = logique.bode;
   bode = fenetregraphede(QStringLiteral("Réponse du filtre"), b, imagebode, [&b] { b.copie(); }, {},

@@ -15,7 +15,7 @@
 
 namespace harmonie {
 
-// Follows which of the program's four windows was activated last, so that the dialog reloads its
+// Follows which of the program's windows was activated last, so that the dialog reloads its
 // fields only when the user comes to it from another of them.
 class suiviactivation : public QObject {
 public:

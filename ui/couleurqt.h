@@ -1,5 +1,5 @@
 #pragma once
-// Our 0x00BBGGRR colours as Qt colours.
+// Our colours (red in the low byte) as Qt colours.
 #include <QColor>
 
 #include "graph/couleurs.h"

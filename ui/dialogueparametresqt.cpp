@@ -13,16 +13,13 @@ namespace harmonie {
 
 namespace {
 
-
-
 // The dialog's font: set on every control, since style-sheeted group boxes do not pass it on.
-QFont petite(bool gras = false) { return police(QStringLiteral("MS Sans Serif"), 11, gras); }
+QFont petite(bool gras = false) { return policeinterface(11, gras); }
 
-QGroupBox* groupe(const QString& titre, QRect place, QWidget* parent, bool gras)
+QGroupBox* groupedialogue(const QString& titre, QRect place, QWidget* parent, bool gras)
 {
-  return harmonie::groupe(titre, place, parent, petite(gras));
+  return groupe(titre, place, parent, petite(gras));
 }
-
 
 QLabel* texte(const QString& t, QPoint ou, QWidget* parent)
 {
@@ -94,7 +91,7 @@ QLineEdit* dialogueparametresqt::champlibre(champtexte& modele, QWidget* cadre, 
 
 void dialogueparametresqt::construitsignal()
 {
-  auto* cadre = groupe(QStringLiteral("Parametres du signal"), QRect(8, 8, 172, 177), this, true);
+  auto* cadre = groupedialogue(QStringLiteral("Parametres du signal"), QRect(8, 8, 172, 177), this, true);
   cadre->setObjectName(QStringLiteral("cadresignal"));
   texte(QStringLiteral("Fréquence: (<1MHz)"), {24, 16}, cadre);
   champfrequence_ = new champnumqt(l_.champfrequence, cadre);
@@ -109,7 +106,7 @@ void dialogueparametresqt::construitsignal()
 
 void dialogueparametresqt::construitsynthetiseur()
 {
-  auto* cadre = groupe(QStringLiteral("Synthetiseur"), QRect(8, 192, 172, 73), this, true);
+  auto* cadre = groupedialogue(QStringLiteral("Synthetiseur"), QRect(8, 192, 172, 73), this, true);
   cadre->setObjectName(QStringLiteral("cadresynthetiseur"));
   champcoefmoyenne_ = new champnumqt(l_.champcoefmoyenne, cadre);
   champcoefmoyenne_->setGeometry(8, 16, 33, 21);
@@ -123,7 +120,7 @@ void dialogueparametresqt::construitsynthetiseur()
 
 void dialogueparametresqt::construitspectres()
 {
-  groupe(QStringLiteral("Type spectres"), QRect(8, 272, 172, 49), this, false)
+  groupedialogue(QStringLiteral("Type spectres"), QRect(8, 272, 172, 49), this, false)
       ->setObjectName(QStringLiteral("cadrespectres"));
   struct bouton {
     echellespectre u;
@@ -153,7 +150,7 @@ void dialogueparametresqt::construitcopie()
   ok->setObjectName(QStringLiteral("ok"));
   QObject::connect(ok, &QPushButton::clicked, this, agit([this] { l_.valide(); }));
 
-  auto* cadre = groupe(QStringLiteral("Taille graphe copié"), QRect(88, 320, 129, 73), this, false);
+  auto* cadre = groupedialogue(QStringLiteral("Taille graphe copié"), QRect(88, 320, 129, 73), this, false);
   cadre->setObjectName(QStringLiteral("cadrecopie"));
   auto cliquable = [this, cadre](const char* nom, QRect place, std::function<void()> clic) {
     auto* l = new etiquetteclic(QString(), cadre, agit(std::move(clic)));
@@ -172,7 +169,7 @@ void dialogueparametresqt::construitcopie()
   textehauteurcopie_ = cliquable("textehauteurcopie", {8, 48, 44, 15}, [this] { l_.demandehauteurcopie(); });
   texte(QStringLiteral("vertic (cm)"), {56, 48}, cadre);
 
-  auto* apropos = groupe(QStringLiteral("A propos"), QRect(224, 320, 225, 73), this, true);
+  auto* apropos = groupedialogue(QStringLiteral("A propos"), QRect(224, 320, 225, 73), this, true);
   apropos->setObjectName(QStringLiteral("cadreapropos"));
   texte(QStringLiteral("harmonie et filtre, version %1").arg(QStringLiteral(HF_VERSION)), {10, 22}, apropos);
   texte(QStringLiteral("Logiciel libre sous licence MIT"), {10, 44}, apropos);
@@ -180,7 +177,7 @@ void dialogueparametresqt::construitcopie()
 
 void dialogueparametresqt::construitgraphiques()
 {
-  auto* cadre = groupe(QStringLiteral("Parametres graphiques"), QRect(184, 8, 265, 313), this, true);
+  auto* cadre = groupedialogue(QStringLiteral("Parametres graphiques"), QRect(184, 8, 265, 313), this, true);
   cadre->setObjectName(QStringLiteral("cadregraphiques"));
   const reglagesgraphe& g = l_.etat().pargraph;
   auto* quad = new QCheckBox(QStringLiteral("Quadrillage"), cadre);
@@ -189,16 +186,22 @@ void dialogueparametresqt::construitgraphiques()
   quad->setFont(petite());
   quad->setObjectName(QStringLiteral("quadrillage"));
   QObject::connect(quad, &QCheckBox::clicked, this, agit([this, quad] { l_.surquadrillage(quad->isChecked()); }));
-  auto* grille = groupe(QStringLiteral("Type de quadrillage"), QRect(8, 64, 108, 97), cadre, false);
+  auto* grille = groupedialogue(QStringLiteral("Type de quadrillage"), QRect(8, 64, 108, 97), cadre, false);
   grille->setObjectName(QStringLiteral("cadregrille"));
-  const char* const items[] = {"Plein", "Pointillés"};
-  for (int i = 0; i < 2; ++i) {
-    auto* r = new QRadioButton(QString::fromUtf8(items[i]), grille);
+  struct choixgrille {
+    bool pointilles;
+    const char* texte;
+    const char* nom;
+    int y;
+  };
+  const choixgrille choix[] = {{false, "Plein", "grillepleine", 24}, {true, "Pointillés", "grillepointillee", 52}};
+  for (const choixgrille& c : choix) {
+    auto* r = new QRadioButton(QString::fromUtf8(c.texte), grille);
     r->setFont(petite());
-    r->setGeometry(10, 24 + 28 * i, 90, 20);
-    r->setChecked(g.pointille == (i == 1));
-    r->setObjectName(i == 1 ? QStringLiteral("grillepointillee") : QStringLiteral("grillepleine"));
-    QObject::connect(r, &QRadioButton::clicked, this, agit([this, i] { l_.surtypegrille(i == 1); }));
+    r->setGeometry(10, c.y, 90, 20);
+    r->setChecked(g.pointille == c.pointilles);
+    r->setObjectName(QString::fromLatin1(c.nom));
+    QObject::connect(r, &QRadioButton::clicked, this, agit([this, p = c.pointilles] { l_.surtypegrille(p); }));
   }
   auto* noir = new QCheckBox(QStringLiteral("Fond noir"), cadre);
   noir->setGeometry(16, 168, 105, 17);
@@ -220,12 +223,12 @@ void dialogueparametresqt::construitgraphiques()
 void dialogueparametresqt::construitcouleurs(QWidget* cadre)
 {
   auto* titre = new QLabel(QStringLiteral("Couleurs des courbes:"), cadre);
-  titre->setFont(police(QStringLiteral("MS Sans Serif"), 12, true));
+  titre->setFont(policeinterface(12, true));
   titre->move(117, 24);
   titre->adjustSize();
   for (std::size_t i = 0; i < couleurs_.size(); ++i) {
     const auto& c = dialogueparametres::couleurs()[i];
-    auto* l = new etiquetteclic(QString::fromUtf8(c.texte), cadre,
+    auto* l = new etiquetteclic(qt(c.texte), cadre,
                                 agit([this, i] { l_.surcouleur(static_cast<int>(i)); }));
     l->setFont(petite());
     l->move(c.x, c.y);

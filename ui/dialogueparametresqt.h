@@ -65,8 +65,8 @@ private:
   QLabel* textegraduations_ = nullptr;
   QLabel* textelargeurcopie_ = nullptr;
   QLabel* textehauteurcopie_ = nullptr;
-  std::array<QLabel*, 18> couleurs_{};
-  std::array<QRadioButton*, 3> spectres_{}; // in echellespectre order
+  std::array<QLabel*, dialogueparametres::nbcouleurs> couleurs_{};
+  std::array<QRadioButton*, nbechellesspectre> spectres_{}; // in echellespectre order
 };
 
 } // namespace harmonie

@@ -17,27 +17,24 @@ vueimage::vueimage(imageqt& img, QWidget* parent) : QWidget(parent), img_(img)
 void vueimage::paintEvent(QPaintEvent*)
 {
   QPainter p(this);
-  p.drawImage(QPoint(0, 0), img_.picture());
+  p.drawImage(QPoint(0, 0), img_.rendu());
 }
 
 fenetregrapheqt::fenetregrapheqt(const QString& titre, fenetregraphe& logique, imageqt& img,
-                                 std::vector<bouton> boutons, std::function<void()> surresize,
+                                 std::vector<bouton> boutons, std::function<void()> surtaille,
                                  std::function<void()> fermeture,
                                  std::function<void()> actualisetout)
-    : l_(logique), img_(img), surresize_(std::move(surresize)), fermeture_(std::move(fermeture)),
+    : l_(logique), img_(img), surtaille_(std::move(surtaille)), fermeture_(std::move(fermeture)),
       actualisetout_(std::move(actualisetout))
 {
   setWindowTitle(titre);
   fondargent(this);
-  QFont f(QStringLiteral("MS Sans Serif"));
-  f.setPixelSize(11);
-  setFont(f);
+  setFont(policeinterface(11, false));
   setMinimumSize(1, 1);
-  QFont legende(QStringLiteral("MS Sans Serif"));
-  legende.setPixelSize(13);
+  const QFont legende = policeinterface(13, false);
   int x = 0;
   for (const bouton& b : boutons) {
-    auto* w = new boutonplat(b.legende, static_cast<boutonplat::dessin>(b.picto), this);
+    auto* w = new boutonplat(b.legende, b.picto, this);
     w->setGeometry(x, 0, 113, 57);
     w->setFont(legende);
     w->setToolTip(b.bulle);
@@ -55,7 +52,7 @@ fenetregrapheqt::fenetregrapheqt(const QString& titre, fenetregraphe& logique, i
   // The image outlives this window: once the view is gone, a new picture shows nowhere.
   img_.nouvelleimage = [vue = QPointer<vueimage>(vue_), &img = img_] {
     if (vue) {
-      vue->resize(img.picture().deviceIndependentSize().toSize());
+      vue->resize(img.rendu().deviceIndependentSize().toSize());
       vue->update();
     }
   };
@@ -83,11 +80,11 @@ void fenetregrapheqt::resizeEvent(QResizeEvent* e)
   img_.ratio(devicePixelRatioF());
   const int W = width() + cadrelargeur;
   const int H = height() + cadrehauteur;
-  if (W == l_.largeur() && H == l_.hauteur() && !img_.picture().isNull()) {
+  if (W == l_.largeur() && H == l_.hauteur() && !img_.rendu().isNull()) {
     return;
   }
   l_.prendstaille(W, H);
-  surresize_();
+  surtaille_();
 }
 
 void fenetregrapheqt::closeEvent(QCloseEvent* e)

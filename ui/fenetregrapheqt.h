@@ -1,11 +1,12 @@
 #pragma once
-// The time-graph and spectrum windows: a row of flat buttons over an image that takes the size
+// The graph windows (time graph, spectra, filter response): a row of flat buttons over an image that takes the size
 // of its picture. The logic reads the outer size: the client size plus a fixed nominal frame.
 #include <QWidget>
 #include <functional>
 
 #include "windows/fenetregraphe.h"
 #include "ui/imageqt.h"
+#include "ui/instruments/boutons.h"
 
 namespace harmonie {
 
@@ -30,13 +31,13 @@ public:
 
   struct bouton {
     QString nom, legende, bulle;
-    int picto; // boutonplat::dessin
+    boutonplat::dessin picto;
     std::function<void()> action;
   };
 
   // fermeture: what the user's close request does (minimize or hide, through the logic).
   fenetregrapheqt(const QString& titre, fenetregraphe& logique, imageqt& img,
-                  std::vector<bouton> boutons, std::function<void()> surresize,
+                  std::vector<bouton> boutons, std::function<void()> surtaille,
                   std::function<void()> fermeture, std::function<void()> actualisetout);
 
   // Follows the logic's visibility.
@@ -51,7 +52,7 @@ private:
   fenetregraphe& l_;
   imageqt& img_;
   vueimage* vue_;
-  std::function<void()> surresize_;
+  std::function<void()> surtaille_;
   std::function<void()> fermeture_;
   std::function<void()> actualisetout_;
 };

@@ -27,7 +27,7 @@ int colonne(int k) { return 104 + 32 * (k - 1); }
 
 // A label whose text changes: it keeps its place and grows to its whole text when its designed
 // width is too small.
-void montre(QLabel* l, const QString& texte)
+void montretexte(QLabel* l, const QString& texte)
 {
   l->setText(texte);
   l->resize(std::max(l->minimumWidth(), l->sizeHint().width()), l->height());
@@ -46,7 +46,7 @@ W* pose(W* w, QRect place, const QString& nom, const QString& bulle = QString())
 }
 
 // A label painted on a background of its own.
-void fond(QLabel* l, const QColor& c)
+void peintfond(QLabel* l, const QColor& c)
 {
   l->setAutoFillBackground(true);
   QPalette p = l->palette();
@@ -75,7 +75,7 @@ fenetresyntheseqt::fenetresyntheseqt(fenetresynthese& logique, std::function<voi
   client_->setObjectName(QStringLiteral("client"));
   client_->setFixedSize(largeur, hauteur);
   fondargent(client_);
-  client_->setFont(police(QStringLiteral("MS Sans Serif"), 13, false));
+  client_->setFont(policeinterface(13, false));
   auto* pile = new QVBoxLayout(this);
   pile->setContentsMargins(0, 0, 0, 0);
   pile->setSpacing(0);
@@ -98,7 +98,7 @@ QLabel* fenetresyntheseqt::etiquette(const QString& texte, QRect place, QWidget*
                                   bool gras, QColor teinte, const QString& famille)
 {
   auto* e = new QLabel(texte, parent);
-  e->setFont(police(famille.isEmpty() ? QStringLiteral("MS Sans Serif") : famille, pixels, gras));
+  e->setFont(police(famille.isEmpty() ? familleinterface() : famille, pixels, gras));
   QPalette pal = e->palette();
   pal.setColor(QPalette::WindowText, teinte);
   e->setPalette(pal);
@@ -152,7 +152,7 @@ void fenetresyntheseqt::construitpanneau()
 
   auto* voir = relie(new widgetled(l_.lampesignalideal, QStringLiteral("voir signal"), client_));
   voir->setGeometry(400, 40, 97, 17);
-  voir->setFont(police(QStringLiteral("MS Sans Serif"), 11, true));
+  voir->setFont(policeinterface(11, true));
   voir->setObjectName(QStringLiteral("lampesignalideal"));
   lampesignalideal_ = voir;
 }
@@ -169,16 +169,22 @@ void fenetresyntheseqt::construitboutons()
                        QRect(16, 352, 65, 57), QStringLiteral("quitter"));
   QObject::connect(quitter, &QPushButton::clicked, this, [this] { l_.quitte(); });
 
-  static const char* const legendes[] = {"Synth libre", "Carré       ", "Triangle  ",
-                                         "Monoalt   ",  "Bialt        ", "Red tri     "};
-  static const char* const noms[] = {"formelibre", "formecarre", "formetriangle", "formemonoalternance",
-                                     "formebialternance", "formeredressement"};
-  for (int k = 0; k < nbformes; ++k) {
-    auto* b = relie(new widgetlampe(l_.boutonforme(static_cast<formesignal>(k)),
-                                    QString::fromUtf8(legendes[k]), client_));
-    b->setGeometry(16 + 80 * k, 0, 81, 33);
-    b->setFont(police(QStringLiteral("MS Sans Serif"), 11, false));
-    b->setObjectName(QString::fromLatin1(noms[k]));
+  struct boutonforme {
+    formesignal forme;
+    const char* nom;
+    const char* legende;
+  };
+  const boutonforme formes[] = {{formesignal::libre, "formelibre", "Synth libre"},
+                                {formesignal::carre, "formecarre", "Carré       "},
+                                {formesignal::triangle, "formetriangle", "Triangle  "},
+                                {formesignal::monoalternance, "formemonoalternance", "Monoalt   "},
+                                {formesignal::bialternance, "formebialternance", "Bialt        "},
+                                {formesignal::redressement, "formeredressement", "Red tri     "}};
+  for (const boutonforme& f : formes) {
+    auto* b = relie(new widgetlampe(l_.boutonforme(f.forme), QString::fromUtf8(f.legende), client_));
+    b->setGeometry(16 + 80 * indice(f.forme), 0, 81, 33); // in button order
+    b->setFont(policeinterface(11, false));
+    b->setObjectName(QString::fromLatin1(f.nom));
   }
 }
 
@@ -226,7 +232,7 @@ void fenetresyntheseqt::construitrangs()
 void fenetresyntheseqt::construitfiltre()
 {
   auto* cadrefiltre = groupe(QStringLiteral("Type de filtre "), QRect(520, 8, 217, 105), client_,
-                             police(QStringLiteral("MS Sans Serif"), 11, true));
+                             policeinterface(11, true));
   cadrefiltre->setObjectName(QStringLiteral("cadrefiltre"));
   QFont souligne = cadrefiltre->font();
   souligne.setUnderline(true);
@@ -246,17 +252,17 @@ void fenetresyntheseqt::construitfiltre()
     auto* voyant = relie(new widgetled(l_.lampefiltre(f.type), QString::fromUtf8(f.legende), cadrefiltre,
                                        QColor(255, 60, 40)));
     voyant->setGeometry(f.place);
-    voyant->setFont(police(QStringLiteral("MS Sans Serif"), 11, false));
+    voyant->setFont(policeinterface(11, false));
     voyant->setObjectName(QString::fromLatin1(f.nom));
   }
 
-  auto* schema = new imagefiltre([this] { return indice(l_.schemafiltre); }, client_);
+  auto* schema = new imagefiltre([this] { return l_.schemafiltre; }, client_);
   schema->setGeometry(512, 120, 165, 66);
   schema->setObjectName(QStringLiteral("schemafiltre"));
   suis(schema);
 
   auto* bande = groupe(QStringLiteral("Bande pass -3dB"), QRect(680, 120, 97, 65), client_,
-                       police(QStringLiteral("MS Sans Serif"), 11, false));
+                       policeinterface(11, false));
   bande->setObjectName(QStringLiteral("cadrebande"));
   cadrebande_ = bande;
   chiffres(l_.affichagebande, bande, QRect(8, 24, 49, 25), QStringLiteral("affichagebande"));
@@ -276,11 +282,11 @@ void fenetresyntheseqt::construitf0()
   affichagef0_ = f0;
   // "mHz" takes two pixels more than the designed width, up to " m=".
   unitef0_ = variable(etiquette(QString(), QRect(616, 208, 30, 18), client_, 15, true), "unitef0");
-  fond(unitef0_, QColor(128, 128, 128));
+  peintfond(unitef0_, QColor(128, 128, 128));
   // A typed f0 shows while the knob's number and unit are hidden: it may grow over their place.
   textef0tape_ = variable(etiquette(QString(), QRect(536, 208, 65, 20), client_, 16, true, QColor(0, 255, 0)),
                           "textef0tape");
-  fond(textef0tape_, Qt::black);
+  peintfond(textef0tape_, Qt::black);
   textef0tape_->setCursor(Qt::PointingHandCursor);
   textef0tape_->setToolTip(QStringLiteral("Cliquer pour entrer une valeur "));
   textef0tape_->installEventFilter(this);
@@ -302,7 +308,7 @@ void fenetresyntheseqt::construitamortissement()
 void fenetresyntheseqt::construitsortie()
 {
   auto* cadresortie = groupe(QStringLiteral("Sortie du filtre"), QRect(520, 347, 249, 105), client_,
-                             police(QStringLiteral("MS Sans Serif"), 11, false));
+                             policeinterface(11, false));
   cadresortie->setObjectName(QStringLiteral("cadresortie"));
   struct ledsortie {
     led& modele;
@@ -317,21 +323,21 @@ void fenetresyntheseqt::construitsortie()
   for (const ledsortie& s : sorties) {
     auto* voyant = relie(new widgetled(s.modele, QString::fromUtf8(s.legende), cadresortie));
     voyant->setGeometry(s.place);
-    voyant->setFont(police(QStringLiteral("MS Sans Serif"), 11, false));
+    voyant->setFont(policeinterface(11, false));
     voyant->setObjectName(QString::fromLatin1(s.nom));
   }
 }
 
 void fenetresyntheseqt::synchronise()
 {
-  montre(unitefrequence_, qt(l_.unitefrequence.texte));
-  montre(textevaleur100_, qt(l_.textevaleur100.texte));
-  montre(textefrequence_, qt(l_.textefrequence.texte));
-  montre(unitef0_, qt(l_.unitef0.texte));
+  montretexte(unitefrequence_, qt(l_.unitefrequence.texte));
+  montretexte(textevaleur100_, qt(l_.textevaleur100.texte));
+  montretexte(textefrequence_, qt(l_.textefrequence.texte));
+  montretexte(unitef0_, qt(l_.unitef0.texte));
   unitef0_->setVisible(l_.unitef0.visible);
-  montre(textef0tape_, qt(l_.textef0tape.texte));
+  montretexte(textef0tape_, qt(l_.textef0tape.texte));
   textef0tape_->setVisible(l_.textef0tape.visible);
-  montre(unitebande_, qt(l_.unitebande.texte));
+  montretexte(unitebande_, qt(l_.unitebande.texte));
   cadrebande_->setVisible(l_.cadrebande.visible);
   lampesignalideal_->setVisible(l_.lampesignalideal.visible);
   affichagef0_->setVisible(l_.affichagef0.visible);

@@ -37,12 +37,12 @@ std::unique_ptr<cible> imageqt::nouvellebitmap(int W, int H)
 {
   const QSize taille(static_cast<int>(std::ceil(W * ratio_)), static_cast<int>(std::ceil(H * ratio_)));
   QImage toile;
-  if (picture_.size() == taille && picture_.devicePixelRatio() == ratio_) {
+  if (rendu_.size() == taille && rendu_.devicePixelRatio() == ratio_) {
     // The new picture is drawn over the buffer of the one it replaces (whitened first): one
     // buffer per image, which stays mapped and in the caches. A copy of the picture kept
     // elsewhere keeps its pixels (the painter then draws on a buffer of its own).
-    toile = std::move(picture_);
-    picture_ = QImage();
+    toile = std::move(rendu_);
+    rendu_ = QImage();
   } else {
     toile = QImage(taille, QImage::Format_ARGB32_Premultiplied);
     toile.setDevicePixelRatio(ratio_);
@@ -57,7 +57,7 @@ void imageqt::assigne(std::unique_ptr<cible> bitmap) noexcept
   if (fait == nullptr) {
     return;
   }
-  picture_ = fait->termine();
+  rendu_ = fait->termine();
   bitmap.reset();
   if (nouvelleimage) {
     try {

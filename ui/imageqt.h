@@ -24,7 +24,7 @@ public:
   std::unique_ptr<cible> nouvellebitmap(int W, int H) override;
   void assigne(std::unique_ptr<cible> bitmap) noexcept override;
 
-  const QImage& picture() const { return picture_; }
+  const QImage& rendu() const { return rendu_; } // the last picture made
   // The layouts of the texts its drawings write, kept for the next ones.
   memoiretextes& textes() { return textes_; }
 
@@ -33,7 +33,7 @@ public:
 
 private:
   qreal ratio_ = 1.0;
-  QImage picture_;
+  QImage rendu_;
   memoiretextes textes_;
 };
 

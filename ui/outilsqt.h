@@ -32,7 +32,12 @@ inline QFont police(const QString& famille, int pixels, bool gras)
   return f;
 }
 
-// A group box with a thin grey frame and its title on the frame, as on the original windows.
+// The family of the windows' own texts (installepolices maps it to a face this desktop has).
+inline QString familleinterface() { return QStringLiteral("MS Sans Serif"); }
+
+inline QFont policeinterface(int pixels, bool gras) { return police(familleinterface(), pixels, gras); }
+
+// A group box with a thin grey frame and its title on the frame, the program's look.
 inline QGroupBox* groupe(const QString& titre, QRect place, QWidget* parent, const QFont& f)
 {
   auto* g = new QGroupBox(titre, parent);

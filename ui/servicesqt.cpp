@@ -17,7 +17,7 @@ namespace harmonie {
 
 void installepolices()
 {
-  QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+  QFont::insertSubstitution(familleinterface(), QStringLiteral("Liberation Sans"));
   QFont::insertSubstitution(QStringLiteral("MS Reference Specialty"), QStringLiteral("Liberation Sans"));
 }
 

@@ -30,7 +30,8 @@ private:
   QPointer<QWidget> parent_;
 };
 
-// Font families of the original platform mapped to installed ones with the same metrics.
+// The font families the program names ("MS Sans Serif"...) mapped to installed ones with the same
+// metrics.
 void installepolices();
 
 } // namespace harmonie

@@ -18,52 +18,51 @@ std::string erreurconversion(const std::string& texte)
   return "« " + texte + " » n'est pas un nombre entier valide";
 }
 
-// The state's colour that colour label i sets (const or not as the state).
+using rolecouleur = dialogueparametres::rolecouleur;
+
+// The state's colour that a colour label sets (const or not as the state).
 template <class Etat>
-auto& couleurdans(Etat& e, int i)
+auto& couleurdans(Etat& e, const dialogueparametres::etiquettecouleur& c)
 {
-  switch (i) {
-  case 0:
+  switch (c.role) {
+  case rolecouleur::axes:
     return e.pargraph.coulaxes;
-  case 1:
+  case rolecouleur::signal:
     return e.coulsignal;
-  case 2:
+  case rolecouleur::synthese:
     return e.coulsynth;
-  case 3:
+  case rolecouleur::sortie:
     return e.coulsortie;
-  case 16:
+  case rolecouleur::spectredentree:
     return e.coulspectreentree;
-  case 17:
+  case rolecouleur::spectredesortie:
     return e.coulspectresortie;
-  default:
-    return e.pargraph.coulharmo[rg(i >= 4 && i <= 15 ? i - 3 : 1)];
+  case rolecouleur::harmonique:
+    break;
   }
+  return e.coulharmo[rg(c.rang)];
 }
 
 } // namespace
 
-const std::array<dialogueparametres::etiquettecouleur, 18>& dialogueparametres::couleurs()
+const std::array<dialogueparametres::etiquettecouleur, dialogueparametres::nbcouleurs>&
+dialogueparametres::couleurs()
 {
-  static const std::array<etiquettecouleur, 18> table{{
-      {"Couleur axes", 172, 8},
-      {"Couleur signal", 168, 40},
-      {"Couleur synthèse", 168, 56},
-      {"Couleur sortie", 168, 72},
-      {"Couleur harmo 1", 168, 88},
-      {"Couleur harmo 2", 168, 104},
-      {"Couleur harmo 3", 168, 120},
-      {"Couleur harmo 4", 168, 136},
-      {"Couleur harmo 5", 168, 152},
-      {"Couleur harmo 6", 168, 168},
-      {"Couleur harmo 7", 168, 184},
-      {"Couleur harmo 8", 168, 200},
-      {"Couleur harmo 9", 168, 216},
-      {"Couleur harmo 10", 168, 232},
-      {"Couleur harmo11", 168, 248},
-      {"Couleur harmo 12", 168, 264},
-      {"Couleur spectre Entrée", 16, 272},
-      {"Couleur spectre Sortie", 16, 288},
-  }};
+  static const std::array<etiquettecouleur, nbcouleurs> table = [] {
+    std::array<etiquettecouleur, nbcouleurs> t{};
+    t[0] = {"Couleur axes", 172, 8, rolecouleur::axes};
+    t[1] = {"Couleur signal", 168, 40, rolecouleur::signal};
+    t[2] = {"Couleur synthèse", 168, 56, rolecouleur::synthese};
+    t[3] = {"Couleur sortie", 168, 72, rolecouleur::sortie};
+    for (int n = 1; n <= nbrangs; ++n) {
+      // The eleventh's caption has no space before its number.
+      std::string texte = n == 11 ? "Couleur harmo11" : "Couleur harmo " + std::to_string(n);
+      t[rg(3 + n)] = {std::move(texte), 168, 72 + 16 * n, rolecouleur::harmonique, n};
+    }
+    t[nbcouleurs - 2] = {"Couleur spectre Entrée", 16, 272, rolecouleur::spectredentree};
+    t[nbcouleurs - 1] = {"Couleur spectre Sortie", 16, 288, rolecouleur::spectredesortie};
+    return t;
+  }();
   return table;
 }
 
@@ -72,9 +71,12 @@ dialogueparametres::dialogueparametres(etatsynth& e, services& s, fenetresynthes
 {
 }
 
-couleur& dialogueparametres::couleurde(int i) { return couleurdans(e_, i); }
+couleur& dialogueparametres::couleurde(int i) { return couleurdans(e_, couleurs()[static_cast<std::size_t>(i)]); }
 
-couleur dialogueparametres::couleurde(int i) const { return couleurdans(e_, i); }
+couleur dialogueparametres::couleurde(int i) const
+{
+  return couleurdans(e_, couleurs()[static_cast<std::size_t>(i)]);
+}
 
 std::string dialogueparametres::textegraduations() const
 {

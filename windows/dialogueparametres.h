@@ -37,12 +37,16 @@ public:
   const etatsynth& etat() const { return e_; }
   std::string textegraduations() const; // "Longueur graduations:  3"
 
-  // The eighteen colour labels: their texts and places; each shows the colour it sets.
+  // The colour labels, in order: their texts, places and the colour each sets and shows.
+  enum class rolecouleur { axes, signal, synthese, sortie, harmonique, spectredentree, spectredesortie };
   struct etiquettecouleur {
-    const char* texte;
+    std::string texte;
     int x, y;
+    rolecouleur role;
+    int rang = 0; // the harmonic's rank, for rolecouleur::harmonique
   };
-  static const std::array<etiquettecouleur, 18>& couleurs();
+  static constexpr std::size_t nbcouleurs = 4 + nbrangs + 2;
+  static const std::array<etiquettecouleur, nbcouleurs>& couleurs();
   couleur& couleurde(int i); // the state's colour that label i sets
   couleur couleurde(int i) const;
 
@@ -87,7 +91,7 @@ public:
   // Above this, a value of 100 % could overflow the signal values (mean up to 900 %, twelve
   // harmonics, filter gains up to 5000, and the graph's margins).
   static constexpr double amplitudemax = 1e300;
-  static constexpr double frequencemax = 999999; // Hz, "<1MHz"
+  static constexpr double frequencemax = frequencemaximale; // Hz, "<1MHz"
   static constexpr double periodesmax = 10; // excluded
 
 private:

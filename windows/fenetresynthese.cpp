@@ -238,8 +238,8 @@ void fenetresynthese::surmolette()
     --memoiref0.decade;
   }
   e_.f0 = puisdix(memoiref0.decade) * P / 1000;
-  if (e_.f0 > 999999) {
-    e_.f0 = 999999;
+  if (e_.f0 > frequencemaximale) {
+    e_.f0 = frequencemaximale;
   }
   if (!(e_.f0 >= 0.001)) {
     e_.f0 = 0.001;
@@ -289,7 +289,7 @@ bool fenetresynthese::f0tapevalide(const std::string& texte)
 
 void fenetresynthese::prendsf0tape(double v)
 {
-  e_.f0 = v > 999999 ? 999999 : v;
+  e_.f0 = v > frequencemaximale ? frequencemaximale : v;
   e_.f0 = arrondipair(e_.f0);
   unitef0.texte = "Hz";
   affichagef0.visible = false;
@@ -302,7 +302,7 @@ void fenetresynthese::prendsf0tape(double v)
 
 void fenetresynthese::suramortissement()
 {
-  e_.amort = barreamortissement.position() / 200.0;
+  e_.amort = barreamortissement.position() / positionsparamort;
   if (e_.amort == 0) {
     e_.amort = amortmin;
   }
@@ -394,7 +394,7 @@ void fenetresynthese::departfiltre()
   affichagef0.affiche(1);
   e_.amort = r0.amort;
   affichageamortissement.affiche(e_.amort);
-  barreamortissement.positionne(arrondientier(e_.amort * 200));
+  barreamortissement.positionne(positionamort(e_.amort));
   affichebande();
   cadrebande.visible = false;
   e_.filtre = typefiltre::sans;

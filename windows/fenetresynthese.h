@@ -11,6 +11,7 @@
 #include "controls/curseur.h"
 #include "controls/led.h"
 #include "controls/molette.h"
+#include "graph/arrondis.h"
 #include "physics/etat.h"
 #include "windows/fenetrespectres.h"
 #include "windows/fenetretemps.h"
@@ -47,9 +48,12 @@ public:
   // A typed f0: above f0tapemin and at most f0tapemax, in Hz.
   static constexpr double f0tapemin = 0.5;
   static constexpr double f0tapemax = 1000000;
-  // The damping the track bar sets: its position / 200, at least amortmin.
+  // The damping the track bar sets: its position / positionsparamort, at least amortmin.
+  static constexpr double positionsparamort = 200;
   static constexpr double amortmin = 0.0001;
-  static constexpr double amortmax = barre::maximum / 200.0;
+  static constexpr double amortmax = barre::maximum / positionsparamort;
+  // The track bar's position for a damping m.
+  static int positionamort(double m) { return arrondientier(m * positionsparamort); }
 
   // Mean value and harmonics.
   curseur curseurmoyenne{-moyennemax, moyennemax, 0, 5};

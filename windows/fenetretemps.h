@@ -30,13 +30,9 @@ public:
   bool dessinable() const;
 
   void surtaille(); // a refresh keeping the value range
-  // A close request minimizes the window instead.
-  void surfermeture() { minimise = true; }
   void copie(); // "Copier"
   void divisetemps(); // "/ 2"
   void doubletemps(); // "x 2"
-
-  bool minimise = false;
 
 private:
   void changeintervalle(double facteur);

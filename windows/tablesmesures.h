@@ -17,7 +17,7 @@ struct tableau {
 // What the window shows of a figure that does not exist.
 inline constexpr const char* absent = "—";
 
-// One row per rank 0..12. A rank whose input amplitude is 0 shows only its frequency and the
+// One row per rank 0..nbrangs. A rank whose input amplitude is 0 shows only its frequency and the
 // filter's response; the mean value (rank 0) has no phase.
 tableau tablerangs(const mesures& m);
 // The whole signals: one row per figure, input and output side by side, then the power ratio.

@@ -17,7 +17,7 @@ public:
   enum class dessin { copier, diviser, doubler, valeurs };
   boutonplat(const QString& legende, dessin d, QWidget* parent);
 
-  // The face under the pointer and while pressed: 7327999 in the original's 0x00BBGGRR layout.
+  // The face under the pointer and while pressed: red 255, green 208, blue 111.
   static QColor coulsurvol() { return QColor(255, 208, 111); }
 
   // Where the caption is drawn, right of the picture.

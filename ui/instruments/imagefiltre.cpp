@@ -6,12 +6,34 @@
 
 namespace harmonie {
 
-imagefiltre::imagefiltre(std::function<int()> index, QWidget* parent)
-    : QWidget(parent), index_(std::move(index))
+namespace {
+
+// The numerator of filter type t's transfer function (none without a filter).
+QString numerateur(typefiltre t)
+{
+  switch (t) {
+  case typefiltre::passebas:
+    return QStringLiteral("1");
+  case typefiltre::passehaut:
+    return QStringLiteral("(jf/f₀)²");
+  case typefiltre::passebande:
+    return QStringLiteral("2jm f/f₀");
+  case typefiltre::coupebande:
+    return QStringLiteral("1 + (jf/f₀)²");
+  case typefiltre::sans:
+    break;
+  }
+  return QString();
+}
+
+} // namespace
+
+imagefiltre::imagefiltre(std::function<typefiltre()> filtre, QWidget* parent)
+    : QWidget(parent), filtre_(std::move(filtre))
 {
 }
 
-void imagefiltre::dessine(QPainter& p, const QRectF& r, int i)
+void imagefiltre::dessine(QPainter& p, const QRectF& r, typefiltre t)
 {
   p.save();
   p.fillRect(r, Qt::white);
@@ -19,13 +41,11 @@ void imagefiltre::dessine(QPainter& p, const QRectF& r, int i)
   p.drawRect(r.adjusted(0, 0, -1, -1));
   p.setPen(Qt::black);
   const QString denominateur = QStringLiteral("1 + 2jm f/f₀ + (jf/f₀)²");
-  static const QString numerateurs[] = {
-      QString(), QStringLiteral("1"), QStringLiteral("(jf/f₀)²"), QStringLiteral("2jm f/f₀"),
-      QStringLiteral("1 + (jf/f₀)²")};
   QFont police(QStringLiteral("DejaVu Sans"));
   police.setPixelSize(13);
   const QString titre = QStringLiteral("T(f) = ");
-  if (i <= 0 || i > 4) {
+  const QString num = numerateur(t);
+  if (num.isEmpty()) {
     police.setPixelSize(18);
     p.setFont(police);
     p.drawText(r, Qt::AlignCenter, titre + QStringLiteral("1"));
@@ -47,7 +67,6 @@ void imagefiltre::dessine(QPainter& p, const QRectF& r, int i)
   const double largeur = m.horizontalAdvance(denominateur);
   const double milieu = r.center().y();
   p.drawText(QPointF(xtitre, milieu + m.ascent() / 2 - 1), titre);
-  const QString& num = numerateurs[i];
   p.drawText(QPointF(xfraction + (largeur - m.horizontalAdvance(num)) / 2, milieu - 4), num);
   p.drawLine(QPointF(xfraction, milieu + 0.5), QPointF(xfraction + largeur, milieu + 0.5));
   p.drawText(QPointF(xfraction, milieu + m.ascent() + 3), denominateur);
@@ -58,7 +77,7 @@ void imagefiltre::paintEvent(QPaintEvent*)
 {
   QPainter p(this);
   p.setRenderHint(QPainter::TextAntialiasing);
-  dessine(p, rect(), index_());
+  dessine(p, rect(), filtre_());
 }
 
 } // namespace harmonie

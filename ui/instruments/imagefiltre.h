@@ -5,23 +5,25 @@
 #include <QWidget>
 #include <functional>
 
+#include "physics/modes.h"
+
 namespace harmonie {
 
 class imagefiltre : public QWidget {
 public:
   // What the widget shows of its model: it is painted anew when this changes.
-  QString apparence() const { return QString::number(index_()); }
-  // index: 0 none, 1 low-pass, 2 high-pass, 3 band-pass, 4 band-stop.
-  imagefiltre(std::function<int()> index, QWidget* parent);
+  QString apparence() const { return QString::number(indice(filtre_())); }
+  // filtre: the filter type pictured.
+  imagefiltre(std::function<typefiltre()> filtre, QWidget* parent);
 
-  // Draws picture i in r (also used to check every picture).
-  static void dessine(QPainter& p, const QRectF& r, int i);
+  // Draws the picture of filter type t in r.
+  static void dessine(QPainter& p, const QRectF& r, typefiltre t);
 
 protected:
   void paintEvent(QPaintEvent*) override;
 
 private:
-  std::function<int()> index_;
+  std::function<typefiltre()> filtre_;
 };
 
 } // namespace harmonie
