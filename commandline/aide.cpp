@@ -21,9 +21,14 @@ std::size_t caracteres(const std::string& t)
 
 std::string tete(const option& o)
 {
-  std::string t = std::string_view(o.nom) == "help" ? "  -h, --help" : "  --" + std::string(o.nom);
+  std::string t = "  --";
+  if (std::string_view(o.nom) == "help") {
+    t = "  -h, --help";
+  } else {
+    t += o.nom;
+  }
   if (o.valeur != nullptr) {
-    t += " " + std::string(o.valeur);
+    t.append(" ").append(o.valeur);
   }
   return t;
 }

@@ -47,7 +47,15 @@ std::string lettres(const std::vector<choix>& c, bool complet)
 {
   std::string t;
   for (const choix& x : c) {
-    t += (t.empty() ? "" : ", ") + std::string(1, x.lettre) + (complet ? " (" + std::string(x.complet) + ")" : " " + std::string(x.court));
+    if (!t.empty()) {
+      t += ", ";
+    }
+    t += x.lettre;
+    if (complet) {
+      t.append(" (").append(x.complet).append(")");
+    } else {
+      t.append(" ").append(x.court);
+    }
   }
   return t;
 }
