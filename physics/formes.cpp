@@ -24,7 +24,7 @@ const std::array<preset, nbformes> presets{{
      {zero, zero, p180, zero, zero, zero, p180, zero, zero, zero, p180, zero}, true},
     {formesignal::monoalternance, 64, {100, 42, 0, 8, 0, 4, 0, 2, 0, 1, 0, 1},
      {p90, p90, zero, m90, zero, p90, zero, m90, zero, p90, zero, m90}, false},
-    {formesignal::bialternance, 150, {0, 100, 0, 31, 0, 13, 0, 7, 0, 5, 0, 3},
+    {formesignal::bialternance, 150, {0, 100, 0, 20, 0, 9, 0, 5, 0, 3, 0, 2},
      {zero, p90, zero, m90, zero, p90, zero, m90, zero, p90, zero, m90}, false},
     {formesignal::redressement, 400, {0, 0, 100, 0, 0, 23, 0, 0, 10, 0, 0, 6},
      {zero, zero, p90, zero, zero, m90, zero, zero, p90, zero, zero, m90}, false},

@@ -5,6 +5,7 @@
 
 #include "commandline/lettres.h"
 #include "physics/formes.h"
+#include "physics/sommesinus.h"
 
 using namespace harmonie;
 
@@ -69,8 +70,7 @@ TEST(Presets, TableMatchesTheFourierSeriesOfTheIdealWaveform)
     }
     const double moyenneattendue = lettre == 'T' ? valeurmoyenne(e) : p.moyenne / 100.0;
     EXPECT_NEAR(moyenne, moyenneattendue, 0.006) << lettre;
-    const int rangs = lettre == 'B' ? 2 : 12; // B's higher ranks are stored, not exact
-    for (int n = 1; n <= rangs; ++n) {
+    for (int n = 1; n <= nbrangs; ++n) {
       const double A = p.amplitudes[static_cast<std::size_t>(n - 1)] / 100.0;
       const double phi = degres(p.phases[static_cast<std::size_t>(n - 1)]) * pi / 180;
       EXPECT_NEAR(a[n], A * std::sin(phi), 0.006) << lettre << " rank " << n;
@@ -127,4 +127,29 @@ TEST(Signalideal, ScalesWithTheFullScaleValue)
   e.forme = formesignal::triangle;
   e.moyenne = 0;
   EXPECT_NEAR(signalideal(e, 0.0025), pi * pi / 2, 1e-12);
+}
+
+TEST(Presets, RectifiedWavesStayAtOrAboveZeroAsTheirIdealCurves)
+{
+  // A rectified wave is never negative. Its twelve ranks, rounded to the whole percent, may dip
+  // below zero only by what truncating the series gives (the half wave's kinks: 0.5 % of its
+  // peak), never visibly (a teacher compares the synthesized curve with the ideal one beside it).
+  for (const char lettre : {'M', 'B', 'R'}) {
+    const etatsynth e = forme(lettre);
+    double crete = 0;
+    for (int i = 0; i < 20000; ++i) {
+      crete = std::max(crete, signalideal(e, i / 20000.0 / e.frequence));
+    }
+    const preset& p = presetde(e.forme);
+    sommesinus s;
+    s.moyenne = p.moyenne / 100.0;
+    for (int n = 1; n <= nbrangs; ++n) {
+      const auto k = static_cast<std::size_t>(n);
+      s.amplitude[k] = p.amplitudes[k - 1] / 100.0;
+      s.phase[k] = degres(p.phases[k - 1]) * pi / 180;
+    }
+    const allure a = allureexacte(s);
+    EXPECT_GE(a.min, -0.01 * crete) << lettre;
+    EXPECT_LE(a.max - a.min, 1.02 * crete) << lettre; // peak to peak, the ideal curve's within 2 %
+  }
 }
