@@ -4,7 +4,6 @@
 
 #include "commandline/valeurs.h"
 #include "commandline/options.h"
-#include "graph/arrondis.h"
 #include "graph/nombrestexte.h"
 
 namespace harmonie {
@@ -37,11 +36,11 @@ std::optional<harmoniquedemandee> lisharmonique(const std::string& texte)
   }
   const std::size_t arobase = texte.find('@', egal);
   const auto n = entier(texte.substr(0, egal));
-  const auto a = nombre(texte.substr(egal + 1, arobase == std::string::npos ? std::string::npos : arobase - egal - 1));
+  const auto a = nombreentier(texte.substr(egal + 1, arobase == std::string::npos ? std::string::npos : arobase - egal - 1));
   if (!n || *n < 1 || *n > nbrangs || !a || *a < 0 || *a > 100) {
     return std::nullopt;
   }
-  harmoniquedemandee h{static_cast<int>(*n), arrondientier(*a), std::nullopt};
+  harmoniquedemandee h{static_cast<int>(*n), *a, std::nullopt};
   if (arobase != std::string::npos) {
     const auto p = entier(texte.substr(arobase + 1));
     h.position = p ? positionde(*p) : std::nullopt;
@@ -106,7 +105,7 @@ void appliqueoptions(programme& p, const optionsetat& o)
     }
   }
   if (o.moyenne) {
-    s.curseurmoyenne.positionne(arrondientier(*nombre(*o.moyenne)));
+    s.curseurmoyenne.positionne(*nombreentier(*o.moyenne));
   }
   if (o.filtre) {
     s.lampefiltre(*filtrenomme(*o.filtre)).clic();

@@ -104,7 +104,7 @@ bool harmoniqueacceptee(const programme&, const std::string& t) { return lisharm
 bool moyenneacceptee(const programme& p, const std::string& t)
 {
   const curseur& moy = p.synthese.curseurmoyenne;
-  const auto v = nombre(t);
+  const auto v = nombreentier(t);
   return v && *v >= moy.minimum() && *v <= moy.maximum();
 }
 bool frequenceacceptee(const programme&, const std::string& t)
@@ -128,13 +128,13 @@ std::vector<option> etats()
       {"preset", "S|C|T|M|B|R", "Forme prédéfinie : " + lettres(formes(), false) + ".",
        "une lettre parmi " + lettres(formes(), true), formeacceptee, &etat::preset},
       {"harmonique", "N=AMP[@PHASE]",
-       "Harmonique de rang N (1 à " + n(nbrangs) + ") d'amplitude AMP (0 à 100 %) et de phase PHASE (" +
+       "Harmonique de rang N (1 à " + n(nbrangs) + ") d'amplitude AMP (nombre entier de 0 à 100 %) et de phase PHASE (" +
            phases(" ou ") + " °). Se répète.",
        "N=AMP ou N=AMP@PHASE, avec le rang N de 1 à " + n(nbrangs) +
-           ", l'amplitude AMP de 0 à 100 (%) et la phase PHASE parmi " + phases(", ") + " (°)",
+           ", l'amplitude AMP, nombre entier de 0 à 100 (%), et la phase PHASE parmi " + phases(", ") + " (°)",
        harmoniqueacceptee},
       {"moyenne", "P",
-       "Valeur moyenne en % de la valeur pour 100 % (" + n(-synth::moyennemax) + " à " + n(synth::moyennemax) + ").",
+       "Valeur moyenne en % de la valeur pour 100 % (nombre entier de " + n(-synth::moyennemax) + " à " + n(synth::moyennemax) + ").",
        attendumoyenne(-synth::moyennemax, synth::moyennemax), moyenneacceptee, &etat::moyenne},
       {"frequence", "HZ", "Fréquence du fondamental en Hz (nombre entier de 1 à " + n(dialogue::frequencemax) + ").",
        "un nombre entier de 1 à " + n(dialogue::frequencemax) + " (Hz)", frequenceacceptee, &etat::frequence},
@@ -192,7 +192,7 @@ std::vector<option> fichiers()
 
 std::string attendumoyenne(int min, int max)
 {
-  return "un nombre de " + std::to_string(min) + " à " + std::to_string(max) + " (% de la valeur pour 100 %)";
+  return "un nombre entier de " + std::to_string(min) + " à " + std::to_string(max) + " (% de la valeur pour 100 %)";
 }
 
 const std::vector<option>& options()

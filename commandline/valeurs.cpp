@@ -16,6 +16,15 @@ std::optional<double> nombre(const std::string& t)
   return v;
 }
 
+std::optional<int> nombreentier(const std::string& t)
+{
+  const auto v = nombre(t);
+  if (!v || std::trunc(*v) != *v || std::fabs(*v) > 1e9) {
+    return std::nullopt;
+  }
+  return static_cast<int>(*v);
+}
+
 std::optional<formesignal> formenommee(const std::string& t)
 {
   return t.size() == 1 ? formede(t[0]) : std::nullopt;

@@ -10,6 +10,10 @@ namespace harmonie {
 // A number written with a point or a comma, and nothing else (no blank before it either).
 std::optional<double> nombre(const std::string& t);
 
+// Such a number when it is whole ("33", "33,0"): a slider's position, which a fraction such as
+// "33,3" cannot be.
+std::optional<int> nombreentier(const std::string& t);
+
 // The preset or the filter a one-letter text names.
 std::optional<formesignal> formenommee(const std::string& t);
 std::optional<typefiltre> filtrenomme(const std::string& t);

@@ -16,11 +16,12 @@ TEST(LigneCommande, HarmonicAndSizeTexts)
   };
   const cas table[] = {
       {"3=40", true, 3, 40, -1},       {"3=40@-90", true, 3, 40, 0},  {"12=100@180", true, 12, 100, 3},
-      {"1=0@0", true, 1, 0, 1},        {"2=33@90", true, 2, 33, 2},   {"3=40,5", true, 3, 40, -1},
-      {"3=41.5", true, 3, 42, -1},     {"0=10", false, 0, 0, 0},      {"13=10", false, 0, 0, 0},
+      {"1=0@0", true, 1, 0, 1},        {"2=33@90", true, 2, 33, 2},   {"3=40,0", true, 3, 40, -1},
+      {"3=33,3", false, 0, 0, 0},     {"0=10", false, 0, 0, 0},      {"13=10", false, 0, 0, 0},
       {"3=101", false, 0, 0, 0},       {"3=-1", false, 0, 0, 0},      {"3=40@45", false, 0, 0, 0},
       {"3=40@", false, 0, 0, 0},       {"3", false, 0, 0, 0},         {"x=1", false, 0, 0, 0},
       {"3=4O", false, 0, 0, 0},        {"3= 40", false, 0, 0, 0},     {"", false, 0, 0, 0},
+      {"3=41.5", false, 0, 0, 0},     {"3=1e-9", false, 0, 0, 0},
   };
   for (const cas& c : table) {
     const auto h = lisharmonique(c.texte);
@@ -62,12 +63,16 @@ TEST(LigneCommande, ValuesNoControlCouldTakeAreRefusedByName)
   };
   optionsetat harmo;
   harmo.harmoniques = {"2=50", "13=50"};
+  optionsetat fraction;
+  fraction.harmoniques = {"3=33,3"};
   const cas table[] = {
       {avec(&optionsetat::preset, "X"), "--preset : « X »", "S (synthèse libre)"},
       {avec(&optionsetat::preset, "SC"), "--preset", "R (redressement triphasé)"},
       {harmo, "--harmonique : « 13=50 »", "N de 1 à 12"},
+      {fraction, "--harmonique : « 3=33,3 »", "l'amplitude AMP, nombre entier de 0 à 100 (%)"},
       {avec(&optionsetat::moyenne, "401"), "--moyenne : « 401 »", "de -400 à 400"},
       {avec(&optionsetat::moyenne, "-400.5"), "--moyenne", "de -400 à 400"},
+      {avec(&optionsetat::moyenne, "12.5"), "--moyenne : « 12.5 »", "un nombre entier de -400 à 400"},
       {avec(&optionsetat::frequence, "0"), "--frequence : « 0 »", "de 1 à 999999"},
       {avec(&optionsetat::frequence, "1000000"), "--frequence", "de 1 à 999999"},
       {avec(&optionsetat::frequence, "100.5"), "--frequence", "entier"},
@@ -103,8 +108,8 @@ TEST(LigneCommande, AcceptedValuesGoThroughTheControls)
   banc b;
   optionsetat o;
   o.preset = "M";
-  o.harmoniques = {"2=40@180", "5=12,5"};
-  o.moyenne = "12.5";
+  o.harmoniques = {"2=40@180", "5=12,0"};
+  o.moyenne = "12.0";
   o.frequence = "250";
   o.val100 = "2,5";
   o.periodes = "3";
@@ -120,7 +125,7 @@ TEST(LigneCommande, AcceptedValuesGoThroughTheControls)
   EXPECT_EQ(b.e.amp[2], 40);
   EXPECT_EQ(b.e.phase[2], 180);
   EXPECT_EQ(b.synth.rangs[2].phase.cran(), 3);
-  EXPECT_EQ(b.e.amp[5], 12) << "12.5 rounds to the even 12";
+  EXPECT_EQ(b.e.amp[5], 12);
   EXPECT_EQ(b.synth.rangs[5].affichageamplitude.nombre(), 12);
   EXPECT_EQ(b.e.phase[4], -90) << "the preset's phase, untouched";
   // The dialog's values through its OK.
@@ -132,7 +137,7 @@ TEST(LigneCommande, AcceptedValuesGoThroughTheControls)
   EXPECT_FALSE(b.p.parametres.visible());
   EXPECT_TRUE(b.s.messages.empty());
   EXPECT_TRUE(b.s.erreurs.empty());
-  // The mean slider: 12.5 rounds to 12, in percent of the new value of 100 %.
+  // The mean slider at 12, in percent of the new value of 100 %.
   EXPECT_EQ(b.synth.curseurmoyenne.position(), 12);
   EXPECT_EQ(b.e.moyenne, 12);
   EXPECT_DOUBLE_EQ(valeurmoyenne(b.e), 0.12 * 2.5);

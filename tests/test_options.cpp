@@ -126,13 +126,14 @@ TEST(Options, TheHelpListsEveryRowOfTheTable)
     const char* attendu;
   };
   const cas table[] = {
-      {"moyenne", "(-400 à 400)", "un nombre de -400 à 400 (%"},
+      {"moyenne", "(nombre entier de -400 à 400)", "un nombre entier de -400 à 400 (%"},
       {"frequence", "(nombre entier de 1 à 999999)", "de 1 à 999999 (Hz)"},
       {"val100", "au plus 1E300", "au plus 1E300"},
       {"m", "(0,0001 à 5 ; par pas de 0,005)", "de 0,0001 à 5"},
       {"f0", "(plus de 0,5, au plus 1000000", "supérieur à 0,5 et au plus 1000000"},
       {"taille", "(51 à 1134 chacune ; 567x416 sinon)", "de 51 à 1134"},
       {"harmonique", "(1 à 12)", "de 1 à 12"},
+      {"harmonique", "d'amplitude AMP (nombre entier de 0 à 100 %)", "l'amplitude AMP, nombre entier de 0 à 100 (%)"},
       {"harmonique", "(-90, 0, 90 ou 180 °)", "parmi -90, 0, 90, 180 (°)"},
       {"filtre", "S sans, B passe-bas", "S (sans filtre), B (passe-bas)"},
   };
