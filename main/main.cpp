@@ -10,6 +10,7 @@
 #include "commandline/exports.h"
 #include "commandline/options.h"
 #include "ui/applicationqt.h"
+#include "ui/demarrageqt.h"
 #include "ui/ecrivainqt.h"
 #include "ui/planqt.h"
 #include "ui/servicesqt.h"
@@ -114,7 +115,9 @@ int lance(int argc, char** argv)
   if (const auto fin = prealable(argumentsde(argc, argv))) {
     return *fin;
   }
+  gardedemarrage garde(QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toStdString());
   QApplication app(argc, argv);
+  garde.termine();
   prepare();
   const auto lu = analyse(argumentsde(QApplication::arguments()));
   if (const std::string* message = std::get_if<std::string>(&lu)) {

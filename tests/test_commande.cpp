@@ -20,13 +20,16 @@ struct resultat {
   QByteArray sortie, erreurs;
 };
 
-// The program with these arguments, with no display at all.
-resultat lance(const QStringList& arguments, const QString& dossier = QString())
+// The program with these arguments, with no display at all (or only the X display named).
+resultat lance(const QStringList& arguments, const QString& dossier = QString(), const QString& display = QString())
 {
   QProcess p;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
     env.remove(QLatin1String(v));
+  }
+  if (!display.isEmpty()) {
+    env.insert(QStringLiteral("DISPLAY"), display);
   }
   p.setProcessEnvironment(env);
   if (!dossier.isEmpty()) {
@@ -194,4 +197,23 @@ TEST(Commande, HelpInFrench)
     EXPECT_LE(ligne.size(), 80) << ligne.toStdString();
   }
   EXPECT_FALSE(aide.contains(QStringLiteral("Displays"))) << "nothing of Qt's English help";
+}
+
+TEST(Commande, WithoutADisplayTheWindowsSayHowToStartInFrench)
+{
+  struct cas {
+    QString display;
+    const char* pourquoi;
+  };
+  const cas table[] = {{QString(), "aucun écran n'est défini"}, {QStringLiteral(":979"), "l'écran « :979 » ne répond pas"}};
+  for (const cas& c : table) {
+    const resultat r = lance({}, QString(), c.display);
+    EXPECT_EQ(r.statut, 1) << c.pourquoi << " (Qt aborts with 134)";
+    const QString erreurs = QString::fromUtf8(r.erreurs);
+    EXPECT_TRUE(erreurs.contains(QString::fromUtf8(c.pourquoi))) << erreurs.toStdString();
+    EXPECT_TRUE(erreurs.contains(QStringLiteral("xvfb-run -a -s \"-screen 0 1366x900x24\" harmonie"))) << erreurs.toStdString();
+    EXPECT_FALSE(erreurs.contains(QStringLiteral("qt.qpa"))) << "Qt's English start-up messages are held back";
+    EXPECT_FALSE(erreurs.contains(QStringLiteral("Reinstalling")));
+    EXPECT_TRUE(r.sortie.isEmpty());
+  }
 }
