@@ -17,6 +17,12 @@ int curseur::augmente(int p, long long d)
   return static_cast<int>(std::clamp<long long>(r, INT_MIN, INT_MAX));
 }
 
+int curseur::page() const
+{
+  const long long dixieme = (static_cast<long long>(max_) - min_) / 10;
+  return static_cast<int>(std::max<long long>(dixieme, increment_));
+}
+
 void curseur::positionne(int p) { changeborne(position_, p, min_, max_, surchangement); }
 
 void curseur::fixeminimum(int v)

@@ -21,9 +21,13 @@ public:
   void fixemaximum(int v);
   void fixeincrement(int i) { increment_ = i; }
 
-  // Keys: Up and Down move by the increment, Home and End go to minimum and maximum.
+  // Keys: Up and Down move by the increment, Page Up and Page Down by a page (a tenth of the
+  // range, at least the increment), Home and End go to minimum and maximum.
   void monte() { positionne(augmente(position_, increment_)); }
   void descend() { positionne(augmente(position_, -static_cast<long long>(increment_))); }
+  int page() const;
+  void montepage() { positionne(augmente(position_, page())); }
+  void descendpage() { positionne(augmente(position_, -static_cast<long long>(page()))); }
   void aumin() { positionne(min_); }
   void aumax() { positionne(max_); }
   // The mouse wheel turned by crans notches: the increment a notch.

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -317,6 +318,30 @@ TEST(Gui, KeysAndWheelOfTheTrackBarSwitchAndSlider)
   EXPECT_EQ(valeurmoyenne(e), 0.15);
   roule(moy, -4);
   EXPECT_EQ(e.moyenne, -5);
+
+  // Page Up and Page Down: a tenth of the slider's range (10 % of amplitude, 80 % of mean), at
+  // least the increment.
+  QWidget* amp = g.trouve(g.synth(), "amplitude3");
+  const curseur& a3 = g.a.logique.synthese.rangs[3].amplitude;
+  const curseur& m = g.a.logique.synthese.curseurmoyenne;
+  const struct {
+    QWidget* w;
+    Qt::Key touche;
+    const curseur* modele;
+    int attendu;
+  } pages[] = {{amp, Qt::Key_PageUp, &a3, 10},   {amp, Qt::Key_PageUp, &a3, 20},   {amp, Qt::Key_Down, &a3, 15},
+               {amp, Qt::Key_PageDown, &a3, 5},  {amp, Qt::Key_PageDown, &a3, 0},  {moy, Qt::Key_PageUp, &m, 75},
+               {moy, Qt::Key_PageDown, &m, -5},  {moy, Qt::Key_PageDown, &m, -85}};
+  for (const auto& p : pages) {
+    p.w->setFocus();
+    QTest::keyClick(p.w, p.touche);
+    EXPECT_EQ(p.modele->position(), p.attendu) << p.w->objectName().toStdString() << " " << p.touche;
+  }
+  EXPECT_EQ(e.amp[3], 0);
+  EXPECT_EQ(e.moyenne, -85);
+  g.a.logique.synthese.rangs[3].amplitude.fixeincrement(30);
+  QTest::keyClick(amp, Qt::Key_PageUp);
+  EXPECT_EQ(e.amp[3], 30) << "the increment when it is larger than a tenth";
 }
 
 TEST(Gui, SlidersTrackBarAndSwitchFollowThePointer)
@@ -555,4 +580,66 @@ TEST(Gui, RefusedEntryStaysAsTypedAndComingBackReloads)
   for (std::size_t i = 0; i < std::size(champs); ++i) {
     EXPECT_EQ(g.trouve<QLineEdit>(d, champs[i])->text(), ouverts[i]) << champs[i];
   }
+}
+
+TEST(Gui, TheF0EntryIsReachedWithTabAndOpenedWithEnterOrSpace)
+{
+  gui g;
+  // Tab from the first control until the named one has the focus.
+  auto tabulejusqua = [&](const char* nom) {
+    g.a.synth->activateWindow(); // back from a box
+    EXPECT_TRUE(QTest::qWaitForWindowActive(g.synth()));
+    g.trouve(g.synth(), "curseurmoyenne")->setFocus();
+    for (int i = 0; i < 120; ++i) {
+      QWidget* f = QApplication::focusWidget();
+      if (f != nullptr && f->objectName() == QLatin1String(nom)) {
+        return f;
+      }
+      QTest::keyClick(f != nullptr ? f : g.synth(), Qt::Key_Tab);
+    }
+    return static_cast<QWidget*>(nullptr);
+  };
+  QWidget* affichage = tabulejusqua("affichagef0");
+  ASSERT_NE(affichage, nullptr) << "the knob's number is in the Tab order";
+  // Focused, the display shows a frame.
+  const QImage avec = affichage->grab().toImage();
+  g.trouve(g.synth(), "molettef0")->setFocus();
+  const QImage sans = affichage->grab().toImage();
+  EXPECT_NE(avec, sans) << "a focused display looks focused";
+  affichage->setFocus();
+  ASSERT_TRUE(repondsaisie(QStringLiteral("250"), [&] { QTest::keyClick(affichage, Qt::Key_Return); }));
+  EXPECT_EQ(g.a.logique.etat.f0, 250);
+  ASSERT_TRUE(g.a.logique.synthese.textef0tape.visible);
+  // The typed f0 that takes the display's place is reached and opened the same way.
+  auto* tape = static_cast<QLabel*>(tabulejusqua("textef0tape"));
+  ASSERT_NE(tape, nullptr) << "the typed f0 is in the Tab order";
+  EXPECT_NE(tape->frameStyle(), QFrame::NoFrame) << "framed while focused";
+  ASSERT_TRUE(repondsaisie(QStringLiteral("40"), [&] { QTest::keyClick(tape, Qt::Key_Space); }));
+  EXPECT_EQ(g.a.logique.etat.f0, 40);
+  g.trouve(g.synth(), "molettef0")->setFocus();
+  EXPECT_EQ(tape->frameStyle(), QFrame::NoFrame);
+}
+
+TEST(Gui, TheInputBoxIsWideEnoughForItsWholeTitle)
+{
+  // The window manager elides a title wider than its bar ("Fréque...culière"): the box leaves
+  // room for the title in bold and the bar's icon and buttons.
+  gui g;
+  QString titre;
+  int largeur = 0;
+  QTimer attente;
+  QObject::connect(&attente, &QTimer::timeout, [&] {
+    if (auto* boite = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+      titre = boite->windowTitle();
+      largeur = boite->width();
+      boite->reject();
+      attente.stop();
+    }
+  });
+  attente.start(10);
+  QTest::mouseClick(g.trouve(g.synth(), "affichagef0"), Qt::LeftButton);
+  ASSERT_EQ(titre, QStringLiteral("Fréquence particulière"));
+  QFont gras = QApplication::font();
+  gras.setBold(true);
+  EXPECT_GE(largeur, QFontMetrics(gras).horizontalAdvance(titre) + 100);
 }

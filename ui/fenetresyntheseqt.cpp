@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QVBoxLayout>
 #include <QThread>
@@ -274,6 +275,7 @@ void fenetresyntheseqt::construitf0()
   etiquette(QStringLiteral("f0="), QRect(512, 232, 0, 0), client_, 19, true)->setObjectName(QStringLiteral("legendef0"));
   auto* f0 = chiffres(l_.affichagef0, client_, QRect(544, 192, 65, 57), QStringLiteral("affichagef0"));
   f0->setCursor(Qt::PointingHandCursor);
+  f0->setFocusPolicy(Qt::StrongFocus);
   f0->setToolTip(QStringLiteral("Cliquer pour entrer une valeur "));
   f0->surclic = [this] {
     l_.demandef0();
@@ -289,6 +291,7 @@ void fenetresyntheseqt::construitf0()
   peintfond(textef0tape_, Qt::black);
   textef0tape_->setCursor(Qt::PointingHandCursor);
   textef0tape_->setToolTip(QStringLiteral("Cliquer pour entrer une valeur "));
+  textef0tape_->setFocusPolicy(Qt::StrongFocus); // framed while it has the focus (eventFilter)
   textef0tape_->installEventFilter(this);
 
   pose(relie(new widgetmolette(l_.molettef0, client_)), QRect(536, 256, 85, 85), QStringLiteral("molettef0"),
@@ -366,10 +369,17 @@ void fenetresyntheseqt::closeEvent(QCloseEvent* e)
 
 bool fenetresyntheseqt::eventFilter(QObject* objet, QEvent* e)
 {
-  if (objet == textef0tape_ && e->type() == QEvent::MouseButtonPress) {
+  if (objet != textef0tape_) {
+    return QWidget::eventFilter(objet, e);
+  }
+  const bool touche = e->type() == QEvent::KeyPress && touchedaction(static_cast<QKeyEvent*>(e)->key());
+  if (e->type() == QEvent::MouseButtonPress || touche) {
     l_.demandef0();
     actualisetout_();
     return true;
+  }
+  if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
+    textef0tape_->setFrameStyle(textef0tape_->hasFocus() ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
   }
   return QWidget::eventFilter(objet, e);
 }

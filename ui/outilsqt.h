@@ -19,6 +19,12 @@ inline void fondargent(QWidget* w)
   w->setAutoFillBackground(true);
 }
 
+// The keys that act as a click on a clickable display or label: Enter and Space.
+inline bool touchedaction(int touche)
+{
+  return touche == Qt::Key_Return || touche == Qt::Key_Enter || touche == Qt::Key_Space;
+}
+
 inline QString qt(const std::string& s)
 {
   return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));

@@ -4,7 +4,10 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QFontDialog>
+#include <QFontMetrics>
 #include <QInputDialog>
+#include <QLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 
@@ -54,6 +57,20 @@ void servicesqt::afficheerreur(const std::string& texte)
   attend(boite);
 }
 
+namespace {
+
+// A box wide enough for its whole title in the window manager's title bar: the title in a bold
+// face of the interface's size, with room for the bar's icon and buttons.
+int largeurpourtitre(const QWidget& boite)
+{
+  QFont f = QApplication::font();
+  f.setBold(true);
+  constexpr int bordsetboutons = 120;
+  return QFontMetrics(f).horizontalAdvance(boite.windowTitle()) + bordsetboutons;
+}
+
+} // namespace
+
 std::optional<std::string> servicesqt::demandetexte(const std::string& titre, const std::string& invite,
                                                 const std::string& defaut)
 {
@@ -62,6 +79,11 @@ std::optional<std::string> servicesqt::demandetexte(const std::string& titre, co
   boite.setLabelText(qt(invite));
   boite.setInputMode(QInputDialog::TextInput);
   boite.setTextValue(qt(defaut));
+  // The box keeps its layout's size: the field makes it wide enough for its title.
+  if (auto* champ = boite.findChild<QLineEdit*>()) {
+    const QMargins marges = boite.layout() != nullptr ? boite.layout()->contentsMargins() : QMargins();
+    champ->setMinimumWidth(largeurpourtitre(boite) - marges.left() - marges.right());
+  }
   if (attend(boite) != QDialog::Accepted) {
     return std::nullopt;
   }

@@ -1,10 +1,13 @@
 #include "ui/instruments/widgetchiffres.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <array>
+
+#include "ui/outilsqt.h"
 
 namespace harmonie {
 
@@ -58,7 +61,14 @@ void widgetchiffres::paintEvent(QPaintEvent*)
     p.end();
     QPixmapCache::insert(cle, image);
   }
-  QPainter(this).drawPixmap(0, 0, image);
+  QPainter p(this);
+  p.drawPixmap(0, 0, image);
+  if (hasFocus()) {
+    QPen stylo(QColor(40, 255, 60));
+    stylo.setStyle(Qt::DotLine);
+    p.setPen(stylo);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
 }
 
 void widgetchiffres::dessine(QPainter& p, const QString& t) const
@@ -105,6 +115,27 @@ void widgetchiffres::mousePressEvent(QMouseEvent* e)
   if (e->button() == Qt::LeftButton && surclic) {
     surclic();
   }
+}
+
+void widgetchiffres::keyPressEvent(QKeyEvent* e)
+{
+  if (touchedaction(e->key()) && surclic) {
+    surclic();
+    return;
+  }
+  QWidget::keyPressEvent(e);
+}
+
+void widgetchiffres::focusInEvent(QFocusEvent* e)
+{
+  update();
+  QWidget::focusInEvent(e);
+}
+
+void widgetchiffres::focusOutEvent(QFocusEvent* e)
+{
+  update();
+  QWidget::focusOutEvent(e);
 }
 
 } // namespace harmonie

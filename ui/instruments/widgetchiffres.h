@@ -1,6 +1,7 @@
 #pragma once
 // Green-on-black seven-segment display of a text (digits, "-", "."), read from its model at each
-// paint; it can report clicks.
+// paint; it can report clicks. A display that reports them and takes the keyboard focus (Tab)
+// shows a dotted frame while it has it, and Enter or Space act as a click.
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -21,6 +22,9 @@ public:
 protected:
   void paintEvent(QPaintEvent*) override;
   void mousePressEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
 
 private:
   void dessine(QPainter& p, const QString& t) const;
