@@ -11,28 +11,25 @@ namespace {
 
 std::string octetsde(const std::vector<std::uint8_t>& v) { return {v.begin(), v.end()}; }
 
-} // namespace
+struct fichierexporte {
+  std::string fichier, octets;
+};
 
-int exporte(programme& p, servicesexport& s, const commande& c, ecrivain& e, std::string& erreurs)
+// Every file the command asks for, made in the order of the options' table.
+std::vector<fichierexporte> sorties(programme& p, servicesexport& s, const commande& c)
 {
-  int statut = 0;
-  auto ecris = [&](const std::string& fichier, const std::string& octets) {
-    if (const auto raison = e.ecris(fichier, octets)) {
-      erreurs += "Impossible d'écrire « " + fichier + " » : " + *raison + ".\n";
-      statut = 1;
-    }
-  };
+  std::vector<fichierexporte> r;
   auto graphe = [&](const std::optional<std::string>& fichier, auto&& copie) {
     if (fichier) {
       s.format = *formatde(*fichier);
       copie();
-      ecris(*fichier, s.image);
+      r.push_back({*fichier, s.image});
     }
   };
   if (c.mesures) {
     const mesures m = calculmesures(p.etat);
     const std::string ext = extension(*c.mesures);
-    ecris(*c.mesures, ext == "html" || ext == "htm" ? enhtml(m) : encsv(m));
+    r.push_back({*c.mesures, ext == "html" || ext == "htm" ? enhtml(m) : encsv(m)});
   }
   graphe(c.temps, [&p] { p.temps.copie(); });
   graphe(c.spectre, [&p] {
@@ -42,9 +39,38 @@ int exporte(programme& p, servicesexport& s, const commande& c, ecrivain& e, std
     p.spectres.copie();
   });
   if (c.son) {
-    ecris(*c.son, octetsde(enwav(deuxsecondes(p.etat, c.quoi), 48000)));
+    r.push_back({*c.son, octetsde(enwav(deuxsecondes(p.etat, c.quoi), 48000))});
   }
   graphe(c.bode, [&p] { p.bode.copie(); });
+  return r;
+}
+
+std::string refus(const std::string& fichier, const std::string& raison)
+{
+  return "Impossible d'écrire « " + fichier + " » : " + raison + ".\n";
+}
+
+} // namespace
+
+int exporte(programme& p, servicesexport& s, const commande& c, ecrivain& e, std::string& erreurs)
+{
+  const std::vector<fichierexporte> toutes = sorties(p, s, c);
+  int statut = 0;
+  for (const fichierexporte& x : toutes) {
+    if (const auto raison = e.verifie(x.fichier)) {
+      erreurs += refus(x.fichier, *raison);
+      statut = 1;
+    }
+  }
+  if (statut != 0) {
+    return statut; // nothing written: every file stays as it was
+  }
+  for (const fichierexporte& x : toutes) {
+    if (const auto raison = e.ecris(x.fichier, x.octets)) {
+      erreurs += refus(x.fichier, *raison);
+      statut = 1;
+    }
+  }
   return statut;
 }
 

@@ -19,6 +19,9 @@ public:
   // Writes the bytes to the file whole or not at all (the old file stays intact on failure), or
   // to standard output for "-". On failure, the French reason.
   virtual std::optional<std::string> ecris(const std::string& fichier, const std::string& octets) = 0;
+  // Whether the file can be written, checked before any export writes anything (standard output
+  // always can). On failure, the French reason ecris would give.
+  virtual std::optional<std::string> verifie(const std::string& fichier) = 0;
 };
 
 // The services of a program without windows: a copy is drawn in the format asked for and kept,
@@ -47,8 +50,10 @@ private:
   ecrivain& e_;
 };
 
-// Runs the exports the command asks for on a program whose options are applied. The exit status:
-// 0, or 1 when a file could not be written (its message added to erreurs, a line each).
+// Runs the exports the command asks for on a program whose options are applied: every picture,
+// table and sound made, every destination checked, then each file written. The exit status: 0, or
+// 1 when a file could not be written (its message added to erreurs, a line each); when a
+// destination fails the check, no file is written at all.
 int exporte(programme& p, servicesexport& s, const commande& c, ecrivain& e, std::string& erreurs);
 
 // The refusal of the first state option no control would take, checked on a program of its own

@@ -169,18 +169,38 @@ TEST(Commande, RefusalsWriteNothing)
         << r.erreurs.toStdString();
     EXPECT_TRUE(QDir(d.path()).isEmpty()) << c.message;
   }
-  // An unwritable place: a clear message and status 1; the file already there stays whole.
-  QFile existant(d.filePath("garde.csv"));
-  ASSERT_TRUE(existant.open(QIODevice::WriteOnly));
-  existant.write("ancien");
-  existant.close();
-  const resultat r = lance({"--mesures", d.filePath("garde.csv/dessous.csv"), "--temps", "t.svg"}, d.path());
-  EXPECT_EQ(r.statut, 1);
-  EXPECT_TRUE(QString::fromUtf8(r.erreurs).contains(QStringLiteral("Impossible d'écrire « ")))
-      << r.erreurs.toStdString();
-  EXPECT_EQ(lis(d.filePath("garde.csv")), "ancien");
-  EXPECT_TRUE(QFile::exists(d.filePath("t.svg"))) << "the other export is still written";
-  EXPECT_EQ(QDir(d.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no temporary file left";
+  // An unwritable place: a clear message naming it and status 1; nothing is written, neither
+  // there nor at the other destinations, and the files already there stay whole.
+  for (const char* nom : {"garde.csv", "t.svg"}) {
+    QFile existant(d.filePath(QLatin1String(nom)));
+    ASSERT_TRUE(existant.open(QIODevice::WriteOnly));
+    existant.write("ancien");
+  }
+  ASSERT_TRUE(QDir(d.path()).mkdir(QStringLiteral("dossier.csv")));
+  struct place {
+    QString fichier;
+    const char* raison;
+  };
+  const place places[] = {{d.filePath("garde.csv/dessous.csv"), "impossible de créer le fichier"},
+                          {d.filePath("absent/m.csv"), "impossible de créer le fichier"},
+                          {d.filePath("dossier.csv"), "c'est un dossier"}};
+  for (const place& p : places) {
+    // The refused destination last: the ones before it are not written either.
+    const resultat r = lance({"--temps", "t.svg", "--spectre", "s.png", "--son", "n.wav", "--mesures", p.fichier}, d.path());
+    EXPECT_EQ(r.statut, 1) << p.fichier.toStdString();
+    const QString attendu = QStringLiteral("Impossible d'écrire « %1 » : %2").arg(p.fichier, QString::fromUtf8(p.raison));
+    EXPECT_TRUE(QString::fromUtf8(r.erreurs).contains(attendu)) << r.erreurs.toStdString();
+    EXPECT_EQ(lis(d.filePath("garde.csv")), "ancien");
+    EXPECT_EQ(lis(d.filePath("t.svg")), "ancien") << "an export before the refused one";
+    EXPECT_EQ(QDir(d.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral("garde.csv"), QStringLiteral("t.svg")}))
+        << "no other file, no temporary file left";
+  }
+  // Every place writable: all written.
+  const resultat r = lance({"--temps", "t.svg", "--mesures", "m.csv"}, d.path());
+  EXPECT_EQ(r.statut, 0) << r.erreurs.toStdString();
+  EXPECT_TRUE(lis(d.filePath("t.svg")).startsWith("<?xml"));
+  EXPECT_TRUE(QFile::exists(d.filePath("m.csv")));
 }
 
 TEST(Commande, HelpInFrench)

@@ -1,9 +1,12 @@
 // The command line read without a program: the forms of the options, the last one given holding,
-// what is refused and why, and the help made from the table of options.
+// what is refused and why, the help made from the table of options, and the order in which the
+// exports check and write their files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <variant>
 
+#include "commandline/exports.h"
 #include "commandline/options.h"
 
 using namespace harmonie;
@@ -140,5 +143,60 @@ TEST(Options, TheHelpListsEveryRowOfTheTable)
   for (const cas& c : table) {
     EXPECT_NE(optionnommee(c.nom).aide.find(c.aide), std::string::npos) << c.nom << ": " << optionnommee(c.nom).aide;
     EXPECT_NE(optionnommee(c.nom).attendu.find(c.attendu), std::string::npos) << c.nom << ": " << optionnommee(c.nom).attendu;
+  }
+}
+
+namespace {
+
+// A writer that keeps what it is asked: which files are checked, which written; the files named
+// in refuses fail, at the check or at the writing.
+struct ecrivainnote : ecrivain {
+  std::vector<std::string> verifies, ecrits;
+  std::vector<std::string> refusesauverifier, refusesalecriture;
+  std::string image(formatimage, int, int, const routinedessin&, const std::string&) override { return "image"; }
+  std::optional<std::string> verifie(const std::string& fichier) override
+  {
+    verifies.push_back(fichier);
+    return std::ranges::count(refusesauverifier, fichier) != 0 ? std::optional<std::string>("protégé") : std::nullopt;
+  }
+  std::optional<std::string> ecris(const std::string& fichier, const std::string&) override
+  {
+    ecrits.push_back(fichier);
+    return std::ranges::count(refusesalecriture, fichier) != 0 ? std::optional<std::string>("disque plein") : std::nullopt;
+  }
+};
+
+} // namespace
+
+TEST(Exporte, EveryDestinationIsCheckedBeforeAnyIsWritten)
+{
+  const commande c = acceptee({"--mesures", "m.csv", "--temps", "t.svg", "--son", "s.wav", "--bode", "b.png"});
+  const std::vector<std::string> toutes{"m.csv", "t.svg", "s.wav", "b.png"};
+  {
+    ecrivainnote e;
+    std::string erreurs;
+    EXPECT_EQ(exportesansfenetres(c, e, erreurs), 0);
+    EXPECT_EQ(e.verifies, toutes);
+    EXPECT_EQ(e.ecrits, toutes);
+    EXPECT_EQ(erreurs, "");
+  }
+  {
+    // One refused at the check: every refused one named, nothing written.
+    ecrivainnote e;
+    e.refusesauverifier = {"s.wav", "b.png"};
+    std::string erreurs;
+    EXPECT_EQ(exportesansfenetres(c, e, erreurs), 1);
+    EXPECT_EQ(e.verifies, toutes);
+    EXPECT_TRUE(e.ecrits.empty());
+    EXPECT_EQ(erreurs, "Impossible d'écrire « s.wav » : protégé.\nImpossible d'écrire « b.png » : protégé.\n");
+  }
+  {
+    // Checked, then a writing fails all the same (a disk filled meanwhile): said, status 1.
+    ecrivainnote e;
+    e.refusesalecriture = {"t.svg"};
+    std::string erreurs;
+    EXPECT_EQ(exportesansfenetres(c, e, erreurs), 1);
+    EXPECT_EQ(e.ecrits, toutes);
+    EXPECT_EQ(erreurs, "Impossible d'écrire « t.svg » : disque plein.\n");
   }
 }

@@ -1,6 +1,7 @@
 #include "ui/ecrivainqt.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <cstdio>
 
@@ -28,6 +29,28 @@ std::string ecrivainqt::image(formatimage f, int W, int H, const routinedessin& 
   return octets(enpng(W, H, d));
 }
 
+namespace {
+const char* const creationimpossible = "impossible de créer le fichier (dossier absent ou protégé en écriture)";
+} // namespace
+
+std::optional<std::string> ecrivainqt::verifie(const std::string& fichier)
+{
+  if (fichier == "-") {
+    return std::nullopt;
+  }
+  const QString nom = QFile::decodeName(QByteArray::fromStdString(fichier));
+  if (QFileInfo(nom).isDir()) {
+    return "c'est un dossier";
+  }
+  // What the writing will do, up to the rename: a temporary file beside it, then dropped.
+  QSaveFile essai(nom);
+  if (!essai.open(QIODevice::WriteOnly)) {
+    return creationimpossible;
+  }
+  essai.cancelWriting();
+  return std::nullopt;
+}
+
 std::optional<std::string> ecrivainqt::ecris(const std::string& fichier, const std::string& texte)
 {
   const QByteArray o = QByteArray::fromStdString(texte);
@@ -40,7 +63,7 @@ std::optional<std::string> ecrivainqt::ecris(const std::string& fichier, const s
   }
   QSaveFile f(QFile::decodeName(QByteArray::fromStdString(fichier)));
   if (!f.open(QIODevice::WriteOnly)) {
-    return "impossible de créer le fichier (dossier absent ou protégé en écriture)";
+    return creationimpossible;
   }
   if (f.write(o) != o.size()) {
     f.cancelWriting();

@@ -12,6 +12,7 @@ class ecrivainqt : public ecrivain {
 public:
   std::string image(formatimage f, int W, int H, const routinedessin& d, const std::string& titre) override;
   std::optional<std::string> ecris(const std::string& fichier, const std::string& octets) override;
+  std::optional<std::string> verifie(const std::string& fichier) override;
 };
 
 // The arguments as the program receives them, each in the system's encoding.
