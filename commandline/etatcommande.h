@@ -17,7 +17,7 @@ struct harmoniquedemandee {
   std::optional<positionphase> position;
 };
 
-// "N=AMP[@PHASE]" with N 1..nbrangs, AMP 0..100 (rounded to the whole percent), PHASE -90, 0, 90, 180.
+// "N=AMP[@PHASE]" with N 1..nbrangs, AMP a whole number 0..100 ("40,0" too), PHASE -90, 0, 90, 180.
 std::optional<harmoniquedemandee> lisharmonique(const std::string& texte);
 // "LxH", each a copy size the copy size boxes could give.
 std::optional<dimensions> listaille(const std::string& texte);
