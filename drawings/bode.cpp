@@ -20,6 +20,19 @@ double db(double gain) { return gain > 0 ? 20 * std::log10(gain) : -HUGE_VAL; }
 double borne(double gdb) { return std::max(gdb, gainplancher); }
 double endegres(double rad) { return rad * 180 / pi; }
 
+// The state with the response's colours (axes and labels, f0, curves, ranks) each standing out
+// of the background by 3:1 at least: a white f0 or yellow ranks on a white copy are darkened
+// just enough, the user's colours kept wherever they can be seen.
+etatsynth lisible(const etatsynth& e, couleur arriere)
+{
+  etatsynth v = e;
+  v.pargraph.coulaxes = lisiblesur(e.pargraph.coulaxes, arriere);
+  v.coulsignal = lisiblesur(e.coulsignal, arriere);
+  v.coulsortie = lisiblesur(e.coulsortie, arriere);
+  v.coulspectreentree = lisiblesur(e.coulspectreentree, arriere);
+  return v;
+}
+
 // One point of the curves.
 struct point {
   double u; // log10 of the frequency
@@ -259,10 +272,11 @@ void rangs(const etatsynth& e, cible& c, const cadrebode& k, couleur arriere)
   }
 }
 
-void dessine(const etatsynth& e, cible& c, int W, int H, support s)
+void dessine(const etatsynth& reel, cible& c, int W, int H, support s)
 {
   const bool fenetre = s == support::fenetre;
-  const couleur arriere = fenetre && e.fondnoir ? teintes::noir : teintes::blanc;
+  const couleur arriere = fenetre && reel.fondnoir ? teintes::noir : teintes::blanc;
+  const etatsynth e = lisible(reel, arriere);
   fond(e, c, W, H, s);
   c.couleurbrosse(arriere);
   c.nompolice(e.pargraph.police);
@@ -276,7 +290,9 @@ void dessine(const etatsynth& e, cible& c, int W, int H, support s)
     bande(e, c, k, fenetre, arriere);
   }
   axes(e, c, k);
-  marquef0(e, c, k);
+  if (e.filtre != typefiltre::sans) {
+    marquef0(e, c, k); // no filter, no characteristic frequency
+  }
   courbes(e, c, k);
   rangs(e, c, k, arriere);
 }
@@ -319,10 +335,13 @@ cadrebode cadredebode(const etatsynth& e, cible& c, int W, int H)
     prend(db(reponsefrequence(e, f).gain));
   }
   if (gmin == 0 && gmax == 0) {
+    // A flat 0 dB (no filter): -1, 0 and 1 dB, not tenths of a decibel.
     gmin = -1;
     gmax = 1;
+    k.pasg = 1;
+  } else {
+    echelle(k.pasg, gmin, gmax, true);
   }
-  echelle(k.pasg, gmin, gmax, true);
   k.gmin = gmin;
   k.gmax = gmax;
   int etiquettes = c.largeurtexte("-180");

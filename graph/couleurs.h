@@ -15,6 +15,14 @@ constexpr unsigned rouge(couleur c) { return c & 0xFFu; }
 constexpr unsigned vert(couleur c) { return (c >> 8) & 0xFFu; }
 constexpr unsigned bleu(couleur c) { return (c >> 16) & 0xFFu; }
 
+// The contrast ratio of two colours, from 1 (the same lightness) to 21 (black and white): the
+// relative luminances of sRGB, (L1 + 0.05) / (L2 + 0.05), the lighter one above.
+double contraste(couleur a, couleur b);
+
+// The colour itself when it stands out of the background by at least `minimum`; otherwise the
+// same hue darkened (on a light background) or lightened (on a dark one) just enough.
+couleur lisiblesur(couleur c, couleur fond, double minimum = 3.0);
+
 // The named colours the program uses.
 namespace teintes {
 

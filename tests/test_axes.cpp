@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "graph/axes.h"
+#include "graph/couleurs.h"
 #include "graph/echelle.h"
 #include "graph/projection.h"
 #include "tests/support/enregistreur.h"
@@ -200,4 +201,34 @@ TEST(Axes, GraduationWalkEndsWhenTheStepNoLongerMoves)
   graduey(r, W, H, 40, p, 1, 1e20, 1e20 + 1e5); // 1 is below the spacing of doubles near 1e20
   graduex(r, W, H, 150, p, 1e-300, 0, 1); // far too many graduations
   EXPECT_LE(r.traits.size(), static_cast<std::size_t>(graduationsmax + 2 + 2));
+}
+
+TEST(Couleurs, ContrastAndTheNearestLegibleColour)
+{
+  struct cas {
+    couleur a, b;
+    double rapport;
+  };
+  const cas rapports[] = {{teintes::noir, teintes::blanc, 21.0},   {teintes::blanc, teintes::noir, 21.0},
+                          {teintes::gris, teintes::gris, 1.0},     {teintes::jaune, teintes::blanc, 1.074},
+                          {teintes::fuchsia, teintes::blanc, 3.136}, {teintes::gris, teintes::blanc, 3.949}};
+  for (const cas& c : rapports) {
+    EXPECT_NEAR(contraste(c.a, c.b), c.rapport, 0.001) << std::hex << c.a << " " << c.b;
+  }
+  // Seen as it is: kept. Not seen: the same hue, darker on white and lighter on black, just
+  // past 3:1.
+  EXPECT_EQ(lisiblesur(teintes::jaune, teintes::noir), teintes::jaune);
+  EXPECT_EQ(lisiblesur(teintes::fuchsia, teintes::blanc), teintes::fuchsia);
+  for (const auto& [c, fond] : {std::pair{teintes::jaune, teintes::blanc}, {teintes::blanc, teintes::blanc},
+                                {teintes::marine, teintes::noir}, {teintes::noir, teintes::noir},
+                                {teintes::cyan, rgb(230, 255, 255)}}) {
+    const couleur l = lisiblesur(c, fond);
+    EXPECT_GE(contraste(l, fond), 3.0) << std::hex << c;
+    EXPECT_LT(contraste(l, fond), 4.5) << "just enough, not black or white at once: " << std::hex << l;
+    const bool clair = contraste(teintes::noir, fond) >= contraste(teintes::blanc, fond);
+    for (auto canal : {rouge, vert, bleu}) {
+      EXPECT_TRUE(clair ? canal(l) <= canal(c) : canal(l) >= canal(c)) << std::hex << c;
+    }
+  }
+  EXPECT_EQ(lisiblesur(teintes::jaune, teintes::blanc), rgb(153, 153, 0)) << "yellow becomes a dark yellow on white";
 }

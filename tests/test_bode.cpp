@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "commandline/lettres.h"
+#include "graph/couleurs.h"
 #include "graph/echelle.h"
 #include "graph/projection.h"
 #include "physics/filtres.h"
@@ -162,6 +163,7 @@ TEST(Tracebode, RanksOnBothCurvesFilledOrHollow)
   e.amp[1] = 100;
   e.amp[3] = 33;
   const bode b(e);
+  const couleur teinte = lisiblesur(e.coulspectreentree, teintes::blanc); // yellow darkened on white
   for (int n = 1; n <= 12; ++n) {
     const reponse r = reponsefiltre(e, n);
     const int x = b.X(n * 100.0);
@@ -169,11 +171,11 @@ TEST(Tracebode, RanksOnBothCurvesFilledOrHollow)
       const remplissage* f = b.carre(x, y);
       if (n == 1 || n == 3) {
         ASSERT_NE(f, nullptr) << n;
-        EXPECT_EQ(f->brosse, e.coulspectreentree);
+        EXPECT_EQ(f->brosse, teinte);
       } else {
         EXPECT_EQ(f, nullptr) << n;
         int cotes = 0;
-        for (const trait& t : b.r.traitsde(e.coulspectreentree)) {
+        for (const trait& t : b.r.traitsde(teinte)) {
           cotes += (t.x1 == x - 2 || t.x1 == x + 2) && (t.y1 == y - 2 || t.y1 == y + 2) ? 1 : 0;
         }
         EXPECT_EQ(cotes, 4) << "a hollow square at rank " << n;
@@ -286,7 +288,7 @@ TEST(Tracebode, LabelsAndMarksInPlace)
     // f0: a dotted line across both graphs, its name beside it.
     const int x0 = b.X(700);
     int lignes = 0;
-    for (const trait& t : b.r.traitsde(e.coulsignal)) {
+    for (const trait& t : b.r.traitsde(lisiblesur(e.coulsignal, teintes::blanc))) {
       lignes += t.x1 == x0 && t.x2 == x0 && t.style == stylecrayon::pointille ? 1 : 0;
     }
     EXPECT_EQ(lignes, 2) << largeur;
@@ -337,4 +339,76 @@ TEST(Tracebode, AGraduationAtEveryStep)
   for (int v = -180; v <= 180; v += 45) {
     EXPECT_TRUE(tick(b.YP(v))) << v;
   }
+}
+
+TEST(Tracebode, EveryCurveMarkAndTextStandsOutOfItsBackground)
+{
+  // On the window's black or white background and on a copy's white: 3:1 at least for every
+  // line (but the grid's and the band's), every filled mark and every text, whatever colours the
+  // user chose; a colour that is seen stays as chosen.
+  struct cas {
+    const char* nom;
+    bool fondnoir;
+    support s;
+    couleur signal, sortie, rangs, axes;
+  };
+  const cas table[] = {
+      {"start colours, window", true, support::fenetre, teintes::blanc, teintes::fuchsia, teintes::jaune, teintes::gris},
+      {"start colours, copy", true, support::copie, teintes::blanc, teintes::fuchsia, teintes::jaune, teintes::gris},
+      {"white window", false, support::fenetre, teintes::blanc, teintes::jaune, teintes::cyan, teintes::argent},
+      {"dark colours, black window", true, support::fenetre, teintes::noir, teintes::marine, teintes::bordeaux, teintes::noir},
+  };
+  for (const cas& c : table) {
+    etatsynth e = filtre('P', 700, 0.3, 50);
+    e.amp[1] = 100;
+    e.fondnoir = c.fondnoir;
+    e.coulsignal = c.signal;
+    e.coulsortie = c.sortie;
+    e.coulspectreentree = c.rangs;
+    e.pargraph.coulaxes = c.axes;
+    e.pargraph.quadrillage = true;
+    const couleur arriere = c.s == support::fenetre && c.fondnoir ? teintes::noir : teintes::blanc;
+    enregistreur r(W, H);
+    tracebode(e, r, W, H, c.s);
+    const couleur bande = rgb(120, 120, 255);
+    for (const trait& t : r.traits) {
+      if (t.crayon != coulgrille && t.crayon != bande) {
+        EXPECT_GE(contraste(t.crayon, arriere), 3.0) << c.nom << " line " << std::hex << t.crayon;
+      }
+    }
+    for (const textetrace& t : r.textes) {
+      EXPECT_GE(contraste(t.couleurtexte, arriere), 3.0) << c.nom << " " << t.texte;
+    }
+    for (const remplissage& f : r.remplissages) {
+      const bool marque = f.x2 - f.x1 == 5 && f.y2 - f.y1 == 5;
+      if (marque) {
+        EXPECT_GE(contraste(f.brosse, arriere), 3.0) << c.nom << " a rank's mark";
+      }
+    }
+    // Colours that are seen are the user's own.
+    for (const couleur u : {c.signal, c.sortie, c.rangs, c.axes}) {
+      if (contraste(u, arriere) >= 3.0) {
+        EXPECT_EQ(lisiblesur(u, arriere), u) << c.nom;
+      }
+    }
+  }
+}
+
+TEST(Tracebode, WithoutAFilterAFlatZeroAndNoF0)
+{
+  etatsynth e = filtre('S', 1, 0.705);
+  const bode b(e);
+  EXPECT_EQ(b.r.texte("f0"), nullptr) << "no characteristic frequency without a filter";
+  for (const char* t : {"-1", "0", "1"}) {
+    EXPECT_NE(b.r.texte(t), nullptr) << t;
+  }
+  int etiquettesgain = 0;
+  for (const textetrace& t : b.r.textes) {
+    if (t.x < b.k.gauche && t.y >= b.k.haut1 - 13 && t.y <= b.k.bas1) { // the gain axis's labels
+      EXPECT_EQ(t.texte.find('.'), std::string::npos) << "no tenths of a decibel: " << t.texte;
+      ++etiquettesgain;
+    }
+  }
+  EXPECT_EQ(etiquettesgain, 3);
+  EXPECT_EQ(b.k.pasg, 1);
 }

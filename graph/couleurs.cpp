@@ -1,0 +1,46 @@
+#include "graph/couleurs.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace harmonie {
+
+namespace {
+
+double lineaire(unsigned canal)
+{
+  const double v = canal / 255.0;
+  return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
+
+double luminance(couleur c)
+{
+  return 0.2126 * lineaire(rouge(c)) + 0.7152 * lineaire(vert(c)) + 0.0722 * lineaire(bleu(c));
+}
+
+unsigned melange(unsigned canal, unsigned vers, double t)
+{
+  return static_cast<unsigned>(std::lround(canal + (static_cast<double>(vers) - canal) * t));
+}
+
+} // namespace
+
+double contraste(couleur a, couleur b)
+{
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+couleur lisiblesur(couleur c, couleur fond, double minimum)
+{
+  // Towards black on a background that black stands out of better, towards white otherwise.
+  const unsigned vers = contraste(teintes::noir, fond) >= contraste(teintes::blanc, fond) ? 0 : 255;
+  couleur r = c;
+  for (int pas = 1; pas <= 20 && contraste(r, fond) < minimum; ++pas) {
+    const double t = pas / 20.0;
+    r = rgb(melange(rouge(c), vers, t), melange(vert(c), vers, t), melange(bleu(c), vers, t));
+  }
+  return r;
+}
+
+} // namespace harmonie
