@@ -8,6 +8,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
@@ -642,4 +643,50 @@ TEST(Gui, TheInputBoxIsWideEnoughForItsWholeTitle)
   QFont gras = QApplication::font();
   gras.setBold(true);
   EXPECT_GE(largeur, QFontMetrics(gras).horizontalAdvance(titre) + 100);
+}
+
+TEST(Gui, TheWindowsMenuBringsBackEveryWindow)
+{
+  gui g;
+  QMenu* menu = g.synth()->findChild<QMenu*>(QStringLiteral("menufenetres"));
+  ASSERT_NE(menu, nullptr);
+  auto action = [&](const char* nom) {
+    QAction* a = menu->findChild<QAction*>(QLatin1String(nom));
+    EXPECT_NE(a, nullptr) << nom;
+    return a;
+  };
+  auto ouvre = [&] { emit menu->aboutToShow(); }; // as the menu updates itself when it opens
+  // The time graph closed with its close box is minimized; the menu brings it back, drawn anew.
+  boitedefermeture(g.a.graphe.get());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return g.a.graphe->isMinimized(); }));
+  g.a.logique.synthese.rangs[1].amplitude.positionne(80);
+  action("ramenegraphe")->trigger();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !g.a.graphe->isMinimized() && g.a.graphe->isVisible(); }));
+  EXPECT_EQ(g.a.logique.etat.amp[1], 80);
+  // The spectra: only while a spectrum light is on; closed with their close box, they come back.
+  ouvre();
+  EXPECT_FALSE(action("ramenespectres")->isEnabled());
+  g.a.logique.synthese.lampespectreentree.allume(true);
+  g.a.actualisetout();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return g.a.spectres->isVisible(); }));
+  boitedefermeture(g.a.spectres.get());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !g.a.spectres->isVisible(); }));
+  ouvre();
+  ASSERT_TRUE(action("ramenespectres")->isEnabled());
+  action("ramenespectres")->trigger();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return g.a.spectres->isVisible(); }));
+  EXPECT_TRUE(g.a.logique.spectres.visible());
+  // Mesures and the filter response, closed, come back the same way.
+  for (auto [nom, w] : {std::pair{"ramenemesures", static_cast<QWidget*>(g.a.mesures.get())},
+                        std::pair{"ramenebode", static_cast<QWidget*>(g.a.bode.get())}}) {
+    action(nom)->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->isVisible(); })) << nom;
+    boitedefermeture(w);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->isVisible(); })) << nom;
+    action(nom)->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->isVisible(); })) << nom;
+  }
+  // The dialog: only while it is open.
+  ouvre();
+  EXPECT_FALSE(action("ramenerparametres")->isEnabled());
 }

@@ -1,6 +1,7 @@
 #include "ui/applicationqt.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -75,6 +76,7 @@ applicationqt::applicationqt()
   logique.synthese.demandeparametres.connecte([this] { parametres->amene(); });
   construitgraphes();
   construitoutils();
+  construitfenetres();
   for (QWidget* w : {static_cast<QWidget*>(synth.get()), static_cast<QWidget*>(parametres.get()),
                      static_cast<QWidget*>(graphe.get()), static_cast<QWidget*>(spectres.get()),
                      static_cast<QWidget*>(mesures.get()), static_cast<QWidget*>(bode.get())}) {
@@ -147,6 +149,72 @@ void applicationqt::construitoutils()
   QObject::connect(actionbode, &QAction::triggered, synth.get(), [this] { montrebode(); });
   outils->addSeparator();
   ecouteur = std::make_unique<ecouteqt>(logique.ecoute, outils);
+}
+
+namespace {
+
+// A window in front and active, restored first when it was minimized.
+void ramene(QWidget& w)
+{
+  if (w.isMinimized()) {
+    w.showNormal();
+  }
+  w.show();
+  w.raise();
+  w.activateWindow();
+}
+
+QAction* entree(QMenu* menu, const QString& texte, const char* nom, const QString& bulle)
+{
+  QAction* a = menu->addAction(texte);
+  a->setObjectName(QString::fromLatin1(nom));
+  a->setToolTip(bulle);
+  return a;
+}
+
+} // namespace
+
+void applicationqt::construitfenetres()
+{
+  QMenu* menu = synth->menufenetres();
+  menu->setToolTipsVisible(true);
+  QWidget* fenetre = synth.get();
+  QObject::connect(entree(menu, QStringLiteral("&Graphes temporels"), "ramenegraphe",
+                          QStringLiteral("Ramène le graphe temporel à l'écran, même réduit ou fermé")),
+                   &QAction::triggered, fenetre, [this] { ramenegraphe(); });
+  QAction* spectre = entree(menu, QStringLiteral("&Spectre(s)"), "ramenespectres",
+                            QStringLiteral("Ramène les spectres à l'écran (un voyant « Spectre » allumé)"));
+  QObject::connect(spectre, &QAction::triggered, fenetre, [this] { ramenespectres(); });
+  QObject::connect(entree(menu, QStringLiteral("&Mesures"), "ramenemesures", QStringLiteral("Ouvre ou ramène Mesures")),
+                   &QAction::triggered, fenetre, [this] { montremesures(); });
+  QObject::connect(entree(menu, QStringLiteral("&Réponse du filtre"), "ramenebode",
+                          QStringLiteral("Ouvre ou ramène la réponse du filtre")),
+                   &QAction::triggered, fenetre, [this] { montrebode(); });
+  QAction* dialogue = entree(menu, QStringLiteral("&Paramètres"), "ramenerparametres",
+                             QStringLiteral("Ramène la boîte des paramètres quand elle est ouverte"));
+  QObject::connect(dialogue, &QAction::triggered, fenetre, [this] { parametres->amene(); });
+  // What can come back is said when the menu opens.
+  QObject::connect(menu, &QMenu::aboutToShow, fenetre, [this, spectre, dialogue] {
+    spectre->setEnabled(logique.etat.spectreentree || logique.etat.spectresortie);
+    dialogue->setEnabled(logique.parametres.visible());
+  });
+}
+
+void applicationqt::ramenegraphe()
+{
+  ramene(*graphe);
+  actualisetout();
+}
+
+void applicationqt::ramenespectres()
+{
+  if (!logique.etat.spectreentree && !logique.etat.spectresortie) {
+    return;
+  }
+  logique.spectres.montre();
+  logique.spectres.redessine();
+  actualisetout();
+  ramene(*spectres);
 }
 
 void applicationqt::montre()

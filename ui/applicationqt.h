@@ -59,6 +59,11 @@ public:
   void montremesures();
   // "Réponse du filtre" of the tools menu: the same for the Bode plot.
   void montrebode();
+  // "Fenêtres", "Graphes temporels": the time graph back on screen (closed with its close box, it
+  // was minimized, which a desktop without a task bar cannot undo), in front and active.
+  void ramenegraphe();
+  // "Fenêtres", "Spectre(s)": the spectrum window back while a spectrum light is on.
+  void ramenespectres();
 
   servicesqt services;
   // The pictures' drawings of one action, made once it is over (see actualisetout).
@@ -79,6 +84,7 @@ private:
   friend class suivicadres;
   void construitgraphes();
   void construitoutils();
+  void construitfenetres();
   void dispose(const QMargins& cadre);
   void synchronisespectres();
   void synchroniseparametres();

@@ -72,6 +72,8 @@ fenetresyntheseqt::fenetresyntheseqt(fenetresynthese& logique, std::function<voi
   auto* barre = new QMenuBar(this);
   barre->setObjectName(QStringLiteral("menus"));
   outils_ = barre->addMenu(QStringLiteral("&Outils"));
+  fenetres_ = barre->addMenu(QStringLiteral("&Fenêtres"));
+  fenetres_->setObjectName(QStringLiteral("menufenetres"));
   client_ = new QWidget(this);
   client_->setObjectName(QStringLiteral("client"));
   client_->setFixedSize(largeur, hauteur);

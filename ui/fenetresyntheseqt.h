@@ -27,6 +27,7 @@ public:
 
   // The menu of the windows that go beyond the controls ("Mesures"...).
   QMenu* menuoutils() const { return outils_; }
+  QMenu* menufenetres() const { return fenetres_; }
 
 protected:
   void closeEvent(QCloseEvent* e) override;
@@ -52,6 +53,7 @@ private:
   fenetresynthese& l_;
   QWidget* client_ = nullptr; // the controls' area, below the menu bar
   QMenu* outils_ = nullptr;
+  QMenu* fenetres_ = nullptr;
   std::function<void()> actualisetout_;
   // The painted instruments, each with what it showed when last painted.
   struct suivi {

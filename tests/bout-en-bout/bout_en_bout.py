@@ -4,7 +4,7 @@ the French locale, driven with xdotool and checked with xwininfo, xprop, xclip a
 
     bout_en_bout.py PROGRAM SCENARIO [--captures DIR]
 
-Scenarios: quitter, fermeture, fenetres, parametres, copie, mesures. Exit status 0 when every check
+Scenarios: quitter, fermeture, fenetres, parametres, copie, mesures, ramener. Exit status 0 when every check
 passes, 1 when one fails, 77 (skipped) only when Xvfb cannot start. Every wait polls for its
 condition until a deadline.
 """
@@ -459,6 +459,25 @@ def scenario_mesures(s, executable):
         print(f"  ok: Ctrl+R opens the filter response, its frame {cadre} inside the screen")
 
 
+def scenario_ramener(s, executable):
+    # The time graph closed with its close box is minimized; "Fenêtres", "Graphes temporels"
+    # (Alt+F, G) brings it back on screen, in front.
+    with Programme(s, executable) as p:
+        avant = s.cadre(p.graphe)
+        p.minimisegraphe()
+        s.x(["xdotool", "windowactivate", "--sync", str(p.synth)])
+        attend(lambda: s.active() == p.synth, 5, "the synthesizer window is active")
+        s.x(["xdotool", "key", "--clearmodifiers", "alt+f"], verifier=True)
+        time.sleep(0.5)
+        s.x(["xdotool", "key", "--clearmodifiers", "g"], verifier=True)
+        attend(lambda: "_NET_WM_STATE_HIDDEN" not in s.etat(p.graphe), 5,
+               "the time graph is back on screen")
+        attend(lambda: s.active() == p.graphe, 5, "the time graph is active")
+        attend(lambda: s.cadre(p.graphe) == avant, 5, f"the time graph back at its place {avant}")
+        verifie(dedans(avant, s.zone()), f"the time graph's frame {avant} is not inside the screen")
+        print(f"  ok: Fenêtres, Graphes temporels brings the minimized time graph back at {avant}")
+
+
 SCENARIOS = {
     "quitter": [((1366, 900), scenario_quitter)],
     "fermeture": [((1366, 900), scenario_fermeture)],
@@ -467,6 +486,7 @@ SCENARIOS = {
     "parametres": [((1366, 900), scenario_parametres)],
     "copie": [((1366, 900), scenario_copie)],
     "mesures": [((1366, 900), scenario_mesures), ((1024, 768), scenario_mesures)],
+    "ramener": [((1366, 768), scenario_ramener)],
 }
 
 
