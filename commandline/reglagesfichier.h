@@ -1,0 +1,95 @@
+#pragma once
+// A saved setup: the whole state a user sets, written as versioned "clé = valeur" text, read back
+// strictly (any damage refused with the line and what is wrong), and applied through the
+// controls, as the user and the command line set them, so that controls and state agree.
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "windows/programme.h"
+
+namespace harmonie {
+
+// The first line of every setup file, and the only version written so far.
+inline constexpr std::string_view signaturereglages = "# harmonie et filtre : réglages";
+inline constexpr int versionreglages = 1;
+// Larger files, and longer lines, are refused before anything is read.
+inline constexpr std::size_t taillereglagesmax = 1 << 20;
+inline constexpr std::size_t longueurlignemax = 1000;
+// The label font sizes and font name lengths a file may hold.
+inline constexpr int taillepolicemin = 1;
+inline constexpr int taillepolicemax = 200;
+inline constexpr std::size_t longueurpolicemax = 200;
+
+// Everything a setup holds, as the controls hold it; the member initializers are the program's
+// start values.
+struct reglageslus {
+  // The signal.
+  formesignal forme = formesignal::libre;
+  int moyenne = 0; // mean slider position
+  std::array<int, nbrangs + 1> amplitudes{}; // slider positions (element 0 unused)
+  std::array<int, nbrangs + 1> phases{}; // degrees: -90, 0, 90, 180 (element 0 unused)
+  // The parameters dialog's fields.
+  int frequence = 100;
+  double valeur100 = 1.0;
+  double periodes = 1.0;
+  int coefmoyenne = fenetresynthese::moyennemax / 100; // the mean slider's range in hundreds
+  int increment = 5; // the sliders' key increment
+  // The filter.
+  typefiltre filtre = typefiltre::sans;
+  int molettef0 = molette::minimum; // knob position
+  int decadef0 = 1; // the knob's decade
+  std::optional<double> f0tape; // a typed f0, shown in place of the knob's
+  int positionamortissement = fenetresynthese::positionamort(0.707); // track bar
+  // What is shown.
+  std::array<bool, nbrangs + 1> voirharmoniques{};
+  bool voirsignal = false;
+  bool voirsortie = true;
+  bool spectreentree = false;
+  bool spectresortie = false;
+  bool voirvaleurs = false;
+  echellespectre echelle = echellespectre::pourcent;
+  // The graphs' settings.
+  bool fondnoir = true;
+  bool quadrillage = false;
+  bool pointille = true;
+  bool axesorigine = true;
+  int longueurgraduations = 3;
+  std::string police = "Arial";
+  int taillepolice = 8;
+  // The colours, in the order of the parameters dialog's colour labels.
+  std::array<couleur, dialogueparametres::nbcouleurs> couleurs = couleursdepart();
+  int largeurcopie = 567;
+  int hauteurcopie = 416;
+
+  static std::array<couleur, dialogueparametres::nbcouleurs> couleursdepart();
+  bool operator==(const reglageslus&) const = default;
+};
+
+// A refused file: the line at fault (0 when the whole file is) and the French message naming it.
+struct erreurreglages {
+  int ligne = 0;
+  std::string message;
+};
+
+// What the program's controls hold now.
+reglageslus reglagesde(const programme& p);
+
+// The text of a setup file for the program's state, or for a setup.
+std::string ecritreglages(const programme& p);
+std::string textereglages(const reglageslus& r);
+
+// Reads a setup file: missing keys keep their start values (amplitudes, phases and mean those of
+// the preset the file names).
+std::variant<reglageslus, erreurreglages> lisreglages(std::string_view texte);
+
+// Applies a setup through the controls and their handlers: the preset button, the dialog's fields
+// and OK, the sliders, switches, lights, the knob or the typed f0, the track bar.
+void appliquereglages(programme& p, const reglageslus& r);
+
+// Opens a setup file: applied when it is read whole, else the refusal, the program left as it was.
+std::optional<erreurreglages> ouvrereglages(programme& p, std::string_view texte);
+
+} // namespace harmonie
