@@ -677,8 +677,10 @@ TEST(Gui, TheWindowsMenuBringsBackEveryWindow)
   ASSERT_TRUE(QTest::qWaitFor([&] { return g.a.spectres->isVisible(); }));
   EXPECT_TRUE(g.a.logique.spectres.visible());
   // Mesures and the filter response, closed, come back the same way.
-  for (auto [nom, w] : {std::pair{"ramenemesures", static_cast<QWidget*>(g.a.mesures.get())},
-                        std::pair{"ramenebode", static_cast<QWidget*>(g.a.bode.get())}}) {
+  for (const auto& fenetre : {std::pair{"ramenemesures", static_cast<QWidget*>(g.a.mesures.get())},
+                              std::pair{"ramenebode", static_cast<QWidget*>(g.a.bode.get())}}) {
+    const char* nom = fenetre.first;
+    QWidget* w = fenetre.second; // (a lambda may not capture a structured binding in clang 14)
     action(nom)->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->isVisible(); })) << nom;
     boitedefermeture(w);
