@@ -21,29 +21,6 @@ namespace {
 
 using rolecouleur = dialogueparametres::rolecouleur;
 
-// The state's colour that a colour label of the dialog sets.
-template <class Affichage>
-auto& couleurdurole(Affichage& a, const dialogueparametres::etiquettecouleur& c)
-{
-  switch (c.role) {
-  case rolecouleur::axes:
-    return a.pargraph.coulaxes;
-  case rolecouleur::signal:
-    return a.coulsignal;
-  case rolecouleur::synthese:
-    return a.coulsynth;
-  case rolecouleur::sortie:
-    return a.coulsortie;
-  case rolecouleur::spectredentree:
-    return a.coulspectreentree;
-  case rolecouleur::spectredesortie:
-    return a.coulspectresortie;
-  case rolecouleur::harmonique:
-    break;
-  }
-  return a.coulharmo[rg(c.rang)];
-}
-
 // Texts of the values, the same in every locale: numbers with a point, in the shortest form that
 // reads back to the same double, without an exponent unless the number is very large or small.
 std::string textereel(double x)
@@ -557,7 +534,7 @@ std::array<couleur, dialogueparametres::nbcouleurs> reglageslus::couleursdepart(
   const affichage a;
   std::array<couleur, dialogueparametres::nbcouleurs> c{};
   for (std::size_t i = 0; i < c.size(); ++i) {
-    c[i] = couleurdurole(a, dialogueparametres::couleurs()[i]);
+    c[i] = couleurdans(a, dialogueparametres::couleurs()[i]);
   }
   return c;
 }

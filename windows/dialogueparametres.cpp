@@ -20,29 +20,6 @@ std::string erreurconversion(const std::string& texte)
 
 using rolecouleur = dialogueparametres::rolecouleur;
 
-// The state's colour that a colour label sets (const or not as the state).
-template <class Etat>
-auto& couleurdans(Etat& e, const dialogueparametres::etiquettecouleur& c)
-{
-  switch (c.role) {
-  case rolecouleur::axes:
-    return e.pargraph.coulaxes;
-  case rolecouleur::signal:
-    return e.coulsignal;
-  case rolecouleur::synthese:
-    return e.coulsynth;
-  case rolecouleur::sortie:
-    return e.coulsortie;
-  case rolecouleur::spectredentree:
-    return e.coulspectreentree;
-  case rolecouleur::spectredesortie:
-    return e.coulspectresortie;
-  case rolecouleur::harmonique:
-    break;
-  }
-  return e.coulharmo[rg(c.rang)];
-}
-
 } // namespace
 
 const std::array<dialogueparametres::etiquettecouleur, dialogueparametres::nbcouleurs>&

@@ -111,4 +111,29 @@ private:
   bool visible_ = false;
 };
 
+// The colour of the display settings that a colour label of the dialog sets (const or not as the
+// settings).
+template <class Affichage>
+auto& couleurdans(Affichage& a, const dialogueparametres::etiquettecouleur& c)
+{
+  using rolecouleur = dialogueparametres::rolecouleur;
+  switch (c.role) {
+  case rolecouleur::axes:
+    return a.pargraph.coulaxes;
+  case rolecouleur::signal:
+    return a.coulsignal;
+  case rolecouleur::synthese:
+    return a.coulsynth;
+  case rolecouleur::sortie:
+    return a.coulsortie;
+  case rolecouleur::spectredentree:
+    return a.coulspectreentree;
+  case rolecouleur::spectredesortie:
+    return a.coulspectresortie;
+  case rolecouleur::harmonique:
+    break;
+  }
+  return a.coulharmo[rg(c.rang)];
+}
+
 } // namespace harmonie
