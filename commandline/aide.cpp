@@ -60,17 +60,21 @@ std::string lignes(const option& o)
 
 std::string aidecommande(const std::string& programme)
 {
-  std::string t = "Utilisation : " + programme +
-                  " [options]\n\n"
-                  "Sans option d'écriture (--mesures, --temps, --spectre, --bode, --son), ouvre\n"
-                  "les fenêtres dans l'état donné.\n"
-                  "Les nombres s'écrivent avec un point ou une virgule.\n\n"
-                  "Options :\n";
+  std::string t = "Utilisation : ";
+  t.append(programme).append(
+      " [options] [FICHIER.harmonie]\n\n"
+      "Part des réglages enregistrés dans FICHIER.harmonie s'il est donné ; les\n"
+      "options l'emportent sur eux. Sans option d'écriture (--enregistre, --mesures,\n"
+      "--temps, --spectre, --bode, --son), ouvre les fenêtres dans l'état donné.\n"
+      "Les nombres s'écrivent avec un point ou une virgule.\n\n"
+      "Options :\n");
   for (const option& o : options()) {
     t += lignes(o);
   }
-  return t + "\nExemple :\n  " + programme +
-         " --preset C --filtre B --f0 300 --m 0,2 \\\n      --mesures mesures.csv --temps carre.svg\n";
+  t.append("\nExemples :\n  ").append(programme);
+  t.append(" --preset C --filtre B --f0 300 --m 0,2 \\\n      --mesures mesures.csv --temps carre.svg\n  ");
+  t.append(programme).append(" lecon.harmonie --f0 500 --bode bode.pdf\n");
+  return t;
 }
 
 } // namespace harmonie

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "commandline/options.h"
+#include "commandline/reglagesouverts.h"
 
 namespace harmonie {
 
@@ -23,10 +24,11 @@ const option* trouve(const std::string& nom)
 
 // The values given to each option, in order, and what is wrong with the arguments (the first
 // unknown option first, then the first option missing its value, then the first argument that is
-// no option), read as the usual long options.
+// no option past the setup file), read as the usual long options.
 struct lecture {
   std::map<std::string, std::vector<std::string>> valeurs;
   std::optional<std::string> inconnue, sansvaleur, avecvaleur, enplus;
+  std::optional<std::string> fichier; // the first argument that is no option
 
   explicit lecture(const std::vector<std::string>& a);
   bool donnee(const char* nom) const { return valeurs.count(nom) != 0; }
@@ -48,7 +50,11 @@ lecture::lecture(const std::vector<std::string>& a)
       continue;
     }
     if (!options || x.size() < 2 || x[0] != '-') {
-      enplus = enplus.value_or(x);
+      if (fichier) {
+        enplus = enplus.value_or(x);
+      } else {
+        fichier = x;
+      }
       continue;
     }
     const std::string mot = x.substr(x[1] == '-' ? 2 : 1);
@@ -85,6 +91,9 @@ std::optional<std::string> fichiersrefuses(const commande& c)
       return refus("mesures", *c.mesures);
     }
   }
+  if (c.enregistre && extension(*c.enregistre) != extensionreglages) {
+    return refus("enregistre", *c.enregistre);
+  }
   for (const auto& [nom, f] : {std::pair{"temps", c.temps}, std::pair{"spectre", c.spectre}, std::pair{"bode", c.bode}}) {
     if (f && !formatde(*f)) {
       return refus(nom, *f);
@@ -97,6 +106,7 @@ std::optional<std::string> fichiersrefuses(const commande& c)
 commande commandede(const lecture& l)
 {
   commande c;
+  c.reglages = l.fichier;
   c.aide = l.donnee("help");
   for (const option& o : options()) {
     if (o.etat != nullptr) {

@@ -23,13 +23,15 @@ struct optionsetat {
 };
 
 struct commande {
+  std::optional<std::string> reglages; // a setup file, applied before the state options
   optionsetat etat;
   std::optional<std::string> mesures; // .csv, .html, or "-" for CSV on standard output
   std::optional<std::string> temps, spectre, bode; // .svg, .pdf, .png
   std::optional<std::string> son; // .wav
+  std::optional<std::string> enregistre; // the state as a setup file
   ecoute quoi = ecoute::entree; // what --son writes
   bool aide = false;
-  bool exporte() const { return mesures || temps || spectre || bode || son; }
+  bool exporte() const { return mesures || temps || spectre || bode || son || enregistre; }
 };
 
 // The kinds of picture the exports write, by the file's extension (case aside).

@@ -4,6 +4,7 @@
 
 #include "commandline/valeurs.h"
 #include "commandline/options.h"
+#include "commandline/reglagesouverts.h"
 #include "graph/nombrestexte.h"
 
 namespace harmonie {
@@ -84,6 +85,19 @@ std::optional<std::string> verifieoptions(const programme& p, const optionsetat&
                                                 : refus(opt.nom, v);
     }
   }
+  return std::nullopt;
+}
+
+std::optional<std::string> ouvrereglagescommande(programme& p, const commande& c)
+{
+  if (!c.reglages) {
+    return std::nullopt;
+  }
+  auto lu = chargereglages(*c.reglages);
+  if (auto* message = std::get_if<std::string>(&lu)) {
+    return std::move(*message);
+  }
+  appliquereglages(p, std::get<reglageslus>(lu));
   return std::nullopt;
 }
 

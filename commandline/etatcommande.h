@@ -27,6 +27,10 @@ std::optional<dimensions> listaille(const std::string& texte);
 // accepted.
 std::optional<std::string> verifieoptions(const programme& p, const optionsetat& o);
 
+// Reads the setup file the command names, if any, and applies it (before the options, which
+// override it); the French message when it cannot be read or is refused, the program untouched.
+std::optional<std::string> ouvrereglagescommande(programme& p, const commande& c);
+
 // Applies accepted options in this order: the preset, the dialog's values (through its OK), the
 // harmonics, the mean value, the filter, f0, m, the copy size.
 void appliqueoptions(programme& p, const optionsetat& o);

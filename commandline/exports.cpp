@@ -1,6 +1,7 @@
 #include "commandline/exports.h"
 
 #include "commandline/etatcommande.h"
+#include "commandline/reglagesfichier.h"
 #include "commandline/sansfenetres.h"
 #include "physics/son.h"
 #include "windows/tablesmesures.h"
@@ -19,6 +20,9 @@ struct fichierexporte {
 std::vector<fichierexporte> sorties(programme& p, servicesexport& s, const commande& c)
 {
   std::vector<fichierexporte> r;
+  if (c.enregistre) { // first: the state as the command gave it, before the exports show anything more
+    r.push_back({*c.enregistre, ecritreglages(p)});
+  }
   auto graphe = [&](const std::optional<std::string>& fichier, auto&& copie) {
     if (fichier) {
       s.format = *formatde(*fichier);
@@ -78,7 +82,10 @@ std::optional<std::string> verifiesansfenetres(const commande& c)
 {
   servicesmuets s;
   imagemuette temps, spectres, bode;
-  const programme p(s, {temps, spectres, bode});
+  programme p(s, {temps, spectres, bode});
+  if (auto message = ouvrereglagescommande(p, c)) {
+    return message;
+  }
   return verifieoptions(p, c.etat);
 }
 
@@ -87,6 +94,10 @@ int exportesansfenetres(const commande& c, ecrivain& e, std::string& erreurs)
   servicesexport s(e);
   imagemuette temps, spectres, bode;
   programme p(s, {temps, spectres, bode});
+  if (const auto message = ouvrereglagescommande(p, c)) {
+    erreurs += *message + "\n";
+    return 2;
+  }
   if (const auto message = verifieoptions(p, c.etat)) {
     erreurs += *message + "\n";
     return 2;

@@ -172,6 +172,10 @@ std::vector<option> fichiers()
 {
   const std::string images = "un fichier .svg, .pdf ou .png";
   return {
+      {"enregistre", "FICHIER",
+       "Écrit les réglages (ceux du fichier ouvert, changés par les options) dans un fichier .harmonie, sans ouvrir "
+       "de fenêtre.",
+       "un fichier .harmonie", nullptr, nullptr, &commande::enregistre},
       {"mesures", "FICHIER",
        "Écrit le tableau des mesures sans ouvrir de fenêtre : .csv, .html, ou - pour du CSV sur la sortie standard.",
        "un fichier .csv ou .html, ou - pour la sortie standard", nullptr, nullptr, &commande::mesures},

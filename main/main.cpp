@@ -96,6 +96,14 @@ int fenetres(const commande& c)
     qWarning("Traductions de Qt introuvables : les boîtes standard resteront en anglais.");
   }
   applicationqt programme;
+  if (const auto message = ouvrereglagescommande(programme.logique, c)) {
+    erreur(*message + "\n");
+    return 2;
+  }
+  if (c.reglages) {
+    programme.document.prends(*c.reglages);
+    programme.fichier->ouvert(QFile::decodeName(QByteArray::fromStdString(*c.reglages)));
+  }
   if (!acceptees(programme.logique, c)) {
     return 2;
   }

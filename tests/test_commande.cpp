@@ -156,7 +156,11 @@ TEST(Commande, RefusalsWriteNothing)
       {{"--mesures", "m.txt"}, 2, "Valeur refusée pour --mesures"},
       {{"--inconnue", "--mesures", "m.csv"}, 2, "Option inconnue : « --inconnue »"},
       {{"--mesures", "m.csv", "--m"}, 2, "L'option « --m » attend une valeur"},
-      {{"--mesures", "m.csv", "en_trop"}, 2, "Argument inattendu : « en_trop »"},
+      {{"--mesures", "m.csv", "a.harmonie", "en_trop"}, 2, "Argument inattendu : « en_trop »"},
+      {{"--enregistre", "r.txt"}, 2, "Valeur refusée pour --enregistre : « r.txt »"},
+      // A setup file that cannot be read, with or without an export.
+      {{"absent.harmonie", "--mesures", "m.csv"}, 2, "Impossible d'ouvrir « absent.harmonie ». Fichier introuvable."},
+      {{".", "--enregistre", "r.harmonie"}, 2, "Impossible d'ouvrir « . ». C'est un dossier"},
       // With one of Qt's own options, read once the application has taken it: still checked.
       {{"-platform", "offscreen", "--m", "abc", "--mesures", "m.csv"}, 2, "Valeur refusée pour --m : « abc »"},
       // Without an export either: refused before any window opens (and with no display here).
@@ -236,4 +240,42 @@ TEST(Commande, WithoutADisplayTheWindowsSayHowToStartInFrench)
     EXPECT_FALSE(erreurs.contains(QStringLiteral("Reinstalling")));
     EXPECT_TRUE(r.sortie.isEmpty());
   }
+}
+
+TEST(Commande, ASetupFileGivesTheStateAndTheOptionsOverrideIt)
+{
+  QTemporaryDir d;
+  const QString lecon = QStringLiteral(HF_REGLAGES "/lecon-v1.txt");
+  // The state a file gives is written back as it was read: a setup written from it opens to the
+  // same text again.
+  ASSERT_EQ(lance({lecon, "--enregistre", "a.harmonie"}, d.path()).statut, 0);
+  ASSERT_EQ(lance({"a.harmonie", "--enregistre", "b.harmonie"}, d.path()).statut, 0);
+  EXPECT_EQ(lis(d.filePath("a.harmonie")), lis(d.filePath("b.harmonie")));
+  EXPECT_TRUE(lis(d.filePath("a.harmonie")).contains("filtre = P\n"));
+  // The options after it change what they name, and only that: a setup from the options alone
+  // and one from a file with options give the same measurements.
+  ASSERT_EQ(lance({"--preset", "C", "--filtre", "B", "--f0", "300", "--enregistre", "c.harmonie"}, d.path()).statut, 0);
+  const resultat r = lance({"c.harmonie", "--m", "0,2", "--mesures", "-", "--enregistre", "e.harmonie"}, d.path());
+  ASSERT_EQ(r.statut, 0) << r.erreurs.toStdString();
+  const resultat direct = lance({"--preset", "C", "--filtre", "B", "--f0", "300", "--m", "0,2", "--mesures", "-"});
+  EXPECT_EQ(r.sortie, direct.sortie);
+  QList<QByteArray> avant = lis(d.filePath("c.harmonie")).split('\n');
+  QList<QByteArray> apres = lis(d.filePath("e.harmonie")).split('\n');
+  ASSERT_EQ(avant.size(), apres.size());
+  QList<QByteArray> changees;
+  for (qsizetype i = 0; i < avant.size(); ++i) {
+    if (avant[i] != apres[i]) {
+      changees.push_back(apres[i]);
+    }
+  }
+  EXPECT_EQ(changees, QList<QByteArray>{"amortissement = 0.2"});
+  // A damaged file: named with its line, and nothing is written.
+  QFile abime(d.filePath("abime.harmonie"));
+  ASSERT_TRUE(abime.open(QIODevice::WriteOnly));
+  abime.write("# harmonie et filtre : réglages\nversion = 1\nfiltre = Z\n");
+  abime.close();
+  const resultat refuse = lance({"abime.harmonie", "--temps", "t.svg"}, d.path());
+  EXPECT_EQ(refuse.statut, 2);
+  EXPECT_TRUE(refuse.erreurs.contains("Impossible d'ouvrir « abime.harmonie ». Ligne 3 : ")) << refuse.erreurs.toStdString();
+  EXPECT_FALSE(QFile::exists(d.filePath("t.svg")));
 }

@@ -197,7 +197,8 @@ TEST(Exports, EveryFileIsTheOneKept)
                 {"--inconnue"},
                 {"-x"},
                 {"--m"},
-                {"--preset=C", "en_trop"},
+                {"--preset=C", "a.harmonie", "en_trop"},
+                {"absent.harmonie"},
                 {"--frequence", "0"}},
                d.path(), false));
   for (const auto& [f, octets] : textes) {

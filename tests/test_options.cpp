@@ -62,6 +62,13 @@ TEST(Options, FormsOfAnOptionAndItsValue)
   EXPECT_EQ(acceptee({"--son", "s.wav", "--ecoute", "sortie"}).quoi, ecoute::sortie);
   EXPECT_EQ(acceptee({"--son", "s.wav"}).quoi, ecoute::entree);
   EXPECT_EQ(acceptee({"--mesures", "-"}).mesures, "-");
+  // A setup file, wherever it stands among the options ("--" lets its name start with a dash).
+  EXPECT_EQ(acceptee({"--m", "0,2", "lecon.harmonie", "--f0", "300"}).reglages, "lecon.harmonie");
+  EXPECT_EQ(acceptee({"--", "-lecon.harmonie"}).reglages, "-lecon.harmonie");
+  EXPECT_FALSE(acceptee({"--m", "0,2"}).reglages.has_value());
+  EXPECT_FALSE(acceptee({"lecon.harmonie"}).exporte());
+  EXPECT_EQ(acceptee({"--enregistre", "b.HARMONIE"}).enregistre, "b.HARMONIE");
+  EXPECT_TRUE(acceptee({"--enregistre", "b.harmonie"}).exporte());
 }
 
 TEST(Options, WhatIsRefusedAndWhy)
@@ -77,12 +84,14 @@ TEST(Options, WhatIsRefusedAndWhy)
       {{"--m"}, "L'option « --m » attend une valeur." + renvoi},
       {{"--mesures", "m.csv", "-m"}, "L'option « -m » attend une valeur." + renvoi},
       {{"--help=oui"}, "L'option « --help » ne prend pas de valeur." + renvoi},
-      {{"en_trop"}, "Argument inattendu : « en_trop »." + renvoi},
-      {{"-"}, "Argument inattendu : « - »." + renvoi},
-      {{"--", "--m"}, "Argument inattendu : « --m »." + renvoi}, // "--" ends the options
+      // One setup file at most.
+      {{"lecon.harmonie", "en_trop"}, "Argument inattendu : « en_trop »." + renvoi},
+      {{"a", "-"}, "Argument inattendu : « - »." + renvoi},
+      {{"--", "a", "--m"}, "Argument inattendu : « --m »." + renvoi}, // "--" ends the options
       // An unknown option before a missing value, before an extra argument.
-      {{"en_trop", "--m", "1", "--z", "--f0"}, "Option inconnue : « --z »." + renvoi},
-      {{"en_trop", "--f0"}, "L'option « --f0 » attend une valeur." + renvoi},
+      {{"a", "en_trop", "--m", "1", "--z", "--f0"}, "Option inconnue : « --z »." + renvoi},
+      {{"a", "en_trop", "--f0"}, "L'option « --f0 » attend une valeur." + renvoi},
+      {{"--enregistre", "lecon.txt"}, refus("enregistre", "lecon.txt")},
       {{"--son", "s.mp3", "--ecoute", "x"}, refus("son", "s.mp3")},
       {{"--son", "s.wav", "--ecoute", "x"}, refus("ecoute", "x")},
       {{"--mesures", "m.txt", "--temps", "t.gif"}, refus("mesures", "m.txt")},
@@ -99,7 +108,7 @@ TEST(Options, WhatIsRefusedAndWhy)
 TEST(Options, TheHelpListsEveryRowOfTheTable)
 {
   const std::string aide = aidecommande("harmonie");
-  EXPECT_EQ(aide.rfind("Utilisation : harmonie [options]\n", 0), 0U);
+  EXPECT_EQ(aide.rfind("Utilisation : harmonie [options] [FICHIER.harmonie]\n", 0), 0U);
   std::size_t precedente = 0;
   for (const option& o : options()) {
     const std::string tete = std::string_view(o.nom) == "help" ? "  -h, --help " : "  --" + std::string(o.nom) + " ";

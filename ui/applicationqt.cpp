@@ -77,10 +77,12 @@ applicationqt::applicationqt()
   construitgraphes();
   construitoutils();
   construitfenetres();
+  construitfichier();
   for (QWidget* w : {static_cast<QWidget*>(synth.get()), static_cast<QWidget*>(parametres.get()),
                      static_cast<QWidget*>(graphe.get()), static_cast<QWidget*>(spectres.get()),
                      static_cast<QWidget*>(mesures.get()), static_cast<QWidget*>(bode.get())}) {
     w->installEventFilter(&activation);
+    fichier->accepteglisser(w);
   }
   // Windows shown or hidden by the logic follow at once.
   logique.spectres.survisibilite.connecte([this] { synchronisespectres(); });
@@ -200,6 +202,21 @@ void applicationqt::construitfenetres()
   });
 }
 
+void applicationqt::construitfichier()
+{
+  fichier = std::make_unique<menufichierqt>(synth->menufichier(), synth.get(), document, services,
+                                            [this] { actualisetout(); });
+  synth->peutfermer = [this] { return fichier->peutcontinuer(); };
+}
+
+void applicationqt::montretitre()
+{
+  const QString t = QString::fromStdString(document.titre(fenetresyntheseqt::titre().toStdString()));
+  if (synth->windowTitle() != t) {
+    synth->setWindowTitle(t);
+  }
+}
+
 void applicationqt::ramenegraphe()
 {
   ramene(*graphe);
@@ -255,6 +272,7 @@ bool suivicadres::eventFilter(QObject*, QEvent* e)
 
 void applicationqt::actualisetout()
 {
+  montretitre();
   synth->synchronise();
   synchroniseparametres();
   graphe->synchronise();

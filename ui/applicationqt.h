@@ -11,6 +11,7 @@
 #include "ui/imageqt.h"
 #include "ui/servicesqt.h"
 #include "ui/ecouteqt.h"
+#include "ui/menufichierqt.h"
 #include "windows/programme.h"
 
 namespace harmonie {
@@ -70,6 +71,8 @@ public:
   lotdessins lot;
   imageqt imagegraphe, imagespectre, imagebode;
   programme logique;
+  // The setup file open, which the menu "Fichier" opens and saves.
+  reglagesouverts document{logique};
   std::unique_ptr<fenetresyntheseqt> synth;
   std::unique_ptr<dialogueparametresqt> parametres;
   std::unique_ptr<fenetregrapheqt> graphe;
@@ -77,6 +80,7 @@ public:
   std::unique_ptr<fenetremesuresqt> mesures;
   std::unique_ptr<fenetregrapheqt> bode;
   std::unique_ptr<ecouteqt> ecouteur;
+  std::unique_ptr<menufichierqt> fichier;
   suiviactivation activation{*this};
   suivicadres cadres{*this};
 
@@ -85,6 +89,9 @@ private:
   void construitgraphes();
   void construitoutils();
   void construitfenetres();
+  void construitfichier();
+  // The synthesizer window's title: its own, then the open file's name and whether it changed.
+  void montretitre();
   void dispose(const QMargins& cadre);
   void synchronisespectres();
   void synchroniseparametres();

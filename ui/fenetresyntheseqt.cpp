@@ -67,12 +67,14 @@ QLabel* variable(QLabel* l, const char* nom)
 fenetresyntheseqt::fenetresyntheseqt(fenetresynthese& logique, std::function<void()> actualisetout)
     : l_(logique), actualisetout_(std::move(actualisetout))
 {
-  setWindowTitle(QStringLiteral("Synthese de signaux périodiques et filtrage"));
+  setWindowTitle(titre());
   // A menu bar above the client area, which holds every control at its place.
   auto* barre = new QMenuBar(this);
   barre->setObjectName(QStringLiteral("menus"));
+  fichier_ = barre->addMenu(QStringLiteral("&Fichier"));
+  fichier_->setObjectName(QStringLiteral("menufichier"));
   outils_ = barre->addMenu(QStringLiteral("&Outils"));
-  fenetres_ = barre->addMenu(QStringLiteral("&Fenêtres"));
+  fenetres_ = barre->addMenu(QStringLiteral("Fe&nêtres"));
   fenetres_->setObjectName(QStringLiteral("menufenetres"));
   client_ = new QWidget(this);
   client_->setObjectName(QStringLiteral("client"));
@@ -363,6 +365,10 @@ void fenetresyntheseqt::closeEvent(QCloseEvent* e)
   // loop stops, those of open boxes included. (QApplication::quit() would first ask the other
   // windows to close, and give up when one refuses.) With no loop running there is nothing to
   // end, and exit() would leave every later loop, a box's included, returning at once.
+  if (peutfermer && !peutfermer()) {
+    e->ignore();
+    return;
+  }
   e->accept();
   if (QThread::currentThread()->loopLevel() > 0) {
     QCoreApplication::exit(0);

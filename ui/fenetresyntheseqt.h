@@ -26,6 +26,12 @@ public:
   void synchronise();
 
   // The menu of the windows that go beyond the controls ("Mesures"...).
+  // The window's own title, which the open file's name follows.
+  static QString titre() { return QStringLiteral("Synthese de signaux périodiques et filtrage"); }
+  // Asked before the window closes (and the program ends): false keeps it open.
+  std::function<bool()> peutfermer;
+
+  QMenu* menufichier() const { return fichier_; }
   QMenu* menuoutils() const { return outils_; }
   QMenu* menufenetres() const { return fenetres_; }
 
@@ -52,6 +58,7 @@ private:
 
   fenetresynthese& l_;
   QWidget* client_ = nullptr; // the controls' area, below the menu bar
+  QMenu* fichier_ = nullptr;
   QMenu* outils_ = nullptr;
   QMenu* fenetres_ = nullptr;
   std::function<void()> actualisetout_;

@@ -461,13 +461,13 @@ def scenario_mesures(s, executable):
 
 def scenario_ramener(s, executable):
     # The time graph closed with its close box is minimized; "Fenêtres", "Graphes temporels"
-    # (Alt+F, G) brings it back on screen, in front.
+    # (Alt+N, G) brings it back on screen, in front.
     with Programme(s, executable) as p:
         avant = s.cadre(p.graphe)
         p.minimisegraphe()
         s.x(["xdotool", "windowactivate", "--sync", str(p.synth)])
         attend(lambda: s.active() == p.synth, 5, "the synthesizer window is active")
-        s.x(["xdotool", "key", "--clearmodifiers", "alt+f"], verifier=True)
+        s.x(["xdotool", "key", "--clearmodifiers", "alt+n"], verifier=True)
         time.sleep(0.5)
         s.x(["xdotool", "key", "--clearmodifiers", "g"], verifier=True)
         attend(lambda: "_NET_WM_STATE_HIDDEN" not in s.etat(p.graphe), 5,

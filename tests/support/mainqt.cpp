@@ -1,5 +1,7 @@
 // Entry point of the suites that need Qt: the application object must exist before any test.
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -12,6 +14,9 @@ int main(int argc, char** argv)
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
   }
+  // The program's preferences (its recent files) kept apart from the user's, and from other runs.
+  QTemporaryDir preferences;
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(preferences.path()));
   QApplication app(argc, argv);
   chargetraductions(); // as the program does; a test checks that it worked
   ::testing::InitGoogleTest(&argc, argv);

@@ -1,0 +1,265 @@
+#include "ui/menufichierqt.h"
+
+#include <QAction>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSettings>
+#include <QTimer>
+#include <QUrl>
+
+#include "ui/ecrivainqt.h"
+
+namespace harmonie {
+
+namespace {
+
+const QString clerecents = QStringLiteral("fichiers/recents");
+
+// Where the recent list is kept between sessions.
+QSettings preferences()
+{
+  return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("harmonieetfiltre"),
+                   QStringLiteral("harmonie"));
+}
+
+std::string chemintexte(const QString& chemin) { return QFile::encodeName(chemin).toStdString(); }
+QString cheminqt(const std::string& chemin) { return QFile::decodeName(QByteArray::fromStdString(chemin)); }
+
+std::vector<std::string> entexte(const QStringList& l)
+{
+  std::vector<std::string> t;
+  for (const QString& c : l) {
+    t.push_back(chemintexte(c));
+  }
+  return t;
+}
+
+QStringList enqt(const std::vector<std::string>& t)
+{
+  QStringList l;
+  for (const std::string& c : t) {
+    l.push_back(cheminqt(c));
+  }
+  return l;
+}
+
+void enregistrerecents(const std::vector<std::string>& recents) { preferences().setValue(clerecents, enqt(recents)); }
+
+QAction* action(QMenu* menu, const QString& texte, const char* nom, const QString& bulle, QKeySequence touches = {})
+{
+  QAction* a = menu->addAction(texte);
+  a->setObjectName(QString::fromLatin1(nom));
+  a->setToolTip(bulle);
+  a->setShortcut(touches);
+  return a;
+}
+
+// The first local file of a drag, if any.
+QString fichierglisse(const QMimeData* d)
+{
+  if (d == nullptr) {
+    return {};
+  }
+  for (const QUrl& u : d->urls()) {
+    if (u.isLocalFile()) {
+      return u.toLocalFile();
+    }
+  }
+  return {};
+}
+
+} // namespace
+
+QString filtrereglages()
+{
+  return QStringLiteral("Réglages de harmonie et filtre (*.%1);;Tous les fichiers (*)")
+      .arg(QString::fromLatin1(extensionreglages.data(), static_cast<qsizetype>(extensionreglages.size())));
+}
+
+menufichierqt::menufichierqt(QMenu* menu, QWidget* fenetre, reglagesouverts& document, services& s,
+                             std::function<void()> actualise)
+    : fenetre_(fenetre), document_(document), s_(s), actualise_(std::move(actualise))
+{
+  menu->setToolTipsVisible(true);
+  connect(action(menu, QStringLiteral("&Nouveau"), "nouveau", QStringLiteral("Revient aux réglages de départ"),
+                 QKeySequence::New),
+          &QAction::triggered, this, [this] { nouveau(); });
+  connect(action(menu, QStringLiteral("&Ouvrir…"), "ouvrir", QStringLiteral("Ouvre des réglages enregistrés"),
+                 QKeySequence::Open),
+          &QAction::triggered, this, [this] { ouvre(); });
+  connect(action(menu, QStringLiteral("&Enregistrer"), "enregistrer",
+                 QStringLiteral("Enregistre les réglages dans le fichier ouvert"), QKeySequence::Save),
+          &QAction::triggered, this, [this] { enregistre(); });
+  connect(action(menu, QStringLiteral("Enregistrer &sous…"), "enregistrersous",
+                 QStringLiteral("Enregistre les réglages dans un nouveau fichier"), QKeySequence::SaveAs),
+          &QAction::triggered, this, [this] { enregistresous(); });
+  menu->addSeparator();
+  recents_ = menu->addMenu(QStringLiteral("Fichiers &récents"));
+  recents_->setObjectName(QStringLiteral("recents"));
+  recents_->setToolTipsVisible(true);
+  connect(menu, &QMenu::aboutToShow, this, [this] { remplisrecents(); });
+  remplisrecents();
+}
+
+void menufichierqt::remplisrecents()
+{
+  recents_->clear();
+  const QStringList l = recents();
+  for (qsizetype i = 0; i < l.size(); ++i) {
+    const QString chemin = l[i];
+    QAction* a = recents_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(chemin).fileName()));
+    a->setToolTip(chemin);
+    connect(a, &QAction::triggered, this, [this, chemin] { ouvrefichier(chemin); });
+  }
+  recents_->setEnabled(!l.isEmpty());
+}
+
+QStringList menufichierqt::recents() const { return preferences().value(clerecents).toStringList(); }
+
+void menufichierqt::retiens(const QString& chemin)
+{
+  enregistrerecents(ajouterecent(entexte(recents()), chemintexte(QFileInfo(chemin).absoluteFilePath())));
+  remplisrecents();
+}
+
+void menufichierqt::nouveau()
+{
+  if (peutcontinuer()) {
+    document_.nouveau();
+    actualise_();
+  }
+}
+
+void menufichierqt::ouvre()
+{
+  if (!peutcontinuer()) {
+    return;
+  }
+  const QString depart = document_.chemin() ? QFileInfo(cheminqt(*document_.chemin())).absolutePath() : QDir::homePath();
+  const QString chemin = QFileDialog::getOpenFileName(fenetre_, QStringLiteral("Ouvrir des réglages"), depart, filtrereglages());
+  if (!chemin.isEmpty()) {
+    lis(chemin);
+  }
+}
+
+bool menufichierqt::ouvrefichier(const QString& chemin) { return peutcontinuer() && lis(chemin); }
+
+bool menufichierqt::lis(const QString& chemin)
+{
+  const std::string c = chemintexte(chemin);
+  std::string raison;
+  std::optional<erreurreglages> faute;
+  if (const auto texte = lisfichier(c, raison)) {
+    faute = document_.ouvre(c, *texte);
+  } else {
+    faute = erreurreglages{0, raison};
+  }
+  actualise_();
+  if (faute) {
+    s_.afficheerreur(messageouverture(chemintexte(QFileInfo(chemin).fileName()), faute->message));
+    if (faute->ligne == 0 && !QFileInfo::exists(chemin)) {
+      enregistrerecents(retirerecent(entexte(recents()), chemintexte(QFileInfo(chemin).absoluteFilePath())));
+      remplisrecents();
+    }
+    return false;
+  }
+  retiens(chemin);
+  return true;
+}
+
+void menufichierqt::ouvert(const QString& chemin) { retiens(chemin); }
+
+bool menufichierqt::ecris(const QString& chemin)
+{
+  const std::string texte = document_.texte();
+  ecrivainqt e;
+  if (const auto raison = e.ecris(chemintexte(chemin), texte)) {
+    s_.afficheerreur("Impossible d'enregistrer « " + chemintexte(QFileInfo(chemin).fileName()) + " » : " + *raison + ".");
+    return false;
+  }
+  document_.enregistre(chemintexte(chemin), texte);
+  retiens(chemin);
+  actualise_();
+  return true;
+}
+
+bool menufichierqt::enregistre()
+{
+  return document_.chemin() ? ecris(cheminqt(*document_.chemin())) : enregistresous();
+}
+
+bool menufichierqt::enregistresous()
+{
+  QFileDialog boite(fenetre_, QStringLiteral("Enregistrer les réglages"));
+  boite.setAcceptMode(QFileDialog::AcceptSave);
+  boite.setNameFilter(filtrereglages());
+  boite.setDefaultSuffix(QString::fromLatin1(extensionreglages.data(), static_cast<qsizetype>(extensionreglages.size())));
+  if (document_.chemin()) {
+    boite.selectFile(cheminqt(*document_.chemin()));
+  } else {
+    boite.setDirectory(QDir::homePath());
+    boite.selectFile(QStringLiteral("leçon.harmonie"));
+  }
+  if (boite.exec() != QDialog::Accepted || boite.selectedFiles().isEmpty()) {
+    return false;
+  }
+  return ecris(cheminqt(avecextension(chemintexte(boite.selectedFiles().constFirst()))));
+}
+
+bool menufichierqt::peutcontinuer()
+{
+  if (!document_.modifie()) {
+    return true;
+  }
+  QMessageBox boite(QMessageBox::Warning, QStringLiteral("Réglages modifiés"),
+                    QStringLiteral("Les réglages de « %1 » ont changé depuis leur enregistrement.")
+                        .arg(QFileInfo(cheminqt(*document_.chemin())).fileName()),
+                    QMessageBox::NoButton, fenetre_);
+  boite.setInformativeText(QStringLiteral("Les enregistrer ?"));
+  QPushButton* oui = boite.addButton(QStringLiteral("&Enregistrer"), QMessageBox::AcceptRole);
+  QPushButton* non = boite.addButton(QStringLiteral("&Ne pas enregistrer"), QMessageBox::DestructiveRole);
+  boite.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole)->setObjectName(QStringLiteral("annuler"));
+  boite.setDefaultButton(oui);
+  oui->setObjectName(QStringLiteral("enregistrer"));
+  non->setObjectName(QStringLiteral("abandonner"));
+  boite.exec();
+  if (boite.clickedButton() == oui) {
+    return enregistre();
+  }
+  return boite.clickedButton() == non;
+}
+
+void menufichierqt::accepteglisser(QWidget* fenetre)
+{
+  fenetre->setAcceptDrops(true);
+  fenetre->installEventFilter(this);
+}
+
+bool menufichierqt::eventFilter(QObject* objet, QEvent* e)
+{
+  if (e->type() == QEvent::DragEnter || e->type() == QEvent::DragMove) {
+    auto* d = static_cast<QDropEvent*>(e);
+    if (!fichierglisse(d->mimeData()).isEmpty()) {
+      d->acceptProposedAction();
+      return true;
+    }
+  } else if (e->type() == QEvent::Drop) {
+    auto* d = static_cast<QDropEvent*>(e);
+    const QString chemin = fichierglisse(d->mimeData());
+    if (!chemin.isEmpty()) {
+      d->acceptProposedAction();
+      // Opened once the drop is over: the boxes it may open must not hold the other program.
+      QTimer::singleShot(0, this, [this, chemin] { ouvrefichier(chemin); });
+      return true;
+    }
+  }
+  return QObject::eventFilter(objet, e);
+}
+
+} // namespace harmonie
