@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks the Debian package from end to end: builds the program in Release (build-deb/), makes the
 # .deb with cpack, installs it with apt-get, starts the installed program with its menu entry's
-# command on a virtual screen, waits for the synthesizer window, ends the program and removes the
-# package. Needs root or sudo. Any failure ends the script with a non-zero status.
+# command on a virtual screen, waits for the synthesizer window, ends the program; then checks that
+# the desktop knows a setup file's type and opens it in the program (as a double-click in a file
+# manager does, through gio), and removes the package. Needs root or sudo. Any failure ends the script with a non-zero status.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -62,13 +63,40 @@ essaie() {
   wait "$pid" || true
 }
 
+# A setup file: its type is the program's, the program is the one that opens it, and opening it
+# as a file manager does starts the program on it (its name in the window's title).
+dossier=$(mktemp -d)
+fichier="$dossier/leçon.harmonie"
+harmonie --preset C --enregistre "$fichier" 2>/dev/null
+type=$(gio info -a standard::content-type "$fichier" | sed -n 's/^ *standard::content-type: //p')
+if [ "$type" != application/x-harmonie-et-filtre ]; then
+  echo "the setup file's type is '$type', not application/x-harmonie-et-filtre" >&2
+  exit 1
+fi
+applications=$(gio mime application/x-harmonie-et-filtre)
+if ! grep -q "^Default application.*: fr.harmonieetfiltre.harmonie.desktop$" <<<"$applications"; then
+  echo "the program does not open its setup files:" >&2
+  echo "$applications" >&2
+  exit 1
+fi
+ouvre() {
+  gio open "$fichier" >"$journal" 2>&1
+  if ! timeout 20 xdotool search --sync --name "^$titre — leçon.harmonie\$" >/dev/null; then
+    echo "no window \"$titre — leçon.harmonie\" within 20 s" >&2
+    return 1
+  fi
+  pkill -x harmonie || true
+}
+
 journal=$(mktemp)
-export commande titre journal
-if ! xvfb-run -a -s "-screen 0 1366x900x24" bash -c "$(declare -f essaie); essaie"; then
+export commande titre journal fichier
+if ! xvfb-run -a -s "-screen 0 1366x900x24" bash -c "$(declare -f essaie ouvre); essaie && ouvre"; then
   echo "--- the program said:" >&2
   cat "$journal" >&2
   rm -f "$journal"
   exit 1
 fi
 rm -f "$journal"
-echo "$(basename "$deb"): installed, started from its menu entry ($commande), window \"$titre\" shown"
+rm -rf "$dossier"
+echo "$(basename "$deb"): installed, started from its menu entry ($commande), window \"$titre\" shown;"
+echo "a setup file is of type $type, and opening it starts the program on it"

@@ -12,7 +12,7 @@ paquets=(
   openbox x11-utils imagemagick locales python3
   poppler-utils
   clang libclang-rt-14-dev
-  desktop-file-utils appstream
+  desktop-file-utils appstream shared-mime-info libglib2.0-bin
   dpkg-dev file
 )
 

@@ -243,23 +243,39 @@ void menufichierqt::accepteglisser(QWidget* fenetre)
 
 bool menufichierqt::eventFilter(QObject* objet, QEvent* e)
 {
-  if (e->type() == QEvent::DragEnter || e->type() == QEvent::DragMove) {
+  switch (e->type()) {
+  case QEvent::DragEnter:
+  case QEvent::DragMove: {
     auto* d = static_cast<QDropEvent*>(e);
-    if (!fichierglisse(d->mimeData()).isEmpty()) {
-      d->acceptProposedAction();
-      return true;
+    glisse_ = fichierglisse(d->mimeData());
+    if (glisse_.isEmpty()) {
+      return QObject::eventFilter(objet, e);
     }
-  } else if (e->type() == QEvent::Drop) {
-    auto* d = static_cast<QDropEvent*>(e);
-    const QString chemin = fichierglisse(d->mimeData());
-    if (!chemin.isEmpty()) {
-      d->acceptProposedAction();
-      // Opened once the drop is over: the boxes it may open must not hold the other program.
-      QTimer::singleShot(0, this, [this, chemin] { ouvrefichier(chemin); });
-      return true;
-    }
+    d->acceptProposedAction();
+    return true;
   }
-  return QObject::eventFilter(objet, e);
+  case QEvent::DragLeave:
+    glisse_.clear();
+    return QObject::eventFilter(objet, e);
+  case QEvent::Drop: {
+    auto* d = static_cast<QDropEvent*>(e);
+    // The file seen while dragging: some sources no longer answer once the button is released.
+    QString chemin = fichierglisse(d->mimeData());
+    if (chemin.isEmpty()) {
+      chemin = glisse_;
+    }
+    glisse_.clear();
+    if (chemin.isEmpty()) {
+      return QObject::eventFilter(objet, e);
+    }
+    d->acceptProposedAction();
+    // Opened once the drop is over: the boxes it may open must not hold the other program.
+    QTimer::singleShot(0, this, [this, chemin] { ouvrefichier(chemin); });
+    return true;
+  }
+  default:
+    return QObject::eventFilter(objet, e);
+  }
 }
 
 } // namespace harmonie

@@ -51,6 +51,7 @@ private:
   services& s_;
   std::function<void()> actualise_;
   QMenu* recents_ = nullptr;
+  QString glisse_; // the file being dragged over a window
 };
 
 // The file dialogs' filter of setup files.

@@ -2,9 +2,9 @@
 """End-to-end checks of the real program: on its own Xvfb, under the openbox window manager, in
 the French locale, driven with xdotool and checked with xwininfo, xprop, xclip and screenshots.
 
-    bout_en_bout.py PROGRAM SCENARIO [--captures DIR]
+    bout_en_bout.py PROGRAM SCENARIO [--captures DIR] [--glisseur DRAG-SOURCE]
 
-Scenarios: quitter, fermeture, fenetres, parametres, copie, mesures, ramener. Exit status 0 when every check
+Scenarios: quitter, fermeture, fenetres, parametres, copie, mesures, ramener, lecon. Exit status 0 when every check
 passes, 1 when one fails, 77 (skipped) only when Xvfb cannot start. Every wait polls for its
 condition until a deadline.
 """
@@ -94,7 +94,9 @@ class Session:
         os.close(lecture)
         self.display = ":" + numero.decode().strip()
         self.env = dict(os.environ)
-        self.env.update(DISPLAY=self.display, XDG_RUNTIME_DIR=dossier, QT_QPA_PLATFORM="xcb")
+        # The program's preferences (its recent files) in the session's folder.
+        self.env.update(DISPLAY=self.display, XDG_RUNTIME_DIR=dossier, XDG_CONFIG_HOME=dossier,
+                        QT_QPA_PLATFORM="xcb")
         self.env.pop("QT_SCALE_FACTOR", None)
         self.env.pop("WAYLAND_DISPLAY", None)
         try:
@@ -478,6 +480,92 @@ def scenario_ramener(s, executable):
         print(f"  ok: Fenêtres, Graphes temporels brings the minimized time graph back at {avant}")
 
 
+def titre(s, wid):
+    return s.x(["xdotool", "getwindowname", str(wid)]).rstrip("\n")
+
+
+def lis(fichier):
+    with open(fichier, encoding="utf-8") as f:
+        return f.read()
+
+
+def scenario_lecon(s, executable):
+    # A lesson kept in a file: opened from the command line, changed, saved with Ctrl+S; a change
+    # left unsaved is asked about on closing (Escape keeps the window, "Ne pas enregistrer" ends
+    # the program and leaves the file as saved); reopened with Ctrl+O; a file dropped on the time
+    # graph's window from another program opens.
+    fichier = os.path.join(s.dossier, "leçon.harmonie")
+    subprocess.run([executable, "--preset", "C", "--enregistre", fichier], env=s.env, check=True,
+                   capture_output=True, timeout=30)
+    nom = "Synthese de signaux périodiques et filtrage — leçon.harmonie"
+    with Programme(s, executable, [fichier]) as p:
+        attend(lambda: titre(s, p.synth) == nom, 5, f"the title names the file: {titre(s, p.synth)!r}")
+        p.clicsynth(SPECTRE_ENTREE)
+        attend(lambda: titre(s, p.synth) == nom + " *", 5, "the title marks the change")
+        s.x(["xdotool", "windowactivate", "--sync", str(p.synth)])
+        s.x(["xdotool", "key", "--clearmodifiers", "ctrl+s"], verifier=True)
+        attend(lambda: titre(s, p.synth) == nom, 5, "the title loses its mark once saved")
+        verifie("spectreentree = oui\n" in lis(fichier), "the change is in the file")
+        print("  ok: opened from the command line, changed (title marked), saved with Ctrl+S")
+        p.clicsynth(SPECTRE_ENTREE)
+        attend(lambda: titre(s, p.synth) == nom + " *", 5, "the title marks the change")
+        s.boitedefermeture(p.synth)
+        question = s.attendfenetre(r"^Réglages modifiés$")
+        s.x(["xdotool", "windowactivate", "--sync", str(question)])
+        s.x(["xdotool", "key", "--clearmodifiers", "Escape"], verifier=True)
+        attend(lambda: s.fenetre(r"^Réglages modifiés$") is None, 5, "Escape closes the question")
+        time.sleep(0.5)
+        verifie(p.vivant() and s.fenetre(SYNTH) is not None, "cancelled, the program goes on")
+        s.boitedefermeture(p.synth)
+        question = s.attendfenetre(r"^Réglages modifiés$")
+        s.x(["xdotool", "windowactivate", "--sync", str(question)])
+        debut = time.monotonic()
+        s.x(["xdotool", "key", "--clearmodifiers", "alt+n"], verifier=True)
+        p.fin(debut, "closing with unsaved changes, \"Ne pas enregistrer\"")
+        verifie("spectreentree = oui\n" in lis(fichier), "the file stays as it was saved")
+    # (xdotool types only ASCII reliably: the file opened by its name is a copy of the lesson.)
+    copie = os.path.join(s.dossier, "lecon-copie.harmonie")
+    shutil.copy(fichier, copie)
+    with Programme(s, executable) as p:
+        s.x(["xdotool", "windowactivate", "--sync", str(p.synth)])
+        s.x(["xdotool", "key", "--clearmodifiers", "ctrl+o"], verifier=True)
+        boite = s.attendfenetre(r"^Ouvrir des réglages$")
+        s.x(["xdotool", "windowactivate", "--sync", str(boite)])
+        time.sleep(0.5)
+        s.x(["xdotool", "type", "--delay", "20", copie], verifier=True)
+        s.x(["xdotool", "key", "--clearmodifiers", "Return"], verifier=True)
+        attend(lambda: titre(s, p.synth).endswith(" — lecon-copie.harmonie"), 10, "Ctrl+O opens the file")
+        attend(lambda: s.fenetre(SPECTRES) is not None, 5, "the file's spectrum is shown")
+        print("  ok: closing asked (Escape kept the window, \"Ne pas enregistrer\" ended it); Ctrl+O reopened")
+    if GLISSEUR is None:
+        raise Echec("no drag source given (--glisseur)")
+    autre = os.path.join(s.dossier, "glissé.harmonie")
+    subprocess.run([executable, "--preset", "T", "--filtre", "B", "--enregistre", autre], env=s.env,
+                   check=True, capture_output=True, timeout=30)
+    with Programme(s, executable) as p:
+        source = subprocess.Popen([GLISSEUR, autre], env=s.env, stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.DEVNULL)
+        try:
+            depart = s.attendfenetre(r"^glisseur$")
+            x, y, w, h = s.cadre(p.graphe)
+            s.x(["xdotool", "mousemove", "--window", str(depart), "--sync", "60", "60",
+                 "mousedown", "1"], verifier=True)
+            for k in range(1, 11):
+                s.x(["xdotool", "mousemove", "--sync", str(80 + (x + w // 2 - 80) * k // 10),
+                     str(80 + (y + h // 2 - 80) * k // 10)])
+                time.sleep(0.05)
+            time.sleep(0.3)
+            s.x(["xdotool", "mouseup", "1"], verifier=True)
+            attend(lambda: titre(s, p.synth).endswith("— glissé.harmonie"), 10,
+                   "the file dropped on the time graph's window opens")
+            verifie(source.wait(10) == 0, "the drag source saw its drop taken")
+        finally:
+            if source.poll() is None:
+                source.kill()
+                source.wait()
+        print("  ok: a file dropped from another program on the time graph's window opens")
+
+
 SCENARIOS = {
     "quitter": [((1366, 900), scenario_quitter)],
     "fermeture": [((1366, 900), scenario_fermeture)],
@@ -487,7 +575,9 @@ SCENARIOS = {
     "copie": [((1366, 900), scenario_copie)],
     "mesures": [((1366, 900), scenario_mesures), ((1024, 768), scenario_mesures)],
     "ramener": [((1366, 768), scenario_ramener)],
+    "lecon": [((1366, 768), scenario_lecon)],
 }
+GLISSEUR = None  # the drag source's program (--glisseur)
 
 
 def main():
@@ -495,7 +585,10 @@ def main():
     arguments.add_argument("programme")
     arguments.add_argument("scenario", choices=sorted(SCENARIOS))
     arguments.add_argument("--captures", help="folder that keeps the screenshots and logs")
+    arguments.add_argument("--glisseur", help="the drag source program, for a file dropped on a window")
     a = arguments.parse_args()
+    global GLISSEUR
+    GLISSEUR = a.glisseur and os.path.abspath(a.glisseur)
     executable = os.path.abspath(a.programme)
     for outil in ("openbox", "xdotool", "xwininfo", "xprop", "xclip", "import", "convert", "locale"):
         if shutil.which(outil) is None:
