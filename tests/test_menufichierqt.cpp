@@ -145,6 +145,19 @@ TEST(MenuFichier, SaveChangeSaveAgainNewAndOpenARecentFile)
   EXPECT_EQ(g.a.logique.etat.forme, formesignal::carre);
   EXPECT_EQ(g.a.logique.synthese.rangs[3].amplitude.position(), 50);
   EXPECT_EQ(g.titre(), base + " — leçon.harmonie");
+
+  // A recent file gone since: said, and dropped from the list.
+  ASSERT_TRUE(QFile::remove(fichier));
+  g.action("nouveau")->trigger();
+  emit g.a.synth->menufichier()->aboutToShow();
+  QString message;
+  EXPECT_TRUE(clique(QString(), [&] { recents->actions().constFirst()->trigger(); }, &message));
+  EXPECT_TRUE(message.startsWith("Impossible d'ouvrir « leçon.harmonie ». Fichier introuvable.")) << message.toStdString();
+  emit g.a.synth->menufichier()->aboutToShow();
+  for (const QAction* x : recents->actions()) {
+    EXPECT_NE(x->toolTip(), QFileInfo(fichier).absoluteFilePath());
+  }
+  EXPECT_EQ(g.titre(), base);
 }
 
 TEST(MenuFichier, ADamagedFileIsRefusedNamingItsLineAndTheStateStays)
