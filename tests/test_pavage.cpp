@@ -1,0 +1,145 @@
+// "Disposer": the program's windows tiled over common screens, every frame inside the work area,
+// within its sizes, none covering another where the screen has room, else covering little.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "windows/pavage.h"
+
+using namespace harmonie;
+
+namespace {
+
+// The program's windows as openbox frames them (a resizable window has a thicker bottom edge).
+const bords fixe{1, 20, 1, 1}, redimensionnable{1, 20, 1, 5};
+const fenetreapaver synth{{785, 484}, {785, 484}, fixe, {}};
+const fenetreapaver dialogue{{458, 394}, {458, 394}, fixe, {}};
+const fenetreapaver graphe{{300, 180}, {450, 247}, redimensionnable, {}};
+const fenetreapaver spectres{{300, 180}, {549, 252}, redimensionnable, {}};
+const fenetreapaver mesures{{493, 430}, {1165, 512}, redimensionnable, {}};
+const fenetreapaver bode{{300, 180}, {630, 480}, redimensionnable, {}};
+
+dimensions cadre(dimensions client, const bords& b)
+{
+  return {client.largeur + b.gauche + b.droite, client.hauteur + b.haut + b.bas};
+}
+
+std::string texte(const rectangle& r)
+{
+  return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.largeur) + "x" +
+         std::to_string(r.hauteur);
+}
+
+std::int64_t recouvrementtotal(const std::vector<rectangle>& cadres)
+{
+  std::int64_t total = 0;
+  for (std::size_t i = 0; i < cadres.size(); ++i) {
+    for (std::size_t j = i + 1; j < cadres.size(); ++j) {
+      total += recouvrement(cadres[i], cadres[j]);
+    }
+  }
+  return total;
+}
+
+} // namespace
+
+TEST(Pavage, Overlap)
+{
+  struct cas {
+    rectangle a, b;
+    std::int64_t attendu;
+  };
+  const cas table[] = {
+      {{0, 0, 10, 10}, {5, 5, 10, 10}, 25},
+      {{0, 0, 10, 10}, {10, 0, 10, 10}, 0}, // side by side
+      {{0, 0, 10, 10}, {0, 10, 10, 10}, 0}, // one above the other
+      {{0, 0, 10, 10}, {2, 3, 4, 5}, 20},    // one inside the other
+      {{-5, -5, 10, 10}, {0, 0, 0, 0}, 0},   // an empty one
+  };
+  for (const cas& c : table) {
+    EXPECT_EQ(recouvrement(c.a, c.b), c.attendu) << texte(c.a) << " and " << texte(c.b);
+    EXPECT_EQ(recouvrement(c.b, c.a), c.attendu);
+  }
+}
+
+TEST(Pavage, CommonScreens)
+{
+  struct cas {
+    const char* nom;
+    rectangle zone;
+    std::vector<fenetreapaver> fenetres;
+    bool sansrecouvrement;
+  };
+  const std::vector<fenetreapaver> cinq{synth, graphe, spectres, mesures, bode};
+  const std::vector<fenetreapaver> six{synth, graphe, spectres, mesures, bode, dialogue};
+  const cas table[] = {
+      {"1366x768, five windows", {0, 0, 1366, 768}, cinq, true},
+      {"1366x768, a panel at the top", {0, 32, 1366, 736}, {synth, graphe, spectres, bode, dialogue}, true},
+      {"1920x1080, every window", {0, 0, 1920, 1080}, six, true},
+      {"1920x1080 beside a first screen", {1280, 0, 1920, 1080}, six, true},
+      {"1600x900, every window", {0, 0, 1600, 900}, six, true},
+      {"1366x768, every window", {0, 0, 1366, 768}, six, false},
+      {"1024x768, every window", {0, 0, 1024, 768}, six, false},
+      {"800x600, every window", {0, 0, 800, 600}, six, false},
+  };
+  for (const cas& c : table) {
+    SCOPED_TRACE(c.nom);
+    const std::vector<rectangle> cadres = pave(c.zone, c.fenetres);
+    ASSERT_EQ(cadres.size(), c.fenetres.size());
+    for (std::size_t i = 0; i < cadres.size(); ++i) {
+      const rectangle& r = cadres[i];
+      const fenetreapaver& f = c.fenetres[i];
+      const dimensions minimum = cadre(f.minimum, f.cadre), voulue = cadre(f.voulue, f.cadre);
+      EXPECT_EQ(recouvrement(r, c.zone), std::int64_t{r.largeur} * r.hauteur) << texte(r) << " outside the zone";
+      EXPECT_GE(r.largeur, std::min(minimum.largeur, c.zone.largeur)) << texte(r);
+      EXPECT_GE(r.hauteur, std::min(minimum.hauteur, c.zone.hauteur)) << texte(r);
+      EXPECT_LE(r.largeur, voulue.largeur) << texte(r);
+      EXPECT_LE(r.hauteur, voulue.hauteur) << texte(r);
+    }
+    if (c.sansrecouvrement) {
+      EXPECT_EQ(recouvrementtotal(cadres), 0);
+    }
+  }
+}
+
+TEST(Pavage, AsLittleOverlapAsCanBe)
+{
+  // Two fixed frames of 400 x 300 on 600 x 400: they share at least 200 columns and 200 rows.
+  const fenetreapaver f{{398, 279}, {398, 279}, fixe, {}};
+  const std::vector<rectangle> cadres = pave({0, 0, 600, 400}, {f, f});
+  EXPECT_EQ(recouvrementtotal(cadres), 200 * 200);
+  // A resizable window shrinks to its minimum rather than cover a fixed one.
+  const fenetreapaver souple{{98, 75}, {598, 375}, redimensionnable, {}};
+  const std::vector<rectangle> deux = pave({0, 0, 600, 400}, {f, souple});
+  EXPECT_EQ(recouvrementtotal(deux), 0);
+  EXPECT_EQ(deux[1].largeur, 200) << texte(deux[1]);
+}
+
+TEST(Pavage, RoomEnoughKeepsTheWishedSizes)
+{
+  const std::vector<rectangle> cadres = pave({0, 0, 1920, 1080}, {synth, graphe, dialogue});
+  EXPECT_EQ(cadres[1].largeur, 452);
+  EXPECT_EQ(cadres[1].hauteur, 272);
+  EXPECT_EQ(recouvrementtotal(cadres), 0);
+}
+
+TEST(Pavage, TheWindowsMoveAsLittleAsCanBe)
+{
+  // The synthesizer window stays in the corner it is nearest, and a layout tiled again does
+  // not move.
+  for (const rectangle& ou : {rectangle{0, 263, 787, 505}, rectangle{579, 0, 787, 505}, rectangle{579, 263, 787, 505}}) {
+    std::vector<fenetreapaver> fenetres{synth, graphe, spectres, mesures, bode};
+    fenetres[0].actuel = ou;
+    std::vector<rectangle> cadres = pave({0, 0, 1366, 768}, fenetres);
+    EXPECT_EQ(cadres[0], ou) << texte(cadres[0]);
+    for (std::size_t i = 0; i < fenetres.size(); ++i) {
+      fenetres[i].actuel = cadres[i];
+    }
+    EXPECT_EQ(pave({0, 0, 1366, 768}, fenetres), cadres);
+  }
+}
+
+TEST(Pavage, NoWindow)
+{
+  EXPECT_TRUE(pave({0, 0, 1366, 768}, {}).empty());
+}
