@@ -19,7 +19,7 @@ const fenetreapaver spectres{{300, 180}, {549, 252}, redimensionnable, {}};
 const fenetreapaver mesures{{493, 430}, {1165, 512}, redimensionnable, {}};
 const fenetreapaver bode{{300, 180}, {630, 480}, redimensionnable, {}};
 
-dimensions cadre(dimensions client, const bords& b)
+taille cadre(taille client, const bords& b)
 {
   return {client.largeur + b.gauche + b.droite, client.hauteur + b.haut + b.bas};
 }
@@ -89,7 +89,7 @@ TEST(Pavage, CommonScreens)
     for (std::size_t i = 0; i < cadres.size(); ++i) {
       const rectangle& r = cadres[i];
       const fenetreapaver& f = c.fenetres[i];
-      const dimensions minimum = cadre(f.minimum, f.cadre), voulue = cadre(f.voulue, f.cadre);
+      const taille minimum = cadre(f.minimum, f.cadre), voulue = cadre(f.voulue, f.cadre);
       EXPECT_EQ(recouvrement(r, c.zone), std::int64_t{r.largeur} * r.hauteur) << texte(r) << " outside the zone";
       EXPECT_GE(r.largeur, std::min(minimum.largeur, c.zone.largeur)) << texte(r);
       EXPECT_GE(r.hauteur, std::min(minimum.hauteur, c.zone.hauteur)) << texte(r);

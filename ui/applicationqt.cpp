@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "ui/instruments/boutons.h"
+#include "ui/disposeqt.h"
 #include "ui/placement.h"
 #ifdef HF_X11
 #include "ui/fermeturex11.h"
@@ -193,6 +194,11 @@ void applicationqt::construitfenetres()
   QAction* dialogue = entree(menu, QStringLiteral("&Paramètres"), "ramenerparametres",
                              QStringLiteral("Ramène la boîte des paramètres quand elle est ouverte"));
   QObject::connect(dialogue, &QAction::triggered, fenetre, [this] { parametres->amene(); });
+  menu->addSeparator();
+  QAction* disposer = entree(menu, QStringLiteral("&Disposer"), "disposer",
+                             QStringLiteral("Range les fenêtres ouvertes sur l'écran, sans qu'aucune en cache une autre"));
+  disposer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+  QObject::connect(disposer, &QAction::triggered, fenetre, [this] { disposetout(); });
   // What can come back is said when the menu opens.
   QObject::connect(menu, &QMenu::aboutToShow, fenetre, [this, spectre, dialogue] {
     spectre->setEnabled(logique.etat.spectreentree || logique.etat.spectresortie);
@@ -215,6 +221,17 @@ void applicationqt::ramenespectres()
   logique.spectres.redessine();
   actualisetout();
   ramene(*spectres);
+}
+
+void applicationqt::disposetout()
+{
+  std::vector<fenetrecadree> f;
+  for (QWidget* w : {static_cast<QWidget*>(synth.get()), static_cast<QWidget*>(graphe.get()),
+                     static_cast<QWidget*>(spectres.get()), static_cast<QWidget*>(mesures.get()),
+                     static_cast<QWidget*>(bode.get()), static_cast<QWidget*>(parametres.get())}) {
+    f.push_back({w, cadreconnu({w, synth.get()})});
+  }
+  disposeouvertes(zone(*synth), f);
 }
 
 void applicationqt::montre()

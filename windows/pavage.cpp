@@ -24,7 +24,7 @@ bool contient(const rectangle& a, const rectangle& b)
 
 // A window's frame sizes, smallest and wished, cut to the zone.
 struct besoin {
-  dimensions minimum, voulue;
+  taille minimum, voulue;
   bool fixe() const { return minimum == voulue; }
 };
 
@@ -84,8 +84,8 @@ bool danslibre(const rectangles& libres, const besoin& b, bool petite, rectangle
     if (l.largeur < b.minimum.largeur || l.hauteur < b.minimum.hauteur) {
       continue;
     }
-    const dimensions t = petite ? b.minimum
-                                : dimensions{std::min(b.voulue.largeur, l.largeur), std::min(b.voulue.hauteur, l.hauteur)};
+    const taille t = petite ? b.minimum
+                                : taille{std::min(b.voulue.largeur, l.largeur), std::min(b.voulue.hauteur, l.hauteur)};
     const int r = std::min(l.largeur - t.largeur, l.hauteur - t.hauteur);
     if (!trouve || r < reste) {
       cadre = {l.x, l.y, t.largeur, t.hauteur};
@@ -98,7 +98,7 @@ bool danslibre(const rectangles& libres, const besoin& b, bool petite, rectangle
 
 // A frame of size `t` inside the zone covering as little of the frames already placed as can be
 // (the places tried: the zone's corners and flush against every side of every frame).
-rectangle moinsrecouvrant(const rectangle& zone, dimensions t, const rectangles& poses)
+rectangle moinsrecouvrant(const rectangle& zone, taille t, const rectangles& poses)
 {
   std::vector<int> xs{zone.x, zone.droite() - t.largeur};
   std::vector<int> ys{zone.y, zone.bas() - t.hauteur};
@@ -150,7 +150,7 @@ void agrandit(rectangles& cadres, const std::vector<besoin>& besoins, const rect
 {
   for (std::size_t i = 0; i < cadres.size(); ++i) {
     rectangle& r = cadres[i];
-    const dimensions& v = besoins[i].voulue;
+    const taille& v = besoins[i].voulue;
     r.largeur += marge(cadres, i, 1, std::min(v.largeur - r.largeur, zone.droite() - r.droite()));
     const int gauche = marge(cadres, i, 0, std::min(v.largeur - r.largeur, r.x - zone.x));
     r.x -= gauche;

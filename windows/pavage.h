@@ -15,9 +15,9 @@ struct rectangle {
   bool operator==(const rectangle&) const = default;
 };
 
-struct dimensions {
+struct taille {
   int largeur = 0, hauteur = 0;
-  bool operator==(const dimensions&) const = default;
+  bool operator==(const taille&) const = default;
 };
 
 // What the window manager adds around a window's client area.
@@ -29,7 +29,7 @@ struct bords {
 // its frame, and where its frame is now (among equally good layouts, the one that moves the
 // windows least wins; an empty one counts for nothing).
 struct fenetreapaver {
-  dimensions minimum, voulue;
+  taille minimum, voulue;
   bords cadre;
   rectangle actuel;
 };
