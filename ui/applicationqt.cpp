@@ -72,6 +72,7 @@ applicationqt::applicationqt()
   services.parent(synth.get());
 
   parametres = std::make_unique<dialogueparametresqt>(logique.parametres, tout);
+  new gardedansecran(parametres.get()); // owned by the dialog
   // "Parametres" also brings the dialog to the front and activates it, when it was already open
   // behind another window too.
   logique.synthese.demandeparametres.connecte([this] { parametres->amene(); });
@@ -291,11 +292,13 @@ void applicationqt::placeoutil(QWidget& w)
       autres.push_back(o->frameGeometry());
     }
   }
-  // On a small screen it opens as large as the screen allows.
-  const QMargins cadre = cadreconnu({synth.get(), graphe.get()});
+  // Smaller if need be to clear the other windows, never larger than the screen.
+  const QMargins cadre = cadreconnu({graphe.get(), synth.get()}); // a resizable window's;
   const QRect z = zone(*synth);
-  w.resize(w.size().boundedTo(z.size().shrunkBy(cadre)));
-  w.move(harmonie::placeoutil(z, cadre, w.size(), synth->frameGeometry(), autres));
+  const QRect r = placeouverture(z, cadre, w.size(), minimumde(w), synth->frameGeometry(), autres,
+                                 spectres->isVisible() ? 2 : 1);
+  w.resize(r.size().shrunkBy(cadre));
+  w.move(r.topLeft());
 }
 
 void applicationqt::montremesures()

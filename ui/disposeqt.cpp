@@ -1,15 +1,20 @@
 #include "ui/disposeqt.h"
 
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
 namespace harmonie {
 
-rectangle rectanglede(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
-
-QRect rectde(const rectangle& r) { return {r.x, r.y, r.largeur, r.hauteur}; }
+QSize minimumde(const QWidget& w)
+{
+  return QSize(largeurplancher, hauteurplancher).boundedTo(w.size()).expandedTo(w.minimumSize()).expandedTo(w.minimumSizeHint());
+}
 
 fenetreapaver apaver(const fenetrecadree& f)
 {
   const QWidget& w = *f.fenetre;
-  const QSize minimum = QSize(largeurplancher, hauteurplancher).boundedTo(w.size()).expandedTo(w.minimumSize());
+  const QSize minimum = minimumde(w);
   const QMargins& c = f.cadre;
   return {{minimum.width(), minimum.height()},
           {w.width(), w.height()},
@@ -34,6 +39,25 @@ void disposeouvertes(const QRect& zone, const std::vector<fenetrecadree>& fenetr
     w.resize(r.size().shrunkBy(ouvertes[i].cadre));
     w.move(r.topLeft()); // a window's place is its frame's top-left
   }
+}
+
+gardedansecran::gardedansecran(QWidget* fenetre) : QObject(fenetre) { fenetre->installEventFilter(this); }
+
+bool gardedansecran::eventFilter(QObject* objet, QEvent* e)
+{
+  auto* w = static_cast<QWidget*>(objet);
+  if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && w->frameGeometry() != w->geometry()) {
+    const QScreen* ecran = w->screen() != nullptr ? w->screen() : QGuiApplication::primaryScreen();
+    if (ecran != nullptr) {
+      const QRect cadre = w->frameGeometry();
+      const QPoint coin = rectde(dedans(rectanglede(ecran->availableGeometry()), rectanglede(cadre))).topLeft();
+      w->removeEventFilter(this);
+      if (coin != cadre.topLeft()) {
+        w->move(coin);
+      }
+    }
+  }
+  return false;
 }
 
 } // namespace harmonie

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "windows/pavage.h"
+#include "ui/placement.h"
 
 namespace harmonie {
 
@@ -21,8 +22,9 @@ struct fenetrecadree {
   QMargins cadre;
 };
 
-rectangle rectanglede(const QRect& r);
-QRect rectde(const rectangle& r);
+// The smallest client size a window is given when tiled or opened: its own minimum, and the floor
+// above unless it is smaller already.
+QSize minimumde(const QWidget& w);
 
 // What the tiling needs to know of a window: its minimum and wished client sizes (a window of
 // fixed size keeps it), its frame, where it is.
@@ -31,5 +33,15 @@ fenetreapaver apaver(const fenetrecadree& f);
 // The windows shown and not minimized among `fenetres`, tiled inside `zone`: each moved and
 // resized to its frame.
 void disposeouvertes(const QRect& zone, const std::vector<fenetrecadree>& fenetres);
+
+// Keeps a window's first frame inside the screen's work area: once the window manager has framed
+// it, the window is moved in if its frame reaches past the area (then it watches no more).
+class gardedansecran : public QObject {
+public:
+  explicit gardedansecran(QWidget* fenetre);
+
+protected:
+  bool eventFilter(QObject* objet, QEvent* e) override;
+};
 
 } // namespace harmonie

@@ -292,4 +292,37 @@ std::vector<rectangle> pave(const rectangle& zone, const std::vector<fenetreapav
   return meilleur;
 }
 
+rectangle dedans(const rectangle& zone, rectangle r)
+{
+  r.x = std::max(zone.x, std::min(r.x, zone.droite() - r.largeur));
+  r.y = std::max(zone.y, std::min(r.y, zone.bas() - r.hauteur));
+  return r;
+}
+
+bool placelibre(const rectangle& zone, const fenetreapaver& f, const std::vector<rectangle>& evite,
+                int voulux, int vouluy, rectangle& cadre)
+{
+  rectangles libres{zone};
+  for (const rectangle& e : evite) {
+    retire(libres, e);
+  }
+  const besoin b = besoinde(f, zone);
+  bool trouve = false;
+  std::int64_t plusgrande = 0, distance = 0;
+  for (const rectangle& l : libres) {
+    if (l.largeur < b.minimum.largeur || l.hauteur < b.minimum.hauteur) {
+      continue;
+    }
+    const rectangle r = dedans(l, {voulux, vouluy, std::min(b.voulue.largeur, l.largeur), std::min(b.voulue.hauteur, l.hauteur)});
+    const std::int64_t dx = r.x - voulux, dy = r.y - vouluy;
+    if (!trouve || aire(r) > plusgrande || (aire(r) == plusgrande && dx * dx + dy * dy < distance)) {
+      cadre = r;
+      plusgrande = aire(r);
+      distance = dx * dx + dy * dy;
+      trouve = true;
+    }
+  }
+  return trouve;
+}
+
 } // namespace harmonie

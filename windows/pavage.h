@@ -41,7 +41,18 @@ std::int64_t recouvrement(const rectangle& a, const rectangle& b);
 // most its wished one (a window larger than the zone is cut to it), none covering another when
 // some layout allows it, else the least covered layout found; among those, the windows as large
 // as they can be, then as little moved as can be. Meant for a handful of windows: with more than
-// six resizable ones, fewer layouts are tried.
+// five resizable ones, fewer layouts are tried.
 std::vector<rectangle> pave(const rectangle& zone, const std::vector<fenetreapaver>& fenetres);
+
+// The rectangle moved inside `zone` by as little as can be (its top-left at the zone's when it is
+// larger).
+rectangle dedans(const rectangle& zone, rectangle r);
+
+// Where a window opening goes so as to cover none of `evite`: the frame inside `zone` at its wished
+// size when there is room for it, else as large as the largest free room allows down to its
+// minimum; nearest to (`voulux`, `vouluy`), the frame's wished top-left, among those. False when no free room
+// holds its minimum size.
+bool placelibre(const rectangle& zone, const fenetreapaver& f, const std::vector<rectangle>& evite,
+                int voulux, int vouluy, rectangle& cadre);
 
 } // namespace harmonie
