@@ -143,3 +143,54 @@ TEST(Pavage, NoWindow)
 {
   EXPECT_TRUE(pave({0, 0, 1366, 768}, {}).empty());
 }
+
+TEST(Pavage, MovedInsideTheZone)
+{
+  const rectangle zone{0, 0, 1366, 768};
+  struct cas {
+    rectangle r, attendu;
+  };
+  const cas table[] = {
+      {{906, 373, 460, 415}, {906, 353, 460, 415}},   // the dialog's bottom past the screen's
+      {{-10, -5, 100, 100}, {0, 0, 100, 100}},        // above and left of it
+      {{1300, 700, 100, 100}, {1266, 668, 100, 100}}, // right and below
+      {{50, 60, 100, 100}, {50, 60, 100, 100}},       // inside already
+      {{50, 60, 2000, 100}, {0, 60, 2000, 100}},      // wider than the zone: at its left
+  };
+  for (const cas& c : table) {
+    EXPECT_EQ(dedans(zone, c.r), c.attendu) << texte(c.r);
+  }
+}
+
+TEST(Pavage, AnOpeningWindowClearOfTheOthers)
+{
+  // The synthesizer window and the time graph as they open on 1366 x 768 under openbox.
+  const rectangle zone{0, 0, 1366, 768};
+  const std::vector<rectangle> deux{{3, 259, 787, 505}, {790, 2, 452, 272}};
+  const std::vector<rectangle> trois{{3, 259, 787, 505}, {790, 2, 452, 272}, {790, 274, 576, 494}};
+  struct cas {
+    const char* nom;
+    fenetreapaver f;
+    std::vector<rectangle> evite;
+    bool libre;
+    rectangle attendu;
+  };
+  const cas table[] = {
+      {"Mesures, shrunk to the room right of the synthesizer window", mesures, deux, true, {790, 274, 576, 494}},
+      {"the filter response, then above the synthesizer window", bode, trois, true, {790 - 632, 0, 632, 259}},
+      {"a small window at its size, at the wished place", {{98, 75}, {98, 75}, redimensionnable, {}}, deux, true,
+       {790, 274, 100, 100}},
+      {"too large a minimum", {{700, 600}, {700, 600}, fixe, {}}, deux, false, {}},
+  };
+  for (const cas& c : table) {
+    SCOPED_TRACE(c.nom);
+    rectangle r;
+    ASSERT_EQ(placelibre(zone, c.f, c.evite, 790, 259, r), c.libre);
+    if (c.libre) {
+      EXPECT_EQ(r, c.attendu) << texte(r);
+      for (const rectangle& e : c.evite) {
+        EXPECT_EQ(recouvrement(r, e), 0);
+      }
+    }
+  }
+}
