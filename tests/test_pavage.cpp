@@ -113,6 +113,11 @@ TEST(Pavage, AsLittleOverlapAsCanBe)
   const std::vector<rectangle> deux = pave({0, 0, 600, 400}, {f, souple});
   EXPECT_EQ(recouvrementtotal(deux), 0);
   EXPECT_EQ(deux[1].largeur, 200) << texte(deux[1]);
+  // Two resizable windows each wishing the whole zone share it rather than cover each other.
+  const std::vector<rectangle> partage = pave({0, 0, 600, 400}, {souple, souple});
+  EXPECT_EQ(recouvrementtotal(partage), 0);
+  EXPECT_EQ(std::int64_t{partage[0].largeur} * partage[0].hauteur + std::int64_t{partage[1].largeur} * partage[1].hauteur,
+            600 * 400);
 }
 
 TEST(Pavage, RoomEnoughKeepsTheWishedSizes)
@@ -180,6 +185,11 @@ TEST(Pavage, AnOpeningWindowClearOfTheOthers)
       {"the filter response, then above the synthesizer window", bode, trois, true, {790 - 632, 0, 632, 259}},
       {"a small window at its size, at the wished place", {{98, 75}, {98, 75}, redimensionnable, {}}, deux, true,
        {790, 274, 100, 100}},
+      {"the larger room: beside the synthesizer window", {{98, 75}, {998, 375}, redimensionnable, {}}, deux, true,
+       {790, 274, 576, 400}},
+      {"the larger room: above it", {{98, 75}, {998, 225}, redimensionnable, {}}, deux, true, {0, 9, 790, 250}},
+      {"below a window along the top", {{98, 75}, {98, 75}, redimensionnable, {}}, {{0, 0, 1366, 300}}, true,
+       {790, 300, 100, 100}},
       {"too large a minimum", {{700, 600}, {700, 600}, fixe, {}}, deux, false, {}},
   };
   for (const cas& c : table) {
