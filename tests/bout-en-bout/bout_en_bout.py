@@ -487,6 +487,12 @@ def ouvretout(s, p):
         attend(lambda: s.active() == p.synth, 5, "the synthesizer window is active")
         s.x(["xdotool", "key", "--clearmodifiers", touche], verifier=True)
         fenetres[nom] = s.attendfenetre(motif)
+    if s.largeur >= 1366:
+        # There is room for both beside the synthesizer window and the time graph.
+        cadres = {nom: s.cadre(wid) for nom, wid in fenetres.items()}
+        dessus = recouvrements(cadres)
+        verifie(not dessus, f"Mesures and the filter response open over other windows: {dessus} in {cadres}")
+        print("  ok: Mesures and the filter response open clear of the synthesizer window and the time graph")
     s.x(["xdotool", "windowactivate", "--sync", str(p.synth)])
     fenetres["spectrum"] = p.montrespectre()
     s.x(["xdotool", "windowactivate", "--sync", str(p.synth)])
