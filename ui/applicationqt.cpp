@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "ui/instruments/boutons.h"
+#include "ui/disposeqt.h"
 #include "ui/placement.h"
 #ifdef HF_X11
 #include "ui/fermeturex11.h"
@@ -71,6 +72,7 @@ applicationqt::applicationqt()
   services.parent(synth.get());
 
   parametres = std::make_unique<dialogueparametresqt>(logique.parametres, tout);
+  new gardedansecran(parametres.get()); // owned by the dialog
   // "Parametres" also brings the dialog to the front and activates it, when it was already open
   // behind another window too.
   logique.synthese.demandeparametres.connecte([this] { parametres->amene(); });
@@ -195,6 +197,11 @@ void applicationqt::construitfenetres()
   QAction* dialogue = entree(menu, QStringLiteral("&Paramètres"), "ramenerparametres",
                              QStringLiteral("Ramène la boîte des paramètres quand elle est ouverte"));
   QObject::connect(dialogue, &QAction::triggered, fenetre, [this] { parametres->amene(); });
+  menu->addSeparator();
+  QAction* disposer = entree(menu, QStringLiteral("&Disposer"), "disposer",
+                             QStringLiteral("Range les fenêtres ouvertes sur l'écran, sans qu'aucune en cache une autre"));
+  disposer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+  QObject::connect(disposer, &QAction::triggered, fenetre, [this] { disposetout(); });
   // What can come back is said when the menu opens.
   QObject::connect(menu, &QMenu::aboutToShow, fenetre, [this, spectre, dialogue] {
     spectre->setEnabled(logique.etat.spectreentree || logique.etat.spectresortie);
@@ -232,6 +239,17 @@ void applicationqt::ramenespectres()
   logique.spectres.redessine();
   actualisetout();
   ramene(*spectres);
+}
+
+void applicationqt::disposetout()
+{
+  std::vector<fenetrecadree> f;
+  for (QWidget* w : {static_cast<QWidget*>(synth.get()), static_cast<QWidget*>(graphe.get()),
+                     static_cast<QWidget*>(spectres.get()), static_cast<QWidget*>(mesures.get()),
+                     static_cast<QWidget*>(bode.get()), static_cast<QWidget*>(parametres.get())}) {
+    f.push_back({w, cadreconnu({w, synth.get()})});
+  }
+  disposeouvertes(zone(*synth), f);
 }
 
 void applicationqt::montre()
@@ -292,11 +310,13 @@ void applicationqt::placeoutil(QWidget& w)
       autres.push_back(o->frameGeometry());
     }
   }
-  // On a small screen it opens as large as the screen allows.
-  const QMargins cadre = cadreconnu({synth.get(), graphe.get()});
+  // Smaller if need be to clear the other windows, never larger than the screen.
+  const QMargins cadre = cadreconnu({graphe.get(), synth.get()}); // a resizable window's;
   const QRect z = zone(*synth);
-  w.resize(w.size().boundedTo(z.size().shrunkBy(cadre)));
-  w.move(harmonie::placeoutil(z, cadre, w.size(), synth->frameGeometry(), autres));
+  const QRect r = placeouverture(z, cadre, w.size(), minimumde(w), synth->frameGeometry(), autres,
+                                 spectres->isVisible() ? 2 : 1);
+  w.resize(r.size().shrunkBy(cadre));
+  w.move(r.topLeft());
 }
 
 void applicationqt::montremesures()

@@ -65,6 +65,9 @@ public:
   void ramenegraphe();
   // "Fenêtres", "Spectre(s)": the spectrum window back while a spectrum light is on.
   void ramenespectres();
+  // "Fenêtres", "Disposer": the open windows tiled over the screen, none covering another where
+  // the screen has room.
+  void disposetout();
 
   servicesqt services;
   // The pictures' drawings of one action, made once it is over (see actualisetout).

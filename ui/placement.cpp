@@ -129,4 +129,32 @@ disposition dispositiondepart(const QRect& zone, const QMargins& cadre, const fe
   return d;
 }
 
+rectangle rectanglede(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+
+QRect rectde(const rectangle& r) { return {r.x, r.y, r.largeur, r.hauteur}; }
+
+QRect placeouverture(const QRect& zone, const QMargins& cadre, QSize client, QSize minimum, const QRect& synth,
+                     const std::vector<QRect>& autres, std::size_t graphes)
+{
+  const fenetreapaver f{{minimum.width(), minimum.height()},
+                        {client.width(), client.height()},
+                        {cadre.left(), cadre.top(), cadre.right(), cadre.bottom()},
+                        {}};
+  std::vector<rectangle> evite{rectanglede(synth)};
+  for (const QRect& r : autres) {
+    evite.push_back(rectanglede(r));
+  }
+  // The last windows of the list matter least: given up first when there is no room.
+  for (std::size_t n = evite.size(); n >= 1 + std::min(graphes, autres.size()); --n) {
+    rectangle r;
+    if (placelibre(rectanglede(zone), f, {evite.begin(), evite.begin() + static_cast<std::ptrdiff_t>(n)},
+                   synth.left() + synth.width(), synth.top(), r)) {
+      return rectde(r);
+    }
+  }
+  // No room: at its minimum size, to cover as little as can be.
+  const QSize taille = minimum.boundedTo(client).boundedTo(zone.size().shrunkBy(cadre));
+  return cadreen(placeoutil(zone, cadre, taille, synth, autres), cadre, taille);
+}
+
 } // namespace harmonie

@@ -7,6 +7,8 @@
 #include <QSize>
 #include <vector>
 
+#include "windows/pavage.h"
+
 namespace harmonie {
 
 // The frame rectangle of a window whose frame's top-left is at `coin`.
@@ -42,6 +44,16 @@ QPoint placeparametres(const QRect& zone, const QMargins& cadre, QSize client, c
 // room, then clear of the other open windows (the first of `autres` mattering most).
 QPoint placeoutil(const QRect& zone, const QMargins& cadre, QSize client, const QRect& synth,
                   const std::vector<QRect>& autres);
+
+// A window opened from the menus, of client size `client` (and at least `minimum`): its frame
+// where it covers none of the other windows, else none of the synthesizer window and of the first
+// `graphes` rectangles of `autres` (the graph windows), shrunk if need be; else placeoutil's place at its
+// minimum size.
+QRect placeouverture(const QRect& zone, const QMargins& cadre, QSize client, QSize minimum, const QRect& synth,
+                     const std::vector<QRect>& autres, std::size_t graphes);
+
+rectangle rectanglede(const QRect& r);
+QRect rectde(const rectangle& r);
 
 // All four at start, every window framed by `cadre`.
 disposition dispositiondepart(const QRect& zone, const QMargins& cadre, const fenetres& tailles);

@@ -4,7 +4,7 @@ the French locale, driven with xdotool and checked with xwininfo, xprop, xclip a
 
     bout_en_bout.py PROGRAM SCENARIO [--captures DIR] [--glisseur DRAG-SOURCE]
 
-Scenarios: quitter, fermeture, fenetres, parametres, copie, mesures, ramener, lecon. Exit status 0 when every check
+Scenarios: quitter, fermeture, fenetres, parametres, copie, mesures, ramener, disposer, lecon. Exit status 0 when every check
 passes, 1 when one fails, 77 (skipped) only when Xvfb cannot start. Every wait polls for its
 condition until a deadline.
 """
@@ -36,6 +36,7 @@ NEUTRE_SYNTH = "legendemoyenne"  # the "Val moyenne" caption: clicking it change
 LARGEUR_COPIE = "textelargeurcopie"  # the copy width, in the dialog's "Taille graphe copié"
 COPIER = "copier"  # "Copier" on the time-graph window
 F0 = "affichagef0"  # the f0 display: clicking it asks for a value
+OK = "ok"  # the dialog's OK button, the one way to close it
 
 DELAI_FIN = 2.0  # the program must end within this after "Quitter" or the close box
 
@@ -564,6 +565,81 @@ def scenario_lecon(s, executable):
                 source.kill()
                 source.wait()
         print("  ok: a file dropped from another program on the time graph's window opens")
+def ouvretout(s, p):
+    """Every window open, Mesures and the filter response before the dialog; their ids by name."""
+    fenetres = {"synthesizer": p.synth, "time graph": p.graphe}
+    for touche, nom, motif in (("ctrl+m", "Mesures", MESURES), ("ctrl+r", "filter response", BODE)):
+        s.x(["xdotool", "windowactivate", "--sync", str(p.synth)])
+        attend(lambda: s.active() == p.synth, 5, "the synthesizer window is active")
+        s.x(["xdotool", "key", "--clearmodifiers", touche], verifier=True)
+        fenetres[nom] = s.attendfenetre(motif)
+    if s.largeur >= 1366:
+        # There is room for both beside the synthesizer window and the time graph.
+        cadres = {nom: s.cadre(wid) for nom, wid in fenetres.items()}
+        dessus = recouvrements(cadres)
+        verifie(not dessus, f"Mesures and the filter response open over other windows: {dessus} in {cadres}")
+        print("  ok: Mesures and the filter response open clear of the synthesizer window and the time graph")
+    s.x(["xdotool", "windowactivate", "--sync", str(p.synth)])
+    fenetres["spectrum"] = p.montrespectre()
+    s.x(["xdotool", "windowactivate", "--sync", str(p.synth)])
+    fenetres["dialog"] = p.ouvredialogue()
+    return fenetres
+
+
+def surecran(s, fenetres, quand):
+    """Checks every frame lies inside the work area; returns the frames by name."""
+    zone = s.zone()
+    cadres = {nom: s.cadre(wid) for nom, wid in fenetres.items()}
+    for nom, c in cadres.items():
+        verifie(dedans(c, zone), f"{quand}: the {nom} window's frame {c} is not inside the screen {zone}")
+    print(f"  ok: {quand}, every frame is inside the screen {zone}")
+    return cadres
+
+
+def recouvrements(cadres):
+    noms = sorted(cadres)
+    return [(a, b) for i, a in enumerate(noms) for b in noms[i + 1:] if recouvre(cadres[a], cadres[b])]
+
+
+def dispose(s, p, fenetres):
+    """"Fenêtres", "Disposer" (Ctrl+D) from the synthesizer window; waits for the frames to settle."""
+    s.x(["xdotool", "windowactivate", "--sync", str(p.synth)])
+    attend(lambda: s.active() == p.synth, 5, "the synthesizer window is active")
+    avant = {nom: s.cadre(wid) for nom, wid in fenetres.items()}
+    s.x(["xdotool", "key", "--clearmodifiers", "ctrl+d"], verifier=True)
+    attend(lambda: {nom: s.cadre(wid) for nom, wid in fenetres.items()} != avant, 5, "Disposer moves windows")
+    attend(lambda: stable(s, fenetres), 5, "the frames stay put")
+
+
+def stable(s, fenetres):
+    premier = {nom: s.cadre(wid) for nom, wid in fenetres.items()}
+    time.sleep(0.3)
+    return premier == {nom: s.cadre(wid) for nom, wid in fenetres.items()}
+
+
+def scenario_disposer(s, executable):
+    # Every window open: all on screen. "Disposer": still all on screen; where the screen has room
+    # for them (1366 x 768 once the dialog is closed: it cannot sit beside both the synthesizer
+    # window and Mesures there), no frame covers another.
+    with Programme(s, executable) as p:
+        fenetres = ouvretout(s, p)
+        surecran(s, fenetres, "every window open")
+        dispose(s, p, fenetres)
+        cadres = surecran(s, fenetres, "after Disposer")
+        s.capture(f"disposer-{s.largeur}x{s.hauteur}")
+        if s.largeur >= 1366:
+            s.x(["xdotool", "windowactivate", "--sync", str(fenetres["dialog"])])
+            attend(lambda: s.active() == fenetres["dialog"], 5, "the dialog is active")
+            s.clic(fenetres["dialog"], p.centre(PARAMETRES, OK))
+            attend(lambda: s.fenetre(PARAMETRES) is None, 5, "the dialog is closed")
+            del fenetres["dialog"]
+            dispose(s, p, fenetres)
+            cadres = surecran(s, fenetres, "after Disposer, dialog closed")
+            dessus = recouvrements(cadres)
+            verifie(not dessus, f"after Disposer, frames overlap: {dessus} in {cadres}")
+            print(f"  ok: after Disposer no frame covers another: {cadres}")
+        else:
+            print(f"  ok: after Disposer: {cadres}")
 
 
 SCENARIOS = {
@@ -576,6 +652,7 @@ SCENARIOS = {
     "mesures": [((1366, 900), scenario_mesures), ((1024, 768), scenario_mesures)],
     "ramener": [((1366, 768), scenario_ramener)],
     "lecon": [((1366, 768), scenario_lecon)],
+    "disposer": [((1366, 768), scenario_disposer), ((1024, 768), scenario_disposer)],
 }
 GLISSEUR = None  # the drag source's program (--glisseur)
 

@@ -1,0 +1,63 @@
+#include "ui/disposeqt.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace harmonie {
+
+QSize minimumde(const QWidget& w)
+{
+  return QSize(largeurplancher, hauteurplancher).boundedTo(w.size()).expandedTo(w.minimumSize()).expandedTo(w.minimumSizeHint());
+}
+
+fenetreapaver apaver(const fenetrecadree& f)
+{
+  const QWidget& w = *f.fenetre;
+  const QSize minimum = minimumde(w);
+  const QMargins& c = f.cadre;
+  return {{minimum.width(), minimum.height()},
+          {w.width(), w.height()},
+          {c.left(), c.top(), c.right(), c.bottom()},
+          rectanglede(QRect(w.pos(), w.size().grownBy(c)))};
+}
+
+void disposeouvertes(const QRect& zone, const std::vector<fenetrecadree>& fenetres)
+{
+  std::vector<fenetrecadree> ouvertes;
+  std::vector<fenetreapaver> apaverles;
+  for (const fenetrecadree& f : fenetres) {
+    if (f.fenetre->isVisible() && !f.fenetre->isMinimized()) {
+      ouvertes.push_back(f);
+      apaverles.push_back(apaver(f));
+    }
+  }
+  const std::vector<rectangle> cadres = pave(rectanglede(zone), apaverles);
+  for (std::size_t i = 0; i < ouvertes.size(); ++i) {
+    const QRect r = rectde(cadres[i]);
+    QWidget& w = *ouvertes[i].fenetre;
+    w.resize(r.size().shrunkBy(ouvertes[i].cadre));
+    w.move(r.topLeft()); // a window's place is its frame's top-left
+  }
+}
+
+gardedansecran::gardedansecran(QWidget* fenetre) : QObject(fenetre) { fenetre->installEventFilter(this); }
+
+bool gardedansecran::eventFilter(QObject* objet, QEvent* e)
+{
+  auto* w = static_cast<QWidget*>(objet);
+  if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && w->frameGeometry() != w->geometry()) {
+    const QScreen* ecran = w->screen() != nullptr ? w->screen() : QGuiApplication::primaryScreen();
+    if (ecran != nullptr) {
+      const QRect cadre = w->frameGeometry();
+      const QPoint coin = rectde(dedans(rectanglede(ecran->availableGeometry()), rectanglede(cadre))).topLeft();
+      w->removeEventFilter(this);
+      if (coin != cadre.topLeft()) {
+        w->move(coin);
+      }
+    }
+  }
+  return false;
+}
+
+} // namespace harmonie
