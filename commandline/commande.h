@@ -29,6 +29,8 @@ struct commande {
   std::optional<std::string> son; // .wav
   ecoute quoi = ecoute::entree; // what --son writes
   bool aide = false;
+  bool projection = false; // the windows open in projection
+  bool impression = false; // copies and exports made for paper
   bool exporte() const { return mesures || temps || spectre || bode || son; }
 };
 

@@ -42,9 +42,10 @@ TEST(FenetreMesures, OpensFromTheToolsMenuByMouseAndKeyboard)
   mesuresqt g;
   auto* barre = g.a.synth->findChild<QMenuBar*>(QStringLiteral("menus"));
   ASSERT_NE(barre, nullptr);
-  ASSERT_EQ(barre->actions().size(), 2);
+  ASSERT_EQ(barre->actions().size(), 3);
   EXPECT_EQ(barre->actions()[0]->text(), QStringLiteral("&Outils"));
   EXPECT_EQ(barre->actions()[1]->text(), QStringLiteral("&Fenêtres"));
+  EXPECT_EQ(barre->actions()[2]->text(), QStringLiteral("&Affichage"));
   auto* action = g.a.synth->findChild<QAction*>(QStringLiteral("actionmesures"));
   ASSERT_NE(action, nullptr);
   EXPECT_EQ(action->text(), QStringLiteral("&Mesures"));

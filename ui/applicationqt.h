@@ -64,6 +64,11 @@ public:
   void ramenegraphe();
   // "Fenêtres", "Spectre(s)": the spectrum window back while a spectrum light is on.
   void ramenespectres();
+  // "Affichage", "Projection": the graphs drawn larger, their windows on the screen's right part,
+  // the synthesizer window's displays zoomed; false: everything back as it was.
+  void projette(bool oui);
+  // "Affichage", "Copies pour impression": copies made for paper.
+  void imprime(bool oui);
 
   servicesqt services;
   // The pictures' drawings of one action, made once it is over (see actualisetout).
@@ -85,6 +90,13 @@ private:
   void construitgraphes();
   void construitoutils();
   void construitfenetres();
+  void construitaffichage();
+  // In projection, the graph windows on the screen's right part.
+  void placeprojetes();
+  QAction* actionprojection_ = nullptr;
+  QAction* actionimpression_ = nullptr;
+  // Where the graph windows were before the projection.
+  std::vector<std::pair<QWidget*, QRect>> avantprojection_;
   void dispose(const QMargins& cadre);
   void synchronisespectres();
   void synchroniseparametres();

@@ -28,6 +28,12 @@ public:
   // The menu of the windows that go beyond the controls ("Mesures"...).
   QMenu* menuoutils() const { return outils_; }
   QMenu* menufenetres() const { return fenetres_; }
+  QMenu* menuaffichage() const { return affichage_; }
+
+  // Projection: the displays (numbers of the sliders and switches, f0, m, the frequency) zoomed
+  // by zoomprojection within the window, over their neighbours; false: back at their places.
+  static constexpr double zoomprojection = 1.6;
+  void agrandit(bool oui);
 
 protected:
   void closeEvent(QCloseEvent* e) override;
@@ -54,6 +60,17 @@ private:
   QWidget* client_ = nullptr; // the controls' area, below the menu bar
   QMenu* outils_ = nullptr;
   QMenu* fenetres_ = nullptr;
+  QMenu* affichage_ = nullptr;
+  // The displays zoomed in projection: where they stand, their font, and how wide they may grow
+  // (the rank columns' pitch).
+  struct afficheur {
+    QWidget* w;
+    QRect place;
+    QFont police;
+    int largeurmax;
+  };
+  std::vector<afficheur> afficheurs_;
+  void agrandissable(QWidget* w, int largeurmax = 10000);
   std::function<void()> actualisetout_;
   // The painted instruments, each with what it showed when last painted.
   struct suivi {
