@@ -113,6 +113,8 @@ commande commandede(const lecture& l)
       c.etat.*o.etat = l.derniere(o.nom);
     } else if (o.fichier != nullptr) {
       c.*o.fichier = l.derniere(o.nom);
+    } else if (o.drapeau != nullptr) {
+      c.*o.drapeau = l.donnee(o.nom);
     } else if (o.accepte != nullptr && l.donnee(o.nom)) {
       c.etat.harmoniques = l.valeurs.at(o.nom);
     }

@@ -31,6 +31,8 @@ struct commande {
   std::optional<std::string> enregistre; // the state as a setup file
   ecoute quoi = ecoute::entree; // what --son writes
   bool aide = false;
+  bool projection = false; // the windows open in projection
+  bool impression = false; // copies and exports made for paper
   bool exporte() const { return mesures || temps || spectre || bode || son || enregistre; }
 };
 

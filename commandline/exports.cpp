@@ -103,6 +103,7 @@ int exportesansfenetres(const commande& c, ecrivain& e, std::string& erreurs)
     return 2;
   }
   appliqueoptions(p, c.etat);
+  p.imprime(c.impression);
   p.premieraffichage();
   return exporte(p, s, c, e, erreurs);
 }

@@ -206,6 +206,14 @@ const std::vector<option>& options()
     const std::vector<option> f = fichiers();
     t.insert(t.end(), f.begin(), f.end());
     t.push_back(taille());
+    t.push_back({"projection", nullptr,
+                 "Ouvre les fenêtres en projection : textes, traits et repères des graphes agrandis, lisibles "
+                 "du fond d'une salle.",
+                 "", nullptr, nullptr, nullptr, &commande::projection});
+    t.push_back({"impression", nullptr,
+                 "Copies et images écrites pour l'impression : courbes foncées sur fond blanc, légende des "
+                 "courbes du graphe temporel.",
+                 "", nullptr, nullptr, nullptr, &commande::impression});
     t.push_back({"help", nullptr, "Affiche cette aide.", ""});
     return t;
   }();

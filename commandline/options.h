@@ -25,6 +25,8 @@ struct option {
   std::optional<std::string> optionsetat::*etat = nullptr;
   // An export: where the command keeps its file.
   std::optional<std::string> commande::*fichier = nullptr;
+  // A switch: where the command keeps whether it is given.
+  bool commande::*drapeau = nullptr;
 };
 
 // Every option, in the order of the help (and of the checks of the state options).

@@ -328,6 +328,7 @@ void clesaffichage(std::vector<cle>& t)
                         dialogue::taillecopiemax));
   t.push_back(cleentier("hauteurcopie", [](auto& r) -> auto& { return r.hauteurcopie; }, dialogue::taillecopiemin,
                         dialogue::taillecopiemax));
+  t.push_back(cleouinon("impression", [](auto& r) -> auto& { return r.impression; }));
 }
 
 const std::vector<cle>& cles()
@@ -629,6 +630,7 @@ reglageslus reglagesde(const programme& p)
   }
   r.largeurcopie = e.largcopie;
   r.hauteurcopie = e.hautcopie;
+  r.impression = e.pourimpression;
   return r;
 }
 
@@ -701,6 +703,7 @@ void appliqueaffichage(programme& p, const reglageslus& r)
     d.couleurde(static_cast<int>(i)) = r.couleurs[i];
   }
   d.prendstaillecopie({r.largeurcopie, r.hauteurcopie});
+  p.imprime(r.impression);
 }
 
 } // namespace

@@ -63,6 +63,7 @@ struct reglageslus {
   std::array<couleur, dialogueparametres::nbcouleurs> couleurs = couleursdepart();
   int largeurcopie = 567;
   int hauteurcopie = 416;
+  bool impression = false; // copies and exports made for paper
 
   static std::array<couleur, dialogueparametres::nbcouleurs> couleursdepart();
   bool operator==(const reglageslus&) const = default;

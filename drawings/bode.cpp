@@ -109,7 +109,7 @@ void axefrequences(cible& c, const etatsynth& e, const cadrebode& k)
         break;
       }
       const int x = f.pixelechelle(d + std::log10(static_cast<double>(m)));
-      const int l = m == 1 ? p.longgrad + 2 : p.longgrad;
+      const int l = taille(p, m == 1 ? p.longgrad + 2 : p.longgrad);
       for (auto [h, b] : {std::pair{k.haut1, k.bas1}, std::pair{k.haut2, k.bas2}}) {
         graduation(c, p, {x, b, x, b - l}, {x, h, x, b});
       }
@@ -117,8 +117,8 @@ void axefrequences(cible& c, const etatsynth& e, const cadrebode& k)
         const std::string t = etiquettefrequence(d);
         const int largeur = c.largeurtexte(t);
         const int x0 = std::clamp(x - largeur / 2, 0, std::max(0, k.largeur - largeur));
-        if (x0 > finetiquette + 4) {
-          c.ecrit(x0, k.bas2 + 3, t);
+        if (x0 > finetiquette + taille(p, 4)) {
+          c.ecrit(x0, k.bas2 + taille(p, 3), t);
           finetiquette = x0 + largeur;
         }
       }
@@ -138,15 +138,15 @@ void axevaleurs(cible& c, const etatsynth& e, const cadrebode& k, int h, int b, 
   bool premiere = true;
   for (const double v : graduationsmultiples(bas, haut, pas)) {
     const int py = y.pixel(v);
-    graduation(c, p, {k.gauche, py, k.gauche + p.longgrad, py}, {k.gauche, py, k.droite, py});
+    graduation(c, p, {k.gauche, py, k.gauche + taille(p, p.longgrad), py}, {k.gauche, py, k.droite, py});
     if (derniere - py >= hauttexte || premiere) {
       const std::string t = formatenu(valeurgraduation(v, pas));
-      c.ecrit(k.gauche - c.largeurtexte(t) - 4, py - hauttexte / 2, t);
+      c.ecrit(k.gauche - c.largeurtexte(t) - taille(p, 4), py - hauttexte / 2, t);
       derniere = py;
     }
     premiere = false;
   }
-  c.ecrit(k.gauche + 4, h + 1, unite);
+  c.ecrit(k.gauche + taille(p, 4), h + taille(p, 1), unite);
 }
 
 void cadre(cible& c, const reglagesgraphe& p, int g, int d, int h, int b)
@@ -195,7 +195,7 @@ void marquef0(const etatsynth& e, cible& c, const cadrebode& k)
   ligne(c, {x0, k.haut2, x0, k.bas2});
   c.traitcrayon(stylecrayon::plein);
   c.couleurpolice(e.coulsignal);
-  c.ecrit(x0 + 3, k.bas1 - c.hauteurtexte("f0") - 2, "f0");
+  c.ecrit(x0 + taille(e.pargraph, 3), k.bas1 - c.hauteurtexte("f0") - taille(e.pargraph, 2), "f0");
   c.couleurpolice(e.pargraph.coulaxes);
 }
 
@@ -227,7 +227,7 @@ void courbes(const etatsynth& e, cible& c, const cadrebode& k)
   if (coupe) {
     const std::string t = "< " + formatenu(gainplancher) + " dB";
     c.couleurpolice(e.coulsortie);
-    c.ecrit(k.droite - c.largeurtexte(t) - 3, k.bas1 - c.hauteurtexte(t) - 2, t);
+    c.ecrit(k.droite - c.largeurtexte(t) - taille(e.pargraph, 3), k.bas1 - c.hauteurtexte(t) - taille(e.pargraph, 2), t);
     c.couleurpolice(e.pargraph.coulaxes);
   }
 }
@@ -235,17 +235,18 @@ void courbes(const etatsynth& e, cible& c, const cadrebode& k)
 // A rank's mark on a curve: filled when the rank is present in the input, hollow otherwise.
 void marque(const etatsynth& e, cible& c, int x, int y, bool present)
 {
+  const int r = taille(e.pargraph, 2);
   if (present) {
     c.couleurbrosse(e.coulspectreentree);
-    c.remplit(x - 2, y - 2, x + 3, y + 3);
+    c.remplit(x - r, y - r, x + r + 1, y + r + 1);
     return;
   }
   c.couleurcrayon(e.coulspectreentree);
-  c.deplace(x - 2, y - 2);
-  c.trace(x + 2, y - 2);
-  c.trace(x + 2, y + 2);
-  c.trace(x - 2, y + 2);
-  c.trace(x - 2, y - 2);
+  c.deplace(x - r, y - r);
+  c.trace(x + r, y - r);
+  c.trace(x + r, y + r);
+  c.trace(x - r, y + r);
+  c.trace(x - r, y - r);
 }
 
 // The ranks on both curves, their numbers above the gain graph where they fit.
@@ -263,9 +264,9 @@ void rangs(const etatsynth& e, cible& c, const cadrebode& k, couleur arriere)
     c.couleurbrosse(arriere);
     const std::string t = std::to_string(n);
     const int l = c.largeurtexte(t);
-    if (x - l / 2 > finetiquette + 2) {
+    if (x - l / 2 > finetiquette + taille(e.pargraph, 2)) {
       c.couleurpolice(e.coulspectreentree);
-      c.ecrit(x - l / 2, k.haut1 - c.hauteurtexte(t) - 2, t);
+      c.ecrit(x - l / 2, k.haut1 - c.hauteurtexte(t) - taille(e.pargraph, 2), t);
       c.couleurpolice(e.pargraph.coulaxes);
       finetiquette = x - l / 2 + l;
     }
@@ -280,12 +281,13 @@ void dessine(const etatsynth& reel, cible& c, int W, int H, support s)
   fond(e, c, W, H, s);
   c.couleurbrosse(arriere);
   c.nompolice(e.pargraph.police);
-  c.taillepolice(e.pargraph.taillepolice);
+  c.taillepolice(taille(e.pargraph, e.pargraph.taillepolice));
   c.couleurpolice(e.pargraph.coulaxes);
   const cadrebode k = cadredebode(e, c, W, H);
   if (!k.dessinable) {
     return;
   }
+  crayonproportionne(c, e.pargraph);
   if (e.filtre == typefiltre::passebande) {
     bande(e, c, k, fenetre, arriere);
   }
@@ -351,11 +353,12 @@ cadrebode cadredebode(const etatsynth& e, cible& c, int W, int H)
     }
     etiquettes = std::max(etiquettes, c.largeurtexte(formatenu(valeurgraduation(v, k.pasg))));
   }
-  k.gauche = etiquettes + 8;
-  k.droite = W - std::max(15, c.largeurtexte("1E10Hz") / 2 + 2);
-  k.haut1 = hauttexte + 6;
-  k.bas2 = H - hauttexte - 6;
-  const int ecart = 12;
+  const reglagesgraphe& p = e.pargraph;
+  k.gauche = etiquettes + taille(p, 8);
+  k.droite = W - std::max(taille(p, 15), c.largeurtexte("1E10Hz") / 2 + taille(p, 2));
+  k.haut1 = hauttexte + taille(p, 6);
+  k.bas2 = H - hauttexte - taille(p, 6);
+  const int ecart = taille(p, 12);
   const int hauteur = (k.bas2 - k.haut1 - ecart) / 2;
   k.bas1 = k.haut1 + hauteur;
   k.haut2 = k.bas1 + ecart;

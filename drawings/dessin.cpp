@@ -1,10 +1,32 @@
 #include "drawings/dessin.h"
 
+#include <algorithm>
+
+#include "drawings/impression.h"
+
 namespace harmonie {
 
 namespace {
 bool dessinable(int W, int H) { return W > 0 && H > 0; }
+bool change(const etatsynth& e, support s)
+{
+  return s == support::fenetre ? e.enprojection : e.pourimpression;
+}
+
 } // namespace
+
+double facteurprojection(int W, int H) { return std::max(facteurminimal, std::min(W / 250.0, H / 190.0)); }
+
+etatsynth apparence(const etatsynth& e, int W, int H, support s)
+{
+  etatsynth v = e;
+  if (s == support::fenetre && e.enprojection) {
+    v.pargraph.facteur = facteurprojection(W, H);
+  } else if (s == support::copie && e.pourimpression) {
+    enpalettepapier(v);
+  }
+  return v;
+}
 
 void dessinefenetre(const dessin& d, const etatsynth& e, image& img, int W, int H)
 {
@@ -12,12 +34,21 @@ void dessinefenetre(const dessin& d, const etatsynth& e, image& img, int W, int 
     return;
   }
   remiseimage bitmap(img, W, H);
-  d(e, bitmap.toile(), W, H, support::fenetre);
+  if (change(e, support::fenetre)) {
+    d(apparence(e, W, H, support::fenetre), bitmap.toile(), W, H, support::fenetre);
+  } else {
+    d(e, bitmap.toile(), W, H, support::fenetre);
+  }
 }
 
 void dessinecopie(const dessin& d, const etatsynth& e, cible& c, int W, int H)
 {
-  if (dessinable(W, H)) {
+  if (!dessinable(W, H)) {
+    return;
+  }
+  if (change(e, support::copie)) {
+    d(apparence(e, W, H, support::copie), c, W, H, support::copie);
+  } else {
     d(e, c, W, H, support::copie);
   }
 }
@@ -26,6 +57,9 @@ void fond(const etatsynth& e, cible& c, int W, int H, support s)
 {
   if (s == support::fenetre && e.fondnoir) {
     c.couleurbrosse(teintes::noir);
+    c.remplit(0, 0, W, H);
+  } else if (s == support::copie && e.pourimpression) {
+    c.couleurbrosse(papier::fond);
     c.remplit(0, 0, W, H);
   }
 }

@@ -1,5 +1,6 @@
 #include "drawings/graphetemps.h"
 
+#include "drawings/impression.h"
 #include "graph/axes.h"
 #include "physics/formes.h"
 
@@ -24,8 +25,9 @@ void instants(const etatsynth& e, std::vector<double>& ts)
 void graphetemps::courbe(const etatsynth& e, cible& c, int W, int H, couleur coul)
 {
   c.couleurcrayon(coul);
-  const projection px = projection::lineaire(margex, W - margex, e.tmin, e.tmax);
-  const projection py = projection::lineaire(margey, H - margey, e.ymax, e.ymin);
+  const int mx = margexde(e.pargraph), my = margeyde(e.pargraph);
+  const projection px = projection::lineaire(mx, W - mx, e.tmin, e.tmax);
+  const projection py = projection::lineaire(my, H - my, e.ymax, e.ymin);
   for (std::size_t i = 0; i < ts_.size(); ++i) {
     const int x = px.pixel(ts_[i]);
     const int y = py.pixel(ys_[i]);
@@ -37,18 +39,33 @@ void graphetemps::courbe(const etatsynth& e, cible& c, int W, int H, couleur cou
   }
 }
 
+// The preset's ideal waveform; dotted on paper, told from the synthesized signal in grey.
+void graphetemps::idealetemps(const etatsynth& e, cible& c, int W, int H, bool papier)
+{
+  ys_.resize(ts_.size());
+  for (std::size_t i = 0; i < ts_.size(); ++i) {
+    ys_[i] = signalideal(e, ts_[i]);
+  }
+  if (!papier) {
+    courbe(e, c, W, H, e.coulsignal);
+    return;
+  }
+  c.traitcrayon(stylecrayon::pointille);
+  courbe(e, c, W, H, e.coulsignal);
+  c.traitcrayon(stylecrayon::plein);
+}
+
 void graphetemps::operator()(const etatsynth& e, cible& c, int W, int H, support s)
 {
+  const reglagesgraphe& p = e.pargraph;
+  const int my = margeyde(p);
   fond(e, c, W, H, s);
-  traceaxes(c, W, H, e.pargraph, e.pastemps, e.pasy, e.tmin, e.tmax, e.ymin, e.ymax);
-  c.ecrit(W - 25, projection::lineaire(margey, H - margey, e.ymax, e.ymin).pixel(0) - 16, "t (s)");
+  traceaxes(c, W, H, p, e.pastemps, e.pasy, e.tmin, e.tmax, e.ymin, e.ymax, my);
+  c.ecrit(W - taille(p, 25), projection::lineaire(my, H - my, e.ymax, e.ymin).pixel(0) - taille(p, 16), "t (s)");
   instants(e, ts_);
+  const bool papier = s == support::copie && e.pourimpression;
   if (e.voirsignal && e.forme != formesignal::libre) {
-    ys_.resize(ts_.size());
-    for (std::size_t i = 0; i < ts_.size(); ++i) {
-      ys_[i] = signalideal(e, ts_[i]);
-    }
-    courbe(e, c, W, H, e.coulsignal);
+    idealetemps(e, c, W, H, papier);
   }
   for (int k = 1; k <= nbrangs; ++k) {
     if (e.voirharmo[rg(k)]) {
@@ -61,6 +78,9 @@ void graphetemps::operator()(const etatsynth& e, cible& c, int W, int H, support
   if (e.voirsortie) {
     sortie(e, ts_, ys_, sinus_);
     courbe(e, c, W, H, e.coulsortie);
+  }
+  if (papier) {
+    legendetemps(e, c, W);
   }
 }
 

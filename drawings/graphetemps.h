@@ -15,6 +15,7 @@ public:
 
 private:
   void courbe(const etatsynth& e, cible& c, int W, int H, couleur coul);
+  void idealetemps(const etatsynth& e, cible& c, int W, int H, bool papier);
   memoiresinus sinus_;
   std::vector<double> ts_, ys_;
 };

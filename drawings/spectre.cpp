@@ -101,18 +101,21 @@ struct cadrespectre {
   int q;
   double pas, bas, haut;
   int W, H;
-  int colonne(int n) const { return projection::lineaire(margex, W - margex, -1, nbrangs).pixel(n); }
-  int rangee(double v) const { return projection::lineaire(q, H - margey, haut, bas).pixel(v); }
+  const reglagesgraphe& p;
+  int colonne(int n) const { return projection::lineaire(margexde(p), W - margexde(p), -1, nbrangs).pixel(n); }
+  int rangee(double v) const { return projection::lineaire(q, H - margeyde(p), haut, bas).pixel(v); }
+  int fois(int v) const { return taille(p, v); }
 };
 
-void legendes(const etatsynth& e, cible& c, int q)
+void legendes(const etatsynth& e, cible& c, const cadrespectre& k)
 {
+  const int mx = margexde(e.pargraph);
   auto legende = [&](int dy, int dytexte, couleur coul, const char* texte) {
     c.couleurcrayon(coul);
-    c.deplace(margex, q + dy);
-    c.trace(margex + 20, q + dy);
+    c.deplace(mx, k.q + k.fois(dy));
+    c.trace(mx + k.fois(20), k.q + k.fois(dy));
     c.couleurpolice(coul);
-    c.ecrit(margex, q + dytexte, texte);
+    c.ecrit(mx, k.q + k.fois(dytexte), texte);
   };
   if (e.spectreentree) {
     legende(5, 10, e.coulspectreentree, "Entree");
@@ -143,23 +146,23 @@ void textes(const etatsynth& e, cible& c, const cadrespectre& k)
   std::string frequence;
   frequence.reserve(f.size() + 3);
   frequence.append("*").append(f).append("Hz");
-  c.ecrit(k.colonne(nbrangs - 1) - 10, k.rangee(0) + 5, frequence);
-  c.ecrit(margex, k.q + 50, unite(e.unitespectre));
+  c.ecrit(k.colonne(nbrangs - 1) - k.fois(10), k.rangee(0) + k.fois(5), frequence);
+  c.ecrit(margexde(e.pargraph), k.q + k.fois(50), unite(e.unitespectre));
 }
 
 void raies(const etatsynth& e, cible& c, const cadrespectre& k, couleur coul, int decalage, int ligne,
            valeurraie (*valeur)(const etatsynth&, int))
 {
-  c.epaisseurcrayon(3);
+  c.epaisseurcrayon(k.fois(3));
   c.couleurcrayon(coul);
   for (int n = 0; n <= nbrangs; ++n) {
     const valeurraie v = valeur(e, n);
-    c.deplace(k.colonne(n) + decalage, k.rangee(0));
-    c.trace(k.colonne(n) + decalage, k.rangee(std::fabs(v.ligne)));
+    c.deplace(k.colonne(n) + k.fois(decalage), k.rangee(0));
+    c.trace(k.colonne(n) + k.fois(decalage), k.rangee(std::fabs(v.ligne)));
     if (e.voirvaleurs) {
       c.couleurpolice(coul);
-      c.taillepolice(8);
-      c.ecrit(k.colonne(n), ligne, formate(v.ecrite));
+      c.taillepolice(k.fois(8));
+      c.ecrit(k.colonne(n), k.fois(ligne), formate(v.ecrite));
     }
   }
 }
@@ -181,10 +184,12 @@ void retientmaxspectre(etatsynth& e, int W, int H)
 
 void tracespectre(const etatsynth& e, cible& c, int W, int H, support s)
 {
-  cadrespectre k{s == support::fenetre ? hautfenetre : margey, 0, 0, 0, W, H};
+  const reglagesgraphe& p = e.pargraph;
+  cadrespectre k{s == support::fenetre ? taille(p, hautfenetre) : margeyde(p), 0, 0, 0, W, H, p};
   fond(e, c, W, H, s);
-  c.taillepolice(e.pargraph.taillepolice);
-  legendes(e, c, k.q);
+  c.taillepolice(taille(p, p.taillepolice));
+  crayonproportionne(c, p);
+  legendes(e, c, k);
   const double M = maximumspectre(e);
   k.haut = e.unitespectre == echellespectre::pourcent ? M : M * e.ampmax / 100;
   echelle(k.pas, k.bas, k.haut, true);

@@ -2,7 +2,7 @@
 // The axis drawer: graduations (a tick or a grid line each), labels and axis lines, the same for
 // every graph. The time graph and the spectrum draw two crossing axes inside the plot frame of a
 // W x H target: rows margey (top) to H - margey (bottom), columns margex (left) to W - margex
-// (right).
+// (right), each margin and every size at the settings' proportions.
 #include "graph/cible.h"
 #include "graph/echelle.h"
 #include "graph/projection.h"
@@ -13,6 +13,16 @@ namespace harmonie {
 // The plot frame's margins, which every graph drawn on these axes maps its values into.
 constexpr int margex = 15; // left and right
 constexpr int margey = 10; // top and bottom
+
+// A size of a drawing at the settings' proportions: v times their factor, rounded (v itself at
+// a factor of 1).
+int taille(const reglagesgraphe& p, int v);
+// The pen's width at the settings' proportions (a drawing at a factor of 1 keeps the target's
+// pen as it is).
+void crayonproportionne(cible& c, const reglagesgraphe& p);
+// The margins at the settings' proportions.
+inline int margexde(const reglagesgraphe& p) { return taille(p, margex); }
+inline int margeyde(const reglagesgraphe& p) { return taille(p, margey); }
 
 struct segment {
   int x1, y1, x2, y2;
@@ -40,7 +50,7 @@ void graduex(cible& c, int W, int H, int ya, const reglagesgraphe& p, double pas
 
 // Both axes, crossing at (0, 0) when axesorigine is set, otherwise one step inside the lower
 // left corner; the horizontal axis line is drawn again last, over any grid line. Leaves the font
-// set to police, taillepolice, coulaxes, and the pen solid, 1 pixel, coulaxes.
+// set to police, taillepolice, coulaxes, and the pen solid, coulaxes, of the width taille(p, 1).
 void traceaxes(cible& c, int W, int H, const reglagesgraphe& p, double pasx, double pasy, double xdebut,
                double xfin, double ybas, double yhaut, int rangeehaut = margey);
 

@@ -14,6 +14,9 @@ struct reglagesgraphe {
   int taillepolice = 8; // label font size in points
   std::string police = "Arial"; // label font name
   int longgrad = 3; // tick length in pixels
+  // Every size of a drawing (fonts, pens, ticks, marks, margins, texts' offsets) times this: 1 on
+  // a desk, more on a projected screen (drawings/dessin, proportions). Never saved.
+  double facteur = 1.0;
 };
 
 // Grid lines are always this colour.

@@ -108,8 +108,12 @@ int fenetres(const commande& c)
     return 2;
   }
   appliqueoptions(programme.logique, c.etat);
+  programme.imprime(c.impression);
   programme.actualisetout();
   programme.montre();
+  if (c.projection) {
+    programme.projette(true); // once the windows have their places
+  }
   if (qEnvironmentVariable("HF_DEMARRAGE") == QLatin1String("quitte")) {
     if (auto* vue = programme.graphe->findChild<vueimage*>()) {
       vue->installEventFilter(new finapresgraphe(vue));

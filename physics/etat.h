@@ -42,6 +42,8 @@ struct affichage {
   echellespectre unitespectre = echellespectre::pourcent;
   bool voirvaleurs = false; // values written above the spectrum lines
   bool fondnoir = true;
+  bool enprojection = false; // the windows' drawings at a projected screen's proportions
+  bool pourimpression = false; // copies and exports for paper: print palette on white, legend
   couleur coulsynth = teintes::jaune;
   couleur coulsignal = teintes::blanc;
   couleur coulsortie = teintes::fuchsia;

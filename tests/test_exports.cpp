@@ -55,6 +55,10 @@ const std::vector<cas>& tablecas()
         "400", "--filtre", "S", "--mesures", "bialt.html", "--temps", "bialt.svg", "--spectre",
         "bialt-spectre.svg", "--bode", "bialt-bode.svg"},
        {"bialt.html", "bialt.svg", "bialt-spectre.svg", "bialt-bode.svg"}},
+      {"carre-impression",
+       {"--preset", "C", "--filtre", "B", "--f0", "300", "--harmonique", "3=33", "--impression", "--temps",
+        "impression.svg", "--spectre", "impression-spectre.png", "--bode", "impression-bode.svg"},
+       {"impression.svg", "impression-spectre.png", "impression-bode.svg"}},
   };
   return t;
 }

@@ -42,10 +42,11 @@ TEST(FenetreMesures, OpensFromTheToolsMenuByMouseAndKeyboard)
   mesuresqt g;
   auto* barre = g.a.synth->findChild<QMenuBar*>(QStringLiteral("menus"));
   ASSERT_NE(barre, nullptr);
-  ASSERT_EQ(barre->actions().size(), 3);
+  ASSERT_EQ(barre->actions().size(), 4);
   EXPECT_EQ(barre->actions()[0]->text(), QStringLiteral("&Fichier"));
-  EXPECT_EQ(barre->actions()[1]->text(), QStringLiteral("&Outils"));
-  EXPECT_EQ(barre->actions()[2]->text(), QStringLiteral("Fe&nêtres"));
+  EXPECT_EQ(barre->actions()[1]->text(), QStringLiteral("&Affichage"));
+  EXPECT_EQ(barre->actions()[2]->text(), QStringLiteral("&Outils"));
+  EXPECT_EQ(barre->actions()[3]->text(), QStringLiteral("Fe&nêtres"));
   auto* action = g.a.synth->findChild<QAction*>(QStringLiteral("actionmesures"));
   ASSERT_NE(action, nullptr);
   EXPECT_EQ(action->text(), QStringLiteral("&Mesures"));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
@@ -691,4 +692,48 @@ TEST(Gui, TheWindowsMenuBringsBackEveryWindow)
   // The dialog: only while it is open.
   ouvre();
   EXPECT_FALSE(action("ramenerparametres")->isEnabled());
+}
+
+TEST(Gui, TheDisplayMenusProjectionAndPrintSwitches)
+{
+  gui g;
+  auto* projection = g.a.synth->findChild<QAction*>(QStringLiteral("actionprojection"));
+  auto* impression = g.a.synth->findChild<QAction*>(QStringLiteral("actionimpression"));
+  ASSERT_TRUE(projection && impression);
+  EXPECT_TRUE(projection->isCheckable() && impression->isCheckable());
+  QWidget* f0 = g.a.synth->findChild<QWidget*>(QStringLiteral("affichagef0"));
+  QWidget* amplitude = g.a.synth->findChild<QWidget*>(QStringLiteral("affichageamplitude5"));
+  QWidget* voisine = g.a.synth->findChild<QWidget*>(QStringLiteral("affichageamplitude6"));
+  ASSERT_TRUE(f0 && amplitude && voisine);
+  const QRect placef0 = f0->geometry(), placeamplitude = amplitude->geometry();
+  const QSize graphe = g.a.graphe->size();
+  const QSize synth = g.a.synth->size();
+  projection->trigger();
+  EXPECT_TRUE(g.a.logique.etat.enprojection);
+  // The displays zoomed within the window, a rank's clear of the next one's; the window as it was.
+  EXPECT_GE(f0->height(), placef0.height() * 3 / 2);
+  EXPECT_GE(amplitude->height(), placeamplitude.height() * 3 / 2);
+  EXPECT_LT(amplitude->geometry().right(), voisine->geometry().left());
+  for (QWidget* w : {f0, amplitude}) {
+    EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry()));
+  }
+  EXPECT_EQ(g.a.synth->size(), synth);
+  EXPECT_GT(g.a.graphe->width(), graphe.width());
+  projection->trigger();
+  EXPECT_FALSE(g.a.logique.etat.enprojection);
+  EXPECT_EQ(f0->geometry(), placef0);
+  EXPECT_EQ(amplitude->geometry(), placeamplitude);
+  EXPECT_EQ(g.a.graphe->size(), graphe);
+
+  // Copies for paper: a PNG on opaque white; as the windows, on a transparent background.
+  auto pngcopie = [&g] {
+    QTest::mouseClick(g.trouve<QAbstractButton>(g.a.graphe.get(), "copier"), Qt::LeftButton);
+    return QImage::fromData(QApplication::clipboard()->mimeData()->data("image/png"), "PNG");
+  };
+  EXPECT_EQ(qAlpha(pngcopie().pixel(0, 0)), 0);
+  impression->trigger();
+  EXPECT_TRUE(g.a.logique.etat.pourimpression);
+  const QImage papier = pngcopie();
+  EXPECT_EQ(papier.pixel(0, 0), qRgba(255, 255, 255, 255));
+  EXPECT_TRUE(QApplication::clipboard()->mimeData()->data("image/svg+xml").contains("Sortie"));
 }

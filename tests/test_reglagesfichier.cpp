@@ -59,6 +59,7 @@ void memeetat(const etatsynth& a, const etatsynth& b, const std::string& cas)
   EXPECT_EQ(a.tmax, b.tmax) << cas;
   EXPECT_EQ(a.largcopie, b.largcopie) << cas;
   EXPECT_EQ(a.hautcopie, b.hautcopie) << cas;
+  EXPECT_EQ(a.pourimpression, b.pourimpression) << cas;
 }
 
 // The controls that show the state agree with it.
@@ -168,6 +169,7 @@ std::vector<actioncas> actions()
                  }
                  b.p.parametres.prendstaillecopie({51, dialogueparametres::taillecopiemax});
                }});
+  t.push_back({"copies for paper", [](banc& b) { b.p.imprime(true); }});
   t.push_back({"lights", [](banc& b) {
                  b.synth.rangs[3].voir.clic();
                  b.synth.rangs[12].voir.clic();
@@ -251,6 +253,7 @@ reglageslus auhasard(std::mt19937& g)
   }
   r.largeurcopie = entre(dialogueparametres::taillecopiemin, dialogueparametres::taillecopiemax);
   r.hauteurcopie = entre(dialogueparametres::taillecopiemin, dialogueparametres::taillecopiemax);
+  r.impression = oui();
   return r;
 }
 
@@ -446,9 +449,11 @@ TEST(FichierReglages, AKeptVersionOneFileOpensOnItsState)
   std::ostringstream contenu;
   contenu << f.rdbuf();
   banc b;
+  b.p.imprime(true); // a file without the key sets copies as the windows again
   const auto faute = ouvrereglages(b.p, contenu.str());
   ASSERT_FALSE(faute.has_value()) << faute->message;
   const etatsynth& e = b.e;
+  EXPECT_FALSE(e.pourimpression);
   EXPECT_EQ(e.forme, formesignal::carre);
   EXPECT_EQ(e.frequence, 2500);
   EXPECT_EQ(e.ampmax, 2.5);

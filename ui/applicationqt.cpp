@@ -80,6 +80,7 @@ applicationqt::applicationqt()
   construitoutils();
   construitfenetres();
   construitfichier();
+  construitaffichage();
   for (QWidget* w : {static_cast<QWidget*>(synth.get()), static_cast<QWidget*>(parametres.get()),
                      static_cast<QWidget*>(graphe.get()), static_cast<QWidget*>(spectres.get()),
                      static_cast<QWidget*>(mesures.get()), static_cast<QWidget*>(bode.get())}) {
@@ -224,6 +225,67 @@ void applicationqt::montretitre()
   }
 }
 
+void applicationqt::construitaffichage()
+{
+  QMenu* menu = synth->menuaffichage();
+  menu->setToolTipsVisible(true);
+  actionprojection_ = entree(menu, QStringLiteral("&Projection"), "actionprojection",
+                             QStringLiteral("Graphes et afficheurs agrandis, lisibles du fond d'une salle"));
+  actionprojection_->setCheckable(true);
+  actionprojection_->setShortcut(QKeySequence(Qt::Key_F11));
+  QObject::connect(actionprojection_, &QAction::triggered, synth.get(), [this](bool oui) { projette(oui); });
+  actionimpression_ = entree(menu, QStringLiteral("Copies pour &impression"), "actionimpression",
+                             QStringLiteral("Copies sur fond blanc, courbes foncées, légende des courbes"));
+  actionimpression_->setCheckable(true);
+  actionimpression_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+  QObject::connect(actionimpression_, &QAction::triggered, synth.get(), [this](bool oui) { imprime(oui); });
+  // A setup file opened may have changed the copies' kind.
+  QObject::connect(menu, &QMenu::aboutToShow, synth.get(),
+                   [this] { actionimpression_->setChecked(logique.etat.pourimpression); });
+}
+
+void applicationqt::projette(bool oui)
+{
+  actionprojection_->setChecked(oui);
+  if (oui == logique.etat.enprojection) {
+    return;
+  }
+  synth->agrandit(oui);
+  if (oui) {
+    avantprojection_.clear();
+    for (QWidget* w : {static_cast<QWidget*>(graphe.get()), static_cast<QWidget*>(spectres.get()),
+                       static_cast<QWidget*>(bode.get())}) {
+      avantprojection_.emplace_back(w, QRect(w->pos(), w->size()));
+    }
+    placeprojetes();
+  } else {
+    for (const auto& [w, r] : avantprojection_) {
+      w->resize(r.size());
+      w->move(r.topLeft());
+    }
+  }
+  logique.projette(oui);
+  actualisetout();
+}
+
+void applicationqt::placeprojetes()
+{
+  for (QWidget* w : {static_cast<QWidget*>(graphe.get()), static_cast<QWidget*>(spectres.get()),
+                     static_cast<QWidget*>(bode.get())}) {
+    // Each window by its own frame once the window manager drew it.
+    const QMargins cadre = cadreconnu({w, graphe.get(), synth.get()});
+    const place p = placeprojection(zone(*synth), cadre, w->size());
+    w->resize(p.client);
+    w->move(p.coin);
+  }
+}
+
+void applicationqt::imprime(bool oui)
+{
+  actionimpression_->setChecked(oui);
+  logique.imprime(oui);
+}
+
 void applicationqt::ramenegraphe()
 {
   ramene(*graphe);
@@ -283,6 +345,9 @@ bool suivicadres::eventFilter(QObject*, QEvent* e)
       a_.graphe->removeEventFilter(this);
       a_.dispose({std::max(s.left(), g.left()), std::max(s.top(), g.top()),
                   std::max(s.right(), g.right()), std::max(s.bottom(), g.bottom())});
+      if (a_.logique.etat.enprojection) {
+        a_.placeprojetes();
+      }
     }
   }
   return false;

@@ -68,6 +68,11 @@ public:
   // "Fenêtres", "Disposer": the open windows tiled over the screen, none covering another where
   // the screen has room.
   void disposetout();
+  // "Affichage", "Projection": the graphs drawn larger, their windows on the screen's right part,
+  // the synthesizer window's displays zoomed; false: everything back as it was.
+  void projette(bool oui);
+  // "Affichage", "Copies pour impression": copies made for paper.
+  void imprime(bool oui);
 
   servicesqt services;
   // The pictures' drawings of one action, made once it is over (see actualisetout).
@@ -95,6 +100,13 @@ private:
   void construitfichier();
   // The synthesizer window's title: its own, then the open file's name and whether it changed.
   void montretitre();
+  void construitaffichage();
+  // In projection, the graph windows on the screen's right part.
+  void placeprojetes();
+  QAction* actionprojection_ = nullptr;
+  QAction* actionimpression_ = nullptr;
+  // Where the graph windows were before the projection.
+  std::vector<std::pair<QWidget*, QRect>> avantprojection_;
   void dispose(const QMargins& cadre);
   void synchronisespectres();
   void synchroniseparametres();

@@ -24,7 +24,8 @@
 namespace harmonie {
 
 namespace {
-int colonne(int k) { return 104 + 32 * (k - 1); }
+constexpr int pasrang = 32; // between two ranks' columns
+int colonne(int k) { return 104 + pasrang * (k - 1); }
 
 // A label whose text changes: it keeps its place and grows to its whole text when its designed
 // width is too small.
@@ -73,6 +74,8 @@ fenetresyntheseqt::fenetresyntheseqt(fenetresynthese& logique, std::function<voi
   barre->setObjectName(QStringLiteral("menus"));
   fichier_ = barre->addMenu(QStringLiteral("&Fichier"));
   fichier_->setObjectName(QStringLiteral("menufichier"));
+  affichage_ = barre->addMenu(QStringLiteral("&Affichage"));
+  affichage_->setObjectName(QStringLiteral("menuaffichage"));
   outils_ = barre->addMenu(QStringLiteral("&Outils"));
   fenetres_ = barre->addMenu(QStringLiteral("Fe&nêtres"));
   fenetres_->setObjectName(QStringLiteral("menufenetres"));
@@ -125,7 +128,40 @@ W* fenetresyntheseqt::suis(W* w)
 
 widgetchiffres* fenetresyntheseqt::chiffres(const afficheurnum& a, QWidget* parent, QRect place, const QString& nom)
 {
-  return suis(pose(new widgetchiffres([&a] { return QString::number(a.nombre()); }, a.chiffres(), parent), place, nom));
+  auto* w = suis(pose(new widgetchiffres([&a] { return QString::number(a.nombre()); }, a.chiffres(), parent), place, nom));
+  agrandissable(w);
+  return w;
+}
+
+void fenetresyntheseqt::agrandissable(QWidget* w, int largeurmax)
+{
+  afficheurs_.push_back({w, w->geometry(), w->font(), largeurmax});
+}
+
+void fenetresyntheseqt::agrandit(bool oui)
+{
+  for (const afficheur& a : afficheurs_) {
+    if (!oui) {
+      a.w->setGeometry(a.place);
+      a.w->setFont(a.police);
+      continue;
+    }
+    // Grown about its centre, kept inside the area it stands in.
+    const QSize taille(std::min(static_cast<int>(a.place.width() * zoomprojection), a.largeurmax),
+                       static_cast<int>(a.place.height() * zoomprojection));
+    QRect r(QPoint(0, 0), taille);
+    r.moveCenter(a.place.center());
+    const QRect dedans = a.w->parentWidget()->rect();
+    r.moveLeft(std::clamp(r.left(), 0, std::max(0, dedans.width() - r.width())));
+    r.moveTop(std::clamp(r.top(), 0, std::max(0, dedans.height() - r.height())));
+    a.w->setGeometry(r);
+    QFont f = a.police;
+    if (f.pixelSize() > 0) {
+      f.setPixelSize(static_cast<int>(f.pixelSize() * zoomprojection));
+    }
+    a.w->setFont(f);
+    a.w->raise();
+  }
 }
 
 template <class W>
@@ -154,6 +190,8 @@ void fenetresyntheseqt::construitpanneau()
       ->setObjectName(QStringLiteral("legendevaleur100"));
   textevaleur100_ = variable(etiquette(QString(), QRect(304, 13, 78, 22), panneaufrequence, 17, true, violet, affichage),
                              "textevaleur100");
+  agrandissable(textefrequence_);
+  agrandissable(textevaleur100_);
 
   auto* voir = relie(new widgetled(l_.lampesignalideal, QStringLiteral("voir signal"), client_));
   voir->setGeometry(400, 40, 97, 17);
@@ -209,11 +247,13 @@ void fenetresyntheseqt::construitrang(int k)
   pose(relie(new widgetled(c.voir, QString(), client_)), QRect(x, 88, 25, 25), QStringLiteral("voir%1").arg(k),
        QStringLiteral("Cocher pour visualiser cet harmonique"));
   chiffres(c.affichageamplitude, client_, QRect(x, 112, 25, 17), QStringLiteral("affichageamplitude%1").arg(k));
+  afficheurs_.back().largeurmax = pasrang - 1; // clear of the next column's
   pose(relie(new widgetcurseur(c.amplitude, client_)), QRect(x, 136, 25, 185), QStringLiteral("amplitude%1").arg(k),
        QStringLiteral("Amplitude de l'harmonique %1 en %").arg(k));
   pose(relie(new widgetcommutateur(c.phase, client_)), QRect(x, 328, 26, 50), QStringLiteral("phase%1").arg(k),
        QStringLiteral("Phase de l'harmonique %1 : -90, 0, 90 ou 180 degrés").arg(k));
   chiffres(c.affichagephase, client_, QRect(x, 384, 25, 25), QStringLiteral("affichagephase%1").arg(k));
+  afficheurs_.back().largeurmax = pasrang - 1;
   // The rank's number, centred under its column.
   auto* rang = etiquette(QString::number(k), QRect(x, 416, 25, 16), client_, 13, false);
   rang->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -297,6 +337,7 @@ void fenetresyntheseqt::construitf0()
   textef0tape_->setToolTip(QStringLiteral("Cliquer pour entrer une valeur "));
   textef0tape_->setFocusPolicy(Qt::StrongFocus); // framed while it has the focus (eventFilter)
   textef0tape_->installEventFilter(this);
+  agrandissable(textef0tape_);
 
   pose(relie(new widgetmolette(l_.molettef0, client_)), QRect(536, 256, 85, 85), QStringLiteral("molettef0"),
        QStringLiteral("Tourner pour régler f0 : un tour par décade"));
@@ -305,9 +346,9 @@ void fenetresyntheseqt::construitf0()
 void fenetresyntheseqt::construitamortissement()
 {
   etiquette(QStringLiteral(" m="), QRect(648, 208, 0, 0), client_, 16, true)->setObjectName(QStringLiteral("legendem"));
-  suis(pose(new widgetchiffres([this] { return QString::fromStdString(l_.affichageamortissement.texte()); },
-                                l_.affichageamortissement.chiffres(), client_),
-            QRect(680, 200, 89, 33), QStringLiteral("affichageamortissement")));
+  agrandissable(suis(pose(new widgetchiffres([this] { return QString::fromStdString(l_.affichageamortissement.texte()); },
+                                             l_.affichageamortissement.chiffres(), client_),
+                          QRect(680, 200, 89, 33), QStringLiteral("affichageamortissement"))));
   pose(relie(new widgetbarre(l_.barreamortissement, client_)), QRect(696, 248, 49, 97),
        QStringLiteral("barreamortissement"), QStringLiteral("Amortissement m"));
 }

@@ -34,6 +34,12 @@ public:
   QMenu* menufichier() const { return fichier_; }
   QMenu* menuoutils() const { return outils_; }
   QMenu* menufenetres() const { return fenetres_; }
+  QMenu* menuaffichage() const { return affichage_; }
+
+  // Projection: the displays (numbers of the sliders and switches, f0, m, the frequency) zoomed
+  // by zoomprojection within the window, over their neighbours; false: back at their places.
+  static constexpr double zoomprojection = 1.6;
+  void agrandit(bool oui);
 
 protected:
   void closeEvent(QCloseEvent* e) override;
@@ -61,6 +67,17 @@ private:
   QMenu* fichier_ = nullptr;
   QMenu* outils_ = nullptr;
   QMenu* fenetres_ = nullptr;
+  QMenu* affichage_ = nullptr;
+  // The displays zoomed in projection: where they stand, their font, and how wide they may grow
+  // (the rank columns' pitch).
+  struct afficheur {
+    QWidget* w;
+    QRect place;
+    QFont police;
+    int largeurmax;
+  };
+  std::vector<afficheur> afficheurs_;
+  void agrandissable(QWidget* w, int largeurmax = 10000);
   std::function<void()> actualisetout_;
   // The painted instruments, each with what it showed when last painted.
   struct suivi {

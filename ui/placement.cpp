@@ -111,6 +111,15 @@ QPoint placeoutil(const QRect& zone, const QMargins& cadre, QSize client, const 
   return placement(zone, cadre, client, QPoint(synth.left() + synth.width(), synth.top()), evite);
 }
 
+place placeprojection(const QRect& zone, const QMargins& cadre, QSize client)
+{
+  const QSize ecran = zone.size().shrunkBy(cadre);
+  const QSize taille = client.expandedTo({zone.width() * 3 / 5 - cadre.left() - cadre.right(), ecran.height()})
+                           .boundedTo(ecran);
+  const QSize cadree = taille.grownBy(cadre);
+  return {{zone.left() + zone.width() - cadree.width(), zone.top()}, taille};
+}
+
 disposition dispositiondepart(const QRect& zone, const QMargins& cadre, const fenetres& tailles)
 {
   disposition d;

@@ -54,6 +54,14 @@ QRect placeouverture(const QRect& zone, const QMargins& cadre, QSize client, QSi
 
 rectangle rectanglede(const QRect& r);
 QRect rectde(const rectangle& r);
+// A graph window on a projected screen: the screen's right part, 60 % of its width (at least
+// the window's own size, within the screen) and its whole height; where the frame's top-left goes
+// and the client size.
+struct place {
+  QPoint coin;
+  QSize client;
+};
+place placeprojection(const QRect& zone, const QMargins& cadre, QSize client);
 
 // All four at start, every window framed by `cadre`.
 disposition dispositiondepart(const QRect& zone, const QMargins& cadre, const fenetres& tailles);

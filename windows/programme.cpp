@@ -19,4 +19,13 @@ void programme::lie(lotdessins* lot)
   bode.lie(lot);
 }
 
+void programme::projette(bool oui)
+{
+  if (etat.enprojection != oui) {
+    etat.enprojection = oui;
+    temps.surtaille(); // the time graph, and the spectrum when one is shown
+    bode.redessine();
+  }
+}
+
 } // namespace harmonie

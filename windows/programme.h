@@ -35,6 +35,12 @@ public:
   // The graph windows' drawings go through the batch from now on (none: drawn at once).
   void lie(lotdessins* lot);
 
+  // "Affichage", "Projection": the graph windows drawn at a projected screen's proportions, or
+  // as at a desk again; every graph shown is drawn again.
+  void projette(bool oui);
+  // "Affichage", "Copies pour impression": copies and exports made for paper, or as the windows.
+  void imprime(bool oui) { etat.pourimpression = oui; }
+
   etatsynth etat;
   fenetresynthese synthese;
   dialogueparametres parametres;

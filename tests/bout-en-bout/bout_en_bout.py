@@ -4,7 +4,8 @@ the French locale, driven with xdotool and checked with xwininfo, xprop, xclip a
 
     bout_en_bout.py PROGRAM SCENARIO [--captures DIR] [--glisseur DRAG-SOURCE]
 
-Scenarios: quitter, fermeture, fenetres, parametres, copie, mesures, ramener, disposer, lecon. Exit status 0 when every check
+Scenarios: quitter, fermeture, fenetres, parametres, copie, mesures, ramener, disposer, lecon,
+projection. Exit status 0 when every check
 passes, 1 when one fails, 77 (skipped) only when Xvfb cannot start. Every wait polls for its
 condition until a deadline.
 """
@@ -640,6 +641,50 @@ def scenario_disposer(s, executable):
             print(f"  ok: after Disposer no frame covers another: {cadres}")
         else:
             print(f"  ok: after Disposer: {cadres}")
+def encre(px):
+    """A pixel of the axes' grey family: their colour and its anti-aliased edges on black."""
+    r, g, b = px
+    return r == g == b and 40 <= r <= 140
+
+
+def hauteuretiquettes(image, x0, y0, x1, y1):
+    """The labels' glyph height in a picture's rectangle of the screenshot: below the lowest row
+    of grey ink across most of it (an axis), the longest vertical run of grey ink in a column
+    that is not the vertical axis."""
+    largeur, hauteur = x1 - x0, y1 - y0
+    basaxe = y0 - 1
+    for y in range(y0, y1):
+        if sum(1 for x in range(x0, x1) if encre(image.pixel(x, y))) > largeur // 2:
+            basaxe = y
+    plus = 0
+    for x in range(x0, x1):
+        colonne = course = meilleure = 0
+        for y in range(basaxe + 1, y1):
+            i = encre(image.pixel(x, y))
+            colonne += i
+            course = course + 1 if i else 0
+            meilleure = max(meilleure, course)
+        if colonne < (y1 - basaxe) * 3 // 4:
+            plus = max(plus, meilleure)
+    return plus
+
+
+def scenario_projection(s, executable):
+    # Started in projection, the time graph's axis labels read from the back of a room.
+    with Programme(s, executable, ["--projection"]) as p:
+        time.sleep(1.5)  # placed again once framed, then drawn at its new size
+        x, y, w, h = s.cadre(p.graphe)
+        l, r, t, b = s.extents(p.graphe)
+        verifie(dedans((x, y, w, h), s.zone()), f"the time graph's frame {(x, y, w, h)} is off the screen")
+        verifie(dedans(s.cadre(p.synth), s.zone()), "the synthesizer window is off the screen")
+        s.x(["xdotool", "windowactivate", "--sync", str(p.graphe)])  # in front, nothing over it
+        attend(lambda: s.active() == p.graphe, 5, "the time graph is active")
+        time.sleep(0.5)
+        image = s.capture(f"projection-{s.largeur}x{s.hauteur}")
+        # The picture starts 8, 64 into the window, as wide and high as the window leaves it.
+        haut = hauteuretiquettes(image, x + l + 8, y + t + 64, x + w - r - 8, y + h - b - 8)
+        verifie(24 <= haut <= 60, f"the axis labels are {haut} pixels high, not 24 to 60")
+        print(f"  ok: in projection the time graph's axis labels are {haut} pixels high")
 
 
 SCENARIOS = {
@@ -653,6 +698,7 @@ SCENARIOS = {
     "ramener": [((1366, 768), scenario_ramener)],
     "lecon": [((1366, 768), scenario_lecon)],
     "disposer": [((1366, 768), scenario_disposer), ((1024, 768), scenario_disposer)],
+    "projection": [((1366, 768), scenario_projection)],
 }
 GLISSEUR = None  # the drag source's program (--glisseur)
 

@@ -1,0 +1,214 @@
+// Copies for paper and drawings for a projected screen, as the drawings make them: the print
+// palette read on white paper and in grey, the time graph's legend, the white background, the
+// projection's proportions; and nothing changes without them.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <tuple>
+
+#include "drawings/bode.h"
+#include "drawings/graphetemps.h"
+#include "drawings/impression.h"
+#include "drawings/spectre.h"
+#include "graph/axes.h"
+#include "tests/support/enregistreur.h"
+#include "tests/support/etats.h"
+
+using namespace harmonie;
+
+namespace {
+
+constexpr int W = 567, H = 416;
+
+// Every curve the time graph can show at once: the ideal square wave, all twelve ranks, the
+// synthesized signal and the output.
+etatsynth toutescourbes()
+{
+  etatsynth e = etatdemarre();
+  e.forme = formesignal::carre;
+  e.voirsignal = true;
+  e.voirharmo.fill(true);
+  e.voirsortie = true;
+  e.spectreentree = e.spectresortie = true;
+  e.filtre = typefiltre::passebas;
+  e.f0 = 300;
+  recalcule(e);
+  return e;
+}
+
+struct dessinnomme {
+  const char* nom;
+  std::function<void(const etatsynth&, cible&, int, int, support)> d;
+  bool marges; // laid out in the axes' margins (the filter response by its labels' widths)
+};
+
+std::vector<dessinnomme> dessins()
+{
+  return {{"graphetemps", graphetemps{}, true}, {"spectre", tracespectre, true}, {"bode", tracebode, false}};
+}
+
+enregistreur copie(const dessin& d, const etatsynth& e)
+{
+  enregistreur r(W, H);
+  dessinecopie(d, e, r, W, H);
+  return r;
+}
+
+enregistreur fenetre(const dessin& d, const etatsynth& e, int largeur = W, int hauteur = H)
+{
+  imageenregistreuse img;
+  dessinefenetre(d, e, img, largeur, hauteur);
+  return *img.picture;
+}
+
+auto cle(const trait& t) { return std::tie(t.x1, t.y1, t.x2, t.y2, t.crayon, t.style, t.epaisseur); }
+auto cle(const textetrace& t)
+{
+  return std::tie(t.x, t.y, t.texte, t.brosse, t.police, t.taille, t.couleurtexte);
+}
+auto cle(const remplissage& t) { return std::tie(t.x1, t.y1, t.x2, t.y2, t.brosse); }
+
+template <class T>
+bool memes(const std::vector<T>& a, const std::vector<T>& b)
+{
+  if (a.size() != b.size()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (cle(a[i]) != cle(b[i])) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool memedessin(const enregistreur& a, const enregistreur& b)
+{
+  return memes(a.traits, b.traits) && memes(a.textes, b.textes) && memes(a.remplissages, b.remplissages);
+}
+
+} // namespace
+
+TEST(Impression, EveryColourOfThePrintPaletteReadsOnWhitePaper)
+{
+  std::vector<couleur> palette{papier::axes, papier::synthese, papier::signalideal, papier::sortie,
+                               papier::spectreentree, papier::spectresortie};
+  palette.insert(palette.end(), papier::harmoniques.begin() + 1, papier::harmoniques.end());
+  for (const couleur c : palette) {
+    EXPECT_GE(contraste(c, papier::fond), 4.5) << std::hex << c;
+  }
+}
+
+TEST(Impression, TheTimeGraphsCurvesStayApartInGrey)
+{
+  etatsynth e = toutescourbes();
+  e.pourimpression = true;
+  enpalettepapier(e);
+  const std::vector<courbenommee> c = courbestemps(e);
+  ASSERT_EQ(c.size(), static_cast<std::size_t>(nbrangs + 3));
+  for (std::size_t i = 0; i < c.size(); ++i) {
+    for (std::size_t j = i + 1; j < c.size(); ++j) {
+      // Another pen, or another lightness (their contrast, 1 for the same one).
+      EXPECT_TRUE(c[i].trait != c[j].trait || contraste(c[i].coul, c[j].coul) >= 1.05)
+          << c[i].nom << " and " << c[j].nom;
+    }
+  }
+}
+
+TEST(Impression, TheTimeGraphsCopyForPaperNamesItsCurvesInTheirColours)
+{
+  etatsynth e = toutescourbes();
+  e.voirharmo.fill(false);
+  e.voirharmo[3] = true;
+  e.pourimpression = true;
+  const enregistreur r = copie(graphetemps{}, e);
+  const std::vector<std::pair<std::string, couleur>> attendues{{"Signal idéal", papier::signalideal},
+                                                              {"Harmonique 3", papier::harmoniques[3]},
+                                                              {"Signal", papier::synthese},
+                                                              {"Sortie", papier::sortie}};
+  for (const auto& [nom, coul] : attendues) {
+    const textetrace* t = r.texte(nom);
+    ASSERT_NE(t, nullptr) << nom;
+    EXPECT_EQ(t->couleurtexte, coul) << nom;
+    EXPECT_FALSE(r.traitsde(coul).empty()) << nom;
+  }
+  EXPECT_EQ(r.texte("Harmonique 1"), nullptr); // not shown, not named
+  // The ideal waveform is dotted (its legend's line too); no curve in the user's colours.
+  for (const trait& t : r.traitsde(papier::signalideal)) {
+    EXPECT_EQ(t.style, stylecrayon::pointille);
+  }
+  EXPECT_TRUE(r.traitsde(e.coulsynth).empty());
+  EXPECT_TRUE(r.traitsde(e.coulsortie).empty());
+  // The same copy as the windows' makes no legend.
+  e.pourimpression = false;
+  EXPECT_EQ(copie(graphetemps{}, e).texte("Sortie"), nullptr);
+}
+
+TEST(Impression, ACopyForPaperIsOnWhiteWithBlackAxes)
+{
+  for (const dessinnomme& d : dessins()) {
+    SCOPED_TRACE(d.nom);
+    etatsynth e = toutescourbes();
+    e.pourimpression = true;
+    const enregistreur r = copie(d.d, e);
+    ASSERT_FALSE(r.remplissages.empty());
+    const remplissage& f = r.remplissages.front();
+    EXPECT_EQ(std::tie(f.x1, f.y1, f.x2, f.y2, f.brosse), std::make_tuple(0, 0, W, H, papier::fond));
+    EXPECT_FALSE(r.traitsde(papier::axes).empty());
+    EXPECT_TRUE(r.traitsde(e.pargraph.coulaxes).empty()); // the user's grey axes
+    for (const textetrace& t : r.textes) {
+      EXPECT_GE(contraste(t.couleurtexte, papier::fond), 4.5) << t.texte;
+    }
+  }
+}
+
+TEST(Impression, EachSwitchChangesOnlyItsOwnDrawings)
+{
+  for (const dessinnomme& d : dessins()) {
+    SCOPED_TRACE(d.nom);
+    const etatsynth e = toutescourbes();
+    etatsynth papier = e, projete = e;
+    papier.pourimpression = true;
+    projete.enprojection = true;
+    // Paper changes no window, projection no copy.
+    EXPECT_TRUE(memedessin(fenetre(d.d, papier), fenetre(d.d, e)));
+    EXPECT_TRUE(memedessin(copie(d.d, projete), copie(d.d, e)));
+    EXPECT_FALSE(memedessin(copie(d.d, papier), copie(d.d, e)));
+    EXPECT_FALSE(memedessin(fenetre(d.d, projete), fenetre(d.d, e)));
+  }
+}
+
+TEST(Projection, WindowsTextsPensAndMarginsGrowWithTheWindow)
+{
+  struct taillecas {
+    int largeur, hauteur;
+  };
+  for (const dessinnomme& d : dessins()) {
+    SCOPED_TRACE(d.nom);
+    etatsynth e = toutescourbes();
+    e.enprojection = true;
+    int policeavant = 0;
+    for (const taillecas t : {taillecas{700, 500}, taillecas{1300, 900}, taillecas{2600, 1800}}) {
+      const enregistreur r = fenetre(d.d, e, t.largeur, t.hauteur);
+      ASSERT_FALSE(r.textes.empty());
+      std::set<int> polices, epaisseurs;
+      for (const textetrace& x : r.textes) {
+        polices.insert(x.taille);
+      }
+      for (const trait& x : r.traits) {
+        epaisseurs.insert(x.epaisseur);
+      }
+      // Labels at facteurminimal times their size at least, larger in a larger window; no
+      // hairline left.
+      EXPECT_GE(*polices.begin(), static_cast<int>(facteurminimal * e.pargraph.taillepolice)) << t.largeur;
+      EXPECT_GT(*polices.begin(), policeavant) << t.largeur;
+      policeavant = *polices.begin();
+      EXPECT_GE(*epaisseurs.begin(), 3) << t.largeur;
+      // Nothing drawn in the margins' strip along the left edge, which grows too.
+      for (const trait& x : r.traits) {
+        EXPECT_TRUE(!d.marges || std::min(x.x1, x.x2) >= facteurminimal * margex - 1) << t.largeur;
+      }
+    }
+  }
+}
