@@ -98,6 +98,7 @@ commande commandede(const lecture& l)
 {
   commande c;
   c.aide = l.donnee("help");
+  c.nombreslocaux = l.donnee("nombres-locaux");
   for (const option& o : options()) {
     if (o.etat != nullptr) {
       c.etat.*o.etat = l.derniere(o.nom);

@@ -28,6 +28,7 @@ struct commande {
   std::optional<std::string> temps, spectre, bode; // .svg, .pdf, .png
   std::optional<std::string> son; // .wav
   ecoute quoi = ecoute::entree; // what --son writes
+  bool nombreslocaux = false; // --mesures and --bode in the system's convention, not the portable one
   bool aide = false;
   bool exporte() const { return mesures || temps || spectre || bode || son; }
 };
