@@ -230,6 +230,7 @@ TEST(FenetreMesures, SavesTheCsvOfTheUsersSpreadsheet)
         return false;
       }
       titre = f->windowTitle();
+      EXPECT_EQ(f->acceptMode(), QFileDialog::AcceptSave) << "a box that saves, not one that opens";
       f->selectFile(fichier);
       static_cast<QDialog*>(f)->accept(); // (QFileDialog keeps its accept protected)
       return true;

@@ -227,6 +227,7 @@ TEST(Exporte, LocalNumbersOnlyWhenAskedFor)
        encsv(m, conventionnombres::portable())},
       {{"--mesures", "m.html"}, francaise, "m.html", enhtml(m, conventionnombres::portable())},
       {{"--nombres-locaux", "--mesures", "m.html"}, francaise, "m.html", enhtml(m, francaise)},
+      {{"--nombres-locaux", "--mesures", "m.htm"}, francaise, "m.htm", enhtml(m, francaise)},
   };
   for (const cas& c : table) {
     ecrivainnote e;
