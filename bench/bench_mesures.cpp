@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "bench/etatexigeant.h"
+#include "commandline/sansfenetres.h"
 #include "physics/mesures.h"
 #include "ui/fenetremesuresqt.h"
 
@@ -37,7 +38,9 @@ void BM_calculmesures(benchmark::State& etat)
 void BM_mesures(benchmark::State& etat)
 {
   etatsynth e = etatde(etat);
-  fenetremesures logique(e);
+  servicesmuets s;
+  const conventionnombres n = conventionnombres::francaise();
+  fenetremesures logique(e, s, n);
   fenetremesuresqt f(logique);
   logique.montre();
   f.synchronise();

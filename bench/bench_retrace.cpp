@@ -81,8 +81,9 @@ void BM_bode(benchmark::State& etat)
   imageqt img;
   const int W = static_cast<int>(etat.range(0));
   const int H = static_cast<int>(etat.range(1));
+  const dessin bode = dessinbode(conventionnombres::francaise());
   for (auto _ : etat) {
-    dessinefenetre(tracebode, e, img, W, H);
+    dessinefenetre(bode, e, img, W, H);
   }
 }
 

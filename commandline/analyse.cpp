@@ -108,6 +108,7 @@ commande commandede(const lecture& l)
   commande c;
   c.reglages = l.fichier;
   c.aide = l.donnee("help");
+  c.nombreslocaux = l.donnee("nombres-locaux");
   for (const option& o : options()) {
     if (o.etat != nullptr) {
       c.etat.*o.etat = l.derniere(o.nom);

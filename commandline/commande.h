@@ -30,6 +30,7 @@ struct commande {
   std::optional<std::string> son; // .wav
   std::optional<std::string> enregistre; // the state as a setup file
   ecoute quoi = ecoute::entree; // what --son writes
+  bool nombreslocaux = false; // --mesures and --bode in the system's convention, not the portable one
   bool aide = false;
   bool projection = false; // the windows open in projection
   bool impression = false; // copies and exports made for paper

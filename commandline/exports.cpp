@@ -33,7 +33,7 @@ std::vector<fichierexporte> sorties(programme& p, servicesexport& s, const comma
   if (c.mesures) {
     const mesures m = calculmesures(p.etat);
     const std::string ext = extension(*c.mesures);
-    r.push_back({*c.mesures, ext == "html" || ext == "htm" ? enhtml(m) : encsv(m)});
+    r.push_back({*c.mesures, ext == "html" || ext == "htm" ? enhtml(m, p.nombres) : encsv(m, p.nombres)});
   }
   graphe(c.temps, [&p] { p.temps.copie(); });
   graphe(c.spectre, [&p] {
@@ -89,7 +89,7 @@ std::optional<std::string> verifiesansfenetres(const commande& c)
   return verifieoptions(p, c.etat);
 }
 
-int exportesansfenetres(const commande& c, ecrivain& e, std::string& erreurs)
+int exportesansfenetres(const commande& c, const conventionnombres& locale, ecrivain& e, std::string& erreurs)
 {
   servicesexport s(e);
   imagemuette temps, spectres, bode;
@@ -98,6 +98,7 @@ int exportesansfenetres(const commande& c, ecrivain& e, std::string& erreurs)
     erreurs += *message + "\n";
     return 2;
   }
+  p.nombres = c.nombreslocaux ? locale : conventionnombres::portable();
   if (const auto message = verifieoptions(p, c.etat)) {
     erreurs += *message + "\n";
     return 2;

@@ -35,6 +35,14 @@ public:
   {
     return std::nullopt;
   }
+  std::optional<std::string> demandefichier(const std::string&, const std::string&, const std::string&) override
+  {
+    return std::nullopt;
+  }
+  std::optional<std::string> ecrisfichier(const std::string& fichier, const std::string& octets) override
+  {
+    return e_.ecris(fichier, octets);
+  }
   std::optional<couleur> choisitcouleur(couleur) override { return std::nullopt; }
   std::optional<policechoisie> choisitpolice(const policechoisie&) override { return std::nullopt; }
   void copie(int W, int H, const routinedessin& dessine, const std::string& titre) override
@@ -61,7 +69,9 @@ int exporte(programme& p, servicesexport& s, const commande& c, ecrivain& e, std
 std::optional<std::string> verifiesansfenetres(const commande& c);
 
 // The whole command line without windows: the state options checked (status 2 and the refusal
-// when one is refused), applied to a program of its own, then the exports.
-int exportesansfenetres(const commande& c, ecrivain& e, std::string& erreurs);
+// when one is refused), applied to a program of its own, then the exports: their numbers in the
+// portable convention, or in `locale` (the system's, which the platform knows) when the command
+// asks for local numbers.
+int exportesansfenetres(const commande& c, const conventionnombres& locale, ecrivain& e, std::string& erreurs);
 
 } // namespace harmonie

@@ -189,6 +189,10 @@ std::vector<option> fichiers()
        "un fichier .wav", nullptr, nullptr, &commande::son},
       {"ecoute", "entree|sortie", "Ce que --son fait entendre : l'entrée (par défaut) ou la sortie du filtre.",
        "entree ou sortie"},
+      {"nombres-locaux", nullptr,
+       "Écrit les nombres de --mesures et de --bode comme les lit un tableur dans la langue du système (en "
+       "français : virgule décimale, « ; » entre les champs du CSV) ; sinon, point décimal et virgules.",
+       ""},
   };
 }
 

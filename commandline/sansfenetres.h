@@ -40,6 +40,14 @@ public:
   {
     return std::nullopt;
   }
+  std::optional<std::string> demandefichier(const std::string&, const std::string&, const std::string&) override
+  {
+    return std::nullopt;
+  }
+  std::optional<std::string> ecrisfichier(const std::string&, const std::string&) override
+  {
+    return "aucun fichier sans fenêtre";
+  }
   std::optional<couleur> choisitcouleur(couleur) override { return std::nullopt; }
   std::optional<policechoisie> choisitpolice(const policechoisie&) override { return std::nullopt; }
   void copie(int, int, const routinedessin&, const std::string&) override {}

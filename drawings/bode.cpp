@@ -6,7 +6,6 @@
 #include <string>
 
 #include "graph/axes.h"
-#include "graph/nombrestexte.h"
 #include "graph/arrondis.h"
 #include "physics/filtres.h"
 
@@ -93,12 +92,10 @@ std::vector<point> points(const etatsynth& e, const cadrebode& k)
   return p;
 }
 
-// A frequency label: the program's form of 10^d and "Hz".
-std::string etiquettefrequence(int d) { return formatenu(puisdix(d)) + "Hz"; }
-
 // The frequency axis of both graphs: a graduation at 1, 2 and 5 of each decade (the decades' a
-// little longer), each decade's frequency below the phase graph when it fits.
-void axefrequences(cible& c, const etatsynth& e, const cadrebode& k)
+// little longer), each decade's frequency below the phase graph when it fits, clear of the lowest
+// phase label.
+void axefrequences(cible& c, const etatsynth& e, const cadrebode& k, const conventionnombres& n)
 {
   const reglagesgraphe& p = e.pargraph;
   const projection f = k.frequences();
@@ -114,11 +111,11 @@ void axefrequences(cible& c, const etatsynth& e, const cadrebode& k)
         graduation(c, p, {x, b, x, b - l}, {x, h, x, b});
       }
       if (m == 1) {
-        const std::string t = etiquettefrequence(d);
+        const std::string t = etiquettefrequence(d, n);
         const int largeur = c.largeurtexte(t);
         const int x0 = std::clamp(x - largeur / 2, 0, std::max(0, k.largeur - largeur));
         if (x0 > finetiquette + taille(p, 4)) {
-          c.ecrit(x0, k.bas2 + taille(p, 3), t);
+          c.ecrit(x0, k.bas2 + c.hauteurtexte(t) / 2 + taille(p, 3), t);
           finetiquette = x0 + largeur;
         }
       }
@@ -128,9 +125,15 @@ void axefrequences(cible& c, const etatsynth& e, const cadrebode& k)
 
 // A vertical axis from the bottom: a graduation every step, labels as often as they fit, the
 // unit at the top.
-void axevaleurs(cible& c, const etatsynth& e, const cadrebode& k, int h, int b, double bas, double haut,
-                double pas, const char* unite)
+struct axevertical {
+  int h, b; // rows of its graph
+  double bas, haut, pas;
+  const char* unite;
+};
+
+void axevaleurs(cible& c, const etatsynth& e, const cadrebode& k, const axevertical& a, const conventionnombres& n)
 {
+  const auto [h, b, bas, haut, pas, unite] = a;
   const reglagesgraphe& p = e.pargraph;
   const projection y = projection::lineaire(h, b, haut, bas);
   const int hauttexte = c.hauteurtexte("1");
@@ -140,7 +143,7 @@ void axevaleurs(cible& c, const etatsynth& e, const cadrebode& k, int h, int b, 
     const int py = y.pixel(v);
     graduation(c, p, {k.gauche, py, k.gauche + taille(p, p.longgrad), py}, {k.gauche, py, k.droite, py});
     if (derniere - py >= hauttexte || premiere) {
-      const std::string t = formatenu(valeurgraduation(v, pas));
+      const std::string t = significatif(valeurgraduation(v, pas), n);
       c.ecrit(k.gauche - c.largeurtexte(t) - taille(p, 4), py - hauttexte / 2, t);
       derniere = py;
     }
@@ -176,11 +179,11 @@ void bande(const etatsynth& e, cible& c, const cadrebode& k, bool fenetre, coule
   c.couleurbrosse(arriere);
 }
 
-void axes(const etatsynth& e, cible& c, const cadrebode& k)
+void axes(const etatsynth& e, cible& c, const cadrebode& k, const conventionnombres& n)
 {
-  axefrequences(c, e, k);
-  axevaleurs(c, e, k, k.haut1, k.bas1, k.gmin, k.gmax, k.pasg, "Gain (dB)");
-  axevaleurs(c, e, k, k.haut2, k.bas2, -180, 180, 45, "Déphasage (°)");
+  axefrequences(c, e, k, n);
+  axevaleurs(c, e, k, {k.haut1, k.bas1, k.gmin, k.gmax, k.pasg, "Gain (dB)"}, n);
+  axevaleurs(c, e, k, {k.haut2, k.bas2, -180, 180, 45, "Déphasage (°)"}, n);
   cadre(c, e.pargraph, k.gauche, k.droite, k.haut1, k.bas1);
   cadre(c, e.pargraph, k.gauche, k.droite, k.haut2, k.bas2);
 }
@@ -200,7 +203,7 @@ void marquef0(const etatsynth& e, cible& c, const cadrebode& k)
 }
 
 // The curves; a gain below the floor is drawn dotted on it, and said.
-void courbes(const etatsynth& e, cible& c, const cadrebode& k)
+void courbes(const etatsynth& e, cible& c, const cadrebode& k, const conventionnombres& n)
 {
   const projection f = k.frequences(), gains = k.gains(), phases = k.phases();
   const std::vector<point> p = points(e, k);
@@ -225,7 +228,7 @@ void courbes(const etatsynth& e, cible& c, const cadrebode& k)
     }
   }
   if (coupe) {
-    const std::string t = "< " + formatenu(gainplancher) + " dB";
+    const std::string t = "< " + significatif(gainplancher, n) + " dB";
     c.couleurpolice(e.coulsortie);
     c.ecrit(k.droite - c.largeurtexte(t) - taille(e.pargraph, 3), k.bas1 - c.hauteurtexte(t) - taille(e.pargraph, 2), t);
     c.couleurpolice(e.pargraph.coulaxes);
@@ -273,7 +276,7 @@ void rangs(const etatsynth& e, cible& c, const cadrebode& k, couleur arriere)
   }
 }
 
-void dessine(const etatsynth& reel, cible& c, int W, int H, support s)
+void dessine(const etatsynth& reel, cible& c, int W, int H, support s, const conventionnombres& n)
 {
   const bool fenetre = s == support::fenetre;
   const couleur arriere = fenetre && reel.fondnoir ? teintes::noir : teintes::blanc;
@@ -283,7 +286,7 @@ void dessine(const etatsynth& reel, cible& c, int W, int H, support s)
   c.nompolice(e.pargraph.police);
   c.taillepolice(taille(e.pargraph, e.pargraph.taillepolice));
   c.couleurpolice(e.pargraph.coulaxes);
-  const cadrebode k = cadredebode(e, c, W, H);
+  const cadrebode k = cadredebode(e, c, W, H, n);
   if (!k.dessinable) {
     return;
   }
@@ -291,11 +294,11 @@ void dessine(const etatsynth& reel, cible& c, int W, int H, support s)
   if (e.filtre == typefiltre::passebande) {
     bande(e, c, k, fenetre, arriere);
   }
-  axes(e, c, k);
+  axes(e, c, k, n);
   if (e.filtre != typefiltre::sans) {
     marquef0(e, c, k); // no filter, no characteristic frequency
   }
-  courbes(e, c, k);
+  courbes(e, c, k, n);
   rangs(e, c, k, arriere);
 }
 
@@ -312,7 +315,7 @@ void decadesbode(const etatsynth& e, int& dmin, int& dmax)
   }
 }
 
-cadrebode cadredebode(const etatsynth& e, cible& c, int W, int H)
+cadrebode cadredebode(const etatsynth& e, cible& c, int W, int H, const conventionnombres& n)
 {
   cadrebode k{};
   k.largeur = W;
@@ -351,13 +354,14 @@ cadrebode cadredebode(const etatsynth& e, cible& c, int W, int H)
     if (etiquettes >= W) {
       break;
     }
-    etiquettes = std::max(etiquettes, c.largeurtexte(formatenu(valeurgraduation(v, k.pasg))));
+    etiquettes = std::max(etiquettes, c.largeurtexte(significatif(valeurgraduation(v, k.pasg), n)));
   }
   const reglagesgraphe& p = e.pargraph;
   k.gauche = etiquettes + taille(p, 8);
-  k.droite = W - std::max(taille(p, 15), c.largeurtexte("1E10Hz") / 2 + taille(p, 2));
+  k.droite = W - std::max(taille(p, 15), c.largeurtexte(etiquettefrequence(k.dmax, n)) / 2 + taille(p, 2));
   k.haut1 = hauttexte + taille(p, 6);
-  k.bas2 = H - hauttexte - taille(p, 6);
+  // The frequencies' row half a line below the phase axis's lowest label, which it meets on the left.
+  k.bas2 = H - hauttexte - hauttexte / 2 - taille(p, 6);
   const int ecart = taille(p, 12);
   const int hauteur = (k.bas2 - k.haut1 - ecart) / 2;
   k.bas1 = k.haut1 + hauteur;
@@ -366,6 +370,16 @@ cadrebode cadredebode(const etatsynth& e, cible& c, int W, int H)
   return k;
 }
 
-void tracebode(const etatsynth& e, cible& c, int W, int H, support s) { dessine(e, c, W, H, s); }
+std::string etiquettefrequence(int decade, const conventionnombres& n) { return avecprefixe(puisdix(decade), "Hz", n); }
+
+void tracebode(const etatsynth& e, cible& c, int W, int H, support s, const conventionnombres& n)
+{
+  dessine(e, c, W, H, s, n);
+}
+
+dessin dessinbode(const conventionnombres& n)
+{
+  return [n](const etatsynth& e, cible& c, int W, int H, support s) { tracebode(e, c, W, H, s, n); };
+}
 
 } // namespace harmonie

@@ -3,6 +3,7 @@
 // below, on one logarithmic frequency axis, with f0, the band-pass's -3 dB band and the twelve
 // harmonics placed on both curves. The curves come from the same responses as the ranks'.
 #include "drawings/dessin.h"
+#include "graph/convention.h"
 #include "graph/projection.h"
 
 namespace harmonie {
@@ -29,10 +30,15 @@ struct cadrebode {
 // whole decades.
 void decadesbode(const etatsynth& e, int& dmin, int& dmax);
 
-// The frame for a drawing of W x H on c (its text metrics place the labels).
-cadrebode cadredebode(const etatsynth& e, cible& c, int W, int H);
+// The frame for a drawing of W x H on c (its text metrics place the labels, written in n).
+cadrebode cadredebode(const etatsynth& e, cible& c, int W, int H, const conventionnombres& n);
 
-// The plot on a window (on its background) or a copy.
-void tracebode(const etatsynth& e, cible& c, int W, int H, support s);
+// A decade's label on the frequency axis: "100 mHz", "1 Hz", "10 kHz".
+std::string etiquettefrequence(int decade, const conventionnombres& n);
+
+// The plot on a window (on its background) or a copy, its numbers written in n.
+void tracebode(const etatsynth& e, cible& c, int W, int H, support s, const conventionnombres& n);
+// The same as a drawing.
+dessin dessinbode(const conventionnombres& n);
 
 } // namespace harmonie

@@ -81,19 +81,6 @@ double lirenombre(const std::string& s)
   return strtod_l(s.c_str(), nullptr, localec);
 }
 
-// x with a given number of decimals in fixed or scientific notation ("d.ddde+XX"), written by
-// std::to_chars: correctly rounded like printf, and the same in every locale.
-std::string imprime(double x, std::chars_format forme, int decimales)
-{
-  // Large enough for the fixed form of the largest double with its decimals.
-  std::array<char, 400> tampon{};
-  const auto [fin, ec] = std::to_chars(tampon.data(), tampon.data() + tampon.size(), x, forme, decimales);
-  if (ec != std::errc()) {
-    return {};
-  }
-  return std::string(tampon.data(), fin);
-}
-
 // Scientific form with a given number of decimals: sign or blank, d.ddd, "E", sign, 4 digits.
 std::string sci(double x, int decimales)
 {
@@ -114,6 +101,17 @@ std::string sci(double x, int decimales)
 }
 
 } // namespace
+
+std::string imprime(double x, std::chars_format forme, int decimales)
+{
+  // Large enough for the fixed form of the largest double with its decimals.
+  std::array<char, 400> tampon{};
+  const auto [fin, ec] = std::to_chars(tampon.data(), tampon.data() + tampon.size(), x, forme, decimales);
+  if (ec != std::errc()) {
+    return {};
+  }
+  return std::string(tampon.data(), fin);
+}
 
 double valeur(std::string_view texte)
 {

@@ -1,6 +1,7 @@
 #pragma once
 // Number <-> text conversions for labels, displays and dialog fields. Texts are written with a
 // "." whatever the process locale; typed texts are read with a "." or a ",".
+#include <charconv>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,10 @@ std::string formatenu(double x);
 // The whole number a text denotes: leading blanks, then an optional "-" and digits, nothing
 // after them. Blanks alone, any other text, and digits beyond the range of long long fail.
 std::optional<long long> entier(std::string_view texte);
+
+// x with a given number of decimals in fixed or scientific notation ("d.ddde+XX"), written by
+// std::to_chars: correctly rounded like printf, and the same in every locale.
+std::string imprime(double x, std::chars_format forme, int decimales);
 
 // x rounded to n + 1 significant digits (n clamped so that 2 to 18 digits are kept).
 double arrondichiffres(int n, double x);

@@ -12,6 +12,7 @@
 #include "ui/applicationqt.h"
 #include "ui/demarrageqt.h"
 #include "ui/ecrivainqt.h"
+#include "ui/nombresqt.h"
 #include "ui/planqt.h"
 #include "ui/servicesqt.h"
 #include "ui/traductions.h"
@@ -140,7 +141,7 @@ int lance(int argc, char** argv)
   if (c.exporte()) {
     ecrivainqt e;
     std::string erreurs;
-    const int statut = exportesansfenetres(c, e, erreurs);
+    const int statut = exportesansfenetres(c, conventionsysteme(), e, erreurs);
     erreur(erreurs);
     return statut;
   }

@@ -18,6 +18,7 @@ using namespace harmonie;
 namespace {
 
 constexpr int W = 616, H = 406;
+const conventionnombres point = conventionnombres::portable();
 
 etatsynth filtre(char type, double f0, double m, int frequence = 100)
 {
@@ -34,9 +35,9 @@ struct bode {
   cadrebode k;
   bode(const etatsynth& e, int largeur = W, int hauteur = H) : r(largeur, hauteur)
   {
-    dessinecopie(tracebode, e, r, largeur, hauteur);
+    dessinecopie(dessinbode(point), e, r, largeur, hauteur);
     enregistreur mesure(largeur, hauteur);
-    k = cadredebode(e, mesure, largeur, hauteur);
+    k = cadredebode(e, mesure, largeur, hauteur, point);
   }
   int X(double f) const { return projection::lineaire(k.gauche, k.droite, k.dmin, k.dmax).pixel(std::log10(f)); }
   int YG(double gdb) const { return projection::lineaire(k.haut1, k.bas1, k.gmax, k.gmin).pixel(std::max(gdb, gainplancher)); }
@@ -87,11 +88,11 @@ TEST(Tracebode, DecadesAndTheirLabels)
     std::vector<const char*> etiquettes;
   };
   const cas table[] = {
-      {1, 100, -1, 5, {".1Hz", "1Hz", "10Hz", "100Hz", "1E3Hz", "1E4Hz", "1E5Hz"}},
-      {1000, 100, 1, 5, {"10Hz", "100Hz", "1E3Hz", "1E4Hz", "1E5Hz"}},
-      {0.001, 1, -4, 3, {"1E-4Hz", "1E-3Hz", ".01Hz", ".1Hz", "1Hz", "10Hz", "100Hz", "1E3Hz"}},
-      {999999, 999999, 4, 9, {"1E4Hz", "1E5Hz", "1E6Hz", "1E7Hz", "1E8Hz", "1E9Hz"}},
-      {100, 10, 0, 4, {"1Hz", "10Hz", "100Hz", "1E3Hz", "1E4Hz"}},
+      {1, 100, -1, 5, {"100 mHz", "1 Hz", "10 Hz", "100 Hz", "1 kHz", "10 kHz", "100 kHz"}},
+      {1000, 100, 1, 5, {"10 Hz", "100 Hz", "1 kHz", "10 kHz", "100 kHz"}},
+      {0.001, 1, -4, 3, {"100 µHz", "1 mHz", "10 mHz", "100 mHz", "1 Hz", "10 Hz", "100 Hz", "1 kHz"}},
+      {999999, 999999, 4, 9, {"10 kHz", "100 kHz", "1 MHz", "10 MHz", "100 MHz", "1 GHz"}},
+      {100, 10, 0, 4, {"1 Hz", "10 Hz", "100 Hz", "1 kHz", "10 kHz"}},
   };
   for (const cas& c : table) {
     const etatsynth e = filtre('B', c.f0, 0.705, c.frequence);
@@ -100,7 +101,9 @@ TEST(Tracebode, DecadesAndTheirLabels)
     EXPECT_EQ(dmin, c.dmin) << c.f0 << " " << c.frequence;
     EXPECT_EQ(dmax, c.dmax) << c.f0 << " " << c.frequence;
     const bode b(e, 1200, 500);
+    ASSERT_EQ(c.etiquettes.size(), static_cast<std::size_t>(dmax - dmin + 1));
     for (std::size_t i = 0; i < c.etiquettes.size(); ++i) {
+      EXPECT_EQ(etiquettefrequence(dmin + static_cast<int>(i), conventionnombres::francaise()), c.etiquettes[i]);
       const textetrace* t = b.r.texte(c.etiquettes[i]);
       ASSERT_NE(t, nullptr) << c.etiquettes[i];
       const int x = projection::lineaire(b.k.gauche, b.k.droite, b.k.dmin, b.k.dmax).pixel(c.dmin + static_cast<int>(i));
@@ -243,13 +246,13 @@ TEST(Tracebode, AnySizeWithoutFault)
   for (const auto& [w, h] : {std::pair{1, 1}, std::pair{2, 300}, std::pair{300, 2}, std::pair{40, 40},
                             std::pair{120, 90}, std::pair{4000, 3000}}) {
     enregistreur r(w, h);
-    dessinecopie(tracebode, e, r, w, h);
+    dessinecopie(dessinbode(point), e, r, w, h);
     for (std::size_t i = 0; i < r.coordonnees.size(); i += 2) {
       EXPECT_GE(r.coordonnees[i], -5) << w << "x" << h;
       EXPECT_LE(r.coordonnees[i], w + 5) << w << "x" << h;
     }
     imageenregistreuse img;
-    dessinefenetre(tracebode, e, img, w, h);
+    dessinefenetre(dessinbode(point), e, img, w, h);
     EXPECT_EQ(img.assignations, 1);
   }
 }
@@ -369,7 +372,7 @@ TEST(Tracebode, EveryCurveMarkAndTextStandsOutOfItsBackground)
     e.pargraph.quadrillage = true;
     const couleur arriere = c.s == support::fenetre && c.fondnoir ? teintes::noir : teintes::blanc;
     enregistreur r(W, H);
-    tracebode(e, r, W, H, c.s);
+    tracebode(e, r, W, H, c.s, point);
     const couleur bande = rgb(120, 120, 255);
     for (const trait& t : r.traits) {
       if (t.crayon != coulgrille && t.crayon != bande) {
@@ -411,4 +414,34 @@ TEST(Tracebode, WithoutAFilterAFlatZeroAndNoF0)
   }
   EXPECT_EQ(etiquettesgain, 3);
   EXPECT_EQ(b.k.pasg, 1);
+}
+
+TEST(Tracebode, AxisLabelsClearOfOneAnother)
+{
+  // The frequencies under the phase graph meet neither one another nor the values beside the
+  // graphs (the lowest phase label and the first frequency share the bottom left corner).
+  for (const etatsynth& e : {filtre('B', 1, 0.705), filtre('P', 1000, 0.1), filtre('S', 1, 0.7, 10),
+                             filtre('H', 0.001, 2, 1)}) {
+    const bode b(e);
+    enregistreur m;
+    std::vector<const textetrace*> axes;
+    for (const textetrace& t : b.r.textes) {
+      if (t.x < b.k.gauche || t.y > b.k.bas2) {
+        axes.push_back(&t);
+      }
+    }
+    ASSERT_GT(axes.size(), 10u);
+    for (std::size_t i = 0; i < axes.size(); ++i) {
+      for (std::size_t j = i + 1; j < axes.size(); ++j) {
+        const textetrace& a = *axes[i];
+        const textetrace& c = *axes[j];
+        if (a.y <= b.k.bas2 && c.y <= b.k.bas2) {
+          continue; // two values
+        }
+        const bool apart = a.x + m.largeurtexte(a.texte) <= c.x || c.x + m.largeurtexte(c.texte) <= a.x ||
+                           a.y + m.hauteurtexte(a.texte) <= c.y || c.y + m.hauteurtexte(c.texte) <= a.y;
+        EXPECT_TRUE(apart) << a.texte << " meets " << c.texte;
+      }
+    }
+  }
 }

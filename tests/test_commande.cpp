@@ -72,7 +72,7 @@ TEST(Commande, ExportsWithoutADisplay)
   o.moyenne = "-25";
   appliqueoptions(b.p, o);
   const std::string csv = lis(d.filePath("m.csv")).toStdString();
-  EXPECT_EQ(csv, encsv(calculmesures(b.e)));
+  EXPECT_EQ(csv, encsv(calculmesures(b.e), conventionnombres::portable()));
   // And it says what was asked: the square's rank 3, rank 2 at 90°, the mean of -25 % of 2.
   EXPECT_NE(csv.find("\n3,300,33,0,2.5,"), std::string::npos) << csv;
   EXPECT_NE(csv.find("\n2,200,40,90,"), std::string::npos) << csv;

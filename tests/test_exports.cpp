@@ -114,12 +114,16 @@ struct resultat {
   QByteArray sortie, erreurs;
 };
 
-resultat lance(const QStringList& arguments, const QString& dossier)
+// The program run in a folder, without a display, LC_ALL set to `locale` when one is given.
+resultat lance(const QStringList& arguments, const QString& dossier, const QString& locale = QString())
 {
   QProcess p;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
     env.remove(QLatin1String(v));
+  }
+  if (!locale.isEmpty()) {
+    env.insert(QStringLiteral("LC_ALL"), locale);
   }
   p.setProcessEnvironment(env);
   p.setWorkingDirectory(dossier);
@@ -230,4 +234,34 @@ TEST(Exports, EveryFileIsTheOneKept)
     EXPECT_EQ(h.toStdString(), empreintes[f].toStdString()) << f.toStdString();
   }
   EXPECT_EQ(nouvelles.size(), empreintes.size());
+}
+
+TEST(Exports, LocalNumbersFollowTheLocaleOnlyWhenAskedFor)
+{
+  // The CSV of the start state: the portable one kept in tests/exports, whatever the locale,
+  // unless --nombres-locaux is given; then a French locale gives ";" and decimal commas.
+  QTemporaryDir d;
+  ASSERT_TRUE(d.isValid());
+  const QByteArray portable = lis(garde(QStringLiteral("depart.csv")));
+  ASSERT_FALSE(portable.isEmpty());
+  QByteArray francais = portable;
+  francais.replace(',', ';').replace('.', ',');
+  struct cas {
+    QStringList arguments;
+    const char* locale;
+    const QByteArray& attendu;
+  };
+  const cas table[] = {
+      {{"--mesures", "-"}, "fr_FR.UTF-8", portable},
+      {{"--nombres-locaux", "--mesures", "-"}, "fr_FR.UTF-8", francais},
+      {{"--mesures", "-", "--nombres-locaux"}, "fr_CA.UTF-8", francais},
+      {{"--nombres-locaux", "--mesures", "-"}, "C", portable},
+      {{"--nombres-locaux", "--mesures", "-"}, "en_US.UTF-8", portable},
+  };
+  for (const cas& c : table) {
+    const resultat r = lance(c.arguments, d.path(), QLatin1String(c.locale));
+    ASSERT_EQ(r.statut, 0) << r.erreurs.toStdString();
+    EXPECT_EQ(r.sortie.toStdString(), c.attendu.toStdString()) << c.locale << " " << c.arguments.join(' ').toStdString();
+  }
+  EXPECT_NE(francais, portable);
 }

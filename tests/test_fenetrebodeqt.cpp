@@ -14,6 +14,7 @@
 #include "tests/support/boitesqt.h"
 #include "tests/support/enregistreur.h"
 #include "tests/support/programmeqt.h"
+#include "ui/nombresqt.h"
 #include "ui/servicesqt.h"
 
 using namespace harmonie;
@@ -51,7 +52,8 @@ TEST(FenetreBode, OpensFromTheToolsMenuAndFollowsTheControls)
   EXPECT_NE(g.a.imagebode.rendu(), avant);
   imageqt attendue;
   attendue.ratio(g.a.imagebode.ratio());
-  dessinefenetre(tracebode, g.a.logique.etat, attendue, t.W, t.H);
+  // Drawn in the user's convention.
+  dessinefenetre(dessinbode(conventionsysteme()), g.a.logique.etat, attendue, t.W, t.H);
   EXPECT_EQ(g.a.imagebode.rendu(), attendue.rendu());
   // Resized by the user: the picture follows.
   g.a.bode->resize(500, 300);

@@ -15,8 +15,13 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTemporaryDir>
+
+#include "tests/support/boitesqt.h"
 #include "tests/support/programmeqt.h"
-#include "graph/nombrestexte.h"
+#include "ui/nombresqt.h"
 #include "commandline/etatcommande.h"
 #include "windows/tablesmesures.h"
 
@@ -90,9 +95,9 @@ TEST(FenetreMesures, FollowsEveryControl)
   }
   EXPECT_EQ(g.cellule(g.rangs(), 3, 2), QStringLiteral("15"));
   EXPECT_EQ(g.cellule(g.rangs(), 3, 1), QStringLiteral("300"));
-  EXPECT_EQ(g.cellule(g.rangs(), 3, 3), QStringLiteral(".15"));
+  EXPECT_EQ(g.cellule(g.rangs(), 3, 3).toStdString(), significatif(0.15, conventionsysteme()));
   EXPECT_EQ(g.cellule(g.rangs(), 3, 13), QStringLiteral("100"));
-  EXPECT_EQ(g.cellule(g.totaux(), 1, 1), QString::fromStdString(formate(0.15 / std::sqrt(2.0))).trimmed());
+  EXPECT_EQ(g.cellule(g.totaux(), 1, 1).toStdString(), significatif(0.15 / std::sqrt(2.0), conventionsysteme()));
   EXPECT_EQ(g.cellule(g.totaux(), 3, 1), QString::fromUtf8(absent)) << "no fundamental";
   // A preset button: the square wave's table, whole.
   QWidget* carre = g.a.synth->findChild<QWidget*>(QStringLiteral("formecarre"));
@@ -100,13 +105,13 @@ TEST(FenetreMesures, FollowsEveryControl)
   QTest::mouseClick(carre, Qt::LeftButton, {}, carre->rect().center());
   EXPECT_EQ(g.cellule(g.rangs(), 1, 2), QStringLiteral("100"));
   const mesures m = calculmesures(g.a.logique.etat);
-  const tableau r = tablerangs(m);
+  const tableau r = tablerangs(m, conventionsysteme());
   for (int i = 0; i <= 12; ++i) {
     for (int j = 0; j < g.rangs()->columnCount(); ++j) {
       EXPECT_EQ(g.cellule(g.rangs(), i, j).toStdString(), r.lignes[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)]);
     }
   }
-  EXPECT_EQ(g.a.mesures->findChild<QLabel*>(QStringLiteral("legende"))->text().toStdString(), legendeunite(m));
+  EXPECT_EQ(g.a.mesures->findChild<QLabel*>(QStringLiteral("legende"))->text().toStdString(), legendeunite(m, conventionsysteme()));
 }
 
 TEST(FenetreMesures, TheSynthesizerWindowHasItsSizeBeforeItIsShown)
@@ -119,7 +124,7 @@ TEST(FenetreMesures, TheSynthesizerWindowHasItsSizeBeforeItIsShown)
   EXPECT_EQ(a.synth->size(), QSize(785, 465 + menus->sizeHint().height()));
 }
 
-TEST(FenetreMesures, CopiesHtmlAndTextWithTheSystemsSeparator)
+TEST(FenetreMesures, CopiesHtmlAndTextInTheUsersConvention)
 {
   mesuresqt g;
   g.a.logique.synthese.chargeforme(formesignal::carre);
@@ -135,11 +140,13 @@ TEST(FenetreMesures, CopiesHtmlAndTextWithTheSystemsSeparator)
   ASSERT_TRUE(d->hasHtml());
   ASSERT_TRUE(d->hasText());
   const mesures m = calculmesures(g.a.logique.etat);
-  EXPECT_EQ(d->html().toStdString(), enhtml(m));
-  const QString separateur = QLocale::system().decimalPoint();
-  EXPECT_EQ(d->text().toStdString(), entsv(m, separateur.toStdString()));
+  const conventionnombres n = conventionsysteme();
+  EXPECT_EQ(d->html().toStdString(), enhtml(m, n));
+  EXPECT_EQ(d->text().toStdString(), entsv(m, n));
   // Rank 1's RMS value, with the separator a spreadsheet of this system reads.
-  EXPECT_TRUE(d->text().contains(QStringLiteral("\t") + separateur + QStringLiteral("7071\t"))) << d->text().toStdString();
+  const QString efficace = QStringLiteral("\t0") + QChar::fromLatin1(n.decimale) + QStringLiteral("7071\t");
+  EXPECT_TRUE(d->text().contains(efficace)) << d->text().toStdString();
+  EXPECT_TRUE(d->html().contains(QStringLiteral(">0") + QChar::fromLatin1(n.decimale) + QStringLiteral("7071<")));
 }
 
 TEST(FenetreMesures, TextsFitTheirColumns)
@@ -177,4 +184,80 @@ TEST(FenetreMesures, TextsFitTheirColumns)
     EXPECT_FALSE(g.rangs()->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(g.rangs()->verticalScrollBar()->isVisible());
   }
+}
+
+TEST(FenetreMesures, TheLocaleDecidesHowNumbersAreWritten)
+{
+  // A decimal comma goes with ";" between a CSV's fields; a point with commas.
+  const conventionnombres francaise = conventionnombres::francaise(), portable = conventionnombres::portable();
+  EXPECT_EQ(conventionde(QLocale(QLocale::French, QLocale::France)), francaise);
+  EXPECT_EQ(conventionde(QLocale(QLocale::French, QLocale::Canada)), francaise);
+  EXPECT_EQ(conventionde(QLocale(QLocale::German, QLocale::Germany)), francaise);
+  EXPECT_EQ(conventionde(QLocale::c()), portable);
+  EXPECT_EQ(conventionde(QLocale(QLocale::English, QLocale::UnitedStates)), portable);
+  // This process's environment: a French one (the second pass of scripts/test.sh) gives the
+  // French convention, the C locale the portable one; and the program takes it.
+  QByteArray langue;
+  for (const char* v : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+    if (langue.isEmpty()) {
+      langue = qgetenv(v);
+    }
+  }
+  if (langue.startsWith("fr")) {
+    EXPECT_EQ(conventionsysteme(), francaise) << langue.toStdString();
+  } else if (langue.isEmpty() || langue == "C" || langue == "POSIX" || langue.startsWith("C.") || langue.startsWith("en")) {
+    EXPECT_EQ(conventionsysteme(), portable) << langue.toStdString();
+  }
+  mesuresqt g;
+  EXPECT_EQ(g.a.logique.nombres, conventionsysteme());
+}
+
+TEST(FenetreMesures, SavesTheCsvOfTheUsersSpreadsheet)
+{
+  mesuresqt g;
+  g.a.logique.synthese.chargeforme(formesignal::carre);
+  g.a.actualisetout();
+  g.ouvre();
+  auto* enregistrer = g.a.mesures->findChild<QPushButton*>(QStringLiteral("enregistrer"));
+  ASSERT_NE(enregistrer, nullptr);
+  EXPECT_EQ(enregistrer->text(), QStringLiteral("&Enregistrer…"));
+  QTemporaryDir d;
+  ASSERT_TRUE(d.isValid());
+  QString titre;
+  // The "save as" box given a file name: the CSV written there, in the user's convention.
+  auto choisit = [&](const QString& fichier) {
+    return [&titre, fichier](QWidget* boite) {
+      auto* f = qobject_cast<QFileDialog*>(boite);
+      if (f == nullptr) {
+        return false;
+      }
+      titre = f->windowTitle();
+      EXPECT_EQ(f->acceptMode(), QFileDialog::AcceptSave) << "a box that saves, not one that opens";
+      f->selectFile(fichier);
+      static_cast<QDialog*>(f)->accept(); // (QFileDialog keeps its accept protected)
+      return true;
+    };
+  };
+  EXPECT_EQ(reponds(choisit(d.filePath(QStringLiteral("carre.csv"))), [&] { QTest::mouseClick(enregistrer, Qt::LeftButton); }), 1);
+  EXPECT_EQ(titre, QStringLiteral("Enregistrer les mesures"));
+  QFile f(d.filePath(QStringLiteral("carre.csv")));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const std::string csv = f.readAll().toStdString();
+  EXPECT_EQ(csv, encsv(calculmesures(g.a.logique.etat), conventionsysteme()));
+  EXPECT_EQ(csv.rfind(conventionsysteme() == conventionnombres::francaise() ? "rang;frequence_hz;" : "rang,frequence_hz,", 0), 0u);
+  // A folder that does not exist: nothing written, and a box says so in French.
+  QString message;
+  const QString ailleurs = d.filePath(QStringLiteral("absent/m.csv"));
+  auto repond = [&](QWidget* boite) {
+    if (auto* b = qobject_cast<QMessageBox*>(boite)) {
+      message = b->text();
+      b->accept();
+      return true;
+    }
+    return choisit(ailleurs)(boite);
+  };
+  EXPECT_EQ(reponds(repond, [&] { QTest::mouseClick(enregistrer, Qt::LeftButton); }), 2);
+  EXPECT_TRUE(message.startsWith(QStringLiteral("Impossible d'enregistrer « ") + ailleurs + QStringLiteral(" » : ")))
+      << message.toStdString();
+  EXPECT_FALSE(QFile::exists(ailleurs));
 }

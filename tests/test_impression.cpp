@@ -45,7 +45,11 @@ struct dessinnomme {
 
 std::vector<dessinnomme> dessins()
 {
-  return {{"graphetemps", graphetemps{}, true}, {"spectre", tracespectre, true}, {"bode", tracebode, false}};
+  return {{"graphetemps", graphetemps{}, true}, {"spectre", tracespectre, true}, {"bode",
+           [](const etatsynth& e, cible& c, int l, int h, support s) {
+             tracebode(e, c, l, h, s, conventionnombres::portable());
+           },
+           false}};
 }
 
 enregistreur copie(const dessin& d, const etatsynth& e)

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <variant>
 
 #include "commandline/exports.h"
 #include "commandline/options.h"
+#include "tests/support/banc.h"
+#include "windows/tablesmesures.h"
 
 using namespace harmonie;
 
@@ -168,9 +171,11 @@ struct ecrivainnote : ecrivain {
     verifies.push_back(fichier);
     return std::ranges::count(refusesauverifier, fichier) != 0 ? std::optional<std::string>("protégé") : std::nullopt;
   }
-  std::optional<std::string> ecris(const std::string& fichier, const std::string&) override
+  std::map<std::string, std::string> contenus;
+  std::optional<std::string> ecris(const std::string& fichier, const std::string& octets) override
   {
     ecrits.push_back(fichier);
+    contenus[fichier] = octets;
     return std::ranges::count(refusesalecriture, fichier) != 0 ? std::optional<std::string>("disque plein") : std::nullopt;
   }
 };
@@ -184,7 +189,7 @@ TEST(Exporte, EveryDestinationIsCheckedBeforeAnyIsWritten)
   {
     ecrivainnote e;
     std::string erreurs;
-    EXPECT_EQ(exportesansfenetres(c, e, erreurs), 0);
+    EXPECT_EQ(exportesansfenetres(c, conventionnombres::portable(), e, erreurs), 0);
     EXPECT_EQ(e.verifies, toutes);
     EXPECT_EQ(e.ecrits, toutes);
     EXPECT_EQ(erreurs, "");
@@ -194,7 +199,7 @@ TEST(Exporte, EveryDestinationIsCheckedBeforeAnyIsWritten)
     ecrivainnote e;
     e.refusesauverifier = {"s.wav", "b.png"};
     std::string erreurs;
-    EXPECT_EQ(exportesansfenetres(c, e, erreurs), 1);
+    EXPECT_EQ(exportesansfenetres(c, conventionnombres::portable(), e, erreurs), 1);
     EXPECT_EQ(e.verifies, toutes);
     EXPECT_TRUE(e.ecrits.empty());
     EXPECT_EQ(erreurs, "Impossible d'écrire « s.wav » : protégé.\nImpossible d'écrire « b.png » : protégé.\n");
@@ -204,8 +209,40 @@ TEST(Exporte, EveryDestinationIsCheckedBeforeAnyIsWritten)
     ecrivainnote e;
     e.refusesalecriture = {"t.svg"};
     std::string erreurs;
-    EXPECT_EQ(exportesansfenetres(c, e, erreurs), 1);
+    EXPECT_EQ(exportesansfenetres(c, conventionnombres::portable(), e, erreurs), 1);
     EXPECT_EQ(e.ecrits, toutes);
     EXPECT_EQ(erreurs, "Impossible d'écrire « t.svg » : disque plein.\n");
   }
+}
+
+TEST(Exporte, LocalNumbersOnlyWhenAskedFor)
+{
+  // The portable convention whatever the system's, unless --nombres-locaux is given: then the
+  // system's, for the measurements' CSV and HTML alike.
+  const conventionnombres francaise = conventionnombres::francaise();
+  EXPECT_FALSE(acceptee({"--mesures", "m.csv"}).nombreslocaux);
+  EXPECT_TRUE(acceptee({"--nombres-locaux", "--mesures", "m.csv"}).nombreslocaux);
+  banc b;
+  const mesures m = calculmesures(b.e);
+  struct cas {
+    std::vector<std::string> arguments;
+    conventionnombres systeme;
+    std::string fichier, attendu;
+  };
+  const cas table[] = {
+      {{"--mesures", "m.csv"}, francaise, "m.csv", encsv(m, conventionnombres::portable())},
+      {{"--mesures", "m.csv", "--nombres-locaux"}, francaise, "m.csv", encsv(m, francaise)},
+      {{"--mesures", "m.csv", "--nombres-locaux"}, conventionnombres::portable(), "m.csv",
+       encsv(m, conventionnombres::portable())},
+      {{"--mesures", "m.html"}, francaise, "m.html", enhtml(m, conventionnombres::portable())},
+      {{"--nombres-locaux", "--mesures", "m.html"}, francaise, "m.html", enhtml(m, francaise)},
+      {{"--nombres-locaux", "--mesures", "m.htm"}, francaise, "m.htm", enhtml(m, francaise)},
+  };
+  for (const cas& c : table) {
+    ecrivainnote e;
+    std::string erreurs;
+    ASSERT_EQ(exportesansfenetres(acceptee(c.arguments), c.systeme, e, erreurs), 0) << erreurs;
+    EXPECT_EQ(e.contenus[c.fichier], c.attendu) << c.arguments.size();
+  }
+  EXPECT_NE(encsv(m, francaise), encsv(m, conventionnombres::portable()));
 }

@@ -8,11 +8,22 @@
 
 #include "graph/nombrestexte.h"
 #include "support/etats.h"
+#include "tests/support/banc.h"
 #include "windows/tablesmesures.h"
 
 using namespace harmonie;
 
 namespace {
+
+const conventionnombres point = conventionnombres::portable();
+const conventionnombres virgule = conventionnombres::francaise();
+
+// A text with every "from" character replaced by "to".
+std::string remplace(std::string t, char de, char vers)
+{
+  std::replace(t.begin(), t.end(), de, vers);
+  return t;
+}
 
 std::vector<std::string> coupe(const std::string& ligne, char sep)
 {
@@ -71,7 +82,7 @@ std::optional<double> lu(const std::string& champ)
 TEST(TableMesures, WindowTexts)
 {
   const mesures m = exemple();
-  const tableau t = tablerangs(m);
+  const tableau t = tablerangs(m, point);
   ASSERT_EQ(t.lignes.size(), 13u);
   for (const auto& l : t.lignes) {
     ASSERT_EQ(l.size(), t.entetes.size());
@@ -80,24 +91,24 @@ TEST(TableMesures, WindowTexts)
   EXPECT_EQ(t.entetes[5], "Phase entrée (°)");
   EXPECT_EQ(t.entetes[7], "Gain (dB)");
   // Rank 0: the mean, 25 % = 0.5 u; no phase; the band-stop passes it.
-  EXPECT_EQ(t.lignes[0], (std::vector<std::string>{"0", "0", "25", ".5", ".5", "", "1", "0", "0", "25",
-                                                    ".5", ".5", "", formate(*m.rangs[0].partentree),
-                                                    formate(*m.rangs[0].partsortie)}));
+  EXPECT_EQ(t.lignes[0], (std::vector<std::string>{"0", "0", "25", "0.5", "0.5", "", "1", "0", "0", "25",
+                                                    "0.5", "0.5", "", significatif(*m.rangs[0].partentree, point),
+                                                    significatif(*m.rangs[0].partsortie, point)}));
   // Rank 1 at the notch: gain 0, no decibels, nothing out.
   EXPECT_EQ(t.lignes[1][6], "0");
   EXPECT_EQ(t.lignes[1][7], absent);
   EXPECT_EQ(t.lignes[1][8], "-90");
   EXPECT_EQ(t.lignes[1][9], "0");
   EXPECT_EQ(t.lignes[1][3], "2");
-  EXPECT_EQ(t.lignes[1][4], formate(2 / std::sqrt(2.0)));
+  EXPECT_EQ(t.lignes[1][4], "1.414");
   EXPECT_EQ(t.lignes[3][5], "180");
   // Rank 2, absent from the input: its frequency and the filter's response only.
   const auto& r2 = t.lignes[2];
   EXPECT_EQ(r2[0], "2");
   EXPECT_EQ(r2[1], "200");
-  EXPECT_EQ(r2[6], formate(m.rangs[2].gain));
-  EXPECT_EQ(r2[7], formate(*m.rangs[2].gaindb));
-  EXPECT_EQ(r2[8], formate(m.rangs[2].dephasage));
+  EXPECT_EQ(r2[6], significatif(m.rangs[2].gain, point));
+  EXPECT_EQ(r2[7], significatif(*m.rangs[2].gaindb, point));
+  EXPECT_EQ(r2[8], significatif(m.rangs[2].dephasage, point));
   for (std::size_t k : {2u, 3u, 4u, 5u, 9u, 10u, 11u, 12u, 13u, 14u}) {
     EXPECT_EQ(r2[k], "") << k;
   }
@@ -106,26 +117,48 @@ TEST(TableMesures, WindowTexts)
   bas.filtre = typefiltre::passebas;
   bas.f0 = 100;
   ASSERT_TRUE(std::signbit(calculmesures(bas).rangs[0].dephasage));
-  EXPECT_EQ(tablerangs(calculmesures(bas)).lignes[0][8], "0");
-  EXPECT_EQ(lignes(encsv(calculmesures(bas)))[1], "0,0,0,,1,0,0,0,");
-  // Rank 12 at 1200 Hz, in the program's form without its sign's blank.
-  EXPECT_EQ(t.lignes[12][1], "1.2E3");
+  EXPECT_EQ(tablerangs(calculmesures(bas), point).lignes[0][8], "0");
+  EXPECT_EQ(lignes(encsv(calculmesures(bas), point))[1], "0,0,0,,1,0,0,0,");
+  // Rank 12 at 1200 Hz, written out under its unit's head.
+  EXPECT_EQ(t.lignes[12][1], "1200");
 
-  const tableau g = tabletotaux(m);
+  const tableau g = tabletotaux(m, point);
   ASSERT_EQ(g.lignes.size(), 9u);
-  EXPECT_EQ(g.lignes[0], (std::vector<std::string>{"Valeur moyenne (u)", ".5", ".5"}));
+  EXPECT_EQ(g.lignes[0], (std::vector<std::string>{"Valeur moyenne (u)", "0.5", "0.5"}));
   EXPECT_EQ(g.lignes[3][0], "Distorsion harmonique (%)");
   EXPECT_EQ(g.lignes[3][1], "33");
   EXPECT_EQ(g.lignes[3][2], absent) << "no fundamental left at the output";
   EXPECT_EQ(g.lignes[8][1], "");
-  EXPECT_EQ(g.lignes[8][2], formate(*m.rapportdb));
-  EXPECT_EQ(legendeunite(m), "u : l'unité de la valeur pour 100 % (100 % = 2 u)");
+  EXPECT_EQ(g.lignes[8][2], significatif(*m.rapportdb, point));
+  EXPECT_EQ(legendeunite(m, point), "u : l'unité de la valeur pour 100 % (100 % = 2 u)");
+}
+
+TEST(TableMesures, FrenchWindowTextsHaveTheDecimalComma)
+{
+  // The same figures, each with a comma for its point; the heads and names as they are.
+  const mesures m = exemple();
+  for (const auto& [francais, portable] : {std::pair{tablerangs(m, virgule), tablerangs(m, point)},
+                                           std::pair{tabletotaux(m, virgule), tabletotaux(m, point)}}) {
+    EXPECT_EQ(francais.entetes, portable.entetes);
+    ASSERT_EQ(francais.lignes.size(), portable.lignes.size());
+    for (std::size_t i = 0; i < francais.lignes.size(); ++i) {
+      EXPECT_EQ(francais.lignes[i][0], portable.lignes[i][0]);
+      for (std::size_t k = 1; k < francais.lignes[i].size(); ++k) {
+        EXPECT_EQ(francais.lignes[i][k], remplace(portable.lignes[i][k], '.', ',')) << i << " " << k;
+      }
+    }
+  }
+  EXPECT_EQ(tablerangs(m, virgule).lignes[1][4], "1,414");
+  EXPECT_EQ(tabletotaux(m, virgule).lignes[0][1], "0,5");
+  etatsynth e = etatdemarre();
+  e.ampmax = 2.5;
+  EXPECT_EQ(legendeunite(calculmesures(e), virgule), "u : l'unité de la valeur pour 100 % (100 % = 2,5 u)");
 }
 
 TEST(TableMesures, CsvReadsBackToTheFigures)
 {
   const mesures m = exemple();
-  const std::vector<std::string> l = lignes(encsv(m));
+  const std::vector<std::string> l = lignes(encsv(m, point));
   ASSERT_EQ(l.size(), 1u + 13 + 1 + 1 + 8 + 1);
   EXPECT_EQ(l[0], "rang,frequence_hz,entree_pct,entree_phase_deg,gain,gain_db,dephasage_deg,sortie_pct,sortie_phase_deg");
   for (std::size_t n = 0; n <= 12; ++n) {
@@ -171,35 +204,52 @@ TEST(TableMesures, CsvReadsBackToTheFigures)
   etatsynth e = etatdemarre();
   e.ampmax = 0.1;
   e.moyenne = 100;
-  EXPECT_NE(encsv(calculmesures(e)).find("\nmoyenne,0.10000000000000001,0.10000000000000001\n"), std::string::npos);
+  EXPECT_NE(encsv(calculmesures(e), point).find("\nmoyenne,0.10000000000000001,0.10000000000000001\n"),
+            std::string::npos);
 }
 
-TEST(TableMesures, TabSeparatedWithTheLocalesSeparator)
+TEST(TableMesures, FrenchCsvIsThePortableOneWithCommasAndSemicolons)
+{
+  // A French spreadsheet's CSV: ";" between the fields, a comma in the numbers, the same heads
+  // and figures.
+  const mesures m = exemple();
+  const std::string portable = encsv(m, point);
+  const std::string francais = encsv(m, virgule);
+  EXPECT_EQ(francais, remplace(remplace(portable, ',', ';'), '.', ','));
+  EXPECT_EQ(lignes(francais)[0],
+            "rang;frequence_hz;entree_pct;entree_phase_deg;gain;gain_db;dephasage_deg;sortie_pct;sortie_phase_deg");
+  EXPECT_NE(francais.find("\nthd_pct;33;\n"), std::string::npos);
+  EXPECT_NE(francais.find("\nrapport_puissance_db;;-"), std::string::npos);
+  EXPECT_EQ(francais.find('.'), std::string::npos);
+}
+
+TEST(TableMesures, TabSeparatedAsTheWindowShowsThem)
 {
   const mesures m = exemple();
-  const std::vector<std::string> l = lignes(entsv(m, ","));
-  ASSERT_EQ(l.size(), 1u + 13 + 1 + 1 + 9);
-  const tableau t = tablerangs(m);
-  for (std::size_t n = 0; n <= 12; ++n) {
-    const auto c = coupe(l[1 + n], '\t');
-    ASSERT_EQ(c.size(), t.entetes.size());
-    for (std::size_t k = 0; k < c.size(); ++k) {
-      std::string attendu = t.lignes[n][k];
-      std::replace(attendu.begin(), attendu.end(), '.', ',');
-      EXPECT_EQ(c[k], attendu);
+  for (const conventionnombres& n : {point, virgule}) {
+    const std::vector<std::string> l = lignes(entsv(m, n));
+    ASSERT_EQ(l.size(), 1u + 13 + 1 + 1 + 9);
+    const tableau t = tablerangs(m, n);
+    EXPECT_EQ(coupe(l[0], '\t'), t.entetes);
+    for (std::size_t r = 0; r <= 12; ++r) {
+      EXPECT_EQ(coupe(l[1 + r], '\t'), t.lignes[r]);
+    }
+    EXPECT_EQ(l[14], "");
+    EXPECT_EQ(l[15], "Grandeur\tEntrée\tSortie");
+    const tableau g = tabletotaux(m, n);
+    for (std::size_t r = 0; r < g.lignes.size(); ++r) {
+      EXPECT_EQ(coupe(l[16 + r], '\t'), g.lignes[r]);
     }
   }
-  EXPECT_EQ(coupe(l[1 + 1], '\t')[4], "1,4142");
-  EXPECT_EQ(l[14], "");
-  EXPECT_EQ(l[15], "Grandeur\tEntrée\tSortie");
-  // Texts keep their points; only numbers change.
-  EXPECT_EQ(coupe(entsv(m, ",").substr(0, 200), '\t')[4], "Entrée eff. (u)");
+  EXPECT_EQ(coupe(lignes(entsv(m, virgule))[2], '\t')[4], "1,414");
+  // Texts keep their points.
+  EXPECT_EQ(coupe(lignes(entsv(m, virgule))[0], '\t')[4], "Entrée eff. (u)");
 }
 
 TEST(TableMesures, HtmlHoldsBothTables)
 {
   const mesures m = exemple();
-  const std::string h = enhtml(m);
+  const std::string h = enhtml(m, virgule);
   EXPECT_NE(h.find("<meta charset=\"utf-8\">"), std::string::npos);
   // Rows and cells read back by their tags.
   std::vector<std::vector<std::string>> lues;
@@ -216,8 +266,8 @@ TEST(TableMesures, HtmlHoldsBothTables)
     }
     lues.push_back(c);
   }
-  const tableau r = tablerangs(m);
-  const tableau g = tabletotaux(m);
+  const tableau r = tablerangs(m, virgule);
+  const tableau g = tabletotaux(m, virgule);
   ASSERT_EQ(lues.size(), 1u + 13 + 1 + 9);
   EXPECT_EQ(lues[0], r.entetes);
   for (std::size_t n = 0; n <= 12; ++n) {
@@ -228,4 +278,58 @@ TEST(TableMesures, HtmlHoldsBothTables)
     EXPECT_EQ(lues[15 + k], g.lignes[k]);
   }
   EXPECT_NE(h.find("<p>u : l'unité"), std::string::npos);
+  // Every figure a number that a French spreadsheet reads: digits and one decimal comma.
+  int nombres = 0;
+  for (std::size_t i = 0; i < lues.size(); ++i) {
+    if (i == 0 || i == 14) {
+      continue; // the heads
+    }
+    for (std::size_t k = 1; k < lues[i].size(); ++k) {
+      const std::string& c = lues[i][k];
+      if (!c.empty() && c != absent) {
+        EXPECT_TRUE(estnombre(c) && c.find('.') == std::string::npos && c.find_first_of("Ee") == std::string::npos) << c;
+        ++nombres;
+      }
+    }
+  }
+  EXPECT_GT(nombres, 80);
+}
+
+TEST(FenetreMesuresLogique, ShowsCopiesAndSavesInTheProgramsConvention)
+{
+  banc b;
+  b.synth.chargeforme(formesignal::carre);
+  b.p.nombres = virgule; // as the desktop program sets it under a French locale
+  fenetremesures& f = b.p.mesures;
+  const mesures m = calculmesures(b.e);
+  EXPECT_EQ(f.rangs().lignes, tablerangs(m, virgule).lignes);
+  EXPECT_EQ(f.totaux().lignes, tabletotaux(m, virgule).lignes);
+  EXPECT_EQ(f.legende(), legendeunite(m, virgule));
+  EXPECT_EQ(f.html(), enhtml(m, virgule));
+  EXPECT_EQ(f.texte(), entsv(m, virgule));
+  EXPECT_NE(f.texte(), entsv(m, point));
+
+  // "Enregistrer…": the box asked for a CSV, the file written with the spreadsheet's CSV.
+  b.s.fichiers = {std::string("/tmp/dossier/mesures carre.csv")};
+  f.enregistre();
+  ASSERT_EQ(b.s.boitesfichier.size(), 1u);
+  EXPECT_EQ(b.s.boitesfichier[0].titre, "Enregistrer les mesures");
+  EXPECT_EQ(b.s.boitesfichier[0].defaut, "mesures.csv");
+  EXPECT_EQ(b.s.boitesfichier[0].invite, "Tableur CSV (*.csv)");
+  ASSERT_EQ(b.s.ecrits.size(), 1u);
+  EXPECT_EQ(b.s.ecrits[0].first, "/tmp/dossier/mesures carre.csv");
+  EXPECT_EQ(b.s.ecrits[0].second, encsv(m, virgule));
+  EXPECT_TRUE(b.s.erreurs.empty());
+  // Cancelled: nothing written, nothing said.
+  f.enregistre();
+  EXPECT_EQ(b.s.boitesfichier.size(), 2u);
+  EXPECT_EQ(b.s.ecrits.size(), 1u);
+  EXPECT_TRUE(b.s.erreurs.empty());
+  // Refused by the system: said, in French.
+  b.s.fichiers = {std::string("/protege/m.csv")};
+  b.s.refusecriture = "dossier absent ou protégé en écriture";
+  f.enregistre();
+  EXPECT_EQ(b.s.ecrits.size(), 1u);
+  ASSERT_EQ(b.s.erreurs.size(), 1u);
+  EXPECT_EQ(b.s.erreurs[0], "Impossible d'enregistrer « /protege/m.csv » : dossier absent ou protégé en écriture.");
 }

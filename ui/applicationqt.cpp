@@ -8,6 +8,7 @@
 #include "ui/instruments/boutons.h"
 #include "ui/disposeqt.h"
 #include "ui/placement.h"
+#include "ui/nombresqt.h"
 #ifdef HF_X11
 #include "ui/fermeturex11.h"
 #endif
@@ -57,6 +58,8 @@ QRect zone(const QWidget& w)
 applicationqt::applicationqt()
     : logique(services, {imagegraphe, imagespectre, imagebode})
 {
+  // Mesures and the filter response write numbers as the user's spreadsheet reads them.
+  logique.nombres = conventionsysteme();
   auto tout = [this] { actualisetout(); };
   synth = std::make_unique<fenetresyntheseqt>(logique.synthese, tout);
   // The graphs are drawn once per action: when actualisetout ends it, or, for a change that

@@ -5,7 +5,6 @@
 #include <QClipboard>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLocale>
 #include <QMimeData>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -42,8 +41,8 @@ QString replie(const std::string& tete, const QFontMetrics& m, int largeur)
   return lignes.join(QLatin1Char('\n'));
 }
 
-// The width of the widest number the program writes.
-int largeurnombre(const QFont& f) { return QFontMetrics(f).horizontalAdvance(QStringLiteral("-8.88E-888")) + 10; }
+// The width of the widest number the window writes.
+int largeurnombre(const QFont& f) { return QFontMetrics(f).horizontalAdvance(QStringLiteral("-8,888E-308")) + 10; }
 
 QTableWidget* table(const tableau& modele, QWidget* parent, const QString& nom)
 {
@@ -105,10 +104,9 @@ fenetremesuresqt::fenetremesuresqt(fenetremesures& logique, QWidget* parent) : Q
 {
   setWindowTitle(QStringLiteral("Mesures"));
   setObjectName(QStringLiteral("fenetremesures"));
-  const mesures m = l_.actuelles();
-  rangs_ = table(tablerangs(m), this, QStringLiteral("rangs"));
+  rangs_ = table(l_.rangs(), this, QStringLiteral("rangs"));
   rangs_->setToolTip(QStringLiteral("Chaque rang : ce que contient l'entrée, ce qu'en fait le filtre, ce qui sort"));
-  totaux_ = table(tabletotaux(m), this, QStringLiteral("totaux"));
+  totaux_ = table(l_.totaux(), this, QStringLiteral("totaux"));
   totaux_->setToolTip(QStringLiteral("Les signaux entiers, entrée et sortie"));
   legende_ = new QLabel(this);
   legende_->setObjectName(QStringLiteral("legende"));
@@ -116,6 +114,10 @@ fenetremesuresqt::fenetremesuresqt(fenetremesures& logique, QWidget* parent) : Q
   copier->setObjectName(QStringLiteral("copier"));
   copier->setToolTip(QStringLiteral("Copie les deux tableaux (à coller dans un traitement de texte ou un tableur)"));
   QObject::connect(copier, &QPushButton::clicked, this, [this] { copie(); });
+  auto* enregistrer = new QPushButton(QStringLiteral("&Enregistrer…"), this);
+  enregistrer->setObjectName(QStringLiteral("enregistrer"));
+  enregistrer->setToolTip(QStringLiteral("Enregistre les mesures dans un fichier CSV, à ouvrir dans un tableur"));
+  QObject::connect(enregistrer, &QPushButton::clicked, this, [this] { l_.enregistre(); });
 
   const QFontMetrics f(font());
   largeurs(rangs_, f.horizontalAdvance(QStringLiteral("Rang")) + 16);
@@ -131,10 +133,15 @@ fenetremesuresqt::fenetremesuresqt(fenetremesures& logique, QWidget* parent) : Q
   auto* bas = new QHBoxLayout;
   bas->addWidget(totaux_);
   bas->addStretch(1);
-  bas->addWidget(copier, 0, Qt::AlignBottom);
+  auto* boutons = new QVBoxLayout;
+  boutons->addStretch(1);
+  boutons->addWidget(enregistrer);
+  boutons->addWidget(copier);
+  bas->addLayout(boutons);
   pile->addLayout(bas);
   const QMargins marges = pile->contentsMargins();
-  resize(std::max(r.width(), t.width() + copier->sizeHint().width() + pile->spacing()) + marges.left() + marges.right(),
+  const int largeurboutons = std::max(copier->sizeHint().width(), enregistrer->sizeHint().width());
+  resize(std::max(r.width(), t.width() + largeurboutons + pile->spacing()) + marges.left() + marges.right(),
          r.height() + legende_->sizeHint().height() + t.height() + 2 * pile->spacing() + marges.top() + marges.bottom());
 }
 
@@ -160,10 +167,9 @@ void fenetremesuresqt::synchronise()
   if (!isVisible()) {
     return;
   }
-  const mesures m = l_.actuelles();
-  remplis(rangs_, tablerangs(m));
-  remplis(totaux_, tabletotaux(m));
-  legende_->setText(qt(legendeunite(m)));
+  remplis(rangs_, l_.rangs());
+  remplis(totaux_, l_.totaux());
+  legende_->setText(qt(l_.legende()));
 }
 
 void fenetremesuresqt::showEvent(QShowEvent* e)
@@ -185,7 +191,7 @@ void fenetremesuresqt::copie()
 {
   auto* donnees = new QMimeData;
   donnees->setHtml(qt(l_.html()));
-  donnees->setText(qt(l_.texte(QLocale::system().decimalPoint().toStdString())));
+  donnees->setText(qt(l_.texte()));
   QApplication::clipboard()->setMimeData(donnees);
 }
 

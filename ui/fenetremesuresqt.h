@@ -1,7 +1,8 @@
 #pragma once
 // The "Mesures" window: the measurements of the current state in two tables (per rank, and the
 // whole signals), following every change while it is open; "Copier" puts both tables on the
-// clipboard as HTML and as tab-separated text.
+// clipboard as HTML and as tab-separated text, "Enregistrer…" saves them as CSV; every number in
+// the user's convention.
 #include <QLabel>
 #include <QTableWidget>
 #include <QWidget>
@@ -17,7 +18,7 @@ public:
   // Follows the logic's visibility, and shows the measurements of the state as it is now
   // (nothing while the window is hidden).
   void synchronise();
-  // Both tables to the clipboard: text/html, and text/plain with the system's decimal separator.
+  // Both tables to the clipboard: text/html, and text/plain, with the user's decimal separator.
   void copie();
 
 protected:

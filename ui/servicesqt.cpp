@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QFontMetrics>
 #include <QInputDialog>
@@ -14,6 +16,7 @@
 #include "ui/ciblepeintre.h"
 #include "ui/copievectorielle.h"
 #include "ui/couleurqt.h"
+#include "ui/ecrivainqt.h"
 #include "ui/outilsqt.h"
 
 namespace harmonie {
@@ -116,6 +119,27 @@ std::optional<policechoisie> servicesqt::choisitpolice(const policechoisie& cour
     points = std::max(1, f.pixelSize() * 72 / 96);
   }
   return policechoisie{f.family().toStdString(), points};
+}
+
+std::optional<std::string> servicesqt::demandefichier(const std::string& titre, const std::string& defaut,
+                                                      const std::string& filtre)
+{
+  // Qt's own box, like the colour and font pickers: it speaks French whatever the desktop.
+  QFileDialog boite(hote(), qt(titre), QString(), qt(filtre));
+  boite.setOption(QFileDialog::DontUseNativeDialog);
+  boite.setAcceptMode(QFileDialog::AcceptSave);
+  boite.setFileMode(QFileDialog::AnyFile);
+  boite.setDefaultSuffix(QFileInfo(qt(defaut)).suffix());
+  boite.selectFile(qt(defaut));
+  if (attend(boite) != QDialog::Accepted || boite.selectedFiles().isEmpty()) {
+    return std::nullopt;
+  }
+  return QFile::encodeName(boite.selectedFiles().constFirst()).toStdString();
+}
+
+std::optional<std::string> servicesqt::ecrisfichier(const std::string& fichier, const std::string& octets)
+{
+  return ecrivainqt().ecris(fichier, octets);
 }
 
 void servicesqt::copie(int W, int H, const routinedessin& dessine, const std::string& titre)

@@ -1,6 +1,7 @@
 #pragma once
-// The dialog services on Qt: message boxes, input box, colour and font dialogs, and the clipboard
-// (the copy offered as SVG, PDF and PNG at once).
+// The dialog services on Qt: message boxes, input box, colour and font dialogs, the "save as"
+// box and the file written through a temporary file, and the clipboard (the copy offered as SVG,
+// PDF and PNG at once).
 #include <QPointer>
 #include <QWidget>
 
@@ -19,6 +20,9 @@ public:
                                       const std::string& defaut) override;
   std::optional<couleur> choisitcouleur(couleur courante) override;
   std::optional<policechoisie> choisitpolice(const policechoisie& courante) override;
+  std::optional<std::string> demandefichier(const std::string& titre, const std::string& defaut,
+                                            const std::string& filtre) override;
+  std::optional<std::string> ecrisfichier(const std::string& fichier, const std::string& octets) override;
   void copie(int W, int H, const routinedessin& dessine, const std::string& titre) override;
 
   static constexpr const char* typesvg = "image/svg+xml";

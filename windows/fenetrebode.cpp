@@ -4,8 +4,8 @@
 
 namespace harmonie {
 
-fenetrebode::fenetrebode(etatsynth& e, services& s, image& img)
-    : fenetregraphe(largeurdepart, hauteurdepart, false), e_(e), s_(s), img_(img)
+fenetrebode::fenetrebode(etatsynth& e, services& s, image& img, const conventionnombres& n)
+    : fenetregraphe(largeurdepart, hauteurdepart, false), e_(e), s_(s), img_(img), n_(n)
 {
 }
 
@@ -15,9 +15,9 @@ void fenetrebode::redessine()
     return;
   }
   const dimensions t = tailleimage(*this);
-  dessine(tracebode, e_, t.W, t.H);
+  dessine(dessinbode(n_), e_, t.W, t.H);
 }
 
-void fenetrebode::copie() { copiegraphe(s_, e_, tracebode, "Réponse du filtre"); }
+void fenetrebode::copie() { copiegraphe(s_, e_, dessinbode(n_), "Réponse du filtre"); }
 
 } // namespace harmonie

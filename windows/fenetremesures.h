@@ -1,22 +1,32 @@
 #pragma once
 // The "Mesures" window's logic: whether it is open, and what it shows of the state as it is
-// now: the measurements as two tables and a legend, and the same as a copy (HTML, and text with
-// a chosen decimal separator).
+// now: the measurements as two tables and a legend in the reader's convention, the same as a
+// copy (HTML and tab-separated text), and saved as the CSV of the reader's spreadsheet.
 #include <string>
 
 #include "controls/evenement.h"
 #include "physics/etat.h"
+#include "windows/services.h"
 #include "windows/tablesmesures.h"
 
 namespace harmonie {
 
 class fenetremesures {
 public:
-  explicit fenetremesures(const etatsynth& e) : e_(e) {}
+  // The convention is the program's, which the desktop program sets from the user's locale.
+  fenetremesures(const etatsynth& e, services& s, const conventionnombres& n) : e_(e), s_(s), n_(n) {}
 
   mesures actuelles() const { return calculmesures(e_); }
-  std::string html() const { return enhtml(actuelles()); }
-  std::string texte(const std::string& decimale) const { return entsv(actuelles(), decimale); }
+  tableau rangs() const { return tablerangs(actuelles(), n_); }
+  tableau totaux() const { return tabletotaux(actuelles(), n_); }
+  std::string legende() const { return legendeunite(actuelles(), n_); }
+  std::string html() const { return enhtml(actuelles(), n_); }
+  std::string texte() const { return entsv(actuelles(), n_); }
+  std::string csv() const { return encsv(actuelles(), n_); }
+
+  // "Enregistrer…": a file asked for, then the CSV written whole or not at all; a box says why
+  // it could not be.
+  void enregistre();
 
   bool visible() const { return visible_; }
   void montre() { changevisibilite(true); }
@@ -32,6 +42,8 @@ private:
     }
   }
   const etatsynth& e_;
+  services& s_;
+  const conventionnombres& n_;
   bool visible_ = false;
 };
 

@@ -4,7 +4,7 @@ namespace harmonie {
 
 programme::programme(services& s, imagesgraphes images)
     : synthese(etat, s), parametres(etat, s, synthese), temps(etat, s, images.temps),
-      spectres(etat, s, images.spectres), bode(etat, s, images.bode), mesures(etat), ecoute(etat)
+      spectres(etat, s, images.spectres), bode(etat, s, images.bode, nombres), mesures(etat, s, nombres), ecoute(etat)
 {
   synthese.relie(temps, spectres);
   temps.relie(spectres);

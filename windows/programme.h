@@ -42,6 +42,9 @@ public:
   void imprime(bool oui) { etat.pourimpression = oui; }
 
   etatsynth etat;
+  // How the windows Mesures and "Réponse du filtre" write numbers: portable until the desktop
+  // program sets the user's convention (the command line, the one its options ask for).
+  conventionnombres nombres = conventionnombres::portable();
   fenetresynthese synthese;
   dialogueparametres parametres;
   fenetretemps temps;

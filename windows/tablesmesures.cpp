@@ -1,28 +1,21 @@
 #include "windows/tablesmesures.h"
 
-#include <algorithm>
-#include <charconv>
 #include <optional>
-
-#include "graph/nombrestexte.h"
 
 namespace harmonie {
 
 namespace {
 
-// -0 is shown as 0.
-double net(double x) { return x == 0 ? 0.0 : x; }
+// A number as the window shows it (-0 as 0), or the mark of a figure that does not exist.
+std::string texte(double x, const conventionnombres& n) { return significatif(x, n); }
+std::string texte(const std::optional<double>& x, const conventionnombres& n) { return x ? texte(*x, n) : absent; }
 
-std::string texte(double x) { return formatenu(net(x)); }
-std::string texte(const std::optional<double>& x) { return x ? texte(*x) : absent; }
-
-std::string complet(double x)
+// A number at full precision (-0 as 0), or an empty field.
+std::string complet(double x, const conventionnombres& n) { return exact(x, n); }
+std::string complet(const std::optional<double>& x, const conventionnombres& n)
 {
-  char tampon[32];
-  const auto fin = std::to_chars(tampon, tampon + sizeof tampon, net(x), std::chars_format::general, 17).ptr;
-  return {tampon, fin};
+  return x ? exact(*x, n) : std::string();
 }
-std::string complet(const std::optional<double>& x) { return x ? complet(*x) : std::string(); }
 
 bool present(const mesurerang& l) { return l.entree != 0; }
 
@@ -66,43 +59,33 @@ void tablehtml(std::string& h, const tableau& t)
   h += "</table>\n";
 }
 
-std::string avecdecimale(const std::string& cellule, const std::string& decimale)
+// One line of fields joined by a separator.
+std::string joint(const std::vector<std::string>& champs, char separateur)
 {
-  if (!estnombre(cellule)) {
-    return cellule;
-  }
-  std::string r;
-  for (char c : cellule) {
-    if (c == '.') {
-      r += decimale;
-    } else {
-      r += c;
+  std::string l;
+  for (std::size_t k = 0; k < champs.size(); ++k) {
+    if (k > 0) {
+      l += separateur;
     }
+    l += champs[k];
   }
-  return r;
+  l += '\n';
+  return l;
 }
 
-void tabletsv(std::string& s, const tableau& t, const std::string& decimale)
+void tabletsv(std::string& s, const tableau& t)
 {
-  auto ligne = [&s, &decimale](const std::vector<std::string>& cellules) {
-    for (std::size_t k = 0; k < cellules.size(); ++k) {
-      if (k > 0) {
-        s += '\t';
-      }
-      s += avecdecimale(cellules[k], decimale);
-    }
-    s += "\n";
-  };
-  ligne(t.entetes);
+  s += joint(t.entetes, '\t');
   for (const auto& l : t.lignes) {
-    ligne(l);
+    s += joint(l, '\t');
   }
 }
 
 } // namespace
 
-tableau tablerangs(const mesures& m)
+tableau tablerangs(const mesures& m, const conventionnombres& c)
 {
+  auto texte = [&c](const auto& x) { return harmonie::texte(x, c); };
   tableau t;
   t.entetes = {"Rang", "f (Hz)", "Entrée (%)", "Entrée crête (u)", "Entrée eff. (u)",
                "Phase entrée (°)", "Gain |T|", "Gain (dB)", "Déphasage (°)", "Sortie (%)",
@@ -123,8 +106,9 @@ tableau tablerangs(const mesures& m)
   return t;
 }
 
-tableau tabletotaux(const mesures& m)
+tableau tabletotaux(const mesures& m, const conventionnombres& c)
 {
+  auto texte = [&c](const auto& x) { return harmonie::texte(x, c); };
   tableau t;
   t.entetes = {"Grandeur", "Entrée", "Sortie"};
   auto deux = [&t](const char* nom, const std::string& e, const std::string& s) {
@@ -142,55 +126,54 @@ tableau tabletotaux(const mesures& m)
   return t;
 }
 
-std::string legendeunite(const mesures& m)
+std::string legendeunite(const mesures& m, const conventionnombres& n)
 {
-  return "u : l'unité de la valeur pour 100 % (100 % = " + texte(m.valeurpour100) + " u)";
+  return "u : l'unité de la valeur pour 100 % (100 % = " + texte(m.valeurpour100, n) + " u)";
 }
 
-std::string enhtml(const mesures& m)
+std::string enhtml(const mesures& m, const conventionnombres& n)
 {
   std::string h = "<!DOCTYPE html>\n<html lang=\"fr\">\n<head><meta charset=\"utf-8\"><title>Mesures</title></head>\n<body>\n";
-  tablehtml(h, tablerangs(m));
-  h += "<p>" + echappe(legendeunite(m)) + "</p>\n";
-  tablehtml(h, tabletotaux(m));
+  tablehtml(h, tablerangs(m, n));
+  h += "<p>" + echappe(legendeunite(m, n)) + "</p>\n";
+  tablehtml(h, tabletotaux(m, n));
   h += "</body>\n</html>\n";
   return h;
 }
 
-std::string entsv(const mesures& m, const std::string& decimale)
+std::string entsv(const mesures& m, const conventionnombres& n)
 {
   std::string s;
-  tabletsv(s, tablerangs(m), decimale);
+  tabletsv(s, tablerangs(m, n));
   s += "\n";
-  tabletsv(s, tabletotaux(m), decimale);
+  tabletsv(s, tabletotaux(m, n));
   return s;
 }
 
-std::string encsv(const mesures& m)
+std::string encsv(const mesures& m, const conventionnombres& c)
 {
-  std::string s = "rang,frequence_hz,entree_pct,entree_phase_deg,gain,gain_db,dephasage_deg,"
-                  "sortie_pct,sortie_phase_deg\n";
+  auto x = [&c](const auto& v) { return complet(v, c); };
+  auto ligne = [&c](const std::vector<std::string>& champs) { return joint(champs, c.separateur); };
+  std::string s = ligne({"rang", "frequence_hz", "entree_pct", "entree_phase_deg", "gain", "gain_db",
+                         "dephasage_deg", "sortie_pct", "sortie_phase_deg"});
   for (std::size_t n = 0; n <= nbrangs; ++n) {
     const mesurerang& l = m.rangs[n];
     const bool phase = present(l) && n > 0;
-    s += std::to_string(n) + "," + complet(l.frequence) + "," + complet(l.entree) + "," +
-         (phase ? complet(l.phaseentree) : "") + "," + complet(l.gain) + "," + complet(l.gaindb) + "," +
-         complet(l.dephasage) + "," + complet(l.sortie) + "," + (phase ? complet(l.phasesortie) : "") +
-         "\n";
+    s += ligne({std::to_string(n), x(l.frequence), x(l.entree), phase ? x(l.phaseentree) : "", x(l.gain),
+                x(l.gaindb), x(l.dephasage), x(l.sortie), phase ? x(l.phasesortie) : ""});
   }
-  s += "\ngrandeur,entree,sortie\n";
-  auto ligne = [&s](const char* nom, const auto& e, const auto& so) {
-    s += std::string(nom) + "," + complet(e) + "," + complet(so) + "\n";
-  };
-  ligne("moyenne", m.entree.moyenne, m.sortie.moyenne);
-  ligne("efficace", m.entree.efficace, m.sortie.efficace);
-  ligne("efficace_ac", m.entree.efficaceac, m.sortie.efficaceac);
-  ligne("thd_pct", m.entree.thd, m.sortie.thd);
-  ligne("crete", m.entree.crete, m.sortie.crete);
-  ligne("crete_a_crete", m.entree.cretecrete, m.sortie.cretecrete);
-  ligne("facteur_crete", m.entree.facteurcrete, m.sortie.facteurcrete);
-  ligne("facteur_forme", m.entree.facteurforme, m.sortie.facteurforme);
-  s += "rapport_puissance_db,," + complet(m.rapportdb) + "\n";
+  s += '\n';
+  s += ligne({"grandeur", "entree", "sortie"});
+  auto deux = [&](const char* nom, const auto& e, const auto& so) { s += ligne({nom, x(e), x(so)}); };
+  deux("moyenne", m.entree.moyenne, m.sortie.moyenne);
+  deux("efficace", m.entree.efficace, m.sortie.efficace);
+  deux("efficace_ac", m.entree.efficaceac, m.sortie.efficaceac);
+  deux("thd_pct", m.entree.thd, m.sortie.thd);
+  deux("crete", m.entree.crete, m.sortie.crete);
+  deux("crete_a_crete", m.entree.cretecrete, m.sortie.cretecrete);
+  deux("facteur_crete", m.entree.facteurcrete, m.sortie.facteurcrete);
+  deux("facteur_forme", m.entree.facteurforme, m.sortie.facteurforme);
+  s += ligne({"rapport_puissance_db", "", x(m.rapportdb)});
   return s;
 }
 

@@ -451,8 +451,8 @@ def scenario_mesures(s, executable):
                                env=s.env, capture_output=True, timeout=20).stdout.decode()
         lignes = [l.split("\t") for l in texte.splitlines()]
         verifie(lignes and lignes[0][0] == "Rang", f"the copied text does not start with the heads: {texte[:80]!r}")
-        # Rank 1 of the square wave: 100 %, its RMS value 0.7071 with a French decimal comma.
-        verifie(lignes[2][:5] == ["1", "100", "100", "1", ",7071"], f"rank 1 copied as {lignes[2][:5]}")
+        # Rank 1 of the square wave: 100 %, its RMS value 0,7071 with a French decimal comma.
+        verifie(lignes[2][:5] == ["1", "100", "100", "1", "0,7071"], f"rank 1 copied as {lignes[2][:5]}")
         print("  ok: Alt+C copies the tables as HTML and as text with a decimal comma")
         s.x(["xdotool", "windowactivate", "--sync", str(p.synth)])
         attend(lambda: s.active() == p.synth, 5, "the synthesizer window is active")

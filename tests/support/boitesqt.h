@@ -35,3 +35,19 @@ inline bool repondsaisie(const QString& reponse, const std::function<void()>& ac
   action();
   return repondu;
 }
+
+// Runs the action; each modal box it opens is handed, while it is open, to `reponse`, which
+// answers it (accepts or rejects) when it is the box it expects. The number of boxes answered.
+inline int reponds(const std::function<bool(QWidget* boite)>& reponse, const std::function<void()>& action)
+{
+  int repondues = 0;
+  QTimer attente;
+  QObject::connect(&attente, &QTimer::timeout, [&] {
+    if (QWidget* boite = QApplication::activeModalWidget(); boite != nullptr && reponse(boite)) {
+      ++repondues;
+    }
+  });
+  attente.start(10);
+  action();
+  return repondues;
+}

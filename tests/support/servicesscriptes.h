@@ -40,6 +40,20 @@ public:
     policesouvertes.push_back(courante);
     return prend(polices);
   }
+  std::optional<std::string> demandefichier(const std::string& titre, const std::string& defaut,
+                                            const std::string& filtre) override
+  {
+    boitesfichier.push_back({titre, filtre, defaut});
+    return prend(fichiers);
+  }
+  std::optional<std::string> ecrisfichier(const std::string& fichier, const std::string& octets) override
+  {
+    if (refusecriture) {
+      return refusecriture;
+    }
+    ecrits.emplace_back(fichier, octets);
+    return std::nullopt;
+  }
   void copie(int W, int H, const routinedessin& dessine, const std::string& titre) override
   {
     auto r = std::make_shared<enregistreur>(W, H);
@@ -51,9 +65,13 @@ public:
   std::deque<std::optional<std::string>> reponses;
   std::deque<std::optional<couleur>> couleurs;
   std::deque<std::optional<policechoisie>> polices;
+  std::deque<std::optional<std::string>> fichiers; // the files chosen in "save as" boxes
+  std::optional<std::string> refusecriture; // every file refused with this reason
 
   std::vector<std::string> messages, erreurs;
   std::vector<question> questions;
+  std::vector<question> boitesfichier; // title, filter (as its prompt), default name
+  std::vector<std::pair<std::string, std::string>> ecrits; // file, bytes
   std::vector<couleur> couleursouvertes;
   std::vector<policechoisie> policesouvertes;
   std::vector<copiefaite> copies;
