@@ -7,6 +7,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 [ -x build/harmonie ] || { echo "build first: scripts/run.sh or scripts/test.sh" >&2; exit 1; }
 
+# In French, as our users see it (the locale made for the tests when the system lacks it).
+if [ -e build/locales/fr_FR.UTF-8/LC_NUMERIC ]; then
+  export LOCPATH=$PWD/build/locales
+fi
+export LC_ALL=fr_FR.UTF-8 LANG=fr_FR.UTF-8
+
 plan=$(mktemp)
 trap 'rm -f "$plan"' EXIT
 export HF_PLAN=$plan
@@ -23,10 +29,7 @@ xvfb-run -a -s "-screen 0 1366x900x24" bash -c '
   }
   centre() { read -r x y w h <<< "$(place "$1" "$2")"; echo $(( x + w / 2 )) $(( y + h / 2 )); }
   clic() { xdotool mousemove --window "$synth" $(centre "^Synthese" "$1") click 1; sleep 0.4; }
-  outils() {  # the "Outils" menu, at the left of the menu bar
-    read -r x y w h <<< "$(place "^Synthese" menus)"
-    xdotool mousemove --window "$synth" $(( x + 30 )) $(( y + h / 2 )) click 1; sleep 0.5
-  }
+  raccourci() { xdotool windowfocus --sync "$synth" key --clearmodifiers "$1"; sleep 0.8; }
   build/harmonie --preset C --filtre B --f0 150 --m 0,3 & pid=$!
   synth=$(xdotool search --sync --name "Synthese de signaux")
   sleep 1
@@ -46,8 +49,7 @@ xvfb-run -a -s "-screen 0 1366x900x24" bash -c '
   sleep 0.5
   dialogue=$(xdotool search --name "^Parametres$" | head -1)
   import -window "$dialogue" docs/fenetre-parametres.png
-  outils
-  xdotool key m; sleep 0.8                                                   # "Mesures"
+  raccourci ctrl+m                                                           # "Mesures"
   mesures=$(xdotool search --sync --onlyvisible --name "^Mesures$" | head -1)
   import -window "$mesures" docs/fenetre-mesures.png
   kill $pid
@@ -58,8 +60,7 @@ xvfb-run -a -s "-screen 0 1366x900x24" bash -c '
     build/harmonie --preset C --filtre "${filtre%%:*}" --f0 300 --m 0,2 & pid=$!
     synth=$(xdotool search --sync --name "Synthese de signaux")
     sleep 1
-    outils
-    xdotool key r; sleep 0.8                                                   # "Réponse du filtre"
+    raccourci ctrl+r                                                         # "Réponse du filtre"
     bode=$(xdotool search --sync --onlyvisible --name "^Réponse du filtre$" | head -1)
     import -window "$bode" "docs/bode-${filtre#*:}.png"
     kill $pid
