@@ -16,9 +16,11 @@ namespace {
 
 // A pixel of the axes' grey family (their colour, its anti-aliased edges on black).
 bool encre(QRgb p) { return qRed(p) == qGreen(p) && qGreen(p) == qBlue(p) && qRed(p) >= 40 && qRed(p) <= 140; }
+// Any drawn pixel: the lowest axis may be covered by curves and marks along much of its length.
+bool trace(QRgb p) { return qRed(p) + qGreen(p) + qBlue(p) >= 120; }
 
-// The labels' glyph height: below the lowest line of grey ink across most of the picture (an
-// axis or a frame), the longest vertical run of grey ink in any column that is not an axis.
+// The labels' glyph height: below the lowest line drawn across most of the picture (an axis or a
+// frame, in grey or under curves and marks), the longest vertical run of grey ink in any column that is not an axis.
 int hauteuretiquettes(const QImage& img)
 {
   const int W = img.width(), H = img.height();
@@ -26,7 +28,7 @@ int hauteuretiquettes(const QImage& img)
   for (int y = 0; y < H; ++y) {
     int n = 0;
     for (int x = 0; x < W; ++x) {
-      n += encre(img.pixel(x, y));
+      n += trace(img.pixel(x, y));
     }
     if (n > W / 2) {
       basaxe = y;
