@@ -190,8 +190,8 @@ void fenetresyntheseqt::construitpanneau()
       ->setObjectName(QStringLiteral("legendevaleur100"));
   textevaleur100_ = variable(etiquette(QString(), QRect(304, 13, 78, 22), panneaufrequence, 17, true, violet, affichage),
                              "textevaleur100");
-  agrandissable(textefrequence_);
-  agrandissable(textevaleur100_);
+  // (Their captions stand close on either side: these two keep their size in projection, already
+  // the panel's largest texts.)
 
   auto* voir = relie(new widgetled(l_.lampesignalideal, QStringLiteral("voir signal"), client_));
   voir->setGeometry(400, 40, 97, 17);
