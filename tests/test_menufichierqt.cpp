@@ -93,7 +93,7 @@ struct fichierqt : programmeqt {
   // A change of a slider, through its widget and the program's action.
   void change(int rang, int position)
   {
-    a.logique.synthese.rangs[rang].amplitude.positionne(position);
+    a.logique.synthese.rangs[rg(rang)].amplitude.positionne(position);
     a.actualisetout();
   }
 };
