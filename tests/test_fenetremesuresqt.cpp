@@ -245,9 +245,11 @@ TEST(FenetreMesures, SavesTheCsvOfTheUsersSpreadsheet)
   const std::string csv = f.readAll().toStdString();
   EXPECT_EQ(csv, encsv(calculmesures(g.a.logique.etat), conventionsysteme()));
   EXPECT_EQ(csv.rfind(conventionsysteme() == conventionnombres::francaise() ? "rang;frequence_hz;" : "rang,frequence_hz,", 0), 0u);
-  // A folder that does not exist: nothing written, and a box says so in French.
+  // A folder where no file can be made (even by root): nothing written, and a box says so in
+  // French. (A folder that does not exist would not do: the file dialog may then keep only the
+  // name, in the folder it shows.)
   QString message;
-  const QString ailleurs = d.filePath(QStringLiteral("absent/m.csv"));
+  const QString ailleurs = QStringLiteral("/proc/mesures.csv");
   auto repond = [&](QWidget* boite) {
     if (auto* b = qobject_cast<QMessageBox*>(boite)) {
       message = b->text();
