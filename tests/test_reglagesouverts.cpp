@@ -94,6 +94,7 @@ TEST(ReglagesOuverts, TheRecentListAndTheFileNames)
   std::vector<std::string> r;
   for (int i = 1; i <= 10; ++i) {
     r = ajouterecent(r, "/f" + std::to_string(i));
+    EXPECT_EQ(r.size(), std::min<std::size_t>(static_cast<std::size_t>(i), nbrecentsmax)) << i;
   }
   ASSERT_EQ(r.size(), nbrecentsmax);
   EXPECT_EQ(r.front(), "/f10");
