@@ -16,6 +16,8 @@
 #include <QTest>
 
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 
@@ -233,7 +235,13 @@ TEST(FenetreMesures, SavesTheCsvOfTheUsersSpreadsheet)
       }
       titre = f->windowTitle();
       EXPECT_EQ(f->acceptMode(), QFileDialog::AcceptSave) << "a box that saves, not one that opens";
-      f->selectFile(fichier);
+      // The whole path typed in its name field, as a user may type it.
+      auto* nom = f->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      EXPECT_NE(nom, nullptr);
+      if (nom == nullptr) {
+        return false;
+      }
+      nom->setText(fichier);
       static_cast<QDialog*>(f)->accept(); // (QFileDialog keeps its accept protected)
       return true;
     };

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -24,17 +25,17 @@ using namespace harmonie;
 
 namespace {
 
-// Runs the action; the first modal box of type B it opens is answered by `reponse`. True when a
-// box was answered.
+// Runs the action; a modal box of type B it opens is answered by `reponse` (again while it stays
+// open: a file box may not take a name given before it has read its folder). True when a box was
+// answered.
 template <class B>
 bool reponds(const std::function<void(B*)>& reponse, const std::function<void()>& action)
 {
   bool repondu = false;
   QTimer attente;
   QObject::connect(&attente, &QTimer::timeout, [&] {
-    if (auto* boite = qobject_cast<B*>(QApplication::activeModalWidget()); boite != nullptr && !repondu) {
+    if (auto* boite = qobject_cast<B*>(QApplication::activeModalWidget()); boite != nullptr && boite->isVisible()) {
       repondu = true;
-      attente.stop();
       reponse(boite);
     }
   });
@@ -48,7 +49,11 @@ bool choisis(const QString& chemin, const std::function<void()>& action)
 {
   return reponds<QFileDialog>(
       [&](QFileDialog* d) {
-        d->selectFile(chemin);
+        // The whole path typed in its name field, as a user may type it (a name selected before
+        // the box has read its folder can be lost).
+        auto* nom = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(nom, nullptr);
+        nom->setText(chemin);
         static_cast<QDialog*>(d)->accept(); // the dialog's own accept, as its button does
       },
       action);
@@ -112,6 +117,7 @@ TEST(MenuFichier, SaveChangeSaveAgainNewAndOpenARecentFile)
   EXPECT_EQ(textes, (QStringList{"&Nouveau", "&Ouvrir…", "&Enregistrer", "Enregistrer &sous…", "", "Fichiers &récents"}));
   EXPECT_EQ(g.action("enregistrer")->shortcut(), QKeySequence(QKeySequence::Save));
   EXPECT_EQ(g.action("ouvrir")->shortcut(), QKeySequence(QKeySequence::Open));
+  EXPECT_EQ(g.action("enregistrersous")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   EXPECT_EQ(g.titre(), base);
 
   g.a.logique.synthese.boutonforme(formesignal::carre).clic();

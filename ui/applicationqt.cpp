@@ -7,6 +7,7 @@
 
 #include "ui/instruments/boutons.h"
 #include "ui/disposeqt.h"
+#include "ui/outilsqt.h"
 #include "ui/placement.h"
 #include "ui/nombresqt.h"
 #ifdef HF_X11
@@ -84,9 +85,7 @@ applicationqt::applicationqt()
   construitfenetres();
   construitfichier();
   construitaffichage();
-  for (QWidget* w : {static_cast<QWidget*>(synth.get()), static_cast<QWidget*>(parametres.get()),
-                     static_cast<QWidget*>(graphe.get()), static_cast<QWidget*>(spectres.get()),
-                     static_cast<QWidget*>(mesures.get()), static_cast<QWidget*>(bode.get())}) {
+  for (QWidget* w : fenetres()) {
     w->installEventFilter(&activation);
     fichier->accepteglisser(w);
   }
@@ -145,16 +144,14 @@ void applicationqt::construitoutils()
   QMenu* outils = synth->menuoutils();
   outils->setToolTipsVisible(true);
   mesures = std::make_unique<fenetremesuresqt>(logique.mesures);
-  auto* actionmesures = outils->addAction(QStringLiteral("&Mesures"));
-  actionmesures->setObjectName(QStringLiteral("actionmesures"));
-  actionmesures->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-  actionmesures->setToolTip(QStringLiteral("Tableau des harmoniques, valeurs efficaces et distorsion"));
-  QObject::connect(actionmesures, &QAction::triggered, synth.get(), [this] { montremesures(); });
-  auto* actionbode = outils->addAction(QStringLiteral("&Réponse du filtre"));
-  actionbode->setObjectName(QStringLiteral("actionbode"));
-  actionbode->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-  actionbode->setToolTip(QStringLiteral("Diagramme de Bode du filtre, avec les harmoniques du signal"));
-  QObject::connect(actionbode, &QAction::triggered, synth.get(), [this] { montrebode(); });
+  QObject::connect(entreemenu(outils, QStringLiteral("&Mesures"), "actionmesures",
+                              QStringLiteral("Tableau des harmoniques, valeurs efficaces et distorsion"),
+                              QKeySequence(Qt::CTRL | Qt::Key_M)),
+                   &QAction::triggered, synth.get(), [this] { montremesures(); });
+  QObject::connect(entreemenu(outils, QStringLiteral("&Réponse du filtre"), "actionbode",
+                              QStringLiteral("Diagramme de Bode du filtre, avec les harmoniques du signal"),
+                              QKeySequence(Qt::CTRL | Qt::Key_R)),
+                   &QAction::triggered, synth.get(), [this] { montrebode(); });
   outils->addSeparator();
   ecouteur = std::make_unique<ecouteqt>(logique.ecoute, outils);
 }
@@ -172,14 +169,6 @@ void ramene(QWidget& w)
   w.activateWindow();
 }
 
-QAction* entree(QMenu* menu, const QString& texte, const char* nom, const QString& bulle)
-{
-  QAction* a = menu->addAction(texte);
-  a->setObjectName(QString::fromLatin1(nom));
-  a->setToolTip(bulle);
-  return a;
-}
-
 } // namespace
 
 void applicationqt::construitfenetres()
@@ -187,24 +176,24 @@ void applicationqt::construitfenetres()
   QMenu* menu = synth->menufenetres();
   menu->setToolTipsVisible(true);
   QWidget* fenetre = synth.get();
-  QObject::connect(entree(menu, QStringLiteral("&Graphes temporels"), "ramenegraphe",
+  QObject::connect(entreemenu(menu, QStringLiteral("&Graphes temporels"), "ramenegraphe",
                           QStringLiteral("Ramène le graphe temporel à l'écran, même réduit ou fermé")),
                    &QAction::triggered, fenetre, [this] { ramenegraphe(); });
-  QAction* spectre = entree(menu, QStringLiteral("&Spectre(s)"), "ramenespectres",
+  QAction* spectre = entreemenu(menu, QStringLiteral("&Spectre(s)"), "ramenespectres",
                             QStringLiteral("Ramène les spectres à l'écran (un voyant « Spectre » allumé)"));
   QObject::connect(spectre, &QAction::triggered, fenetre, [this] { ramenespectres(); });
-  QObject::connect(entree(menu, QStringLiteral("&Mesures"), "ramenemesures", QStringLiteral("Ouvre ou ramène Mesures")),
+  QObject::connect(entreemenu(menu, QStringLiteral("&Mesures"), "ramenemesures", QStringLiteral("Ouvre ou ramène Mesures")),
                    &QAction::triggered, fenetre, [this] { montremesures(); });
-  QObject::connect(entree(menu, QStringLiteral("&Réponse du filtre"), "ramenebode",
+  QObject::connect(entreemenu(menu, QStringLiteral("&Réponse du filtre"), "ramenebode",
                           QStringLiteral("Ouvre ou ramène la réponse du filtre")),
                    &QAction::triggered, fenetre, [this] { montrebode(); });
-  QAction* dialogue = entree(menu, QStringLiteral("&Paramètres"), "ramenerparametres",
+  QAction* dialogue = entreemenu(menu, QStringLiteral("&Paramètres"), "ramenerparametres",
                              QStringLiteral("Ramène la boîte des paramètres quand elle est ouverte"));
   QObject::connect(dialogue, &QAction::triggered, fenetre, [this] { parametres->amene(); });
   menu->addSeparator();
-  QAction* disposer = entree(menu, QStringLiteral("&Disposer"), "disposer",
-                             QStringLiteral("Range les fenêtres ouvertes sur l'écran, sans qu'aucune en cache une autre"));
-  disposer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+  QAction* disposer = entreemenu(menu, QStringLiteral("&Disposer"), "disposer",
+                                 QStringLiteral("Range les fenêtres ouvertes sur l'écran, sans qu'aucune en cache une autre"),
+                                 QKeySequence(Qt::CTRL | Qt::Key_D));
   QObject::connect(disposer, &QAction::triggered, fenetre, [this] { disposetout(); });
   // What can come back is said when the menu opens.
   QObject::connect(menu, &QMenu::aboutToShow, fenetre, [this, spectre, dialogue] {
@@ -232,15 +221,15 @@ void applicationqt::construitaffichage()
 {
   QMenu* menu = synth->menuaffichage();
   menu->setToolTipsVisible(true);
-  actionprojection_ = entree(menu, QStringLiteral("&Projection"), "actionprojection",
-                             QStringLiteral("Graphes et afficheurs agrandis, lisibles du fond d'une salle"));
+  actionprojection_ = entreemenu(menu, QStringLiteral("&Projection"), "actionprojection",
+                                 QStringLiteral("Graphes et afficheurs agrandis, lisibles du fond d'une salle"),
+                                 QKeySequence(Qt::Key_F11));
   actionprojection_->setCheckable(true);
-  actionprojection_->setShortcut(QKeySequence(Qt::Key_F11));
   QObject::connect(actionprojection_, &QAction::triggered, synth.get(), [this](bool oui) { projette(oui); });
-  actionimpression_ = entree(menu, QStringLiteral("Copies pour &impression"), "actionimpression",
-                             QStringLiteral("Copies sur fond blanc, courbes foncées, légende des courbes"));
+  actionimpression_ = entreemenu(menu, QStringLiteral("Copies pour &impression"), "actionimpression",
+                                 QStringLiteral("Copies sur fond blanc, courbes foncées, légende des courbes"),
+                                 QKeySequence(Qt::CTRL | Qt::Key_I));
   actionimpression_->setCheckable(true);
-  actionimpression_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
   QObject::connect(actionimpression_, &QAction::triggered, synth.get(), [this](bool oui) { imprime(oui); });
   // A setup file opened may have changed the copies' kind.
   QObject::connect(menu, &QMenu::aboutToShow, synth.get(),
@@ -256,8 +245,7 @@ void applicationqt::projette(bool oui)
   synth->agrandit(oui);
   if (oui) {
     avantprojection_.clear();
-    for (QWidget* w : {static_cast<QWidget*>(graphe.get()), static_cast<QWidget*>(spectres.get()),
-                       static_cast<QWidget*>(bode.get())}) {
+    for (QWidget* w : graphes()) {
       avantprojection_.emplace_back(w, QRect(w->pos(), w->size()));
     }
     placeprojetes();
@@ -273,8 +261,7 @@ void applicationqt::projette(bool oui)
 
 void applicationqt::placeprojetes()
 {
-  for (QWidget* w : {static_cast<QWidget*>(graphe.get()), static_cast<QWidget*>(spectres.get()),
-                     static_cast<QWidget*>(bode.get())}) {
+  for (QWidget* w : graphes()) {
     // Each window by its own frame once the window manager drew it.
     const QMargins cadre = cadreconnu({w, graphe.get(), synth.get()});
     const place p = placeprojection(zone(*synth), cadre, w->size());
@@ -306,12 +293,17 @@ void applicationqt::ramenespectres()
   ramene(*spectres);
 }
 
+std::array<QWidget*, 6> applicationqt::fenetres() const
+{
+  return {synth.get(), parametres.get(), graphe.get(), spectres.get(), mesures.get(), bode.get()};
+}
+
+std::array<QWidget*, 3> applicationqt::graphes() const { return {graphe.get(), spectres.get(), bode.get()}; }
+
 void applicationqt::disposetout()
 {
   std::vector<fenetrecadree> f;
-  for (QWidget* w : {static_cast<QWidget*>(synth.get()), static_cast<QWidget*>(graphe.get()),
-                     static_cast<QWidget*>(spectres.get()), static_cast<QWidget*>(mesures.get()),
-                     static_cast<QWidget*>(bode.get()), static_cast<QWidget*>(parametres.get())}) {
+  for (QWidget* w : fenetres()) {
     f.push_back({w, cadreconnu({w, synth.get()})});
   }
   disposeouvertes(zone(*synth), f);

@@ -2,6 +2,7 @@
 // The desktop program: the program's logic and its Qt windows, created in the program's order
 // (synthesizer window, parameters dialog, time-graph window, spectrum window, then the windows
 // of the tools menu).
+#include <array>
 #include <memory>
 
 #include "ui/fenetregrapheqt.h"
@@ -98,6 +99,9 @@ private:
   void construitoutils();
   void construitfenetres();
   void construitfichier();
+  // Every window of the program, the synthesizer's first; the three graph windows.
+  std::array<QWidget*, 6> fenetres() const;
+  std::array<QWidget*, 3> graphes() const;
   // The synthesizer window's title: its own, then the open file's name and whether it changed.
   void montretitre();
   void construitaffichage();

@@ -14,6 +14,7 @@
 #include <QUrl>
 
 #include "ui/ecrivainqt.h"
+#include "ui/outilsqt.h"
 
 namespace harmonie {
 
@@ -51,15 +52,6 @@ QStringList enqt(const std::vector<std::string>& t)
 
 void enregistrerecents(const std::vector<std::string>& recents) { preferences().setValue(clerecents, enqt(recents)); }
 
-QAction* action(QMenu* menu, const QString& texte, const char* nom, const QString& bulle, QKeySequence touches = {})
-{
-  QAction* a = menu->addAction(texte);
-  a->setObjectName(QString::fromLatin1(nom));
-  a->setToolTip(bulle);
-  a->setShortcut(touches);
-  return a;
-}
-
 // The first local file of a drag, if any.
 QString fichierglisse(const QMimeData* d)
 {
@@ -87,17 +79,17 @@ menufichierqt::menufichierqt(QMenu* menu, QWidget* fenetre, reglagesouverts& doc
     : fenetre_(fenetre), document_(document), s_(s), actualise_(std::move(actualise))
 {
   menu->setToolTipsVisible(true);
-  connect(action(menu, QStringLiteral("&Nouveau"), "nouveau", QStringLiteral("Revient aux réglages de départ"),
+  connect(entreemenu(menu, QStringLiteral("&Nouveau"), "nouveau", QStringLiteral("Revient aux réglages de départ"),
                  QKeySequence::New),
           &QAction::triggered, this, [this] { nouveau(); });
-  connect(action(menu, QStringLiteral("&Ouvrir…"), "ouvrir", QStringLiteral("Ouvre des réglages enregistrés"),
+  connect(entreemenu(menu, QStringLiteral("&Ouvrir…"), "ouvrir", QStringLiteral("Ouvre des réglages enregistrés"),
                  QKeySequence::Open),
           &QAction::triggered, this, [this] { ouvre(); });
-  connect(action(menu, QStringLiteral("&Enregistrer"), "enregistrer",
+  connect(entreemenu(menu, QStringLiteral("&Enregistrer"), "enregistrer",
                  QStringLiteral("Enregistre les réglages dans le fichier ouvert"), QKeySequence::Save),
           &QAction::triggered, this, [this] { enregistre(); });
-  connect(action(menu, QStringLiteral("Enregistrer &sous…"), "enregistrersous",
-                 QStringLiteral("Enregistre les réglages dans un nouveau fichier"), QKeySequence::SaveAs),
+  connect(entreemenu(menu, QStringLiteral("Enregistrer &sous…"), "enregistrersous",
+                 QStringLiteral("Enregistre les réglages dans un nouveau fichier"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
           &QAction::triggered, this, [this] { enregistresous(); });
   menu->addSeparator();
   recents_ = menu->addMenu(QStringLiteral("Fichiers &récents"));

@@ -1,7 +1,10 @@
 #pragma once
 // Small pieces the Qt windows share: text conversion, fonts in pixels, framed group boxes.
+#include <QAction>
 #include <QFont>
 #include <QGroupBox>
+#include <QKeySequence>
+#include <QMenu>
 #include <QString>
 #include <string>
 
@@ -17,6 +20,17 @@ inline void fondargent(QWidget* w)
   p.setColor(QPalette::Window, argent());
   w->setPalette(p);
   w->setAutoFillBackground(true);
+}
+
+// A menu's entry, named for the tests and the plan, with its tooltip and its shortcut if any.
+inline QAction* entreemenu(QMenu* menu, const QString& texte, const char* nom, const QString& bulle,
+                           const QKeySequence& touches = {})
+{
+  QAction* a = menu->addAction(texte);
+  a->setObjectName(QString::fromLatin1(nom));
+  a->setToolTip(bulle);
+  a->setShortcut(touches);
+  return a;
 }
 
 // The keys that act as a click on a clickable display or label: Enter and Space.
