@@ -1,41 +1,12 @@
 #include "ui/ecouteqt.h"
 
 #include <QActionGroup>
-#include <QAudioSink>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMediaDevices>
 #include <QWidgetAction>
-#include <cstring>
 
 namespace harmonie {
-
-sourceson::sourceson(generateurson& g, const QAudioFormat& f, QObject* parent) : QIODevice(parent), g_(g), f_(f)
-{
-  open(QIODevice::ReadOnly);
-}
-
-qint64 sourceson::readData(char* donnees, qint64 taille)
-{
-  const int canaux = std::max(1, f_.channelCount());
-  const int octets = f_.bytesPerSample();
-  const auto trames = static_cast<std::size_t>(taille / (canaux * octets));
-  tampon_.resize(trames);
-  g_.remplis(tampon_.data(), trames);
-  char* p = donnees;
-  for (float v : tampon_) {
-    for (int c = 0; c < canaux; ++c) {
-      if (f_.sampleFormat() == QAudioFormat::Float) {
-        std::memcpy(p, &v, sizeof v);
-      } else {
-        const auto s = static_cast<qint16>(std::lround(static_cast<double>(v) * 32767));
-        std::memcpy(p, &s, sizeof s);
-      }
-      p += octets;
-    }
-  }
-  return p - donnees;
-}
 
 ecouteqt::ecouteqt(menuecoute& logique, QMenu* outils) : l_(logique)
 {
@@ -88,14 +59,7 @@ ecouteqt::ecouteqt(menuecoute& logique, QMenu* outils) : l_(logique)
   if (!appareil_.isFormatSupported(format_)) {
     format_.setSampleFormat(QAudioFormat::Int16);
   }
-  generateur_ = std::make_unique<generateurson>(format_.sampleRate());
-}
-
-ecouteqt::~ecouteqt()
-{
-  if (sortieaudio_ != nullptr) {
-    sortieaudio_->stop();
-  }
+  lecteur_ = std::make_unique<lecteurson>(appareil_, format_);
 }
 
 void ecouteqt::choisit(ecoute q)
@@ -106,27 +70,20 @@ void ecouteqt::choisit(ecoute q)
   l_.choisit(q);
   synchronise();
   if (q == ecoute::rien) {
-    generateur_->arrete();
+    lecteur_->arrete();
     return;
   }
-  generateur_->demarre();
-  if (sortieaudio_ == nullptr) {
-    sortieaudio_ = new QAudioSink(appareil_, format_, this);
-    // About 30 ms of samples ahead: a change is heard well within 50 ms.
-    sortieaudio_->setBufferSize(static_cast<qsizetype>(format_.bytesForDuration(30000)));
-    source_ = new sourceson(*generateur_, format_, this);
-    sortieaudio_->start(source_);
-  }
+  lecteur_->demarre();
 }
 
 void ecouteqt::synchronise()
 {
   // Every action passes here: the peaks of what is played are computed only while playing.
-  const double taux = generateur_ ? generateur_->taux() : 48000;
+  const double taux = lecteur_ ? lecteur_->taux() : 48000;
   l_.reglevolume(volume_->value() / 100.0);
   inaudible_->setVisible(l_.inaudible(taux));
-  if (generateur_ && l_.choix() != ecoute::rien) {
-    generateur_->vise(l_.consigne(taux));
+  if (lecteur_ && l_.choix() != ecoute::rien) {
+    lecteur_->vise(l_.consigne(taux));
   }
 }
 

@@ -5,38 +5,18 @@
 #include <QAction>
 #include <QAudioDevice>
 #include <QAudioFormat>
-#include <QIODevice>
 #include <QMenu>
 #include <QSlider>
 #include <memory>
 
+#include "ui/lecteurson.h"
 #include "windows/ecoute.h"
 
-class QAudioSink;
-
 namespace harmonie {
-
-// The samples the audio output pulls, made on demand by the generator.
-class sourceson : public QIODevice {
-public:
-  sourceson(generateurson& g, const QAudioFormat& f, QObject* parent);
-  bool isSequential() const override { return true; }
-  qint64 bytesAvailable() const override { return (1 << 16) + QIODevice::bytesAvailable(); }
-
-protected:
-  qint64 readData(char* donnees, qint64 taille) override;
-  qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
-  generateurson& g_;
-  QAudioFormat f_;
-  std::vector<float> tampon_;
-};
 
 class ecouteqt : public QObject {
 public:
   ecouteqt(menuecoute& logique, QMenu* outils);
-  ~ecouteqt() override;
 
   // After every action: the generator aims at the state as it is now.
   void synchronise();
@@ -54,9 +34,7 @@ private:
   QSlider* volume_;
   QAudioDevice appareil_;
   QAudioFormat format_;
-  std::unique_ptr<generateurson> generateur_;
-  QAudioSink* sortieaudio_ = nullptr;
-  sourceson* source_ = nullptr;
+  std::unique_ptr<lecteurson> lecteur_;
 };
 
 } // namespace harmonie

@@ -1,0 +1,55 @@
+#pragma once
+// The sound played from a thread of its own: a window thread busy drawing, or a machine busy
+// building, does not starve the audio output. The window thread only aims the generator; the
+// feeding thread tops the output's buffer up every few milliseconds.
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QThread>
+#include <mutex>
+
+#include "physics/son.h"
+
+namespace harmonie {
+
+class alimentationson;
+
+// The generator, shared between the window thread (which aims it) and the feeding thread.
+class generateurpartage {
+public:
+  explicit generateurpartage(double taux) : g_(taux) {}
+  double taux() const { return g_.taux(); }
+  void vise(const consigneson& c);
+  void demarre();
+  void arrete();
+  void remplis(float* echantillons, std::size_t n);
+
+private:
+  std::mutex m_;
+  generateurson g_;
+};
+
+class lecteurson {
+public:
+  lecteurson(const QAudioDevice& appareil, const QAudioFormat& format);
+  ~lecteurson();
+  lecteurson(const lecteurson&) = delete;
+  lecteurson& operator=(const lecteurson&) = delete;
+
+  double taux() const { return generateur_.taux(); }
+  void vise(const consigneson& c) { generateur_.vise(c); }
+  // Fades in; the output starts on the first call and keeps running (silent) after `arrete`.
+  void demarre();
+  void arrete() { generateur_.arrete(); }
+
+  // Samples ahead of what is heard: a change is heard within this and the glide.
+  static constexpr int avancems = 50;
+
+private:
+  generateurpartage generateur_;
+  QAudioDevice appareil_;
+  QAudioFormat format_;
+  QThread fil_;
+  alimentationson* alimentation_ = nullptr; // lives in fil_
+};
+
+} // namespace harmonie
