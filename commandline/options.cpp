@@ -27,9 +27,7 @@ std::string textenombre(double x)
   if (x == std::trunc(x)) {
     return std::to_string(static_cast<long long>(x));
   }
-  std::array<char, 64> tampon{};
-  const auto fin = std::to_chars(tampon.data(), tampon.data() + tampon.size(), x, std::chars_format::fixed).ptr;
-  std::string t(tampon.data(), fin);
+  std::string t = pluscourtfixe(x);
   std::replace(t.begin(), t.end(), '.', ',');
   return t;
 }

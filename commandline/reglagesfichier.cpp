@@ -27,10 +27,7 @@ std::string textereel(double x)
 {
   const double a = std::fabs(x);
   const bool fixe = a == 0 || (a >= 1e-5 && a < 1e15);
-  std::array<char, 64> tampon{};
-  const auto fin = fixe ? std::to_chars(tampon.data(), tampon.data() + tampon.size(), x, std::chars_format::fixed).ptr
-                        : std::to_chars(tampon.data(), tampon.data() + tampon.size(), x).ptr;
-  return std::string(tampon.data(), fin);
+  return fixe ? pluscourtfixe(x) : pluscourt(x);
 }
 
 std::string texteentier(long long x) { return std::to_string(x); }

@@ -107,10 +107,8 @@ std::string avecprefixe(double x, std::string_view unite, const conventionnombre
 
 std::string exact(double x, const conventionnombres& n)
 {
-  std::array<char, 32> tampon{};
   const double v = x == 0 ? 0.0 : x;
-  const auto fin = std::to_chars(tampon.data(), tampon.data() + tampon.size(), v, std::chars_format::general, 17).ptr;
-  return avecdecimale(std::string(tampon.data(), fin), n);
+  return avecdecimale(imprime(v, std::chars_format::general, 17), n);
 }
 
 } // namespace harmonie

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <locale.h>
 
@@ -102,6 +103,20 @@ std::string sci(double x, int decimales)
 
 } // namespace
 
+#ifdef __EMSCRIPTEN__
+// The browser's standard library has no std::to_chars with a precision. Its printf is correctly
+// rounded too, and its locale is always "C": the same text, byte for byte.
+std::string imprime(double x, std::chars_format forme, int decimales)
+{
+  const char* modele = forme == std::chars_format::fixed ? "%.*f" : forme == std::chars_format::scientific ? "%.*e" : "%.*g";
+  std::array<char, 400> tampon{};
+  const int n = std::snprintf(tampon.data(), tampon.size(), modele, decimales, x);
+  if (n < 0 || static_cast<std::size_t>(n) >= tampon.size()) {
+    return {};
+  }
+  return std::string(tampon.data(), static_cast<std::size_t>(n));
+}
+#else
 std::string imprime(double x, std::chars_format forme, int decimales)
 {
   // Large enough for the fixed form of the largest double with its decimals.
@@ -112,6 +127,119 @@ std::string imprime(double x, std::chars_format forme, int decimales)
   }
   return std::string(tampon.data(), fin);
 }
+#endif
+
+#ifdef __EMSCRIPTEN__
+namespace {
+
+// The fewest significant digits that read back to a finite x > 0, with the decimal exponent of
+// the first: x = 0.d1d2d3... x 10^(exposant + 1). printf rounds correctly, so the digits found
+// are also the closest to x among the shortest ones.
+struct chiffrescourts {
+  std::string chiffres;
+  int exposant = 0;
+};
+
+chiffrescourts pluscourtschiffres(double x)
+{
+  std::array<char, 40> t{};
+  for (int p = 0; p <= 17; ++p) {
+    std::snprintf(t.data(), t.size(), "%.*e", p, x);
+    if (p == 17 || std::strtod(t.data(), nullptr) == x) {
+      break;
+    }
+  }
+  const std::string e(t.data());
+  const std::size_t pose = e.find('e');
+  chiffrescourts r;
+  r.chiffres = e.substr(0, 1) + (pose > 2 ? e.substr(2, pose - 2) : std::string());
+  r.exposant = std::atoi(e.c_str() + pose + 1);
+  return r;
+}
+
+std::string enfixe(const chiffrescourts& c)
+{
+  const int n = static_cast<int>(c.chiffres.size());
+  if (c.exposant < 0) {
+    return "0." + std::string(static_cast<std::size_t>(-c.exposant - 1), '0') + c.chiffres;
+  }
+  if (c.exposant + 1 >= n) {
+    return c.chiffres + std::string(static_cast<std::size_t>(c.exposant + 1 - n), '0');
+  }
+  const auto entiers = static_cast<std::size_t>(c.exposant + 1);
+  return c.chiffres.substr(0, entiers) + "." + c.chiffres.substr(entiers);
+}
+
+std::string enscientifique(const chiffrescourts& c)
+{
+  std::string t = c.chiffres.substr(0, 1);
+  if (c.chiffres.size() > 1) {
+    t += "." + c.chiffres.substr(1);
+  }
+  const int a = std::abs(c.exposant);
+  return t + (c.exposant < 0 ? "e-" : "e+") + (a < 10 ? "0" : "") + std::to_string(a);
+}
+
+// Zero, infinities and NaN as std::to_chars writes them; nullopt for the other numbers.
+std::optional<std::string> particulier(double x)
+{
+  if (std::isnan(x)) {
+    return std::signbit(x) ? "-nan" : "nan";
+  }
+  if (std::isinf(x)) {
+    return x < 0 ? "-inf" : "inf";
+  }
+  if (x == 0) {
+    return std::signbit(x) ? "-0" : "0";
+  }
+  return std::nullopt;
+}
+
+// A whole number is written with all its digits, exactly ("99999999999999991611392" for 1e23),
+// as the desktop's library does; the others with their shortest digits.
+std::string fixesanssigne(double a, const chiffrescourts& c)
+{
+  if (a == std::trunc(a)) {
+    return imprime(a, std::chars_format::fixed, 0);
+  }
+  return enfixe(c);
+}
+
+} // namespace
+
+std::string pluscourtfixe(double x)
+{
+  if (const auto p = particulier(x)) {
+    return *p;
+  }
+  const double a = std::fabs(x);
+  return (x < 0 ? "-" : "") + fixesanssigne(a, pluscourtschiffres(a));
+}
+
+std::string pluscourt(double x)
+{
+  if (const auto p = particulier(x)) {
+    return *p;
+  }
+  const double a = std::fabs(x);
+  const chiffrescourts c = pluscourtschiffres(a);
+  std::string f = fixesanssigne(a, c);
+  std::string e = enscientifique(c);
+  return (x < 0 ? "-" : "") + (e.size() < f.size() ? e : f);
+}
+#else
+std::string pluscourtfixe(double x)
+{
+  std::array<char, 400> tampon{};
+  return std::string(tampon.data(), std::to_chars(tampon.data(), tampon.data() + tampon.size(), x, std::chars_format::fixed).ptr);
+}
+
+std::string pluscourt(double x)
+{
+  std::array<char, 64> tampon{};
+  return std::string(tampon.data(), std::to_chars(tampon.data(), tampon.data() + tampon.size(), x).ptr);
+}
+#endif
 
 double valeur(std::string_view texte)
 {

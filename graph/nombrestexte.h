@@ -38,9 +38,16 @@ std::string formatenu(double x);
 // after them. Blanks alone, any other text, and digits beyond the range of long long fail.
 std::optional<long long> entier(std::string_view texte);
 
-// x with a given number of decimals in fixed or scientific notation ("d.ddde+XX"), written by
-// std::to_chars: correctly rounded like printf, and the same in every locale.
+// x with a given number of decimals in fixed or scientific notation ("d.ddde+XX"), or with that
+// many significant digits in the general form (hexadecimal is not offered): correctly rounded like printf, and the same in
+// every locale and every build. An empty text when it does not fit 400 characters.
 std::string imprime(double x, std::chars_format forme, int decimales);
+
+// The shortest text that reads back to x, as std::to_chars writes it without a precision: in
+// fixed notation ("0.00001", a whole number with all its digits), or the shorter of fixed and
+// scientific ("1e-05", "0.1"; fixed on a tie). The same in every locale and every build.
+std::string pluscourtfixe(double x);
+std::string pluscourt(double x);
 
 // x rounded to n + 1 significant digits (n clamped so that 2 to 18 digits are kept).
 double arrondichiffres(int n, double x);

@@ -15,6 +15,7 @@ paquets=(
   desktop-file-utils appstream shared-mime-info libglib2.0-bin
   dpkg-dev file
   pulseaudio pulseaudio-utils
+  emscripten googletest nodejs
 )
 
 manquants=()

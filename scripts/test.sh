@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test.
-#   scripts/test.sh                 the normal build (build/) and every test
+#   scripts/test.sh                 the normal build (build/) and every test, then the
+#                                   toolkit-free tests compiled to WebAssembly (build-web/)
 #   scripts/test.sh --sanitizers    the same tests built with AddressSanitizer and
 #                                   UndefinedBehaviorSanitizer (build-san/); any report fails
 #   scripts/test.sh --clang         everything built by Clang in Release (-O3, build-clang/), every test
@@ -28,6 +29,15 @@ normal)
   echo "The same tests in the locale fr_FR.UTF-8:"
   LOCPATH=$PWD/$locales LC_ALL=fr_FR.UTF-8 LANG=fr_FR.UTF-8 HF_LOCALE_VIRGULE=exigee \
     ctest --test-dir build --output-on-failure -j2
+  # The toolkit-free suite compiled to WebAssembly by Debian's emscripten, run under node: the
+  # browser's build passes the same assertions. Debian keeps emscripten's JavaScript modules in
+  # /usr/share/nodejs, where a node installed from elsewhere does not look by itself.
+  echo "The toolkit-free tests compiled to WebAssembly, under node:"
+  export NODE_PATH=/usr/share/nodejs
+  emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DHF_WERROR=ON \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)" >/dev/null
+  cmake --build build-web -j2
+  ctest --test-dir build-web --output-on-failure
   ;;
 --sanitizers)
   cmake -S . -B build-san -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHF_SANITIZE=ON -DHF_BENCH=OFF \

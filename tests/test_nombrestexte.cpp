@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -154,4 +156,88 @@ TEST(Arrondi, ThreeSignificantDigitsForCopySizes)
   // The number of significant digits is held between 2 and 18.
   EXPECT_EQ(arrondichiffres(0, 1234), 1200);
   EXPECT_DOUBLE_EQ(arrondichiffres(40, 1.0 / 3), 1.0 / 3);
+}
+
+// The texts every build must write alike: the desktop writes them with std::to_chars, the
+// browser's build with its own code (its library has no floating-point std::to_chars).
+TEST(Imprime, SameTextsInEveryBuild)
+{
+  struct cas {
+    double x;
+    std::chars_format forme;
+    int decimales;
+    const char* texte;
+  };
+  const cas table[] = {
+      {0.125, std::chars_format::fixed, 2, "0.12"}, // a tie: to even
+      {2.675, std::chars_format::fixed, 2, "2.67"}, // 2.67499999...
+      {-1.5, std::chars_format::fixed, 0, "-2"},
+      {1e21, std::chars_format::fixed, 1, "1000000000000000000000.0"},
+      {1.0 / 3, std::chars_format::scientific, 4, "3.3333e-01"},
+      {-6.02e23, std::chars_format::scientific, 2, "-6.02e+23"},
+      {5e-324, std::chars_format::scientific, 3, "4.941e-324"},
+      {0.1, std::chars_format::general, 17, "0.10000000000000001"},
+      {1e-5, std::chars_format::general, 17, "1.0000000000000001e-05"},
+      {123456, std::chars_format::general, 17, "123456"},
+      {-0.0, std::chars_format::fixed, 1, "-0.0"},
+  };
+  for (const cas& c : table) {
+    EXPECT_EQ(imprime(c.x, c.forme, c.decimales), c.texte) << c.x;
+  }
+}
+
+TEST(Imprime, ShortestTextsReadBackAndMatchEveryBuild)
+{
+  struct cas {
+    double x;
+    const char* fixe;
+    const char* general;
+  };
+  const cas table[] = {
+      {0, "0", "0"},
+      {-0.0, "-0", "-0"},
+      {0.1, "0.1", "0.1"},
+      {-2.5, "-2.5", "-2.5"},
+      {1.0 / 3, "0.3333333333333333", "0.3333333333333333"},
+      {150, "150", "150"},
+      {1e-5, "0.00001", "1e-05"},
+      {0.0001, "0.0001", "1e-04"},
+      {1.5e-7, "0.00000015", "1.5e-07"},
+      {1e15, "1000000000000000", "1e+15"},
+      {123456789012345680000.0, "123456789012345683968", "123456789012345683968"},
+      {1e23, "99999999999999991611392", "1e+23"},
+      {-4.5e15, "-4500000000000000", "-4.5e+15"},
+      {12345678, "12345678", "12345678"},
+      {5e-324, nullptr, "5e-324"},
+      {1.7976931348623157e308, nullptr, "1.7976931348623157e+308"},
+  };
+  for (const cas& c : table) {
+    if (c.fixe != nullptr) {
+      EXPECT_EQ(pluscourtfixe(c.x), c.fixe) << c.x;
+    }
+    EXPECT_EQ(pluscourt(c.x), c.general) << c.x;
+  }
+  // Random doubles over the whole range read back exactly, and their texts are the desktop's:
+  // the digest below is what std::to_chars writes for them.
+  std::uint64_t empreinte = 14695981039346656037ULL;
+  const auto ajoute = [&empreinte](const std::string& t) {
+    for (char ch : t) {
+      empreinte = (empreinte ^ static_cast<unsigned char>(ch)) * 1099511628211ULL;
+    }
+  };
+  std::mt19937_64 alea(7);
+  for (int k = 0; k < 20000; ++k) {
+    double x = 0;
+    do {
+      const std::uint64_t bits = alea();
+      std::memcpy(&x, &bits, sizeof x);
+    } while (!std::isfinite(x));
+    EXPECT_EQ(valeur(pluscourt(x)), x) << pluscourt(x);
+    ajoute(pluscourt(x));
+    if (std::fabs(x) < 1e30 && std::fabs(x) > 1e-30) {
+      EXPECT_EQ(valeur(pluscourtfixe(x)), x) << pluscourtfixe(x);
+      ajoute(pluscourtfixe(x));
+    }
+  }
+  EXPECT_EQ(empreinte, 2308382378164896126ULL);
 }

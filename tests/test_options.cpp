@@ -169,14 +169,14 @@ struct ecrivainnote : ecrivain {
   std::optional<std::string> verifie(const std::string& fichier) override
   {
     verifies.push_back(fichier);
-    return std::ranges::count(refusesauverifier, fichier) != 0 ? std::optional<std::string>("protégé") : std::nullopt;
+    return std::count(refusesauverifier.begin(), refusesauverifier.end(), fichier) != 0 ? std::optional<std::string>("protégé") : std::nullopt;
   }
   std::map<std::string, std::string> contenus;
   std::optional<std::string> ecris(const std::string& fichier, const std::string& octets) override
   {
     ecrits.push_back(fichier);
     contenus[fichier] = octets;
-    return std::ranges::count(refusesalecriture, fichier) != 0 ? std::optional<std::string>("disque plein") : std::nullopt;
+    return std::count(refusesalecriture.begin(), refusesalecriture.end(), fichier) != 0 ? std::optional<std::string>("disque plein") : std::nullopt;
   }
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <charconv>
 #include <cstdlib>
+#include <locale>
 #include <sstream>
 
 #include "graph/nombrestexte.h"
@@ -72,8 +73,10 @@ std::optional<double> lu(const std::string& champ)
   }
   // Read as a program of any locale reads it: a point, whatever the process's locale.
   double v = 0;
-  const auto [fin, ec] = std::from_chars(champ.data(), champ.data() + champ.size(), v);
-  EXPECT_TRUE(ec == std::errc() && fin == champ.data() + champ.size()) << champ;
+  std::istringstream flux(champ);
+  flux.imbue(std::locale::classic());
+  flux >> v;
+  EXPECT_TRUE(!flux.fail() && flux.eof()) << champ;
   return v;
 }
 
