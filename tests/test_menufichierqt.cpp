@@ -127,12 +127,13 @@ TEST(MenuFichier, SaveChangeSaveAgainNewAndOpenARecentFile)
   const QString fichier = g.chemin("leçon.harmonie");
   ASSERT_TRUE(QFile::exists(fichier));
   EXPECT_TRUE(g.lis(fichier).startsWith("# harmonie et filtre : réglages\nversion = 1\nforme = C\n"));
-  EXPECT_EQ(g.titre(), base + " — leçon.harmonie");
+  // Saved means unmarked: else "Nouveau" below would ask a question nobody answers here.
+  ASSERT_EQ(g.titre(), base + " — leçon.harmonie");
 
   g.change(3, 50);
   EXPECT_EQ(g.titre(), base + " — leçon.harmonie *");
   g.action("enregistrer")->trigger(); // to the same file, without a box
-  EXPECT_EQ(g.titre(), base + " — leçon.harmonie");
+  ASSERT_EQ(g.titre(), base + " — leçon.harmonie");
   EXPECT_TRUE(g.lis(fichier).contains("\namplitude3 = 50\n"));
 
   g.action("nouveau")->trigger();
