@@ -1,0 +1,121 @@
+#include "graph/trame.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace harmonie {
+
+namespace {
+
+constexpr std::uint32_t opaque = 0xFF000000u;
+
+// Products of two coordinate differences need up to 65 bits.
+__extension__ using entierlarge = __int128;
+
+// a * b / den rounded to the nearest whole number, a half towards +infinity; den > 0.
+long long arrondi(long long a, long long b, long long den)
+{
+  const entierlarge num = static_cast<entierlarge>(a) * b;
+  entierlarge q = num / den;
+  entierlarge r = num % den;
+  if (r < 0) {
+    --q;
+    r += den;
+  }
+  return static_cast<long long>(2 * r >= den ? q + 1 : q);
+}
+
+} // namespace
+
+pixels::pixels(int largeur, int hauteur, couleur fond)
+    : largeur_(std::max(0, largeur)), hauteur_(std::max(0, hauteur)),
+      valeurs_(static_cast<std::size_t>(largeur_) * static_cast<std::size_t>(hauteur_), fond | opaque)
+{
+}
+
+couleur pixels::a(int x, int y) const
+{
+  return valeurs_[static_cast<std::size_t>(y) * static_cast<std::size_t>(largeur_) + static_cast<std::size_t>(x)] & ~opaque;
+}
+
+void pixels::peint(int x, int y, couleur c)
+{
+  if (x >= 0 && y >= 0 && x < largeur_ && y < hauteur_) {
+    valeurs_[static_cast<std::size_t>(y) * static_cast<std::size_t>(largeur_) + static_cast<std::size_t>(x)] = c | opaque;
+  }
+}
+
+void pixels::remplit(int x1, int y1, int x2, int y2, couleur c)
+{
+  x1 = std::clamp(x1, 0, largeur_);
+  x2 = std::clamp(x2, 0, largeur_);
+  y1 = std::clamp(y1, 0, hauteur_);
+  y2 = std::clamp(y2, 0, hauteur_);
+  for (int y = y1; y < y2; ++y) {
+    const auto ligne = static_cast<std::size_t>(y) * static_cast<std::size_t>(largeur_);
+    std::fill(valeurs_.begin() + static_cast<std::ptrdiff_t>(ligne) + x1, valeurs_.begin() + static_cast<std::ptrdiff_t>(ligne) + x2, c | opaque);
+  }
+}
+
+void cibletrame::traitcrayon(stylecrayon s)
+{
+  if (s != style_) {
+    pas_ = 0;
+  }
+  style_ = s;
+}
+
+void cibletrame::deplace(int x, int y)
+{
+  x_ = x;
+  y_ = y;
+  pas_ = 0;
+}
+
+void cibletrame::point(long long pas, long long x, long long y, bool enx)
+{
+  if (style_ == stylecrayon::pointille && pas % 3 != 0) {
+    return;
+  }
+  // Across the line, only the part inside the picture.
+  const long long centre = enx ? y : x;
+  const long long taille = enx ? image_.hauteur() : image_.largeur();
+  const long long de = std::max(centre - (epaisseur_ - 1) / 2, 0LL);
+  const long long a = std::min(centre + epaisseur_ / 2, taille - 1);
+  for (long long c = de; c <= a; ++c) {
+    image_.peint(static_cast<int>(enx ? x : c), static_cast<int>(enx ? c : y), crayon_);
+  }
+}
+
+void cibletrame::trace(int x, int y)
+{
+  const long long dx = static_cast<long long>(x) - x_;
+  const long long dy = static_cast<long long>(y) - y_;
+  const bool enx = std::llabs(dx) >= std::llabs(dy);
+  const long long n = enx ? std::llabs(dx) : std::llabs(dy);
+  const long long debut = enx ? x_ : y_;
+  const long long autre = enx ? y_ : x_;
+  const long long pente = enx ? dy : dx;
+  const long long s = (enx ? dx : dy) > 0 ? 1 : -1;
+  // Only the steps inside the picture along the longer axis are walked: a line of a billion
+  // pixels costs no more than one across the picture.
+  const long long taille = enx ? image_.largeur() : image_.hauteur();
+  const long long premier = std::max(0LL, s > 0 ? -debut : debut - taille + 1);
+  const long long dernier = std::min(n, s > 0 ? taille - debut : debut + 1);
+  for (long long k = premier; k < dernier; ++k) {
+    const long long m = debut + s * k;
+    const long long o = autre + arrondi(k, pente, n);
+    point(pas_ + k, enx ? m : o, enx ? o : m, enx);
+  }
+  pas_ += n;
+  x_ = x;
+  y_ = y;
+}
+
+void cibletrame::ecrit(int x, int y, const std::string& texte)
+{
+  image_.remplit(x, y, x + textes_.largeur(police_, texte), y + textes_.hauteur(police_), brosse_);
+  textes_.ecris(image_, x, y, police_, couleurtexte_, texte);
+}
+
+} // namespace harmonie

@@ -1,0 +1,94 @@
+#pragma once
+// A picture of whole pixels drawn by the drawing target's rules (graph/cible.h) computed here,
+// the same in every build: lines, dots and fills are placed by this code, texts are left to the
+// platform, which knows the fonts. The pixels are RGBA bytes in memory order, row after row: a
+// canvas's ImageData and a QImage of Format_RGBA8888 take them as they are.
+//
+// Lines: from the start to the end pixel, one pixel per step along the longer axis, the other
+// coordinate rounded to the nearest pixel (a half to the larger coordinate); the end pixel is
+// left unpainted, whatever the width. A pen of width w covers, across the line, the pixels from
+// c - (w - 1) / 2 to c + w / 2. Dots: one pixel painted, two left, counted along the longer
+// axis from the first pixel after a move, and on through the joints of a line.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "graph/cible.h"
+
+namespace harmonie {
+
+class pixels {
+public:
+  pixels(int largeur, int hauteur, couleur fond);
+
+  int largeur() const { return largeur_; }
+  int hauteur() const { return hauteur_; }
+  // The colour of a pixel inside the picture.
+  couleur a(int x, int y) const;
+  // Outside the picture nothing is painted.
+  void peint(int x, int y, couleur c);
+  // [x1, x2) x [y1, y2), clipped to the picture.
+  void remplit(int x1, int y1, int x2, int y2, couleur c);
+  // RGBA, 4 bytes a pixel.
+  const std::uint8_t* octets() const { return reinterpret_cast<const std::uint8_t*>(valeurs_.data()); }
+  std::uint8_t* octets() { return reinterpret_cast<std::uint8_t*>(valeurs_.data()); }
+
+private:
+  int largeur_;
+  int hauteur_;
+  std::vector<std::uint32_t> valeurs_;
+};
+
+struct policetrame {
+  std::string nom;
+  int points = policetailleinitiale;
+};
+
+// What the platform draws: texts in a font, measured, and written into the picture.
+class ecrivaintextes {
+public:
+  virtual ~ecrivaintextes() = default;
+  virtual int largeur(const policetrame& p, const std::string& texte) = 0;
+  virtual int hauteur(const policetrame& p) = 0;
+  // Writes the text with the top-left corner of its box at (x, y); the box is already filled.
+  virtual void ecris(pixels& image, int x, int y, const policetrame& p, couleur c, const std::string& texte) = 0;
+};
+
+class cibletrame : public cible {
+public:
+  cibletrame(pixels& image, ecrivaintextes& textes) : image_(image), textes_(textes) {}
+
+  void couleurcrayon(couleur c) override { crayon_ = c; }
+  void traitcrayon(stylecrayon s) override;
+  void epaisseurcrayon(int w) override { epaisseur_ = w < 1 ? 1 : w; }
+  void couleurbrosse(couleur c) override { brosse_ = c; }
+  void nompolice(const std::string& nom) override { police_.nom = nom; }
+  void taillepolice(int points) override { police_.points = points; }
+  void couleurpolice(couleur c) override { couleurtexte_ = c; }
+
+  void deplace(int x, int y) override;
+  void trace(int x, int y) override;
+  void ecrit(int x, int y, const std::string& texte) override;
+  int largeurtexte(const std::string& texte) override { return textes_.largeur(police_, texte); }
+  int hauteurtexte(const std::string&) override { return textes_.hauteur(police_); }
+  void remplit(int x1, int y1, int x2, int y2) override { image_.remplit(x1, y1, x2, y2, brosse_); }
+
+private:
+  // The pixel of a line's path at a step, widened across the line (a row when the line runs
+  // along x), unless the dots leave it.
+  void point(long long pas, long long x, long long y, bool enx);
+
+  pixels& image_;
+  ecrivaintextes& textes_;
+  couleur crayon_ = crayoninitial;
+  couleur brosse_ = brosseinitiale;
+  couleur couleurtexte_ = policecouleurinitiale;
+  stylecrayon style_ = stylecrayon::plein;
+  int epaisseur_ = 1;
+  policetrame police_{policenominitial, policetailleinitiale};
+  int x_ = 0;
+  int y_ = 0;
+  long long pas_ = 0; // steps since the last move, for the dots
+};
+
+} // namespace harmonie
