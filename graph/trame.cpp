@@ -1,6 +1,7 @@
 #include "graph/trame.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 namespace harmonie {
@@ -79,12 +80,28 @@ void cibletrame::point(long long pas, long long x, long long y, bool enx)
   }
   // Across the line, only the part inside the picture.
   const long long centre = enx ? y : x;
-  const long long taille = enx ? image_.hauteur() : image_.largeur();
+  const long long taille = (enx ? image_.hauteur() : image_.largeur()) / k_ + 1;
   const long long de = std::max(centre - (epaisseur_ - 1) / 2, 0LL);
   const long long a = std::min(centre + epaisseur_ / 2, taille - 1);
   for (long long c = de; c <= a; ++c) {
-    image_.peint(static_cast<int>(enx ? x : c), static_cast<int>(enx ? c : y), crayon_);
+    const auto px = static_cast<int>(enx ? x : c);
+    const auto py = static_cast<int>(enx ? c : y);
+    if (k_ == 1) {
+      image_.peint(px, py, crayon_);
+    } else {
+      image_.remplit(px * k_, py * k_, (px + 1) * k_, (py + 1) * k_, crayon_);
+    }
   }
+}
+
+int cibletrame::enappareil(int v) const
+{
+  return static_cast<int>(std::clamp(static_cast<long long>(v) * k_, -(1LL << 30), 1LL << 30));
+}
+
+void cibletrame::remplit(int x1, int y1, int x2, int y2)
+{
+  image_.remplit(enappareil(x1), enappareil(y1), enappareil(x2), enappareil(y2), brosse_);
 }
 
 void cibletrame::trace(int x, int y)
@@ -99,7 +116,7 @@ void cibletrame::trace(int x, int y)
   const long long s = (enx ? dx : dy) > 0 ? 1 : -1;
   // Only the steps inside the picture along the longer axis are walked: a line of a billion
   // pixels costs no more than one across the picture.
-  const long long taille = enx ? image_.largeur() : image_.hauteur();
+  const long long taille = (enx ? image_.largeur() : image_.hauteur()) / k_ + 1;
   const long long premier = std::max(0LL, s > 0 ? -debut : debut - taille + 1);
   const long long dernier = std::min(n, s > 0 ? taille - debut : debut + 1);
   for (long long k = premier; k < dernier; ++k) {
@@ -114,8 +131,10 @@ void cibletrame::trace(int x, int y)
 
 void cibletrame::ecrit(int x, int y, const std::string& texte)
 {
-  image_.remplit(x, y, x + textes_.largeur(police_, texte), y + textes_.hauteur(police_), brosse_);
-  textes_.ecris(image_, x, y, police_, couleurtexte_, texte);
+  const long long droite = static_cast<long long>(x) + textes_.largeur(police_, texte);
+  const long long bas = static_cast<long long>(y) + textes_.hauteur(police_);
+  remplit(x, y, static_cast<int>(std::min<long long>(droite, INT_MAX)), static_cast<int>(std::min<long long>(bas, INT_MAX)));
+  textes_.ecris(image_, enappareil(x), enappareil(y), k_, police_, couleurtexte_, texte);
 }
 
 } // namespace harmonie

@@ -9,6 +9,10 @@
 // left unpainted, whatever the width. A pen of width w covers, across the line, the pixels from
 // c - (w - 1) / 2 to c + w / 2. Dots: one pixel painted, two left, counted along the longer
 // axis from the first pixel after a move, and on through the joints of a line.
+//
+// On a screen of k device pixels a pixel (k = 2 on most high-density screens), every pixel of
+// the drawing is a block of k x k, and texts are written at k times their size: the same
+// picture, its letters sharp.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -48,15 +52,18 @@ struct policetrame {
 class ecrivaintextes {
 public:
   virtual ~ecrivaintextes() = default;
+  // Widths and heights in the drawing's pixels.
   virtual int largeur(const policetrame& p, const std::string& texte) = 0;
   virtual int hauteur(const policetrame& p) = 0;
-  // Writes the text with the top-left corner of its box at (x, y); the box is already filled.
-  virtual void ecris(pixels& image, int x, int y, const policetrame& p, couleur c, const std::string& texte) = 0;
+  // Writes the text at k times its size with the top-left corner of its box at the device pixel
+  // (x, y); the box is already filled.
+  virtual void ecris(pixels& image, int x, int y, int k, const policetrame& p, couleur c, const std::string& texte) = 0;
 };
 
 class cibletrame : public cible {
 public:
-  cibletrame(pixels& image, ecrivaintextes& textes) : image_(image), textes_(textes) {}
+  // The picture holds k x k device pixels for each pixel of the drawing.
+  cibletrame(pixels& image, ecrivaintextes& textes, int k = 1) : image_(image), textes_(textes), k_(k < 1 ? 1 : k) {}
 
   void couleurcrayon(couleur c) override { crayon_ = c; }
   void traitcrayon(stylecrayon s) override;
@@ -71,15 +78,18 @@ public:
   void ecrit(int x, int y, const std::string& texte) override;
   int largeurtexte(const std::string& texte) override { return textes_.largeur(police_, texte); }
   int hauteurtexte(const std::string&) override { return textes_.hauteur(police_); }
-  void remplit(int x1, int y1, int x2, int y2) override { image_.remplit(x1, y1, x2, y2, brosse_); }
+  void remplit(int x1, int y1, int x2, int y2) override;
 
 private:
   // The pixel of a line's path at a step, widened across the line (a row when the line runs
   // along x), unless the dots leave it.
   void point(long long pas, long long x, long long y, bool enx);
+  // A coordinate of the drawing in device pixels, held where no picture reaches.
+  int enappareil(int v) const;
 
   pixels& image_;
   ecrivaintextes& textes_;
+  int k_;
   couleur crayon_ = crayoninitial;
   couleur brosse_ = brosseinitiale;
   couleur couleurtexte_ = policecouleurinitiale;

@@ -21,22 +21,22 @@ class textesfixes : public ecrivaintextes {
 public:
   int largeur(const policetrame&, const std::string& t) override { return 3 * static_cast<int>(t.size()); }
   int hauteur(const policetrame&) override { return 2; }
-  void ecris(pixels& image, int x, int y, const policetrame&, couleur c, const std::string& t) override
+  void ecris(pixels& image, int x, int y, int k, const policetrame&, couleur c, const std::string& t) override
   {
-    image.remplit(x + 1, y, x + 3 * static_cast<int>(t.size()) - 1, y + 1, c);
+    image.remplit(x + k, y, x + k * (3 * static_cast<int>(t.size()) - 1), y + k, c);
   }
 };
 
-std::vector<std::string> dessine(int W, int H, const std::function<void(cible&)>& routine)
+std::vector<std::string> dessine(int W, int H, const std::function<void(cible&)>& routine, int k = 1)
 {
-  pixels image(W, H, teintes::blanc);
+  pixels image(W * k, H * k, teintes::blanc);
   textesfixes textes;
-  cibletrame c(image, textes);
+  cibletrame c(image, textes, k);
   routine(c);
   std::vector<std::string> lignes;
-  for (int y = 0; y < H; ++y) {
+  for (int y = 0; y < H * k; ++y) {
     std::string l;
-    for (int x = 0; x < W; ++x) {
+    for (int x = 0; x < W * k; ++x) {
       const couleur p = image.a(x, y);
       l += p == teintes::blanc ? '.' : p == crayoninitial ? '#' : p == brosse ? 'o' : p == lettres ? 'T' : '?';
     }
@@ -98,4 +98,35 @@ TEST(Trame, FarCoordinatesAndWidthsCostOnlyThePicture)
   EXPECT_EQ(dessine(4, 2, [](cible& c) { c.deplace(INT_MIN, INT_MIN); c.trace(INT_MAX, INT_MAX); }), (lignes{"#...", ".#.."}));
   EXPECT_EQ(dessine(4, 2, [](cible& c) { c.couleurbrosse(brosse); c.remplit(INT_MIN, INT_MIN, INT_MAX, INT_MAX); }), (lignes{"oooo", "oooo"}));
   EXPECT_EQ(dessine(0, 0, [](cible& c) { c.deplace(0, 0); c.trace(5, 5); c.remplit(0, 0, 5, 5); }), lignes{});
+}
+
+TEST(Trame, OnADenseScreenEveryPixelIsABlockAndTextsAreWrittenLarger)
+{
+  // The pictures at 2 device pixels a pixel are those at 1, each pixel doubled both ways; the
+  // letters are written by the platform at twice the size, where the box is.
+  const auto routine = [](cible& c) {
+    c.deplace(0, 0);
+    c.trace(3, 1);
+    c.epaisseurcrayon(2);
+    c.traitcrayon(stylecrayon::pointille);
+    c.deplace(0, 2);
+    c.trace(4, 2);
+    c.couleurbrosse(brosse);
+    c.couleurpolice(lettres);
+    c.ecrit(4, 0, "a");
+  };
+  const lignes simple = dessine(8, 4, routine);
+  EXPECT_EQ(simple, (lignes{"##..oTo.", "..#.ooo.", "#..#....", "#..#...."}));
+  lignes double_;
+  for (const std::string& l : simple) {
+    std::string d;
+    for (char ch : l) {
+      d += std::string(2, ch);
+    }
+    double_.push_back(d);
+    double_.push_back(d);
+  }
+  EXPECT_EQ(dessine(8, 4, routine, 2), double_);
+  EXPECT_EQ(dessine(3, 2, [](cible& c) { c.deplace(INT_MAX, 0); c.trace(INT_MIN, 1); c.couleurbrosse(brosse); c.ecrit(INT_MAX, INT_MAX, "a"); }, 3),
+            (lignes{"#########", "#########", "#########", ".........", ".........", "........."}));
 }
