@@ -134,7 +134,7 @@ void cibletrame::ecrit(int x, int y, const std::string& texte)
   const long long droite = static_cast<long long>(x) + textes_.largeur(police_, texte);
   const long long bas = static_cast<long long>(y) + textes_.hauteur(police_);
   remplit(x, y, static_cast<int>(std::min<long long>(droite, INT_MAX)), static_cast<int>(std::min<long long>(bas, INT_MAX)));
-  textes_.ecris(image_, enappareil(x), enappareil(y), k_, police_, couleurtexte_, texte);
+  textes_.ecris(image_, enappareil(x), enappareil(y), k_, police_, couleurtexte_, brosse_, texte);
 }
 
 } // namespace harmonie

@@ -55,9 +55,10 @@ public:
   // Widths and heights in the drawing's pixels.
   virtual int largeur(const policetrame& p, const std::string& texte) = 0;
   virtual int hauteur(const policetrame& p) = 0;
-  // Writes the text at k times its size with the top-left corner of its box at the device pixel
-  // (x, y); the box is already filled.
-  virtual void ecris(pixels& image, int x, int y, int k, const policetrame& p, couleur c, const std::string& texte) = 0;
+  // Writes the text in colour c at k times its size with the top-left corner of its box at the
+  // device pixel (x, y); the box is already filled with the colour fond.
+  virtual void ecris(pixels& image, int x, int y, int k, const policetrame& p, couleur c, couleur fond,
+                     const std::string& texte) = 0;
 };
 
 class cibletrame : public cible {

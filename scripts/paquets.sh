@@ -16,6 +16,7 @@ paquets=(
   dpkg-dev file
   pulseaudio pulseaudio-utils
   emscripten googletest nodejs
+  chromium chromium-driver python3-selenium
 )
 
 manquants=()

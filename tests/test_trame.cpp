@@ -21,7 +21,7 @@ class textesfixes : public ecrivaintextes {
 public:
   int largeur(const policetrame&, const std::string& t) override { return 3 * static_cast<int>(t.size()); }
   int hauteur(const policetrame&) override { return 2; }
-  void ecris(pixels& image, int x, int y, int k, const policetrame&, couleur c, const std::string& t) override
+  void ecris(pixels& image, int x, int y, int k, const policetrame&, couleur c, couleur, const std::string& t) override
   {
     image.remplit(x + k, y, x + k * (3 * static_cast<int>(t.size()) - 1), y + k, c);
   }

@@ -1,0 +1,146 @@
+#!/usr/bin/python3
+"""The page in real headless Chromium, opened from file:// as a teacher double-clicking it:
+the program starts and draws, every preset and filter works through the panel, sliders follow
+the pointer and the keyboard, and nothing is asked outside the page's folder or logged as an
+error.
+
+    page.py SITE/index.html
+Exits 77 (skipped) when Chromium or its driver is missing."""
+import os
+import sys
+import time
+
+try:
+    from selenium import webdriver
+    from selenium.webdriver.chrome.options import Options
+    from selenium.webdriver.chrome.service import Service
+    from selenium.webdriver.common.action_chains import ActionChains
+    from selenium.webdriver.common.by import By
+    from selenium.webdriver.common.keys import Keys
+except ImportError:
+    print("skipped: python3-selenium is missing")
+    sys.exit(77)
+
+PAGE = os.path.abspath(sys.argv[1])
+DOSSIER = "file://" + os.path.dirname(PAGE) + "/"
+echecs = []
+
+
+def verifie(condition, message):
+    if not condition:
+        echecs.append(message)
+        print("FAILED:", message)
+
+
+def navigateur():
+    if not os.path.exists("/usr/bin/chromedriver"):
+        print("skipped: chromium-driver is missing")
+        sys.exit(77)
+    o = Options()
+    for a in ["--headless=new", "--no-sandbox", "--window-size=1366,768", "--lang=fr-FR"]:
+        o.add_argument(a)
+    o.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    return webdriver.Chrome(options=o, service=Service("/usr/bin/chromedriver"))
+
+
+def attends(d, script, secondes=10):
+    fin = time.time() + secondes
+    while time.time() < fin:
+        if d.execute_script(script):
+            return True
+        time.sleep(0.05)
+    return False
+
+
+# The colours of the time graph's picture: how many pixels of each, read from the canvas.
+COMPTE = """
+const t = document.getElementById(arguments[0]);
+const d = t.getContext('2d').getImageData(0, 0, t.width, t.height).data;
+const n = {};
+for (let i = 0; i < d.length; i += 4) {
+  const c = (d[i] << 16) | (d[i + 1] << 8) | d[i + 2];
+  n[c] = (n[c] || 0) + 1;
+}
+return n;
+"""
+FUCHSIA = str(0xFF00FF)
+
+
+def valeur(d, ident):
+    return d.find_element(By.ID, ident).get_attribute("value")
+
+
+def demarre(d):
+    t0 = time.time()
+    d.get("file://" + PAGE)
+    verifie(attends(d, "return document.body.dataset.pret === 'oui'"), "the page did not start")
+    verifie(attends(d, "return document.getElementById('temps').width > 100"), "no time graph drawn")
+    print(f"page ready in {time.time() - t0:.2f} s")
+    couleurs = d.execute_script(COMPTE, "temps")
+    verifie(len(couleurs) >= 3, f"the time graph has too few colours: {couleurs}")
+    verifie(d.find_element(By.ID, "forme0").get_attribute("aria-pressed") == "true", "free synthesis not lit at start")
+
+
+def presets(d):
+    attendus = {1: ("100", "0", "33"), 2: ("100", "0", "11")}
+    for i in range(6):
+        d.find_element(By.ID, f"forme{i}").click()
+        allumes = [d.find_element(By.ID, f"forme{k}").get_attribute("aria-pressed") for k in range(6)]
+        verifie(allumes == ["true" if k == i else "false" for k in range(6)], f"preset {i}: lights {allumes}")
+        if i in attendus:
+            vu = tuple(valeur(d, f"valeur{k}") for k in (1, 2, 3))
+            verifie(vu == attendus[i], f"preset {i}: amplitudes 1-3 {vu}, expected {attendus[i]}")
+    d.find_element(By.ID, "forme1").click()
+    verifie(d.execute_script(COMPTE, "temps").get(FUCHSIA, 0) > 100, "the square wave's curve is not drawn")
+
+
+def filtres(d):
+    for i in range(5):
+        d.find_element(By.ID, f"filtre{i}").click()
+        coches = [d.find_element(By.ID, f"filtre{k}").is_selected() for k in range(5)]
+        verifie(coches == [k == i for k in range(5)], f"filter {i}: lights {coches}")
+        bande = d.find_element(By.ID, "bande").is_displayed()
+        verifie(bande == (i == 3), f"filter {i}: the bandwidth shown {bande}")
+    d.find_element(By.ID, "filtre0").click()
+
+
+def curseurs(d):
+    # The keyboard: arrows, Page Up, Home and End on the harmonic 2's slider.
+    h2 = d.find_element(By.ID, "amplitude2")
+    h2.send_keys(Keys.HOME)
+    verifie(valeur(d, "valeur2") == "0", "Home does not bring the slider to 0")
+    h2.send_keys(Keys.ARROW_UP)
+    verifie(valeur(d, "valeur2") == "1", f"Arrow up gives {valeur(d, 'valeur2')}")
+    h2.send_keys(Keys.END)
+    verifie(valeur(d, "valeur2") == "100", f"End gives {valeur(d, 'valeur2')}")
+    verifie(h2.get_attribute("aria-valuetext") == "100 %", f"the slider says {h2.get_attribute('aria-valuetext')}")
+    verifie(h2.get_attribute("aria-label") == "Harmonique 2", "the slider has no French name")
+    # The pointer: pressing at the foot of the slider brings it near 0.
+    avant = d.execute_script(COMPTE, "temps")
+    ActionChains(d).move_to_element_with_offset(h2, 0, h2.size["height"] // 2 - 3).click().perform()
+    verifie(int(valeur(d, "valeur2")) < 10, f"a click at the slider's foot gives {valeur(d, 'valeur2')}")
+    verifie(d.execute_script(COMPTE, "temps") != avant, "the time graph did not follow the slider")
+
+
+def proprete(d):
+    erreurs = [l for l in d.get_log("browser") if l["level"] == "SEVERE"]
+    verifie(not erreurs, f"console errors: {erreurs}")
+    ailleurs = d.execute_script(
+        "return performance.getEntriesByType('resource').map(e => e.name).filter(n => !n.startsWith(arguments[0]))",
+        DOSSIER)
+    verifie(not ailleurs, f"requests outside the page's folder: {ailleurs}")
+
+
+d = navigateur()
+try:
+    demarre(d)
+    presets(d)
+    filtres(d)
+    curseurs(d)
+    proprete(d)
+finally:
+    d.quit()
+if echecs:
+    print(f"{len(echecs)} check(s) failed")
+    sys.exit(1)
+print("the page passed every check")

@@ -1,0 +1,45 @@
+// What the page's script sees of the program: one object, its actions, its panel in JSON and the
+// graphs' pixels, shared with the script without a copy.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include "web/pageweb.h"
+
+namespace harmonie {
+
+namespace {
+
+// A graph's last picture: {largeur, hauteur, densite, numero, octets} (RGBA, valid until the next
+// action), or null before the first.
+emscripten::val imagepage(pageweb& p, const std::string& fenetre)
+{
+  const imageweb* i = p.imagede(fenetre);
+  if (i == nullptr || i->image() == nullptr) {
+    return emscripten::val::null();
+  }
+  const pixels& px = *i->image();
+  emscripten::val r = emscripten::val::object();
+  r.set("largeur", px.largeur());
+  r.set("hauteur", px.hauteur());
+  r.set("densite", i->densite());
+  r.set("numero", i->numero());
+  const auto taille = static_cast<std::size_t>(px.largeur()) * static_cast<std::size_t>(px.hauteur()) * 4;
+  r.set("octets", emscripten::val(emscripten::typed_memory_view(taille, px.octets())));
+  return r;
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(harmonie)
+{
+  emscripten::class_<pageweb>("Page")
+      .constructor<>()
+      .function("densite", &pageweb::densite)
+      .function("taille", &pageweb::taille)
+      .function("agit", &pageweb::agit)
+      .function("vue", &pageweb::vue)
+      .function("avis", &pageweb::avis)
+      .function("image", &imagepage);
+}
+
+} // namespace harmonie

@@ -1,0 +1,164 @@
+// The page: builds the panel, passes every action to the program (the desktop's handlers) and
+// shows what the program says: the panel's values and the graphs' pixels.
+"use strict";
+(() => {
+  const $ = (id) => document.getElementById(id);
+  const formes = ["Synth libre", "Carré", "Triangle", "Monoalt", "Bialt", "Red tri"];
+  const filtres = ["Sans", "Passe-bas", "Passe-haut", "Passe-bande", "Coupe-bande"];
+  const phases = ["-90", "0", "90", "180"];
+  const nbrangs = 12;
+
+  harmonieModule().then((M) => {
+    const page = new M.Page();
+    const graphes = { temps: $("temps"), spectres: $("spectres") };
+    const numeros = {};
+
+    function montreimage(nom) {
+      const i = page.image(nom);
+      if (i === null || numeros[nom] === i.numero) return;
+      numeros[nom] = i.numero;
+      const toile = graphes[nom];
+      if (toile.width !== i.largeur || toile.height !== i.hauteur) {
+        toile.width = i.largeur;
+        toile.height = i.hauteur;
+      }
+      toile.getContext("2d").putImageData(new ImageData(new Uint8ClampedArray(i.octets), i.largeur, i.hauteur), 0, 0);
+    }
+
+    function montreavis() {
+      const avis = JSON.parse(page.avis());
+      for (const a of avis) {
+        const p = document.createElement("p");
+        p.textContent = a;
+        $("avis").append(p);
+      }
+    }
+
+    function regle(input, c, texte) {
+      input.min = c.min;
+      input.max = c.max;
+      input.value = c.position;
+      if (texte !== undefined) input.setAttribute("aria-valuetext", texte);
+    }
+
+    function montre() {
+      const v = JSON.parse(page.vue());
+      v.formes.forEach((allume, i) => $("forme" + i).setAttribute("aria-pressed", allume));
+      regle($("moyenne"), v.moyenne, `${v.valeurmoyenne} %`);
+      $("valeurmoyenne").value = v.valeurmoyenne;
+      v.rangs.forEach((r, i) => {
+        const k = i + 1;
+        regle($("amplitude" + k), r.amplitude, `${r.valeur} %`);
+        $("valeur" + k).value = r.valeur;
+        $("phase" + k).value = r.phase;
+        $("voir" + k).checked = r.voir;
+      });
+      $("signalideal").checked = v.signalideal;
+      v.filtres.forEach((allume, i) => ($("filtre" + i).checked = allume));
+      const f0 = v.f0tape.visible ? v.f0tape.texte : `${v.f0} ${v.unitef0.texte}`;
+      $("valeurf0").textContent = v.f0tape.visible ? v.f0tape.texte : v.f0;
+      $("unitef0").textContent = v.f0tape.visible ? "" : v.unitef0.texte;
+      regle($("molette"), v.molette, `f0 : ${f0}`);
+      regle($("amortissement"), v.amortissement, `m : ${v.amortissement.texte}`);
+      $("valeurm").value = v.amortissement.texte;
+      $("bande").hidden = !v.bande.visible;
+      $("valeurbande").value = v.bande.valeur;
+      $("unitebande").textContent = v.bande.unite;
+      for (const n of ["sortie", "spectreentree", "spectresortie"]) $(n).checked = v[n];
+      $("figurespectres").hidden = !v.spectres;
+      $("graphes").classList.toggle("deux", v.spectres);
+      montreimage("temps");
+      if (v.spectres) montreimage("spectres");
+      montreavis();
+    }
+
+    function agit(quoi, a = 0, b = 0) {
+      page.agit(quoi, a, b);
+      montre();
+    }
+
+    formes.forEach((nom, i) => {
+      const b = document.createElement("button");
+      b.type = "button";
+      b.id = "forme" + i;
+      b.textContent = nom;
+      b.addEventListener("click", () => agit("forme", i));
+      $("formes").append(b);
+    });
+
+    function colonne(id, nom, titre, action) {
+      const c = document.createElement("div");
+      c.className = "colonne";
+      const sortie = document.createElement("output");
+      sortie.id = "valeur" + id;
+      const curseur = document.createElement("input");
+      curseur.type = "range";
+      curseur.id = (id === "moyenne" ? "" : "amplitude") + id;
+      curseur.setAttribute("aria-label", nom);
+      curseur.title = titre;
+      curseur.addEventListener("input", () => action(Number(curseur.value)));
+      const legende = document.createElement("span");
+      legende.textContent = id === "moyenne" ? "Moy" : id;
+      c.append(sortie, curseur);
+      $("colonnes").append(c);
+      return { c, legende };
+    }
+
+    const m = colonne("moyenne", "Valeur moyenne", "Valeur moyenne en % de la valeur pour 100%", (p) => agit("moyenne", 0, p));
+    m.c.append(m.legende);
+    for (let k = 1; k <= nbrangs; ++k) {
+      const col = colonne(String(k), `Harmonique ${k}`, `Amplitude de l'harmonique ${k} en %`, (p) => agit("amplitude", k, p));
+      const phase = document.createElement("select");
+      phase.id = "phase" + k;
+      phase.setAttribute("aria-label", `Phase de l'harmonique ${k}`);
+      phases.forEach((d, i) => phase.add(new Option(d + "°", String(i))));
+      phase.addEventListener("change", () => agit("phase", k, Number(phase.value)));
+      const voir = document.createElement("input");
+      voir.type = "checkbox";
+      voir.id = "voir" + k;
+      voir.setAttribute("aria-label", `Voir l'harmonique ${k} seul`);
+      voir.title = "Cocher pour visualiser cet harmonique";
+      voir.addEventListener("change", () => agit("voir", k));
+      col.c.append(phase, voir, col.legende);
+    }
+    $("signalideal").addEventListener("change", () => agit("signalideal"));
+
+    filtres.forEach((nom, i) => {
+      const l = document.createElement("label");
+      l.className = "lampe";
+      const r = document.createElement("input");
+      r.type = "radio";
+      r.name = "filtre";
+      r.id = "filtre" + i;
+      r.addEventListener("change", () => agit("filtre", i));
+      l.append(r, " " + nom);
+      $("typesfiltre").append(l);
+    });
+    $("molette").addEventListener("input", (e) => agit("molette", 0, Number(e.target.value)));
+    $("amortissement").addEventListener("input", (e) => agit("amortissement", 0, Number(e.target.value)));
+    $("amortissement").setAttribute("aria-label", "Amortissement m");
+    $("f0").addEventListener("click", () => agit("f0"));
+    for (const n of ["sortie", "spectreentree", "spectresortie"]) $(n).addEventListener("change", () => agit(n));
+    $("divisetemps").addEventListener("click", () => agit("divisetemps"));
+    $("doubletemps").addEventListener("click", () => agit("doubletemps"));
+
+    // The graphs follow their canvas's size and the screen's density.
+    let densite = 0;
+    const suivi = new ResizeObserver((entrees) => {
+      const k = Math.max(1, Math.round(window.devicePixelRatio || 1));
+      if (k !== densite) {
+        densite = k;
+        page.densite(k);
+      }
+      for (const e of entrees) {
+        const t = e.contentRect;
+        if (t.width > 0 && t.height > 0) page.taille(e.target.id, Math.round(t.width), Math.round(t.height));
+      }
+      montre();
+    });
+    suivi.observe(graphes.temps);
+    suivi.observe(graphes.spectres);
+    montre();
+    document.body.dataset.pret = "oui";
+  });
+})();

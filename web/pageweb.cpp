@@ -1,0 +1,174 @@
+#include "web/pageweb.h"
+
+#include <functional>
+#include <map>
+
+namespace harmonie {
+
+namespace {
+
+std::string json(const std::string& s)
+{
+  std::string r = "\"";
+  for (const char c : s) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      r += '\\';
+      r += c;
+    } else if (u < 0x20) {
+      static const char* const hex = "0123456789abcdef";
+      r += "\\u00";
+      r += hex[u >> 4];
+      r += hex[u & 15];
+    } else {
+      r += c;
+    }
+  }
+  return r + "\"";
+}
+
+std::string json(bool b) { return b ? "true" : "false"; }
+std::string json(int v) { return std::to_string(v); }
+
+std::string curseurjson(const curseur& c)
+{
+  return "{\"position\":" + json(c.position()) + ",\"min\":" + json(c.minimum()) + ",\"max\":" + json(c.maximum()) + "}";
+}
+
+std::string etiquettejson(const etiquette& e) { return "{\"texte\":" + json(e.texte) + ",\"visible\":" + json(e.visible) + "}"; }
+
+using actionpage = std::function<void(programme&, int, int)>;
+
+const std::map<std::string, actionpage>& actions()
+{
+  static const std::map<std::string, actionpage> table{
+      {"forme", [](programme& p, int a, int) { p.synthese.boutonsformes.at(static_cast<std::size_t>(a)).clic(); }},
+      {"moyenne", [](programme& p, int, int b) { p.synthese.curseurmoyenne.positionne(b); }},
+      {"amplitude", [](programme& p, int a, int b) { p.synthese.rangs.at(static_cast<std::size_t>(a)).amplitude.positionne(b); }},
+      {"phase", [](programme& p, int a, int b) { p.synthese.rangs.at(static_cast<std::size_t>(a)).phase.placecran(b); }},
+      {"voir", [](programme& p, int a, int) { p.synthese.rangs.at(static_cast<std::size_t>(a)).voir.clic(); }},
+      {"signalideal", [](programme& p, int, int) { p.synthese.lampesignalideal.clic(); }},
+      {"filtre", [](programme& p, int a, int) { p.synthese.lampesfiltres.at(static_cast<std::size_t>(a)).clic(); }},
+      {"molette", [](programme& p, int, int b) { p.synthese.molettef0.positionne(b); }},
+      {"f0", [](programme& p, int, int) { p.synthese.demandef0(); }},
+      {"amortissement", [](programme& p, int, int b) { p.synthese.barreamortissement.positionne(b); }},
+      {"sortie", [](programme& p, int, int) { p.synthese.lampesortie.clic(); }},
+      {"spectreentree", [](programme& p, int, int) { p.synthese.lampespectreentree.clic(); }},
+      {"spectresortie", [](programme& p, int, int) { p.synthese.lampespectresortie.clic(); }},
+      {"divisetemps", [](programme& p, int, int) { p.temps.divisetemps(); }},
+      {"doubletemps", [](programme& p, int, int) { p.temps.doubletemps(); }},
+  };
+  return table;
+}
+
+std::string rangsjson(const fenetresynthese& s)
+{
+  std::string r = "[";
+  for (int k = 1; k <= nbrangs; ++k) {
+    const colonnerang& c = s.rangs[static_cast<std::size_t>(k)];
+    r += std::string(k > 1 ? "," : "") + "{\"amplitude\":" + curseurjson(c.amplitude) + ",\"valeur\":" +
+         json(c.affichageamplitude.nombre()) + ",\"phase\":" + json(c.phase.cran()) + ",\"degres\":" +
+         json(c.affichagephase.nombre()) + ",\"voir\":" + json(c.voir.allumee()) + "}";
+  }
+  return r + "]";
+}
+
+template <class T, std::size_t N>
+std::string lampesjson(const std::array<T, N>& lampes)
+{
+  std::string r = "[";
+  for (std::size_t i = 0; i < N; ++i) {
+    r += std::string(i > 0 ? "," : "") + json(lampes[i].allumee());
+  }
+  return r + "]";
+}
+
+} // namespace
+
+pageweb::pageweb() : p_(services_, {temps_, spectres_, bode_})
+{
+  p_.lie(&lot_);
+}
+
+void pageweb::finit()
+{
+  lot_.vide();
+  p_.finaction();
+  lot_.vide();
+}
+
+void pageweb::densite(int k)
+{
+  for (imageweb* i : {&temps_, &spectres_, &bode_}) {
+    i->densite(k);
+  }
+  p_.temps.surtaille();
+  if (p_.spectres.visible()) {
+    p_.spectres.redessine();
+  }
+  finit();
+}
+
+void pageweb::taille(const std::string& fenetre, int largeur, int hauteur)
+{
+  // The canvas is the picture: the window around it is as large as the desktop's would be.
+  if (fenetre == "temps") {
+    p_.temps.prendstaille(largeur + 30, hauteur + 110);
+    p_.temps.surtaille();
+  } else if (fenetre == "spectres") {
+    p_.spectres.prendstaille(largeur + 50, hauteur + 100);
+    p_.spectres.surtaille();
+  }
+  finit();
+}
+
+bool pageweb::agit(const std::string& quoi, int a, int b)
+{
+  const auto trouve = actions().find(quoi);
+  if (trouve == actions().end()) {
+    return false;
+  }
+  const bool rang = quoi == "amplitude" || quoi == "phase" || quoi == "voir";
+  if ((rang && (a < 1 || a > nbrangs)) || (quoi == "forme" && (a < 0 || a >= nbformes)) ||
+      (quoi == "filtre" && (a < 0 || a >= nbfiltres))) {
+    return false;
+  }
+  trouve->second(p_, a, b);
+  finit();
+  return true;
+}
+
+std::string pageweb::vue() const
+{
+  const fenetresynthese& s = p_.synthese;
+  return "{\"formes\":" + lampesjson(s.boutonsformes) + ",\"moyenne\":" + curseurjson(s.curseurmoyenne) +
+         ",\"valeurmoyenne\":" + json(s.affichagemoyenne.nombre()) + ",\"rangs\":" + rangsjson(s) +
+         ",\"signalideal\":" + json(s.lampesignalideal.allumee()) + ",\"filtres\":" + lampesjson(s.lampesfiltres) +
+         ",\"f0\":" + json(s.affichagef0.nombre()) + ",\"unitef0\":" + etiquettejson(s.unitef0) +
+         ",\"f0tape\":" + etiquettejson(s.textef0tape) + ",\"molette\":{\"position\":" + json(s.molettef0.position()) +
+         ",\"min\":" + json(molette::minimum) + ",\"max\":" + json(molette::maximum) + "}" +
+         ",\"amortissement\":{\"position\":" + json(s.barreamortissement.position()) + ",\"min\":" +
+         json(barre::minimum) + ",\"max\":" + json(barre::maximum) + ",\"texte\":" +
+         json(s.affichageamortissement.texte()) + "}" + ",\"bande\":{\"visible\":" + json(s.cadrebande.visible) +
+         ",\"valeur\":" + json(s.affichagebande.nombre()) + ",\"unite\":" + json(s.unitebande.texte) + "}" +
+         ",\"frequence\":" + json(s.textefrequence.texte) + ",\"unitefrequence\":" + json(s.unitefrequence.texte) +
+         ",\"sortie\":" + json(s.lampesortie.allumee()) + ",\"spectreentree\":" + json(s.lampespectreentree.allumee()) +
+         ",\"spectresortie\":" + json(s.lampespectresortie.allumee()) + ",\"spectres\":" + json(p_.spectres.visible()) +
+         "}";
+}
+
+std::string pageweb::avis()
+{
+  std::string r = "[";
+  for (const std::string& a : services_.prendsavis()) {
+    r += (r.size() > 1 ? "," : "") + json(a);
+  }
+  return r + "]";
+}
+
+imageweb* pageweb::imagede(const std::string& fenetre)
+{
+  return fenetre == "temps" ? &temps_ : fenetre == "spectres" ? &spectres_ : fenetre == "bode" ? &bode_ : nullptr;
+}
+
+} // namespace harmonie

@@ -1,0 +1,46 @@
+#pragma once
+// The whole program in a page: the program without widgets, its graphs drawn on whole pixels,
+// the page's actions passed to the same handlers as the desktop's, and what the page shows of
+// the panel as one JSON text after each action.
+#include <string>
+
+#include "drawings/lotdessins.h"
+#include "web/imageweb.h"
+#include "web/servicesweb.h"
+#include "web/textescanvas.h"
+#include "windows/programme.h"
+
+namespace harmonie {
+
+class pageweb {
+public:
+  pageweb();
+  pageweb(const pageweb&) = delete;
+  pageweb& operator=(const pageweb&) = delete;
+
+  // Device pixels a pixel (the screen's devicePixelRatio, rounded); the graphs are drawn again.
+  void densite(int k);
+  // A graph's canvas has taken this size in pixels ("temps", "spectres").
+  void taille(const std::string& fenetre, int largeur, int hauteur);
+  // A user action ("amplitude", rank, position...); false for an action the page does not know.
+  bool agit(const std::string& quoi, int a, int b);
+  // The panel as the page shows it, in JSON.
+  std::string vue() const;
+  // The notices given since the last call, as a JSON array of texts.
+  std::string avis();
+
+  imageweb* imagede(const std::string& fenetre);
+
+private:
+  void finit();
+
+  servicesweb services_;
+  textescanvas textes_;
+  imageweb temps_{textes_};
+  imageweb spectres_{textes_};
+  imageweb bode_{textes_};
+  programme p_;
+  lotdessins lot_;
+};
+
+} // namespace harmonie
