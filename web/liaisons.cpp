@@ -39,6 +39,8 @@ EMSCRIPTEN_BINDINGS(harmonie)
       .function("agit", &pageweb::agit)
       .function("vue", &pageweb::vue)
       .function("avis", &pageweb::avis)
+      .function("adresse", &pageweb::adresse)
+      .function("ouvreadresse", &pageweb::ouvreadresse)
       .function("image", &imagepage);
 }
 

@@ -3,6 +3,8 @@
 #include <functional>
 #include <map>
 
+#include "commandline/adresse.h"
+
 namespace harmonie {
 
 namespace {
@@ -164,6 +166,19 @@ std::string pageweb::avis()
     r += (r.size() > 1 ? "," : "") + json(a);
   }
   return r + "]";
+}
+
+std::string pageweb::adresse() const { return adressereglages(reglagesde(p_)); }
+
+std::string pageweb::ouvreadresse(const std::string& adresse)
+{
+  auto lu = lisadresse(adresse);
+  if (auto* faute = std::get_if<erreurreglages>(&lu)) {
+    return faute->message;
+  }
+  appliquereglages(p_, std::get<reglageslus>(lu));
+  finit();
+  return {};
 }
 
 imageweb* pageweb::imagede(const std::string& fenetre)

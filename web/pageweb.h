@@ -28,6 +28,10 @@ public:
   std::string vue() const;
   // The notices given since the last call, as a JSON array of texts.
   std::string avis();
+  // The state as a page's address says it (after "#"), and a state from an address: applied
+  // whole, or refused whole with the French reason ("" when applied).
+  std::string adresse() const;
+  std::string ouvreadresse(const std::string& adresse);
 
   imageweb* imagede(const std::string& fenetre);
 

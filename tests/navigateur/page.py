@@ -122,6 +122,28 @@ def curseurs(d):
     verifie(d.execute_script(COMPTE, "temps") != avant, "the time graph did not follow the slider")
 
 
+def adresse(d):
+    # A shared address opens the same state; a change is kept in the address at once.
+    d.get("file://" + PAGE + "#v1&forme=C&amplitude3=0&filtre=B")
+    verifie(attends(d, "return document.body.dataset.pret === 'oui'"), "the page did not start on an address")
+    verifie(valeur(d, "valeur1") == "100" and valeur(d, "valeur3") == "0", "the address's amplitudes not applied")
+    verifie(d.find_element(By.ID, "filtre1").is_selected(), "the address's filter not applied")
+    d.find_element(By.ID, "forme2").click()
+    verifie(d.execute_script("return location.hash") == "#v1&forme=T&filtre=B", f"the address after a preset: {d.execute_script('return location.hash')}")
+    # A hostile address in the page: refused, nothing changes.
+    d.execute_script("location.hash = '#v1&forme=Z'")
+    verifie(attends(d, "return document.getElementById('avis').textContent.includes('Rien n')"), "no notice for a bad address")
+    verifie(d.find_element(By.ID, "forme2").get_attribute("aria-pressed") == "true", "a refused address changed the state")
+    # A hostile address to open: the start state, and a French notice, as text.
+    d.get("about:blank")
+    d.get("file://" + PAGE + "#v1&forme=C&amplitude3=500&police=%3Cb%3E")
+    verifie(attends(d, "return document.body.dataset.pret === 'oui'"), "the page did not start on a bad address")
+    verifie(d.find_element(By.ID, "forme0").get_attribute("aria-pressed") == "true", "a refused address changed the state")
+    texte = d.find_element(By.ID, "avis").text
+    verifie("Adresse refusée, élément 2 « amplitude3=500 »" in texte and "état de départ" in texte, f"the notice says: {texte}")
+    verifie(not d.find_elements(By.CSS_SELECTOR, "#avis b"), "the notice took the address as HTML")
+
+
 def proprete(d):
     erreurs = [l for l in d.get_log("browser") if l["level"] == "SEVERE"]
     verifie(not erreurs, f"console errors: {erreurs}")
@@ -137,6 +159,8 @@ try:
     presets(d)
     filtres(d)
     curseurs(d)
+    proprete(d)
+    adresse(d)
     proprete(d)
 finally:
     d.quit()

@@ -26,12 +26,7 @@
     }
 
     function montreavis() {
-      const avis = JSON.parse(page.avis());
-      for (const a of avis) {
-        const p = document.createElement("p");
-        p.textContent = a;
-        $("avis").append(p);
-      }
+      for (const a of JSON.parse(page.avis())) avis(a);
     }
 
     function regle(input, c, texte) {
@@ -72,9 +67,29 @@
       montreavis();
     }
 
+    function avis(texte) {
+      const p = document.createElement("p");
+      p.textContent = texte;
+      $("avis").append(p);
+    }
+
+    // The address holds the state: copied, it opens the same signal, filter and display.
+    function retiensadresse() {
+      history.replaceState(null, "", "#" + page.adresse());
+    }
+
+    function ouvreadresse(depart) {
+      const a = location.hash;
+      if (a.length <= 1 || a.slice(1) === page.adresse()) return;
+      const refus = page.ouvreadresse(a);
+      if (refus) avis(refus + (depart ? " La page s'ouvre sur l'état de départ." : " Rien n'a changé."));
+      montre();
+    }
+
     function agit(quoi, a = 0, b = 0) {
       page.agit(quoi, a, b);
       montre();
+      retiensadresse();
     }
 
     formes.forEach((nom, i) => {
@@ -158,6 +173,14 @@
     });
     suivi.observe(graphes.temps);
     suivi.observe(graphes.spectres);
+    window.addEventListener("hashchange", () => ouvreadresse(false));
+    $("partager").addEventListener("click", () => {
+      retiensadresse();
+      navigator.clipboard.writeText(location.href).then(
+        () => avis("Adresse copiée : qui l'ouvre voit ce signal, ce filtre et cet affichage."),
+        () => avis("Copie refusée par le navigateur : copiez l'adresse de la page."));
+    });
+    ouvreadresse(true);
     montre();
     document.body.dataset.pret = "oui";
   });
