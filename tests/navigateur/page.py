@@ -79,6 +79,10 @@ def demarre(d):
     couleurs = d.execute_script(COMPTE, "temps")
     verifie(len(couleurs) >= 3, f"the time graph has too few colours: {couleurs}")
     verifie(d.find_element(By.ID, "forme0").get_attribute("aria-pressed") == "true", "free synthesis not lit at start")
+    # On a 1366 x 768 screen the panel and the whole time graph show without scrolling.
+    bas, hauteur = d.execute_script(
+        "return [document.getElementById('figuretemps').getBoundingClientRect().bottom, innerHeight]")
+    verifie(bas <= hauteur, f"the time graph ends at {bas} in a window {hauteur} high")
 
 
 def presets(d):
