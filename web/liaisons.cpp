@@ -40,6 +40,8 @@ EMSCRIPTEN_BINDINGS(harmonie)
       .function("vue", &pageweb::vue)
       .function("avis", &pageweb::avis)
       .function("adresse", &pageweb::adresse)
+      .function("mesures", &pageweb::mesures)
+      .function("titrecopie", &pageweb::titrecopie)
       .function("ouvreadresse", &pageweb::ouvreadresse)
       .function("image", &imagepage);
 }

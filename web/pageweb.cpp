@@ -58,6 +58,11 @@ const std::map<std::string, actionpage>& actions()
       {"spectreentree", [](programme& p, int, int) { p.synthese.lampespectreentree.clic(); }},
       {"spectresortie", [](programme& p, int, int) { p.synthese.lampespectresortie.clic(); }},
       {"divisetemps", [](programme& p, int, int) { p.temps.divisetemps(); }},
+      {"copietemps", [](programme& p, int, int) { p.temps.copie(); }},
+      {"copiespectres", [](programme& p, int, int) { p.spectres.copie(); }},
+      {"copiebode", [](programme& p, int, int) { p.bode.copie(); }},
+      {"mesures", [](programme& p, int, int) { p.mesures.visible() ? p.mesures.cache() : p.mesures.montre(); }},
+      {"bode", [](programme& p, int, int) { p.bode.visible() ? p.bode.cache() : p.bode.montre(); }},
       {"doubletemps", [](programme& p, int, int) { p.temps.doubletemps(); }},
   };
   return table;
@@ -85,10 +90,28 @@ std::string lampesjson(const std::array<T, N>& lampes)
   return r + "]";
 }
 
+std::string tableaujson(const tableau& t)
+{
+  const auto textes = [](const std::vector<std::string>& v) {
+    std::string r = "[";
+    for (const std::string& x : v) {
+      r += (r.size() > 1 ? "," : "") + json(x);
+    }
+    return r + "]";
+  };
+  std::string lignes = "[";
+  for (const auto& l : t.lignes) {
+    lignes += (lignes.size() > 1 ? "," : "") + textes(l);
+  }
+  return "{\"entetes\":" + textes(t.entetes) + ",\"lignes\":" + lignes + "]}";
+}
+
 } // namespace
 
 pageweb::pageweb() : p_(services_, {temps_, spectres_, bode_})
 {
+  // The page is in French: its windows write numbers with a decimal comma.
+  p_.nombres = conventionnombres::francaise();
   p_.lie(&lot_);
 }
 
@@ -117,6 +140,9 @@ void pageweb::taille(const std::string& fenetre, int largeur, int hauteur)
   if (fenetre == "temps") {
     p_.temps.prendstaille(largeur + 30, hauteur + 110);
     p_.temps.surtaille();
+  } else if (fenetre == "bode") {
+    p_.bode.prendstaille(largeur + 30, hauteur + 110);
+    p_.bode.redessine();
   } else if (fenetre == "spectres") {
     p_.spectres.prendstaille(largeur + 50, hauteur + 100);
     p_.spectres.surtaille();
@@ -156,7 +182,7 @@ std::string pageweb::vue() const
          ",\"frequence\":" + json(s.textefrequence.texte) + ",\"unitefrequence\":" + json(s.unitefrequence.texte) +
          ",\"sortie\":" + json(s.lampesortie.allumee()) + ",\"spectreentree\":" + json(s.lampespectreentree.allumee()) +
          ",\"spectresortie\":" + json(s.lampespectresortie.allumee()) + ",\"spectres\":" + json(p_.spectres.visible()) +
-         "}";
+         ",\"mesures\":" + json(p_.mesures.visible()) + ",\"bode\":" + json(p_.bode.visible()) + "}";
 }
 
 std::string pageweb::avis()
@@ -166,6 +192,14 @@ std::string pageweb::avis()
     r += (r.size() > 1 ? "," : "") + json(a);
   }
   return r + "]";
+}
+
+std::string pageweb::mesures() const
+{
+  const fenetremesures& m = p_.mesures;
+  return "{\"legende\":" + json(m.legende()) + ",\"rangs\":" + tableaujson(m.rangs()) + ",\"totaux\":" +
+         tableaujson(m.totaux()) + ",\"html\":" + json(m.html()) + ",\"texte\":" + json(m.texte()) + ",\"csv\":" +
+         json(encsv(m.actuelles(), conventionnombres::portable())) + "}";
 }
 
 std::string pageweb::adresse() const { return adressereglages(reglagesde(p_)); }
@@ -183,7 +217,11 @@ std::string pageweb::ouvreadresse(const std::string& adresse)
 
 imageweb* pageweb::imagede(const std::string& fenetre)
 {
-  return fenetre == "temps" ? &temps_ : fenetre == "spectres" ? &spectres_ : fenetre == "bode" ? &bode_ : nullptr;
+  return fenetre == "temps"      ? &temps_
+         : fenetre == "spectres" ? &spectres_
+         : fenetre == "bode"     ? &bode_
+         : fenetre == "copie"    ? &copies_
+                                 : nullptr;
 }
 
 } // namespace harmonie

@@ -32,14 +32,20 @@ public:
   // whole, or refused whole with the French reason ("" when applied).
   std::string adresse() const;
   std::string ouvreadresse(const std::string& adresse);
+  // What "Mesures" shows, in JSON: its legend, its two tables, and its copies (HTML and
+  // tab-separated text in the page's French convention, the command line's CSV).
+  std::string mesures() const;
+  // The title of the last copy's picture (its image is "copie").
+  std::string titrecopie() const { return services_.titrecopie(); }
 
   imageweb* imagede(const std::string& fenetre);
 
 private:
   void finit();
 
-  servicesweb services_;
   textescanvas textes_;
+  imageweb copies_{textes_};
+  servicesweb services_{copies_};
   imageweb temps_{textes_};
   imageweb spectres_{textes_};
   imageweb bode_{textes_};

@@ -34,4 +34,11 @@ std::optional<std::string> servicesweb::demandetexte(const std::string& titre, c
   return texte;
 }
 
+void servicesweb::copie(int W, int H, const routinedessin& dessine, const std::string& titre)
+{
+  titre_ = titre;
+  remiseimage r(copies_, W, H);
+  dessine(r.toile());
+}
+
 } // namespace harmonie

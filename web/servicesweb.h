@@ -4,12 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "web/imageweb.h"
 #include "windows/services.h"
 
 namespace harmonie {
 
 class servicesweb : public services {
 public:
+  // "Copier" draws its picture, at the copy size, into `copies`, where the page takes it for the
+  // clipboard or a download.
+  explicit servicesweb(imageweb& copies) : copies_(copies) {}
+
   void affichemessage(const std::string& texte) override { avis_.push_back(texte); }
   void afficheerreur(const std::string& texte) override { avis_.push_back(texte); }
   std::optional<std::string> demandetexte(const std::string& titre, const std::string& invite,
@@ -25,12 +30,15 @@ public:
   {
     return "pas de fichier dans le navigateur";
   }
-  void copie(int, int, const routinedessin&, const std::string&) override {}
+  void copie(int W, int H, const routinedessin& dessine, const std::string& titre) override;
+  const std::string& titrecopie() const { return titre_; }
 
   // The notices given since the last call, oldest first.
   std::vector<std::string> prendsavis() { return std::exchange(avis_, {}); }
 
 private:
+  imageweb& copies_;
+  std::string titre_;
   std::vector<std::string> avis_;
 };
 

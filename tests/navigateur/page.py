@@ -7,7 +7,9 @@ error.
     page.py SITE/index.html
 Exits 77 (skipped) when Chromium or its driver is missing."""
 import os
+import struct
 import sys
+import tempfile
 import time
 
 try:
@@ -22,6 +24,8 @@ except ImportError:
     sys.exit(77)
 
 PAGE = os.path.abspath(sys.argv[1])
+EXPORTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "exports")
+TELECHARGEMENTS = tempfile.mkdtemp(prefix="hf-telechargements-")
 DOSSIER = "file://" + os.path.dirname(PAGE) + "/"
 echecs = []
 
@@ -40,7 +44,22 @@ def navigateur():
     for a in ["--headless=new", "--no-sandbox", "--window-size=1366,768", "--lang=fr-FR"]:
         o.add_argument(a)
     o.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-    return webdriver.Chrome(options=o, service=Service("/usr/bin/chromedriver"))
+    d = webdriver.Chrome(options=o, service=Service("/usr/bin/chromedriver"))
+    d.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": TELECHARGEMENTS})
+    return d
+
+
+def telecharge(d, bouton, nom):
+    chemin = os.path.join(TELECHARGEMENTS, nom)
+    if os.path.exists(chemin):
+        os.remove(chemin)
+    d.find_element(By.ID if not bouton.startswith("[") else By.CSS_SELECTOR, bouton).click()
+    fin = time.time() + 10
+    while time.time() < fin and not os.path.exists(chemin):
+        time.sleep(0.05)
+    time.sleep(0.2)
+    verifie(os.path.exists(chemin), f"{nom} not downloaded")
+    return open(chemin, "rb").read() if os.path.exists(chemin) else b""
 
 
 def attends(d, script, secondes=10):
@@ -126,6 +145,27 @@ def curseurs(d):
     verifie(d.execute_script(COMPTE, "temps") != avant, "the time graph did not follow the slider")
 
 
+def fenetres(d):
+    # Mesures: French numbers in the page, the command line's CSV downloaded; the filter's
+    # response drawn; a graph downloaded at the copy size.
+    d.get("about:blank")
+    d.get("file://" + PAGE)
+    verifie(attends(d, "return document.body.dataset.pret === 'oui'"), "the page did not start")
+    d.find_element(By.ID, "forme1").click()
+    d.find_element(By.ID, "boutonmesures").click()
+    cellules = [c.text for c in d.find_elements(By.CSS_SELECTOR, "#tablerangs td")]
+    verifie("0,7071" in cellules, f"Mesures without the square's 0,7071: {cellules[:30]}")
+    d.find_element(By.ID, "forme0").click()
+    csv = telecharge(d, "csvmesures", "mesures.csv")
+    attendu = open(os.path.join(EXPORTS, "depart.csv"), "rb").read()
+    verifie(csv == attendu, f"the CSV differs from the command line's: {csv[:200]!r}")
+    d.find_element(By.ID, "boutonbode").click()
+    verifie(attends(d, "return document.getElementById('bode').width > 100"), "the filter response not drawn")
+    png = telecharge(d, "[data-telecharge=temps]", "signal.png")
+    taille = struct.unpack(">II", png[16:24]) if png[:8] == b"\x89PNG\r\n\x1a\n" else None
+    verifie(taille == (567, 416), f"the downloaded graph is {taille}, not the copy size 567 x 416")
+
+
 def adresse(d):
     # A shared address opens the same state; a change is kept in the address at once.
     d.get("file://" + PAGE + "#v1&forme=C&amplitude3=0&filtre=B")
@@ -163,6 +203,8 @@ try:
     presets(d)
     filtres(d)
     curseurs(d)
+    proprete(d)
+    fenetres(d)
     proprete(d)
     adresse(d)
     proprete(d)

@@ -10,7 +10,8 @@
 
   harmonieModule().then((M) => {
     const page = new M.Page();
-    const graphes = { temps: $("temps"), spectres: $("spectres") };
+    const graphes = { temps: $("temps"), spectres: $("spectres"), bode: $("bode") };
+    const nomsfichiers = { temps: "signal.png", spectres: "spectres.png", bode: "reponse-du-filtre.png" };
     const numeros = {};
 
     function montreimage(nom) {
@@ -27,6 +28,49 @@
 
     function montreavis() {
       for (const a of JSON.parse(page.avis())) avis(a);
+    }
+
+    function remplistable(table, t) {
+      table.replaceChildren();
+      const tete = table.createTHead().insertRow();
+      for (const e of t.entetes) {
+        const th = document.createElement("th");
+        th.scope = "col";
+        th.textContent = e;
+        tete.append(th);
+      }
+      const corps = table.createTBody();
+      for (const l of t.lignes) {
+        const r = corps.insertRow();
+        for (const c of l) r.insertCell().textContent = c;
+      }
+    }
+
+    function montremesures() {
+      const m = JSON.parse(page.mesures());
+      $("legendemesures").textContent = m.legende;
+      remplistable($("tablerangs"), m.rangs);
+      remplistable($("tabletotaux"), m.totaux);
+      return m;
+    }
+
+    function telecharge(blob, nom) {
+      const a = document.createElement("a");
+      a.href = URL.createObjectURL(blob);
+      a.download = nom;
+      a.click();
+      setTimeout(() => URL.revokeObjectURL(a.href), 1000);
+    }
+
+    // "Copier" of a graph: its picture at the copy size, as the desktop copies it, made a PNG.
+    function imagecopie(nom) {
+      page.agit("copie" + nom, 0, 0);
+      const i = page.image("copie");
+      const toile = document.createElement("canvas");
+      toile.width = i.largeur;
+      toile.height = i.hauteur;
+      toile.getContext("2d").putImageData(new ImageData(new Uint8ClampedArray(i.octets), i.largeur, i.hauteur), 0, 0);
+      return new Promise((fin) => toile.toBlob(fin, "image/png"));
     }
 
     function regle(input, c, texte) {
@@ -61,9 +105,15 @@
       $("unitebande").textContent = v.bande.unite;
       for (const n of ["sortie", "spectreentree", "spectresortie"]) $(n).checked = v[n];
       $("figurespectres").hidden = !v.spectres;
-      $("graphes").classList.toggle("deux", v.spectres);
+      $("figurebode").hidden = !v.bode;
+      $("graphes").classList.toggle("deux", v.spectres || v.bode);
+      $("boutonmesures").setAttribute("aria-pressed", v.mesures);
+      $("boutonbode").setAttribute("aria-pressed", v.bode);
+      $("fenetremesures").hidden = !v.mesures;
       montreimage("temps");
       if (v.spectres) montreimage("spectres");
+      if (v.bode) montreimage("bode");
+      if (v.mesures) montremesures();
       montreavis();
     }
 
@@ -155,6 +205,25 @@
     $("f0").addEventListener("click", () => agit("f0"));
     for (const n of ["sortie", "spectreentree", "spectresortie"]) $(n).addEventListener("change", () => agit(n));
     $("divisetemps").addEventListener("click", () => agit("divisetemps"));
+    $("boutonmesures").addEventListener("click", () => agit("mesures"));
+    $("boutonbode").addEventListener("click", () => agit("bode"));
+    for (const b of document.querySelectorAll("[data-copie]")) {
+      b.addEventListener("click", () => {
+        imagecopie(b.dataset.copie)
+          .then((png) => navigator.clipboard.write([new ClipboardItem({ "image/png": png })]))
+          .then(() => avis("Image copiée."), () => avis("Copie refusée par le navigateur : utilisez « Télécharger »."));
+      });
+    }
+    for (const b of document.querySelectorAll("[data-telecharge]")) {
+      b.addEventListener("click", () => imagecopie(b.dataset.telecharge).then((png) => telecharge(png, nomsfichiers[b.dataset.telecharge])));
+    }
+    $("copiemesures").addEventListener("click", () => {
+      const m = montremesures();
+      navigator.clipboard
+        .write([new ClipboardItem({ "text/html": new Blob([m.html], { type: "text/html" }), "text/plain": new Blob([m.texte], { type: "text/plain" }) })])
+        .then(() => avis("Mesures copiées."), () => avis("Copie refusée par le navigateur : utilisez « Télécharger le CSV »."));
+    });
+    $("csvmesures").addEventListener("click", () => telecharge(new Blob([montremesures().csv], { type: "text/csv" }), "mesures.csv"));
     $("doubletemps").addEventListener("click", () => agit("doubletemps"));
 
     // The graphs follow their canvas's size and the screen's density.
@@ -173,6 +242,7 @@
     });
     suivi.observe(graphes.temps);
     suivi.observe(graphes.spectres);
+    suivi.observe(graphes.bode);
     window.addEventListener("hashchange", () => ouvreadresse(false));
     $("partager").addEventListener("click", () => {
       retiensadresse();
