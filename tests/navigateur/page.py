@@ -41,7 +41,7 @@ def navigateur():
         print("skipped: chromium-driver is missing")
         sys.exit(77)
     o = Options()
-    for a in ["--headless=new", "--no-sandbox", "--window-size=1366,768", "--lang=fr-FR"]:
+    for a in ["--headless=new", "--no-sandbox", "--disable-dev-shm-usage", "--window-size=1366,768", "--lang=fr-FR"]:
         o.add_argument(a)
     o.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     d = webdriver.Chrome(options=o, service=Service("/usr/bin/chromedriver"))
@@ -188,6 +188,35 @@ def adresse(d):
     verifie(not d.find_elements(By.CSS_SELECTOR, "#avis b"), "the notice took the address as HTML")
 
 
+# A slider step (the program's handlers, the drawings of every graph shown, the pictures put on
+# their canvases), timed in the page: printed, never asserted (docs/performance.md).
+PAS = """
+const s = document.getElementById('amplitude3');
+const t = [];
+for (let i = 0; i < 200; ++i) {
+  s.value = String(i % 101);
+  const t0 = performance.now();
+  s.dispatchEvent(new Event('input'));
+  t.push(performance.now() - t0);
+}
+t.sort((a, b) => a - b);
+return [t[100], t[190]];
+"""
+
+
+def mesures(d):
+    d.get("about:blank")
+    t0 = time.time()
+    d.get("file://" + PAGE + "#v1&forme=C&filtre=B&spectreentree=oui&spectresortie=oui")
+    attends(d, "return document.body.dataset.pret === 'oui'")
+    debut = d.execute_script("return performance.now()")
+    mediane, lent = d.execute_script(PAS)
+    dossier = os.path.dirname(PAGE)
+    taille = sum(os.path.getsize(os.path.join(dossier, f)) for f in os.listdir(dossier))
+    print(f"measured: first graph {debut:.0f} ms after the page's start; a slider step (time graph and "
+          f"spectra) median {mediane:.2f} ms, 95th percentile {lent:.2f} ms; the folder {taille / 1024:.0f} KiB")
+
+
 def proprete(d):
     erreurs = [l for l in d.get_log("browser") if l["level"] == "SEVERE"]
     verifie(not erreurs, f"console errors: {erreurs}")
@@ -208,6 +237,7 @@ try:
     proprete(d)
     adresse(d)
     proprete(d)
+    mesures(d)
 finally:
     d.quit()
 if echecs:

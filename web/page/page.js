@@ -14,6 +14,10 @@
     const nomsfichiers = { temps: "signal.png", spectres: "spectres.png", bode: "reponse-du-filtre.png" };
     const numeros = {};
 
+    // The program's pixels as they are in its memory, without a copy (putImageData makes one).
+    const imagede = (i) =>
+      new ImageData(new Uint8ClampedArray(i.octets.buffer, i.octets.byteOffset, i.octets.length), i.largeur, i.hauteur);
+
     function montreimage(nom) {
       const i = page.image(nom);
       if (i === null || numeros[nom] === i.numero) return;
@@ -23,7 +27,7 @@
         toile.width = i.largeur;
         toile.height = i.hauteur;
       }
-      toile.getContext("2d").putImageData(new ImageData(new Uint8ClampedArray(i.octets), i.largeur, i.hauteur), 0, 0);
+      toile.getContext("2d").putImageData(imagede(i), 0, 0);
     }
 
     function montreavis() {
@@ -69,7 +73,7 @@
       const toile = document.createElement("canvas");
       toile.width = i.largeur;
       toile.height = i.hauteur;
-      toile.getContext("2d").putImageData(new ImageData(new Uint8ClampedArray(i.octets), i.largeur, i.hauteur), 0, 0);
+      toile.getContext("2d").putImageData(imagede(i), 0, 0);
       return new Promise((fin) => toile.toBlob(fin, "image/png"));
     }
 
