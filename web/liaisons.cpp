@@ -28,6 +28,13 @@ emscripten::val imagepage(pageweb& p, const std::string& fenetre)
   return r;
 }
 
+// The next n samples of what is heard, valid until the next call.
+emscripten::val sonpage(pageweb& p, int n)
+{
+  const std::vector<float>& e = p.son(n);
+  return emscripten::val(emscripten::typed_memory_view(e.size(), e.data()));
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(harmonie)
@@ -42,6 +49,8 @@ EMSCRIPTEN_BINDINGS(harmonie)
       .function("adresse", &pageweb::adresse)
       .function("mesures", &pageweb::mesures)
       .function("titrecopie", &pageweb::titrecopie)
+      .function("ecoute", &pageweb::ecoute)
+      .function("son", &sonpage)
       .function("ouvreadresse", &pageweb::ouvreadresse)
       .function("image", &imagepage);
 }

@@ -1,5 +1,6 @@
 #include "web/pageweb.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -120,6 +121,34 @@ void pageweb::finit()
   lot_.vide();
   p_.finaction();
   lot_.vide();
+  if (generateur_ && p_.ecoute.choix() != ecoute::rien) {
+    generateur_->vise(p_.ecoute.consigne(generateur_->taux()));
+  }
+}
+
+void pageweb::ecoute(int quoi, int volume, double taux)
+{
+  if (!generateur_ || generateur_->taux() != taux) {
+    generateur_ = std::make_unique<generateurson>(taux);
+  }
+  const auto q = quoi == 1 ? ecoute::entree : quoi == 2 ? ecoute::sortie : ecoute::rien;
+  p_.ecoute.choisit(q);
+  p_.ecoute.reglevolume(std::clamp(volume, 0, 100) / 100.0);
+  generateur_->vise(p_.ecoute.consigne(taux));
+  if (q == ecoute::rien) {
+    generateur_->arrete();
+  } else {
+    generateur_->demarre();
+  }
+}
+
+const std::vector<float>& pageweb::son(int n)
+{
+  echantillons_.assign(static_cast<std::size_t>(std::clamp(n, 0, 1 << 16)), 0.0F);
+  if (generateur_) {
+    generateur_->remplis(echantillons_.data(), echantillons_.size());
+  }
+  return echantillons_;
 }
 
 void pageweb::densite(int k)
@@ -182,7 +211,8 @@ std::string pageweb::vue() const
          ",\"frequence\":" + json(s.textefrequence.texte) + ",\"unitefrequence\":" + json(s.unitefrequence.texte) +
          ",\"sortie\":" + json(s.lampesortie.allumee()) + ",\"spectreentree\":" + json(s.lampespectreentree.allumee()) +
          ",\"spectresortie\":" + json(s.lampespectresortie.allumee()) + ",\"spectres\":" + json(p_.spectres.visible()) +
-         ",\"mesures\":" + json(p_.mesures.visible()) + ",\"bode\":" + json(p_.bode.visible()) + "}";
+         ",\"mesures\":" + json(p_.mesures.visible()) + ",\"bode\":" + json(p_.bode.visible()) + ",\"inaudible\":" +
+         json(generateur_ && p_.ecoute.choix() != ecoute::rien && p_.ecoute.inaudible(generateur_->taux())) + "}";
 }
 
 std::string pageweb::avis()

@@ -2,7 +2,9 @@
 // The whole program in a page: the program without widgets, its graphs drawn on whole pixels,
 // the page's actions passed to the same handlers as the desktop's, and what the page shows of
 // the panel as one JSON text after each action.
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "drawings/lotdessins.h"
 #include "web/imageweb.h"
@@ -35,6 +37,10 @@ public:
   // What "Mesures" shows, in JSON: its legend, its two tables, and its copies (HTML and
   // tab-separated text in the page's French convention, the command line's CSV).
   std::string mesures() const;
+  // Listening: what is heard (0 nothing, 1 the input, 2 the output) and how loud (0..100), at the
+  // rate of the page's audio output; the samples that follow, from the desktop's generator.
+  void ecoute(int quoi, int volume, double taux);
+  const std::vector<float>& son(int n);
   // The title of the last copy's picture (its image is "copie").
   std::string titrecopie() const { return services_.titrecopie(); }
 
@@ -51,6 +57,8 @@ private:
   imageweb bode_{textes_};
   programme p_;
   lotdessins lot_;
+  std::unique_ptr<generateurson> generateur_;
+  std::vector<float> echantillons_;
 };
 
 } // namespace harmonie

@@ -19,6 +19,7 @@ try:
     from selenium.webdriver.common.action_chains import ActionChains
     from selenium.webdriver.common.by import By
     from selenium.webdriver.common.keys import Keys
+    from selenium.webdriver.support.ui import Select
 except ImportError:
     print("skipped: python3-selenium is missing")
     sys.exit(77)
@@ -41,7 +42,8 @@ def navigateur():
         print("skipped: chromium-driver is missing")
         sys.exit(77)
     o = Options()
-    for a in ["--headless=new", "--no-sandbox", "--disable-dev-shm-usage", "--window-size=1366,768", "--lang=fr-FR"]:
+    for a in ["--headless=new", "--no-sandbox", "--disable-dev-shm-usage", "--window-size=1366,768", "--lang=fr-FR",
+              "--autoplay-policy=no-user-gesture-required"]:
         o.add_argument(a)
     o.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     d = webdriver.Chrome(options=o, service=Service("/usr/bin/chromedriver"))
@@ -166,6 +168,21 @@ def fenetres(d):
     verifie(taille == (567, 416), f"the downloaded graph is {taille}, not the copy size 567 x 416")
 
 
+def ecoute(d):
+    # Listening to the square wave: the generator's samples flow to the audio thread, at the
+    # volume asked; "Rien" fades them out.
+    d.get("about:blank")
+    d.get("file://" + PAGE + "#v1&forme=C")
+    verifie(attends(d, "return document.body.dataset.pret === 'oui'"), "the page did not start")
+    Select(d.find_element(By.ID, "choixecoute")).select_by_value("1")
+    verifie(attends(d, "return Number(document.getElementById('ecoute').dataset.envoye || 0) > 48000"),
+            "less than a second of sound sent")
+    crete = float(d.execute_script("return document.getElementById('ecoute').dataset.crete"))
+    verifie(0.3 < crete <= 0.5, f"the square wave's peak at volume 50 is {crete}")
+    Select(d.find_element(By.ID, "choixecoute")).select_by_value("0")
+    verifie(attends(d, "return Number(document.getElementById('ecoute').dataset.crete) === 0"), "the sound did not stop")
+
+
 def adresse(d):
     # A shared address opens the same state; a change is kept in the address at once.
     d.get("file://" + PAGE + "#v1&forme=C&amplitude3=0&filtre=B")
@@ -234,6 +251,8 @@ try:
     curseurs(d)
     proprete(d)
     fenetres(d)
+    proprete(d)
+    ecoute(d)
     proprete(d)
     adresse(d)
     proprete(d)

@@ -8,6 +8,28 @@
   const phases = ["-90", "0", "90", "180"];
   const nbrangs = 12;
 
+  // The audio thread plays what the page sends it, in order; silence when nothing is queued.
+  const SOURCELECTEUR = `
+    class Lecteur extends AudioWorkletProcessor {
+      constructor() { super(); this.file = []; this.pos = 0; this.port.onmessage = (e) => this.file.push(e.data); }
+      process(entrees, sorties) {
+        const s = sorties[0][0];
+        let i = 0;
+        while (i < s.length && this.file.length > 0) {
+          const b = this.file[0];
+          const n = Math.min(s.length - i, b.length - this.pos);
+          s.set(b.subarray(this.pos, this.pos + n), i);
+          i += n;
+          this.pos += n;
+          if (this.pos === b.length) { this.file.shift(); this.pos = 0; }
+        }
+        s.fill(0, i);
+        for (let c = 1; c < sorties[0].length; ++c) sorties[0][c].set(s);
+        return true;
+      }
+    }
+    registerProcessor("hf-lecteur", Lecteur);`;
+
   harmonieModule().then((M) => {
     const page = new M.Page();
     const graphes = { temps: $("temps"), spectres: $("spectres"), bode: $("bode") };
@@ -114,6 +136,7 @@
       $("boutonmesures").setAttribute("aria-pressed", v.mesures);
       $("boutonbode").setAttribute("aria-pressed", v.bode);
       $("fenetremesures").hidden = !v.mesures;
+      $("inaudible").hidden = !v.inaudible;
       montreimage("temps");
       if (v.spectres) montreimage("spectres");
       if (v.bode) montreimage("bode");
@@ -138,6 +161,36 @@
       const refus = page.ouvreadresse(a);
       if (refus) avis(refus + (depart ? " La page s'ouvre sur l'état de départ." : " Rien n'a changé."));
       montre();
+    }
+
+    // Listening: the program's generator, 120 ms ahead of what is heard, sent every 20 ms.
+    const son = { contexte: null, noeud: null, envoye: 0 };
+    async function ecoute() {
+      const quoi = Number($("choixecoute").value);
+      if (quoi !== 0 && son.contexte === null) {
+        son.contexte = new AudioContext();
+        await son.contexte.audioWorklet.addModule("data:text/javascript;charset=utf-8," + encodeURIComponent(SOURCELECTEUR));
+        son.noeud = new AudioWorkletNode(son.contexte, "hf-lecteur", { outputChannelCount: [1] });
+        son.noeud.connect(son.contexte.destination);
+        setInterval(nourrit, 20);
+      }
+      if (son.contexte === null) return;
+      if (quoi !== 0) await son.contexte.resume();
+      page.ecoute(quoi, Number($("volume").value), son.contexte.sampleRate);
+      montre();
+    }
+    function nourrit() {
+      const taux = son.contexte.sampleRate;
+      const maintenant = Math.floor(son.contexte.currentTime * taux);
+      son.envoye = Math.max(son.envoye, maintenant);
+      const n = maintenant + Math.round(0.12 * taux) - son.envoye;
+      if (n <= 0) return;
+      const bloc = page.son(n).slice();
+      // What was sent, for whoever checks the page: samples in all, and the last block's peak.
+      $("ecoute").dataset.envoye = String(son.envoye + n);
+      $("ecoute").dataset.crete = String(bloc.reduce((m, v) => Math.max(m, Math.abs(v)), 0));
+      son.noeud.port.postMessage(bloc, [bloc.buffer]);
+      son.envoye += n;
     }
 
     function agit(quoi, a = 0, b = 0) {
@@ -210,6 +263,8 @@
     for (const n of ["sortie", "spectreentree", "spectresortie"]) $(n).addEventListener("change", () => agit(n));
     $("divisetemps").addEventListener("click", () => agit("divisetemps"));
     $("boutonmesures").addEventListener("click", () => agit("mesures"));
+    $("choixecoute").addEventListener("change", ecoute);
+    $("volume").addEventListener("input", ecoute);
     $("boutonbode").addEventListener("click", () => agit("bode"));
     for (const b of document.querySelectorAll("[data-copie]")) {
       b.addEventListener("click", () => {
