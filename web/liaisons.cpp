@@ -50,6 +50,7 @@ EMSCRIPTEN_BINDINGS(harmonie)
       .function("mesures", &pageweb::mesures)
       .function("titrecopie", &pageweb::titrecopie)
       .function("ecoute", &pageweb::ecoute)
+      .function("valideparametres", &pageweb::valideparametres)
       .function("son", &sonpage)
       .function("ouvreadresse", &pageweb::ouvreadresse)
       .function("image", &imagepage);

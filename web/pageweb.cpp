@@ -62,6 +62,19 @@ const std::map<std::string, actionpage>& actions()
       {"copietemps", [](programme& p, int, int) { p.temps.copie(); }},
       {"copiespectres", [](programme& p, int, int) { p.spectres.copie(); }},
       {"copiebode", [](programme& p, int, int) { p.bode.copie(); }},
+      {"parametres", [](programme& p, int, int) {
+         if (p.parametres.visible()) {
+           p.parametres.cache();
+         } else {
+           p.parametres.charge();
+           p.parametres.montre();
+         }
+       }},
+      {"quadrillage", [](programme& p, int a, int) { p.parametres.surquadrillage(a != 0); }},
+      {"typegrille", [](programme& p, int a, int) { p.parametres.surtypegrille(a != 0); }},
+      {"fondnoir", [](programme& p, int a, int) { p.parametres.surfondnoir(a != 0); }},
+      {"graduations", [](programme& p, int, int) { p.parametres.demandegraduations(); }},
+      {"echellespectre", [](programme& p, int a, int) { p.parametres.surechellespectre(static_cast<echellespectre>(std::clamp(a, 0, nbechellesspectre - 1))); }},
       {"mesures", [](programme& p, int, int) { p.mesures.visible() ? p.mesures.cache() : p.mesures.montre(); }},
       {"bode", [](programme& p, int, int) { p.bode.visible() ? p.bode.cache() : p.bode.montre(); }},
       {"doubletemps", [](programme& p, int, int) { p.temps.doubletemps(); }},
@@ -105,6 +118,23 @@ std::string tableaujson(const tableau& t)
     lignes += (lignes.size() > 1 ? "," : "") + textes(l);
   }
   return "{\"entetes\":" + textes(t.entetes) + ",\"lignes\":" + lignes + "]}";
+}
+
+std::string parametresjson(const dialogueparametres& d)
+{
+  const etatsynth& e = d.etat();
+  std::string couleurs = "[";
+  for (std::size_t i = 0; i < dialogueparametres::couleurs().size(); ++i) {
+    couleurs += std::string(i > 0 ? "," : "") + "{\"texte\":" + json(dialogueparametres::couleurs()[i].texte) +
+                ",\"valeur\":" + json(static_cast<int>(d.couleurde(static_cast<int>(i)))) + "}";
+  }
+  couleurs += "]";
+  return "{\"visible\":" + json(d.visible()) + ",\"frequence\":" + json(d.champfrequence.texte()) + ",\"valeur100\":" +
+         json(d.champvaleur100.texte) + ",\"periodes\":" + json(d.champperiodes.texte) + ",\"coefmoyenne\":" +
+         json(d.champcoefmoyenne.texte()) + ",\"increment\":" + json(d.champincrement.texte()) + ",\"quadrillage\":" +
+         json(e.pargraph.quadrillage) + ",\"pointille\":" + json(e.pargraph.pointille) + ",\"fondnoir\":" +
+         json(e.fondnoir) + ",\"echelle\":" + json(static_cast<int>(e.unitespectre)) + ",\"graduations\":" +
+         json(d.textegraduations()) + ",\"couleurs\":" + couleurs + "}";
 }
 
 } // namespace
@@ -181,6 +211,13 @@ void pageweb::taille(const std::string& fenetre, int largeur, int hauteur)
 
 bool pageweb::agit(const std::string& quoi, int a, int b)
 {
+  if (quoi == "couleur") {
+    services_.repondcouleur(static_cast<couleur>(b) & 0xFFFFFFu);
+    p_.parametres.surcouleur(a);
+    services_.choisitcouleur(0); // an answer nobody took is not kept for later
+    finit();
+    return true;
+  }
   const auto trouve = actions().find(quoi);
   if (trouve == actions().end()) {
     return false;
@@ -211,7 +248,7 @@ std::string pageweb::vue() const
          ",\"frequence\":" + json(s.textefrequence.texte) + ",\"unitefrequence\":" + json(s.unitefrequence.texte) +
          ",\"sortie\":" + json(s.lampesortie.allumee()) + ",\"spectreentree\":" + json(s.lampespectreentree.allumee()) +
          ",\"spectresortie\":" + json(s.lampespectresortie.allumee()) + ",\"spectres\":" + json(p_.spectres.visible()) +
-         ",\"mesures\":" + json(p_.mesures.visible()) + ",\"bode\":" + json(p_.bode.visible()) + ",\"inaudible\":" +
+         ",\"mesures\":" + json(p_.mesures.visible()) + ",\"bode\":" + json(p_.bode.visible()) + ",\"parametres\":" + parametresjson(p_.parametres) + ",\"inaudible\":" +
          json(generateur_ && p_.ecoute.choix() != ecoute::rien && p_.ecoute.inaudible(generateur_->taux())) + "}";
 }
 
@@ -222,6 +259,20 @@ std::string pageweb::avis()
     r += (r.size() > 1 ? "," : "") + json(a);
   }
   return r + "]";
+}
+
+bool pageweb::valideparametres(const std::string& frequence, const std::string& valeur100, const std::string& periodes,
+                               const std::string& coefmoyenne, const std::string& increment)
+{
+  dialogueparametres& d = p_.parametres;
+  d.champfrequence.ecrit(frequence);
+  d.champvaleur100.texte = valeur100;
+  d.champperiodes.texte = periodes;
+  d.champcoefmoyenne.ecrit(coefmoyenne);
+  d.champincrement.ecrit(increment);
+  d.valide();
+  finit();
+  return !d.visible();
 }
 
 std::string pageweb::mesures() const

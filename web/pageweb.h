@@ -37,6 +37,10 @@ public:
   // What "Mesures" shows, in JSON: its legend, its two tables, and its copies (HTML and
   // tab-separated text in the page's French convention, the command line's CSV).
   std::string mesures() const;
+  // The parameters' five fields as typed, then "OK": false when a field was refused (its notice
+  // given, the panel left open).
+  bool valideparametres(const std::string& frequence, const std::string& valeur100, const std::string& periodes,
+                        const std::string& coefmoyenne, const std::string& increment);
   // Listening: what is heard (0 nothing, 1 the input, 2 the output) and how loud (0..100), at the
   // rate of the page's audio output; the samples that follow, from the desktop's generator.
   void ecoute(int quoi, int volume, double taux);

@@ -19,8 +19,10 @@ public:
   void afficheerreur(const std::string& texte) override { avis_.push_back(texte); }
   std::optional<std::string> demandetexte(const std::string& titre, const std::string& invite,
                                           const std::string& defaut) override;
-  // Not offered by the page yet: the colours, fonts and files of the parameters and Mesures.
-  std::optional<couleur> choisitcouleur(couleur) override { return std::nullopt; }
+  // The page asks for a colour with its own picker first, then runs the handler with the answer.
+  void repondcouleur(couleur c) { couleur_ = c; }
+  std::optional<couleur> choisitcouleur(couleur) override { return std::exchange(couleur_, std::nullopt); }
+  // Not offered by the page yet: fonts, and files (the page downloads its files).
   std::optional<policechoisie> choisitpolice(const policechoisie&) override { return std::nullopt; }
   std::optional<std::string> demandefichier(const std::string&, const std::string&, const std::string&) override
   {
@@ -39,6 +41,7 @@ public:
 private:
   imageweb& copies_;
   std::string titre_;
+  std::optional<couleur> couleur_;
   std::vector<std::string> avis_;
 };
 

@@ -168,6 +168,34 @@ def fenetres(d):
     verifie(taille == (567, 416), f"the downloaded graph is {taille}, not the copy size 567 x 416")
 
 
+def parametres(d):
+    # A value with a decimal comma and OK: taken, the panel closed, the graph and the address
+    # follow; a refused value leaves the panel open with its notice.
+    d.get("about:blank")
+    d.get("file://" + PAGE + "#v1&forme=C")
+    verifie(attends(d, "return document.body.dataset.pret === 'oui'"), "the page did not start")
+    d.find_element(By.ID, "boutonparametres").click()
+    champ = d.find_element(By.ID, "champperiodes")
+    verifie(champ.get_attribute("value") == "1", f"the periods field shows {champ.get_attribute('value')}")
+    avant = d.execute_script(COMPTE, "temps")
+    champ.clear()
+    champ.send_keys("2,5")
+    d.find_element(By.ID, "okparametres").click()
+    verifie(not d.find_element(By.ID, "fenetreparametres").is_displayed(), "OK did not close the parameters")
+    verifie("periodes=2.5" in d.execute_script("return location.hash"), f"the address: {d.execute_script('return location.hash')}")
+    verifie(d.execute_script(COMPTE, "temps") != avant, "the time graph did not follow the periods")
+    d.find_element(By.ID, "boutonparametres").click()
+    champ = d.find_element(By.ID, "champfrequence")
+    champ.clear()
+    champ.send_keys("abc")
+    champ.send_keys(Keys.ENTER)
+    verifie(d.find_element(By.ID, "fenetreparametres").is_displayed(), "a refused frequency closed the parameters")
+    verifie(d.find_element(By.ID, "avis").text != "", "no notice for a refused frequency")
+    # A colour: the picker's answer runs the desktop's handler.
+    d.execute_script("const c = document.getElementById('couleur5'); c.value = '#00ff00'; c.dispatchEvent(new Event('change'));")
+    verifie("=%2300FF00" in d.execute_script("return location.hash"), f"the colour not in the address: {d.execute_script('return location.hash')}")
+
+
 def ecoute(d):
     # Listening to the square wave: the generator's samples flow to the audio thread, at the
     # volume asked; "Rien" fades them out.
@@ -251,6 +279,8 @@ try:
     curseurs(d)
     proprete(d)
     fenetres(d)
+    proprete(d)
+    parametres(d)
     proprete(d)
     ecoute(d)
     proprete(d)

@@ -99,6 +99,42 @@
       return new Promise((fin) => toile.toBlob(fin, "image/png"));
     }
 
+    const champs = ["frequence", "valeur100", "periodes", "coefmoyenne", "increment"];
+    let parametresouverts = false;
+    function montreparametres(p) {
+      $("fenetreparametres").hidden = !p.visible;
+      $("boutonparametres").setAttribute("aria-pressed", p.visible);
+      // The fields show the state when the panel opens; what is typed stays until OK.
+      if (p.visible && !parametresouverts) {
+        for (const c of champs) $("champ" + c).value = p[c];
+      }
+      parametresouverts = p.visible;
+      $("quadrillage").checked = p.quadrillage;
+      $("pointille").checked = p.pointille;
+      $("fondnoir").checked = p.fondnoir;
+      $("graduations").textContent = p.graduations;
+      for (const r of document.querySelectorAll("input[name=echelle]")) r.checked = Number(r.value) === p.echelle;
+      const liste = $("couleurs");
+      p.couleurs.forEach((c, i) => {
+        let choix = $("couleur" + i);
+        if (!choix) {
+          const l = document.createElement("label");
+          choix = document.createElement("input");
+          choix.type = "color";
+          choix.id = "couleur" + i;
+          choix.title = "Cliquer pour choisir la couleur";
+          choix.addEventListener("change", () => {
+            const h = parseInt(choix.value.slice(1), 16);
+            agit("couleur", i, ((h & 255) << 16) | (h & 0xff00) | (h >> 16));
+          });
+          l.append(choix, " " + c.texte.trim());
+          liste.append(l);
+        }
+        const v = c.valeur;
+        choix.value = "#" + [v & 255, (v >>> 8) & 255, (v >>> 16) & 255].map((x) => x.toString(16).padStart(2, "0")).join("");
+      });
+    }
+
     function regle(input, c, texte) {
       input.min = c.min;
       input.max = c.max;
@@ -137,6 +173,7 @@
       $("boutonbode").setAttribute("aria-pressed", v.bode);
       $("fenetremesures").hidden = !v.mesures;
       $("inaudible").hidden = !v.inaudible;
+      montreparametres(v.parametres);
       montreimage("temps");
       if (v.spectres) montreimage("spectres");
       if (v.bode) montreimage("bode");
@@ -263,6 +300,18 @@
     for (const n of ["sortie", "spectreentree", "spectresortie"]) $(n).addEventListener("change", () => agit(n));
     $("divisetemps").addEventListener("click", () => agit("divisetemps"));
     $("boutonmesures").addEventListener("click", () => agit("mesures"));
+    $("boutonparametres").addEventListener("click", () => agit("parametres"));
+    $("annuleparametres").addEventListener("click", () => agit("parametres"));
+    $("formparametres").addEventListener("submit", (e) => {
+      e.preventDefault();
+      page.valideparametres(...champs.map((c) => $("champ" + c).value));
+      montre();
+      retiensadresse();
+    });
+    for (const n of ["quadrillage", "fondnoir"]) $(n).addEventListener("change", (e) => agit(n, e.target.checked ? 1 : 0));
+    $("pointille").addEventListener("change", (e) => agit("typegrille", e.target.checked ? 1 : 0));
+    $("graduations").addEventListener("click", () => agit("graduations"));
+    for (const r of document.querySelectorAll("input[name=echelle]")) r.addEventListener("change", () => agit("echellespectre", Number(r.value)));
     $("choixecoute").addEventListener("change", ecoute);
     $("volume").addEventListener("input", ecoute);
     $("boutonbode").addEventListener("click", () => agit("bode"));
