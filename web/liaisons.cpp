@@ -53,6 +53,8 @@ EMSCRIPTEN_BINDINGS(harmonie)
       .function("valideparametres", &pageweb::valideparametres)
       .function("son", &sonpage)
       .function("ouvreadresse", &pageweb::ouvreadresse)
+      .function("fichier", &pageweb::fichier)
+      .function("ouvrefichier", &pageweb::ouvrefichier)
       .function("image", &imagepage);
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "commandline/adresse.h"
+#include "commandline/reglagesouverts.h"
 
 namespace harmonie {
 
@@ -281,6 +282,17 @@ std::string pageweb::mesures() const
   return "{\"legende\":" + json(m.legende()) + ",\"rangs\":" + tableaujson(m.rangs()) + ",\"totaux\":" +
          tableaujson(m.totaux()) + ",\"html\":" + json(m.html()) + ",\"texte\":" + json(m.texte()) + ",\"csv\":" +
          json(encsv(m.actuelles(), conventionnombres::portable())) + "}";
+}
+
+std::string pageweb::fichier() const { return ecritreglages(p_); }
+
+std::string pageweb::ouvrefichier(const std::string& nom, const std::string& texte)
+{
+  if (const auto faute = ouvrereglages(p_, texte)) {
+    return messageouverture(nom, faute->message);
+  }
+  finit();
+  return {};
 }
 
 std::string pageweb::adresse() const { return adressereglages(reglagesde(p_)); }

@@ -34,6 +34,10 @@ public:
   // whole, or refused whole with the French reason ("" when applied).
   std::string adresse() const;
   std::string ouvreadresse(const std::string& adresse);
+  // A setup file's text, as the desktop writes it, and one opened: applied whole, or refused
+  // whole with the French reason naming the file ("" when applied).
+  std::string fichier() const;
+  std::string ouvrefichier(const std::string& nom, const std::string& texte);
   // What "Mesures" shows, in JSON: its legend, its two tables, and its copies (HTML and
   // tab-separated text in the page's French convention, the command line's CSV).
   std::string mesures() const;

@@ -196,6 +196,25 @@ def parametres(d):
     verifie("=%2300FF00" in d.execute_script("return location.hash"), f"the colour not in the address: {d.execute_script('return location.hash')}")
 
 
+def fichiers(d):
+    # A setup saved by the page opens in the page (and in the desktop program: the same text);
+    # a damaged file is refused with its line, the state kept.
+    d.get("about:blank")
+    d.get("file://" + PAGE + "#v1&forme=T&filtre=H")
+    verifie(attends(d, "return document.body.dataset.pret === 'oui'"), "the page did not start")
+    texte = telecharge(d, "enregistrer", "lecon.harmonie")
+    verifie(texte.startswith("# harmonie et filtre : réglages\nversion = 1\nforme = T\n".encode()), f"the saved setup: {texte[:80]!r}")
+    verifie(b"\nfiltre = H\n" in texte, "the saved setup lacks the filter")
+    d.find_element(By.ID, "forme0").click()
+    d.find_element(By.ID, "choixfichier").send_keys(os.path.join(TELECHARGEMENTS, "lecon.harmonie"))
+    verifie(attends(d, "return document.getElementById('forme2').getAttribute('aria-pressed') === 'true'"), "the saved setup did not open")
+    abime = os.path.join(TELECHARGEMENTS, "abîmé.harmonie")
+    open(abime, "w", encoding="utf-8").write("# harmonie et filtre : réglages\nversion = 1\namplitude4 = 300\n")
+    d.find_element(By.ID, "choixfichier").send_keys(abime)
+    verifie(attends(d, "return document.getElementById('avis').textContent.includes('Ligne 3')"), "no notice for a damaged file")
+    verifie(d.find_element(By.ID, "forme2").get_attribute("aria-pressed") == "true", "a damaged file changed the state")
+
+
 def ecoute(d):
     # Listening to the square wave: the generator's samples flow to the audio thread, at the
     # volume asked; "Rien" fades them out.
@@ -281,6 +300,8 @@ try:
     fenetres(d)
     proprete(d)
     parametres(d)
+    proprete(d)
+    fichiers(d)
     proprete(d)
     ecoute(d)
     proprete(d)

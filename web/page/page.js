@@ -299,6 +299,26 @@
     $("f0").addEventListener("click", () => agit("f0"));
     for (const n of ["sortie", "spectreentree", "spectresortie"]) $(n).addEventListener("change", () => agit(n));
     $("divisetemps").addEventListener("click", () => agit("divisetemps"));
+    // Setup files: opened from the file picker or dropped on the page, saved as a download. Only
+    // the first megabyte (and a byte) is read: anything larger is refused as the desktop does.
+    async function ouvrefichier(f) {
+      const texte = await f.slice(0, (1 << 20) + 1).text();
+      const refus = page.ouvrefichier(f.name, texte);
+      if (refus) avis(refus);
+      montre();
+      retiensadresse();
+    }
+    $("ouvrir").addEventListener("click", () => $("choixfichier").click());
+    $("choixfichier").addEventListener("change", (e) => {
+      if (e.target.files.length > 0) ouvrefichier(e.target.files[0]);
+      e.target.value = "";
+    });
+    $("enregistrer").addEventListener("click", () => telecharge(new Blob([page.fichier()], { type: "text/plain" }), "lecon.harmonie"));
+    document.addEventListener("dragover", (e) => e.preventDefault());
+    document.addEventListener("drop", (e) => {
+      e.preventDefault();
+      if (e.dataTransfer.files.length > 0) ouvrefichier(e.dataTransfer.files[0]);
+    });
     $("boutonmesures").addEventListener("click", () => agit("mesures"));
     $("boutonparametres").addEventListener("click", () => agit("parametres"));
     $("annuleparametres").addEventListener("click", () => agit("parametres"));
