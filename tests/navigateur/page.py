@@ -281,6 +281,46 @@ def mesures(d):
           f"spectra) median {mediane:.2f} ms, 95th percentile {lent:.2f} ms; the folder {taille / 1024:.0f} KiB")
 
 
+def clavier(d):
+    # Tab reaches every control, each with its role and a French name; sliders say their value.
+    d.get("about:blank")
+    d.get("file://" + PAGE + "#v1&forme=C")
+    verifie(attends(d, "return document.body.dataset.pret === 'oui'"), "the page did not start")
+    vus = {}
+    d.find_element(By.TAG_NAME, "body").send_keys(Keys.TAB)
+    for _ in range(150):
+        e = d.switch_to.active_element
+        ident = e.get_attribute("id") or e.accessible_name
+        if ident in vus:
+            break
+        if e.tag_name != "body":  # past the last control, before the first again
+            vus[ident] = (e.aria_role, e.accessible_name)
+        e.send_keys(Keys.TAB)
+    attendus = ["forme%d" % i for i in range(6)] + ["moyenne"] + ["amplitude%d" % k for k in range(1, 13)] + \
+        ["phase%d" % k for k in range(1, 13)] + ["voir%d" % k for k in range(1, 13)] + \
+        ["filtre0", "f0", "molette", "amortissement", "choixecoute", "volume", "sortie", "spectreentree",
+         "spectresortie", "divisetemps", "doubletemps", "ouvrir", "enregistrer", "boutonparametres", "boutonmesures",
+         "boutonbode", "partager", "signalideal"]
+    manquants = [a for a in attendus if a not in vus]
+    verifie(not manquants, f"Tab does not reach {manquants}")
+    for ident, (role, nom) in vus.items():
+        verifie(role not in ("", "generic", "none") and nom.strip() != "", f"{ident}: role {role!r}, name {nom!r}")
+    verifie(vus.get("amplitude3") == ("slider", "Harmonique 3"), f"harmonic 3 is {vus.get('amplitude3')}")
+    verifie(d.find_element(By.ID, "amplitude3").get_attribute("aria-valuetext") == "33 %", "harmonic 3 does not say 33 %")
+    verifie(d.find_element(By.ID, "filtre1").accessible_name == "Filtre passe-bas", "the low-pass light's name")
+    noms = [n for (r, n) in vus.values() if r == "button"]
+    verifie(len(noms) == len(set(noms)), f"buttons with the same name: {sorted(noms)}")
+    # Enter and Space press a focused button.
+    d.find_element(By.ID, "forme2").send_keys(Keys.ENTER)
+    verifie(d.find_element(By.ID, "forme2").get_attribute("aria-pressed") == "true", "Enter does not press a preset")
+    d.find_element(By.ID, "forme1").send_keys(Keys.SPACE)
+    verifie(d.find_element(By.ID, "forme1").get_attribute("aria-pressed") == "true", "Space does not press a preset")
+    h = d.find_element(By.ID, "amplitude4")
+    h.send_keys(Keys.HOME)
+    h.send_keys(Keys.PAGE_UP)
+    verifie(int(valeur(d, "valeur4")) > 1, f"Page Up moves harmonic 4 to {valeur(d, 'valeur4')}")
+
+
 def proprete(d):
     erreurs = [l for l in d.get_log("browser") if l["level"] == "SEVERE"]
     verifie(not erreurs, f"console errors: {erreurs}")
@@ -296,6 +336,8 @@ try:
     presets(d)
     filtres(d)
     curseurs(d)
+    proprete(d)
+    clavier(d)
     proprete(d)
     fenetres(d)
     proprete(d)

@@ -289,6 +289,7 @@
       r.type = "radio";
       r.name = "filtre";
       r.id = "filtre" + i;
+      r.setAttribute("aria-label", i === 0 ? "Sans filtre" : "Filtre " + nom.toLowerCase());
       r.addEventListener("change", () => agit("filtre", i));
       l.append(r, " " + nom);
       $("typesfiltre").append(l);
