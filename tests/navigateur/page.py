@@ -257,11 +257,11 @@ def adresse(d):
 PAS = """
 const s = document.getElementById('amplitude3');
 const t = [];
-for (let i = 0; i < 200; ++i) {
+for (let i = 0; i < 250; ++i) {
   s.value = String(i % 101);
   const t0 = performance.now();
   s.dispatchEvent(new Event('input'));
-  t.push(performance.now() - t0);
+  if (i >= 50) t.push(performance.now() - t0);  // after a warm-up
 }
 t.sort((a, b) => a - b);
 return [t[100], t[190]];

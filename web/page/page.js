@@ -102,13 +102,14 @@
     const champs = ["frequence", "valeur100", "periodes", "coefmoyenne", "increment"];
     let parametresouverts = false;
     function montreparametres(p) {
-      $("fenetreparametres").hidden = !p.visible;
-      $("boutonparametres").setAttribute("aria-pressed", p.visible);
+      fixe($("fenetreparametres"), "hidden", !p.visible);
+      attribut($("boutonparametres"), "aria-pressed", String(p.visible));
       // The fields show the state when the panel opens; what is typed stays until OK.
       if (p.visible && !parametresouverts) {
         for (const c of champs) $("champ" + c).value = p[c];
       }
       parametresouverts = p.visible;
+      if (!p.visible) return;
       $("quadrillage").checked = p.quadrillage;
       $("pointille").checked = p.pointille;
       $("fondnoir").checked = p.fondnoir;
@@ -135,44 +136,51 @@
       });
     }
 
+    // The page's elements are touched only where a value changed: a slider step changes a few.
+    function fixe(element, propriete, valeur) {
+      if (element[propriete] !== valeur) element[propriete] = valeur;
+    }
+    function attribut(element, nom, valeur) {
+      if (element.getAttribute(nom) !== valeur) element.setAttribute(nom, valeur);
+    }
     function regle(input, c, texte) {
-      input.min = c.min;
-      input.max = c.max;
-      input.value = c.position;
-      if (texte !== undefined) input.setAttribute("aria-valuetext", texte);
+      fixe(input, "min", String(c.min));
+      fixe(input, "max", String(c.max));
+      fixe(input, "value", String(c.position));
+      if (texte !== undefined) attribut(input, "aria-valuetext", texte);
     }
 
     function montre() {
       const v = JSON.parse(page.vue());
-      v.formes.forEach((allume, i) => $("forme" + i).setAttribute("aria-pressed", allume));
+      v.formes.forEach((allume, i) => attribut($("forme" + i), "aria-pressed", String(allume)));
       regle($("moyenne"), v.moyenne, `${v.valeurmoyenne} %`);
-      $("valeurmoyenne").value = v.valeurmoyenne;
+      fixe($("valeurmoyenne"), "value", String(v.valeurmoyenne));
       v.rangs.forEach((r, i) => {
         const k = i + 1;
         regle($("amplitude" + k), r.amplitude, `${r.valeur} %`);
-        $("valeur" + k).value = r.valeur;
-        $("phase" + k).value = r.phase;
-        $("voir" + k).checked = r.voir;
+        fixe($("valeur" + k), "value", String(r.valeur));
+        fixe($("phase" + k), "value", String(r.phase));
+        fixe($("voir" + k), "checked", r.voir);
       });
-      $("signalideal").checked = v.signalideal;
-      v.filtres.forEach((allume, i) => ($("filtre" + i).checked = allume));
+      fixe($("signalideal"), "checked", v.signalideal);
+      v.filtres.forEach((allume, i) => fixe($("filtre" + i), "checked", allume));
       const f0 = v.f0tape.visible ? v.f0tape.texte : `${v.f0} ${v.unitef0.texte}`;
-      $("valeurf0").textContent = v.f0tape.visible ? v.f0tape.texte : v.f0;
-      $("unitef0").textContent = v.f0tape.visible ? "" : v.unitef0.texte;
+      fixe($("valeurf0"), "textContent", v.f0tape.visible ? v.f0tape.texte : String(v.f0));
+      fixe($("unitef0"), "textContent", v.f0tape.visible ? "" : v.unitef0.texte);
       regle($("molette"), v.molette, `f0 : ${f0}`);
       regle($("amortissement"), v.amortissement, `m : ${v.amortissement.texte}`);
-      $("valeurm").value = v.amortissement.texte;
-      $("bande").hidden = !v.bande.visible;
-      $("valeurbande").value = v.bande.valeur;
-      $("unitebande").textContent = v.bande.unite;
-      for (const n of ["sortie", "spectreentree", "spectresortie"]) $(n).checked = v[n];
-      $("figurespectres").hidden = !v.spectres;
-      $("figurebode").hidden = !v.bode;
+      fixe($("valeurm"), "value", v.amortissement.texte);
+      fixe($("bande"), "hidden", !v.bande.visible);
+      fixe($("valeurbande"), "value", String(v.bande.valeur));
+      fixe($("unitebande"), "textContent", v.bande.unite);
+      for (const n of ["sortie", "spectreentree", "spectresortie"]) fixe($(n), "checked", v[n]);
+      fixe($("figurespectres"), "hidden", !v.spectres);
+      fixe($("figurebode"), "hidden", !v.bode);
       $("graphes").classList.toggle("deux", v.spectres || v.bode);
-      $("boutonmesures").setAttribute("aria-pressed", v.mesures);
-      $("boutonbode").setAttribute("aria-pressed", v.bode);
-      $("fenetremesures").hidden = !v.mesures;
-      $("inaudible").hidden = !v.inaudible;
+      attribut($("boutonmesures"), "aria-pressed", String(v.mesures));
+      attribut($("boutonbode"), "aria-pressed", String(v.bode));
+      fixe($("fenetremesures"), "hidden", !v.mesures);
+      fixe($("inaudible"), "hidden", !v.inaudible);
       montreparametres(v.parametres);
       montreimage("temps");
       if (v.spectres) montreimage("spectres");
