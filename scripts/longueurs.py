@@ -3,7 +3,7 @@
 
     longueurs.py SOURCE_DIR [LIMIT]
 
-Reads the C++ files of the rooms (graph controls physics drawings windows commandline ui main),
+Reads the C++ files of the rooms (graph controls physics drawings windows commandline ui main web),
 finds every function body at namespace or class scope (lambdas and blocks count in the function
 that holds them), and prints those whose lines, from the first line of the signature to the
 closing brace, number more than LIMIT (60). Exit status 1 when there is one.
@@ -12,7 +12,7 @@ import os
 import re
 import sys
 
-ROOMS = ["graph", "controls", "physics", "drawings", "windows", "commandline", "ui", "main"]
+ROOMS = ["graph", "controls", "physics", "drawings", "windows", "commandline", "ui", "main", "web"]
 
 
 def sans_commentaires(texte):
