@@ -41,8 +41,9 @@ public:
   void demarre();
   void arrete() { generateur_.arrete(); }
 
-  // Samples ahead of what is heard: a change is heard within this and the glide.
-  static constexpr int avancems = 50;
+  // Samples ahead of what is heard: a change is heard within this and the glide (under 0.1 s),
+  // and the feeding thread may be kept waiting as long without a gap.
+  static constexpr int avancems = 80;
 
 private:
   generateurpartage generateur_;

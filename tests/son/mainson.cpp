@@ -1,5 +1,6 @@
 // Entry point of the sound test: a PulseAudio server of its own (a null output named "muet"),
-// in a temporary folder, for the time of the tests. Exits 77 (skipped) when the server cannot run.
+// in a temporary folder, for the time of the tests, at the high priority a desktop's sound server
+// has where the system allows it. Exits 77 (skipped) when the server cannot run.
 #include <QApplication>
 #include <QFile>
 #include <QProcess>
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
   serveur.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   serveur.start(QStringLiteral("pulseaudio"),
                 {QStringLiteral("--daemonize=no"), QStringLiteral("-n"), QStringLiteral("--exit-idle-time=-1"),
+                 QStringLiteral("--high-priority=yes"), QStringLiteral("--realtime=yes"),
                  QStringLiteral("--disallow-exit"), QStringLiteral("--use-pid-file=no"), QStringLiteral("--log-level=error"),
                  QStringLiteral("--load=module-null-sink sink_name=muet"), QStringLiteral("--load=module-native-protocol-unix")});
   if (!serveur.waitForStarted()) {
