@@ -189,10 +189,20 @@
       montreavis();
     }
 
+    // Notices: the newest three, each with its close button; the same text is not repeated.
     function avis(texte) {
+      const liste = $("avis");
+      for (const ancien of liste.querySelectorAll("p")) if (ancien.dataset.texte === texte) ancien.remove();
       const p = document.createElement("p");
-      p.textContent = texte;
-      $("avis").append(p);
+      p.dataset.texte = texte;
+      const ferme = document.createElement("button");
+      ferme.type = "button";
+      ferme.textContent = "×";
+      ferme.setAttribute("aria-label", "Fermer ce message");
+      ferme.addEventListener("click", () => p.remove());
+      p.append(ferme, " " + texte);
+      liste.append(p);
+      while (liste.children.length > 3) liste.firstElementChild.remove();
     }
 
     // The address holds the state: copied, it opens the same signal, filter and display.
@@ -206,6 +216,7 @@
       const refus = page.ouvreadresse(a);
       if (refus) avis(refus + (depart ? " La page s'ouvre sur l'état de départ." : " Rien n'a changé."));
       montre();
+      if (refus) retiensadresse();
     }
 
     // Listening: the program's generator, 120 ms ahead of what is heard, sent every 20 ms.
@@ -328,8 +339,16 @@
       e.preventDefault();
       if (e.dataTransfer.files.length > 0) ouvrefichier(e.dataTransfer.files[0]);
     });
+    function montrepanneau(bouton, panneau) {
+      $(bouton).addEventListener("click", () => {
+        if (!$(panneau).hidden) $(panneau).scrollIntoView({ block: "nearest" });
+      });
+    }
     $("boutonmesures").addEventListener("click", () => agit("mesures"));
     $("boutonparametres").addEventListener("click", () => agit("parametres"));
+    montrepanneau("boutonmesures", "fenetremesures");
+    montrepanneau("boutonbode", "figurebode");
+    montrepanneau("boutonparametres", "fenetreparametres");
     $("annuleparametres").addEventListener("click", () => agit("parametres"));
     $("formparametres").addEventListener("submit", (e) => {
       e.preventDefault();
