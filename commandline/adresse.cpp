@@ -87,7 +87,7 @@ std::string paire(const std::string& ligne)
 
 erreurreglages refus(int n, const std::string& element, const std::string& raison)
 {
-  return {n, "Adresse refusée, élément " + std::to_string(n) + " « " + element.substr(0, 60) + " » : " + raison};
+  return {n, std::string("Adresse refusée, élément ") + std::to_string(n) + " « " + element.substr(0, 60) + " » : " + raison};
 }
 
 } // namespace
@@ -104,7 +104,8 @@ std::string adressereglages(const reglageslus& r)
   std::string texte = entete();
   for (std::size_t i = 0; i < tout.size(); ++i) {
     if (i == 0 || i >= depart.size() || tout[i] != depart[i]) {
-      adresse += "&" + paire(tout[i]);
+      adresse += '&';
+      adresse += paire(tout[i]);
       texte += tout[i] + "\n";
     }
   }
@@ -113,7 +114,8 @@ std::string adressereglages(const reglageslus& r)
   if (!std::holds_alternative<reglageslus>(relu) || !(std::get<reglageslus>(relu) == r)) {
     adresse = versionadresse;
     for (const std::string& l : tout) {
-      adresse += "&" + paire(l);
+      adresse += '&';
+      adresse += paire(l);
     }
   }
   return adresse;
@@ -125,7 +127,7 @@ std::variant<reglageslus, erreurreglages> lisadresse(std::string_view adresse)
     adresse.remove_prefix(1);
   }
   if (adresse.size() > longueuradressemax) {
-    return erreurreglages{0, "Adresse refusée : plus de " + std::to_string(longueuradressemax) + " caractères."};
+    return erreurreglages{0, std::string("Adresse refusée : plus de ") + std::to_string(longueuradressemax) + " caractères."};
   }
   std::vector<std::string> elements;
   std::size_t debut = 0;
@@ -159,7 +161,7 @@ std::variant<reglageslus, erreurreglages> lisadresse(std::string_view adresse)
       return refus(n, elements[static_cast<std::size_t>(n)],
                    deuxpoints == std::string::npos ? faute->message : faute->message.substr(deuxpoints + 3));
     }
-    return erreurreglages{0, "Adresse refusée : " + faute->message};
+    return erreurreglages{0, std::string("Adresse refusée : ") + faute->message};
   }
   return lu;
 }
