@@ -29,6 +29,14 @@ inline constexpr couleur policecouleurinitiale = teintes::noir;
 inline constexpr int policetailleinitiale = 8;
 inline const char* const policenominitial = "MS Sans Serif";
 
+// Pixel height of a font size in points (96 dots per inch, rounded as the classic canvas), from
+// 1 to 4000: every target sizes its fonts so.
+constexpr int pixelsdepoints(int points)
+{
+  const long long px = (static_cast<long long>(points) * 96 + 36) / 72;
+  return px < 1 ? 1 : (px > 4000 ? 4000 : static_cast<int>(px));
+}
+
 class cible {
 public:
   virtual ~cible() = default;

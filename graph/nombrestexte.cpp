@@ -1,9 +1,11 @@
 #include "graph/nombrestexte.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
 #include <charconv>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <locale.h>
@@ -104,8 +106,23 @@ std::string sci(double x, int decimales)
 } // namespace
 
 #ifdef __EMSCRIPTEN__
+namespace {
+
+// printf's text with a point: the browser's C library always writes one, and should a locale
+// ever give it another separator, the text is the same all the same.
+std::string avecpoint(std::string t)
+{
+  const char separateur = *std::localeconv()->decimal_point;
+  if (separateur != '.' && separateur != '\0') {
+    std::replace(t.begin(), t.end(), separateur, '.');
+  }
+  return t;
+}
+
+} // namespace
+
 // The browser's standard library has no std::to_chars with a precision. Its printf is correctly
-// rounded too, and its locale is always "C": the same text, byte for byte.
+// rounded too: the same text, byte for byte, whatever the locale.
 std::string imprime(double x, std::chars_format forme, int decimales)
 {
   const char* modele = forme == std::chars_format::fixed ? "%.*f" : forme == std::chars_format::scientific ? "%.*e" : "%.*g";
@@ -114,7 +131,7 @@ std::string imprime(double x, std::chars_format forme, int decimales)
   if (n < 0 || static_cast<std::size_t>(n) >= tampon.size()) {
     return {};
   }
-  return std::string(tampon.data(), static_cast<std::size_t>(n));
+  return avecpoint(std::string(tampon.data(), static_cast<std::size_t>(n)));
 }
 #else
 std::string imprime(double x, std::chars_format forme, int decimales)
@@ -142,18 +159,19 @@ struct chiffrescourts {
 
 chiffrescourts pluscourtschiffres(double x)
 {
-  std::array<char, 40> t{};
+  std::string e;
   for (int p = 0; p <= 17; ++p) {
-    std::snprintf(t.data(), t.size(), "%.*e", p, x);
-    if (p == 17 || std::strtod(t.data(), nullptr) == x) {
+    e = imprime(x, std::chars_format::scientific, p);
+    if (p == 17 || lirenombre(e) == x) {
       break;
     }
   }
-  const std::string e(t.data());
   const std::size_t pose = e.find('e');
   chiffrescourts r;
   r.chiffres = e.substr(0, 1) + (pose > 2 ? e.substr(2, pose - 2) : std::string());
-  r.exposant = std::atoi(e.c_str() + pose + 1);
+  const char* exposant = e.c_str() + pose + 1;
+  exposant += *exposant == '+' ? 1 : 0;
+  std::from_chars(exposant, e.c_str() + e.size(), r.exposant);
   return r;
 }
 

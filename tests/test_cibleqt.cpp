@@ -247,10 +247,10 @@ TEST(CiblePeintre, KeptTextLayoutsDrawLikePlainTexts)
 
 TEST(CiblePeintre, FontSizesInPointsAt96Dpi)
 {
-  EXPECT_EQ(ciblepeintre::pixelsdepoints(8), 11);
-  EXPECT_EQ(ciblepeintre::pixelsdepoints(10), 13);
-  EXPECT_EQ(ciblepeintre::pixelsdepoints(12), 16);
-  EXPECT_EQ(ciblepeintre::pixelsdepoints(0), 1);
+  EXPECT_EQ(pixelsdepoints(8), 11);
+  EXPECT_EQ(pixelsdepoints(10), 13);
+  EXPECT_EQ(pixelsdepoints(12), 16);
+  EXPECT_EQ(pixelsdepoints(0), 1);
   EXPECT_EQ(ciblepeintre::policede("Arial", 8).pixelSize(), 11);
 }
 

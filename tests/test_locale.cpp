@@ -55,6 +55,13 @@ TEST_F(LocaleVirgule, FormsAndReadingsStayThoseOfThePoint)
   EXPECT_DOUBLE_EQ(arrondichiffres(2, 1131 * 0.02644), 29.9);
   EXPECT_EQ(valeur("2.5"), 2.5);
   EXPECT_EQ(valeur("2,5"), 2.5);
+  // The texts written for files and addresses, by the desktop's library and the browser's alike.
+  EXPECT_EQ(imprime(2.675, std::chars_format::fixed, 2), "2.67");
+  EXPECT_EQ(imprime(-6.02e23, std::chars_format::scientific, 2), "-6.02e+23");
+  EXPECT_EQ(imprime(0.1, std::chars_format::general, 17), "0.10000000000000001");
+  EXPECT_EQ(pluscourt(1.5e-7), "1.5e-07");
+  EXPECT_EQ(pluscourt(-2.5), "-2.5");
+  EXPECT_EQ(pluscourtfixe(1.0 / 3), "0.3333333333333333");
   afficheurdecimal m;
   m.affiche(0.705);
   EXPECT_EQ(m.texte(), "0.70");

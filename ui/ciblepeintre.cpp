@@ -69,12 +69,6 @@ void ciblepeintre::peintfond(const QColor& c)
   }
 }
 
-int ciblepeintre::pixelsdepoints(int points)
-{
-  const long long px = (static_cast<long long>(points) * 96 + 36) / 72;
-  return px < 1 ? 1 : (px > 4000 ? 4000 : static_cast<int>(px));
-}
-
 QFont ciblepeintre::policede(const std::string& nom, int points)
 {
   QFont f(qt(nom));

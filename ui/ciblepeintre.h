@@ -75,8 +75,6 @@ public:
   int hauteurtexte(const std::string& texte) override;
   void remplit(int x1, int y1, int x2, int y2) override;
 
-  // Pixel height of a font size in points (96 dots per inch, rounded as the classic canvas).
-  static int pixelsdepoints(int points);
   // The font a name and a size in points give, as every target uses it.
   static QFont policede(const std::string& nom, int points);
 

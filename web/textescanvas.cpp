@@ -6,13 +6,6 @@ namespace harmonie {
 
 namespace {
 
-// Points to pixels at 96 dots an inch, as the desktop's windows size their fonts.
-int pixelsdepoints(int points)
-{
-  const long long px = (static_cast<long long>(points) * 96 + 36) / 72;
-  return px < 1 ? 1 : (px > 4000 ? 4000 : static_cast<int>(px));
-}
-
 // clang-format off
 EM_JS(int, hf_largeurtexte, (const char* police, int px, const char* texte), {
   return globalThis.hfTextes.largeur(UTF8ToString(police), px, UTF8ToString(texte));
