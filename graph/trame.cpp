@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 
 namespace harmonie {
 
@@ -16,33 +17,60 @@ __extension__ using entierlarge = __int128;
 // a * b / den rounded to the nearest whole number, a half towards +infinity; den > 0.
 long long arrondi(long long a, long long b, long long den)
 {
-  const entierlarge num = static_cast<entierlarge>(a) * b;
-  entierlarge q = num / den;
-  entierlarge r = num % den;
-  if (r < 0) {
-    --q;
-    r += den;
+  const auto etage = [den](auto num) {
+    auto q = num / den;
+    auto r = num % den;
+    if (r < 0) {
+      --q;
+      r += den;
+    }
+    return static_cast<long long>(2 * r >= den ? q + 1 : q);
+  };
+  // Most products fit in 62 bits, where the division is a machine instruction.
+  constexpr long long borne = 1LL << 31;
+  if (a > -borne && a < borne && b > -borne && b < borne && den < (1LL << 61)) {
+    return etage(a * b);
   }
-  return static_cast<long long>(2 * r >= den ? q + 1 : q);
+  return etage(static_cast<entierlarge>(a) * b);
 }
 
 } // namespace
 
 pixels::pixels(int largeur, int hauteur, couleur fond)
     : largeur_(std::max(0, largeur)), hauteur_(std::max(0, hauteur)),
-      valeurs_(static_cast<std::size_t>(largeur_) * static_cast<std::size_t>(hauteur_), fond | opaque)
+      propres_(static_cast<std::size_t>(largeur_) * static_cast<std::size_t>(hauteur_), valeur(fond)),
+      valeurs_(propres_.data())
 {
+}
+
+pixels::pixels(std::uint32_t* memoire, int largeur, int hauteur, ordrepixels ordre)
+    : largeur_(memoire != nullptr ? std::max(0, largeur) : 0), hauteur_(memoire != nullptr ? std::max(0, hauteur) : 0),
+      ordre_(ordre), valeurs_(memoire)
+{
+}
+
+std::uint32_t pixels::valeur(couleur c) const
+{
+  if (ordre_ == ordrepixels::rgba) {
+    // Bytes R, G, B, A in memory: a little-endian value 0xAABBGGRR, the colour's own layout.
+    return (c & 0xFFFFFFu) | opaque;
+  }
+  return opaque | rouge(c) << 16 | vert(c) << 8 | bleu(c);
 }
 
 couleur pixels::a(int x, int y) const
 {
-  return valeurs_[static_cast<std::size_t>(y) * static_cast<std::size_t>(largeur_) + static_cast<std::size_t>(x)] & ~opaque;
+  const std::uint32_t v = valeurs_[static_cast<std::size_t>(y) * static_cast<std::size_t>(largeur_) + static_cast<std::size_t>(x)];
+  if (ordre_ == ordrepixels::rgba) {
+    return v & ~opaque;
+  }
+  return rgb((v >> 16) & 0xFFu, (v >> 8) & 0xFFu, v & 0xFFu);
 }
 
 void pixels::peint(int x, int y, couleur c)
 {
   if (x >= 0 && y >= 0 && x < largeur_ && y < hauteur_) {
-    valeurs_[static_cast<std::size_t>(y) * static_cast<std::size_t>(largeur_) + static_cast<std::size_t>(x)] = c | opaque;
+    valeurs_[static_cast<std::size_t>(y) * static_cast<std::size_t>(largeur_) + static_cast<std::size_t>(x)] = valeur(c);
   }
 }
 
@@ -52,9 +80,17 @@ void pixels::remplit(int x1, int y1, int x2, int y2, couleur c)
   x2 = std::clamp(x2, 0, largeur_);
   y1 = std::clamp(y1, 0, hauteur_);
   y2 = std::clamp(y2, 0, hauteur_);
-  for (int y = y1; y < y2; ++y) {
-    const auto ligne = static_cast<std::size_t>(y) * static_cast<std::size_t>(largeur_);
-    std::fill(valeurs_.begin() + static_cast<std::ptrdiff_t>(ligne) + x1, valeurs_.begin() + static_cast<std::ptrdiff_t>(ligne) + x2, c | opaque);
+  if (x1 >= x2 || y1 >= y2) {
+    return;
+  }
+  // The first row filled value by value, the others copied from it (the library's copy moves
+  // many values at once: a full-screen background costs a fraction of a millisecond).
+  const auto ligne = [this](int y) { return valeurs_ + static_cast<std::size_t>(y) * static_cast<std::size_t>(largeur_); };
+  std::uint32_t* premiere = ligne(y1) + x1;
+  const auto n = static_cast<std::size_t>(x2 - x1);
+  std::fill(premiere, premiere + n, valeur(c));
+  for (int y = y1 + 1; y < y2; ++y) {
+    std::memcpy(ligne(y) + x1, premiere, n * sizeof(std::uint32_t));
   }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // A picture of whole pixels drawn by the drawing target's rules (graph/cible.h) computed here,
 // the same in every build: lines, dots and fills are placed by this code, texts are left to the
-// platform, which knows the fonts. The pixels are RGBA bytes in memory order, row after row: a
-// canvas's ImageData and a QImage of Format_RGBA8888 take them as they are.
+// platform, which knows the fonts. The pixels are a canvas's RGBA bytes (its ImageData takes them
+// as they are) or a QImage's 32-bit values.
 //
 // Lines: from the start to the end pixel, one pixel per step along the longer axis, the other
 // coordinate rounded to the nearest pixel (a half to the larger coordinate); the end pixel is
@@ -21,26 +21,41 @@
 
 namespace harmonie {
 
+// How a pixel's four bytes are laid out: the canvas's R, G, B, A bytes, or a 32-bit value
+// 0xAARRGGBB (a QImage's RGB32 and ARGB32 formats).
+enum class ordrepixels { rgba, argb32 };
+
 class pixels {
 public:
+  // A picture of its own, filled with fond, in the canvas's byte order.
   pixels(int largeur, int hauteur, couleur fond);
+  // A picture over memory held elsewhere (largeur x hauteur values, row after row), as it is.
+  pixels(std::uint32_t* memoire, int largeur, int hauteur, ordrepixels ordre);
+  pixels(const pixels&) = delete;
+  pixels& operator=(const pixels&) = delete;
 
   int largeur() const { return largeur_; }
   int hauteur() const { return hauteur_; }
+  ordrepixels ordre() const { return ordre_; }
   // The colour of a pixel inside the picture.
   couleur a(int x, int y) const;
   // Outside the picture nothing is painted.
   void peint(int x, int y, couleur c);
   // [x1, x2) x [y1, y2), clipped to the picture.
   void remplit(int x1, int y1, int x2, int y2, couleur c);
-  // RGBA, 4 bytes a pixel.
-  const std::uint8_t* octets() const { return reinterpret_cast<const std::uint8_t*>(valeurs_.data()); }
-  std::uint8_t* octets() { return reinterpret_cast<std::uint8_t*>(valeurs_.data()); }
+  // The pixels, 4 bytes each, row after row.
+  const std::uint8_t* octets() const { return reinterpret_cast<const std::uint8_t*>(valeurs_); }
+  std::uint8_t* octets() { return reinterpret_cast<std::uint8_t*>(valeurs_); }
 
 private:
+  // An opaque colour as this picture stores it.
+  std::uint32_t valeur(couleur c) const;
+
   int largeur_;
   int hauteur_;
-  std::vector<std::uint32_t> valeurs_;
+  ordrepixels ordre_ = ordrepixels::rgba;
+  std::vector<std::uint32_t> propres_; // when the picture holds its pixels
+  std::uint32_t* valeurs_;
 };
 
 struct policetrame {

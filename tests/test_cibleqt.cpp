@@ -277,6 +277,26 @@ TEST(ImageQt, TimeGraphPixels)
   }
 }
 
+TEST(ImageQt, AtAFractionalRatioThePainterDrawsItAll)
+{
+  // 1.5 device pixels a pixel has no whole-pixel picture: the painter scales the drawing.
+  etatsynth e = etatdemarre();
+  e.voirsortie = false;
+  recalcule(e);
+  imageqt img;
+  img.ratio(1.5);
+  dessinefenetre(graphetemps{}, e, img, 436, 173);
+  const QImage& p = img.rendu();
+  EXPECT_EQ(p.size(), QSize(654, 260));
+  EXPECT_EQ(p.pixel(3, 3), qRgb(0, 0, 0));
+  const int zero = projection::lineaire(10, 173 - 10, e.ymax, e.ymin).pixel(0);
+  int jaunes = 0;
+  for (int y = static_cast<int>((zero - 1) * 1.5); y <= static_cast<int>((zero + 1) * 1.5); ++y) {
+    jaunes += p.pixel(300, y) == qRgb(255, 255, 0);
+  }
+  EXPECT_GE(jaunes, 1); // the flat synthesized curve
+}
+
 TEST(ImageQt, EveryDrawingStartsFromAWhiteImage)
 {
   // The buffer of a replaced picture is reused: the next drawing must not see what it held, and a

@@ -130,3 +130,37 @@ TEST(Trame, OnADenseScreenEveryPixelIsABlockAndTextsAreWrittenLarger)
   EXPECT_EQ(dessine(3, 2, [](cible& c) { c.deplace(INT_MAX, 0); c.trace(INT_MIN, 1); c.couleurbrosse(brosse); c.ecrit(INT_MAX, INT_MAX, "a"); }, 3),
             (lignes{"#########", "#########", "#########", ".........", ".........", "........."}));
 }
+
+TEST(Trame, TheCanvasBytesAndTheQtValuesHoldTheSamePicture)
+{
+  // The page's pixels are bytes R, G, B, A; a window's picture is values 0xAARRGGBB held by its
+  // image. The same drawing reads back the same in both, and each stores its own layout.
+  const auto routine = [](cible& c) {
+    c.couleurbrosse(teintes::rouge);
+    c.remplit(1, 1, 4, 3); // rows copied from the first one
+    c.couleurcrayon(rgb(1, 2, 3));
+    c.deplace(0, 3);
+    c.trace(5, 0);
+  };
+  textesfixes textes;
+  pixels propre(5, 4, teintes::blanc);
+  std::vector<std::uint32_t> memoire(5 * 4, 0xFFFFFFFFu);
+  pixels vue(memoire.data(), 5, 4, ordrepixels::argb32);
+  for (pixels* p : {&propre, &vue}) {
+    cibletrame c(*p, textes);
+    routine(c);
+  }
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 5; ++x) {
+      EXPECT_EQ(propre.a(x, y), vue.a(x, y)) << x << "," << y;
+    }
+  }
+  EXPECT_EQ(propre.a(3, 2), teintes::rouge);
+  EXPECT_EQ(propre.a(0, 2), teintes::blanc);
+  EXPECT_EQ(propre.a(0, 3), rgb(1, 2, 3));
+  EXPECT_EQ(memoire[2 * 5 + 3], 0xFFFF0000u);
+  EXPECT_EQ(memoire[3 * 5 + 0], 0xFF010203u);
+  const std::uint8_t* o = propre.octets() + (3 * 5 + 0) * 4;
+  EXPECT_EQ((std::vector<int>{o[0], o[1], o[2], o[3]}), (std::vector<int>{1, 2, 3, 255}));
+  EXPECT_EQ(pixels(nullptr, 5, 4, ordrepixels::argb32).largeur(), 0); // no memory, no picture
+}

@@ -1,5 +1,6 @@
 #include "ui/imageqt.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace harmonie {
@@ -33,6 +34,54 @@ QImage bitmapqt::termine()
   return std::move(image_);
 }
 
+namespace {
+
+// The device pixels of a logical one when the ratio is whole, otherwise 0.
+int ratioentier(qreal r)
+{
+  const long long k = std::llround(r);
+  return k >= 1 && k <= 8 && std::abs(r - static_cast<qreal>(k)) < 1e-9 ? static_cast<int>(k) : 0;
+}
+
+std::uint32_t* memoirede(QImage& image)
+{
+  // bits() makes the buffer the image's own first if a copy of the picture shares it.
+  return image.isNull() ? nullptr : reinterpret_cast<std::uint32_t*>(image.bits());
+}
+
+} // namespace
+
+bitmaptrame::bitmaptrame(QImage toile, memoiretextes& textes)
+    : image_(std::move(toile)), pixels_(memoirede(image_), image_.width(), image_.height(), ordrepixels::argb32),
+      textes_(textes), toile_(pixels_, textes_, std::max(1, ratioentier(image_.devicePixelRatio())))
+{
+}
+
+void bitmaptrame::blanchit()
+{
+  if (vierge_) {
+    vierge_ = false;
+    pixels_.remplit(0, 0, pixels_.largeur(), pixels_.hauteur(), teintes::blanc);
+  }
+}
+
+void bitmaptrame::remplit(int x1, int y1, int x2, int y2)
+{
+  const QSizeF logique = image_.deviceIndependentSize();
+  if (x1 <= 0 && y1 <= 0 && x2 >= logique.width() && y2 >= logique.height()) {
+    vierge_ = false; // this fill covers the white
+  } else {
+    blanchit();
+  }
+  toile_.remplit(x1, y1, x2, y2);
+}
+
+QImage bitmaptrame::termine()
+{
+  blanchit();
+  return std::move(image_);
+}
+
 std::unique_ptr<cible> imageqt::nouvellebitmap(int W, int H)
 {
   const QSize taille(static_cast<int>(std::ceil(W * ratio_)), static_cast<int>(std::ceil(H * ratio_)));
@@ -44,8 +93,11 @@ std::unique_ptr<cible> imageqt::nouvellebitmap(int W, int H)
     toile = std::move(rendu_);
     rendu_ = QImage();
   } else {
-    toile = QImage(taille, QImage::Format_ARGB32_Premultiplied);
+    toile = QImage(taille, QImage::Format_RGB32);
     toile.setDevicePixelRatio(ratio_);
+  }
+  if (ratioentier(ratio_) > 0) {
+    return std::make_unique<bitmaptrame>(std::move(toile), textes_);
   }
   return std::make_unique<bitmapqt>(std::move(toile), textes_);
 }
@@ -53,11 +105,13 @@ std::unique_ptr<cible> imageqt::nouvellebitmap(int W, int H)
 void imageqt::assigne(std::unique_ptr<cible> bitmap) noexcept
 {
   // Only a bitmap made by nouvellebitmap can become the picture; anything else is dropped.
-  auto* fait = dynamic_cast<bitmapqt*>(bitmap.get());
-  if (fait == nullptr) {
+  if (auto* trame = dynamic_cast<bitmaptrame*>(bitmap.get())) {
+    rendu_ = trame->termine();
+  } else if (auto* peintre = dynamic_cast<bitmapqt*>(bitmap.get())) {
+    rendu_ = peintre->termine();
+  } else {
     return;
   }
-  rendu_ = fait->termine();
   bitmap.reset();
   if (nouvelleimage) {
     try {

@@ -1,6 +1,9 @@
 #pragma once
 // A window's image on Qt: each drawing gets a new white QImage of the drawing size (in logical
 // pixels, at the screen's device-pixel ratio), which becomes the picture when it is finished.
+// At a whole ratio (1, 2, 3...) lines, dots and fills are placed on whole pixels by the program's
+// own rules (graph/trame), the pixels the browser's page shows too, and only the texts are Qt's;
+// at a fractional ratio the painter draws everything.
 // A drawing of the same size reuses the buffer of the picture it replaces, whitened: a
 // full-screen image is megabytes, and mapping fresh memory for every slider step costs more than
 // the whole drawing. (Nothing shows the picture while a drawing runs: both happen on the
@@ -9,7 +12,9 @@
 #include <functional>
 
 #include "graph/cible.h"
+#include "graph/trame.h"
 #include "ui/ciblepeintre.h"
+#include "ui/textesqt.h"
 
 namespace harmonie {
 
@@ -74,6 +79,45 @@ private:
   QImage image_;
   ciblepeintre toile_;
   bool vierge_ = true; // the white is not laid yet
+};
+
+// A bitmap at a whole ratio: the program's whole-pixel target over a new image, the white laid as
+// by bitmapqt.
+class bitmaptrame : public cible {
+public:
+  bitmaptrame(QImage toile, memoiretextes& textes);
+
+  void couleurcrayon(couleur c) override { toile_.couleurcrayon(c); }
+  void traitcrayon(stylecrayon s) override { toile_.traitcrayon(s); }
+  void epaisseurcrayon(int w) override { toile_.epaisseurcrayon(w); }
+  void couleurbrosse(couleur c) override { toile_.couleurbrosse(c); }
+  void nompolice(const std::string& nom) override { toile_.nompolice(nom); }
+  void taillepolice(int points) override { toile_.taillepolice(points); }
+  void couleurpolice(couleur c) override { toile_.couleurpolice(c); }
+  void deplace(int x, int y) override { toile_.deplace(x, y); }
+  void trace(int x, int y) override
+  {
+    blanchit();
+    toile_.trace(x, y);
+  }
+  void ecrit(int x, int y, const std::string& t) override
+  {
+    blanchit();
+    toile_.ecrit(x, y, t);
+  }
+  int largeurtexte(const std::string& t) override { return toile_.largeurtexte(t); }
+  int hauteurtexte(const std::string& t) override { return toile_.hauteurtexte(t); }
+  void remplit(int x1, int y1, int x2, int y2) override;
+
+  QImage termine();
+
+private:
+  void blanchit();
+  QImage image_;
+  pixels pixels_;
+  textesqt textes_;
+  cibletrame toile_;
+  bool vierge_ = true;
 };
 
 } // namespace harmonie

@@ -1,0 +1,85 @@
+#include "ui/textesqt.h"
+
+#include <QStaticText>
+
+#include "ui/couleurqt.h"
+#include "ui/outilsqt.h"
+
+namespace harmonie {
+
+void textesqt::choisit(const policetrame& p)
+{
+  if (police_ && police_->nom == p.nom && police_->points == p.points) {
+    return;
+  }
+  police_ = p;
+  qpolice_ = ciblepeintre::policede(p.nom, p.points);
+  metriques_.emplace(qpolice_);
+  mises_ = &memoire_.textes(qpolice_);
+}
+
+memoiretextes::mise& textesqt::misede(const std::string& texte)
+{
+  auto trouve = mises_->find(texte);
+  if (trouve == mises_->end()) {
+    trouve = mises_->emplace(texte, memoiretextes::mise{metriques_->horizontalAdvance(qt(texte)), false, std::nullopt}).first;
+  }
+  return trouve->second;
+}
+
+int textesqt::largeur(const policetrame& p, const std::string& texte)
+{
+  choisit(p);
+  return misede(texte).largeur;
+}
+
+int textesqt::hauteur(const policetrame& p)
+{
+  choisit(p);
+  return metriques_->height();
+}
+
+QImage& textesqt::vuesur(pixels& image, int k)
+{
+  if (vuede_ != image.octets() || vue_.width() != image.largeur() || vue_.height() != image.hauteur() ||
+      vue_.devicePixelRatio() != k) {
+    const QImage::Format format =
+        image.ordre() == ordrepixels::argb32 ? QImage::Format_RGB32 : QImage::Format_RGBX8888;
+    vue_ = QImage(image.octets(), image.largeur(), image.hauteur(), image.largeur() * 4, format);
+    vue_.setDevicePixelRatio(k);
+    vuede_ = image.octets();
+  }
+  return vue_;
+}
+
+void textesqt::ecris(pixels& image, int x, int y, int k, const policetrame& p, couleur c, couleur,
+                     const std::string& texte)
+{
+  if (texte.empty() || image.largeur() == 0 || image.hauteur() == 0) {
+    return;
+  }
+  choisit(p);
+  memoiretextes::mise& m = misede(texte);
+  QPainter peintre(&vuesur(image, k));
+  peintre.setRenderHint(QPainter::TextAntialiasing, true);
+  // The box's corner in the drawing's pixels; the glyphs stay inside the box.
+  const QPointF coin(static_cast<double>(x) / k, static_cast<double>(y) / k);
+  peintre.setClipRect(QRectF(coin, QSizeF(m.largeur, metriques_->height())));
+  peintre.setFont(qpolice_);
+  peintre.setPen(versqt(c));
+  if (!m.texte && m.vu) {
+    QStaticText st(qt(texte));
+    st.setTextFormat(Qt::PlainText);
+    st.setPerformanceHint(QStaticText::AggressiveCaching);
+    st.prepare(QTransform(), qpolice_);
+    m.texte = std::move(st);
+  }
+  if (m.texte) {
+    peintre.drawStaticText(coin, *m.texte);
+  } else {
+    m.vu = true;
+    peintre.drawText(coin + QPointF(0, metriques_->ascent()), qt(texte));
+  }
+}
+
+} // namespace harmonie
