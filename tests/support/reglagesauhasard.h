@@ -1,6 +1,7 @@
 #pragma once
 // A random setup the controls can hold, from a seed: for the round trips of setup files and
-// addresses.
+// addresses. The same seed gives the same setup in every build (the standard library's
+// distributions are each library's own; the generator's numbers are not).
 #include <climits>
 #include <cmath>
 #include <random>
@@ -13,7 +14,12 @@ namespace harmonie {
 
 inline reglageslus auhasard(std::mt19937& g)
 {
-  auto entre = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(g); };
+  // Whole numbers from a to b, and reals from a to b.
+  auto entre = [&](int a, int b) {
+    const auto etendue = static_cast<unsigned long long>(static_cast<long long>(b) - a + 1);
+    return static_cast<int>(a + static_cast<long long>(g() % etendue));
+  };
+  auto reel = [&](double a, double b) { return a + (b - a) * static_cast<double>(g()) / 4294967296.0; };
   auto oui = [&] { return entre(0, 1) == 1; };
   reglageslus r;
   r.forme = static_cast<formesignal>(entre(0, nbformes - 1));
@@ -25,8 +31,9 @@ inline reglageslus auhasard(std::mt19937& g)
     r.voirharmoniques[rg(k)] = oui();
   }
   r.frequence = entre(1, 999999);
-  r.valeur100 = std::ldexp(std::uniform_real_distribution<double>(0.5, 1)(g), entre(-60, 60));
-  r.periodes = std::uniform_real_distribution<double>(1e-3, 9.999)(g);
+  const double mantisse = reel(0.5, 1); // drawn first in every build (arguments have no order)
+  r.valeur100 = std::ldexp(mantisse, entre(-60, 60));
+  r.periodes = reel(1e-3, 9.999);
   r.increment = entre(1, 9);
   r.filtre = static_cast<typefiltre>(entre(0, nbfiltres - 1));
   r.molettef0 = entre(molette::minimum, molette::maximum);
