@@ -195,3 +195,24 @@ TEST(Fenspectres, EveryDrawingOfTheSpectrumKeepsItsMaximum)
   EXPECT_EQ(b.e.maxspectre, 40);
   EXPECT_NE(b.imagespectre.picture->texte("40"), nullptr);
 }
+
+TEST(Fengraphe, AWindowTakesTheSizeOfTheCanvasItsPictureFills)
+{
+  banc b;
+  b.synth.lampespectreentree.clic();
+  b.p.bode.montre();
+  struct cas {
+    const char* fenetre;
+    imageenregistreuse& img;
+  };
+  for (const cas& c : {cas{"temps", b.imagegraphe}, cas{"spectres", b.imagespectre}, cas{"bode", b.imagebode}}) {
+    b.p.tailleimage(c.fenetre, 613, 257);
+    ASSERT_NE(c.img.picture, nullptr) << c.fenetre;
+    EXPECT_EQ(c.img.picture->W, 613) << c.fenetre;
+    EXPECT_EQ(c.img.picture->H, 257) << c.fenetre;
+  }
+  const int avant = b.imagegraphe.assignations + b.imagespectre.assignations + b.imagebode.assignations;
+  b.p.tailleimage("mesures", 100, 100);
+  EXPECT_EQ(b.imagegraphe.assignations + b.imagespectre.assignations + b.imagebode.assignations, avant);
+  EXPECT_EQ(b.p.temps.largeur(), 613 + cadregraphe.W);
+}

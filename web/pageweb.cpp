@@ -197,16 +197,7 @@ void pageweb::densite(int k)
 void pageweb::taille(const std::string& fenetre, int largeur, int hauteur)
 {
   // The canvas is the picture: the window around it is as large as the desktop's would be.
-  if (fenetre == "temps") {
-    p_.temps.prendstaille(largeur + 30, hauteur + 110);
-    p_.temps.surtaille();
-  } else if (fenetre == "bode") {
-    p_.bode.prendstaille(largeur + 30, hauteur + 110);
-    p_.bode.redessine();
-  } else if (fenetre == "spectres") {
-    p_.spectres.prendstaille(largeur + 50, hauteur + 100);
-    p_.spectres.surtaille();
-  }
+  p_.tailleimage(fenetre, largeur, hauteur);
   finit();
 }
 

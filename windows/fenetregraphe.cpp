@@ -11,7 +11,7 @@ void fenetregraphe::dessine(const dessin& d, const etatsynth& e, int W, int H)
   }
 }
 
-dimensions tailleimage(const fenetregraphe& f) { return {f.largeur() - 30, f.hauteur() - 110}; }
+dimensions tailleimage(const fenetregraphe& f) { return {f.largeur() - cadregraphe.W, f.hauteur() - cadregraphe.H}; }
 
 void copiegraphe(services& s, const etatsynth& e, const dessin& d, const std::string& titre)
 {

@@ -57,7 +57,8 @@ private:
 };
 
 // The picture of the time graph and of the filter response in their windows, under the row of
-// buttons: outer width - 30 by outer height - 110.
+// buttons: the outer size less this frame.
+inline constexpr dimensions cadregraphe{30, 110};
 dimensions tailleimage(const fenetregraphe& f);
 
 // "Copier" of a graph window: the drawing at the copy size, to the clipboard with its title.

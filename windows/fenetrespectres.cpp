@@ -11,7 +11,7 @@ fenetrespectres::fenetrespectres(etatsynth& e, services& s, image& img)
 
 dimensions taillespectre(const fenetregraphe& spectres)
 {
-  return {spectres.largeur() - 50, spectres.hauteur() - 100};
+  return {spectres.largeur() - cadrespectres.W, spectres.hauteur() - cadrespectres.H};
 }
 
 void fenetrespectres::redessine()

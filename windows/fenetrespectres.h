@@ -25,7 +25,8 @@ private:
   image& img_;
 };
 
-// The spectrum's picture in its window: outer width - 50 by outer height - 100.
+// The spectrum's picture in its window: the outer size less this frame.
+inline constexpr dimensions cadrespectres{50, 100};
 dimensions taillespectre(const fenetregraphe& spectres);
 
 } // namespace harmonie

@@ -19,6 +19,20 @@ void programme::lie(lotdessins* lot)
   bode.lie(lot);
 }
 
+void programme::tailleimage(const std::string& fenetre, int W, int H)
+{
+  if (fenetre == "temps") {
+    temps.prendstaille(W + cadregraphe.W, H + cadregraphe.H);
+    temps.surtaille();
+  } else if (fenetre == "bode") {
+    bode.prendstaille(W + cadregraphe.W, H + cadregraphe.H);
+    bode.redessine();
+  } else if (fenetre == "spectres") {
+    spectres.prendstaille(W + cadrespectres.W, H + cadrespectres.H);
+    spectres.surtaille();
+  }
+}
+
 void programme::projette(bool oui)
 {
   if (etat.enprojection != oui) {

@@ -35,6 +35,11 @@ public:
   // The graph windows' drawings go through the batch from now on (none: drawn at once).
   void lie(lotdessins* lot);
 
+  // Where a graph's picture is all its window shows (the page's canvases): the window "temps",
+  // "spectres" or "bode" takes the size that gives a picture of W x H, and is drawn again if
+  // shown. Another name changes nothing.
+  void tailleimage(const std::string& fenetre, int W, int H);
+
   // "Affichage", "Projection": the graph windows drawn at a projected screen's proportions, or
   // as at a desk again; every graph shown is drawn again.
   void projette(bool oui);
