@@ -167,10 +167,11 @@ void cibletrame::trace(int x, int y)
 
 void cibletrame::ecrit(int x, int y, const std::string& texte)
 {
-  const long long droite = static_cast<long long>(x) + textes_.largeur(police_, texte);
-  const long long bas = static_cast<long long>(y) + textes_.hauteur(police_);
-  remplit(x, y, static_cast<int>(std::min<long long>(droite, INT_MAX)), static_cast<int>(std::min<long long>(bas, INT_MAX)));
-  textes_.ecris(image_, enappareil(x), enappareil(y), k_, police_, couleurtexte_, brosse_, texte);
+  const int droite = static_cast<int>(std::min<long long>(static_cast<long long>(x) + textes_.largeur(police_, texte), INT_MAX));
+  const int bas = static_cast<int>(std::min<long long>(static_cast<long long>(y) + textes_.hauteur(police_), INT_MAX));
+  remplit(x, y, droite, bas);
+  const boitetexte boite{enappareil(x), enappareil(y), enappareil(droite) - enappareil(x), enappareil(bas) - enappareil(y)};
+  textes_.ecris(image_, boite, k_, police_, couleurtexte_, brosse_, texte);
 }
 
 } // namespace harmonie

@@ -63,6 +63,11 @@ struct policetrame {
   int points = policetailleinitiale;
 };
 
+// A text's box in the picture's device pixels.
+struct boitetexte {
+  int x, y, largeur, hauteur;
+};
+
 // What the platform draws: texts in a font, measured, and written into the picture.
 class ecrivaintextes {
 public:
@@ -70,9 +75,9 @@ public:
   // Widths and heights in the drawing's pixels.
   virtual int largeur(const policetrame& p, const std::string& texte) = 0;
   virtual int hauteur(const policetrame& p) = 0;
-  // Writes the text in colour c at k times its size with the top-left corner of its box at the
-  // device pixel (x, y); the box is already filled with the colour fond.
-  virtual void ecris(pixels& image, int x, int y, int k, const policetrame& p, couleur c, couleur fond,
+  // Writes the text in colour c at k times its size in its box, which is already filled with the
+  // colour fond; nothing is painted outside the box.
+  virtual void ecris(pixels& image, const boitetexte& boite, int k, const policetrame& p, couleur c, couleur fond,
                      const std::string& texte) = 0;
 };
 

@@ -34,8 +34,9 @@ normal)
   # /usr/share/nodejs, where a node installed from elsewhere does not look by itself.
   echo "The toolkit-free tests compiled to WebAssembly, under node:"
   export NODE_PATH=/usr/share/nodejs
+  # The page's pictures are checked against the desktop's by build/tests/pixelsbureau.
   emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DHF_WERROR=ON \
-    -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)" >/dev/null
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)" -DHF_PIXELSBUREAU="$PWD/build/tests/pixelsbureau" >/dev/null
   cmake --build build-web -j2
   ctest --test-dir build-web --output-on-failure
   ;;

@@ -21,9 +21,9 @@ class textesfixes : public ecrivaintextes {
 public:
   int largeur(const policetrame&, const std::string& t) override { return 3 * static_cast<int>(t.size()); }
   int hauteur(const policetrame&) override { return 2; }
-  void ecris(pixels& image, int x, int y, int k, const policetrame&, couleur c, couleur, const std::string& t) override
+  void ecris(pixels& image, const boitetexte& b, int k, const policetrame&, couleur c, couleur, const std::string&) override
   {
-    image.remplit(x + k, y, x + k * (3 * static_cast<int>(t.size()) - 1), y + k, c);
+    image.remplit(b.x + k, b.y, b.x + b.largeur - k, b.y + k, c);
   }
 };
 

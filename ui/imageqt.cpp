@@ -53,7 +53,13 @@ std::uint32_t* memoirede(QImage& image)
 
 bitmaptrame::bitmaptrame(QImage toile, memoiretextes& textes)
     : image_(std::move(toile)), pixels_(memoirede(image_), image_.width(), image_.height(), ordrepixels::argb32),
-      textes_(textes), toile_(pixels_, textes_, std::max(1, ratioentier(image_.devicePixelRatio())))
+      textesqt_(std::in_place, textes), toile_(pixels_, *textesqt_, std::max(1, ratioentier(image_.devicePixelRatio())))
+{
+}
+
+bitmaptrame::bitmaptrame(QImage toile, ecrivaintextes& textes)
+    : image_(std::move(toile)), pixels_(memoirede(image_), image_.width(), image_.height(), ordrepixels::argb32),
+      toile_(pixels_, textes, std::max(1, ratioentier(image_.devicePixelRatio())))
 {
 }
 

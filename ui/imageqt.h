@@ -10,6 +10,7 @@
 // interface's thread.)
 #include <QImage>
 #include <functional>
+#include <optional>
 
 #include "graph/cible.h"
 #include "graph/trame.h"
@@ -85,7 +86,10 @@ private:
 // by bitmapqt.
 class bitmaptrame : public cible {
 public:
+  // Texts by Qt, their layouts kept in textes.
   bitmaptrame(QImage toile, memoiretextes& textes);
+  // Texts by another writer (the tests measure them as the page did).
+  bitmaptrame(QImage toile, ecrivaintextes& textes);
 
   void couleurcrayon(couleur c) override { toile_.couleurcrayon(c); }
   void traitcrayon(stylecrayon s) override { toile_.traitcrayon(s); }
@@ -115,7 +119,7 @@ private:
   void blanchit();
   QImage image_;
   pixels pixels_;
-  textesqt textes_;
+  std::optional<textesqt> textesqt_;
   cibletrame toile_;
   bool vierge_ = true;
 };

@@ -52,19 +52,19 @@ QImage& textesqt::vuesur(pixels& image, int k)
   return vue_;
 }
 
-void textesqt::ecris(pixels& image, int x, int y, int k, const policetrame& p, couleur c, couleur,
+void textesqt::ecris(pixels& image, const boitetexte& boite, int k, const policetrame& p, couleur c, couleur,
                      const std::string& texte)
 {
-  if (texte.empty() || image.largeur() == 0 || image.hauteur() == 0) {
+  if (texte.empty() || image.largeur() == 0 || image.hauteur() == 0 || boite.largeur <= 0 || boite.hauteur <= 0) {
     return;
   }
   choisit(p);
   memoiretextes::mise& m = misede(texte);
   QPainter peintre(&vuesur(image, k));
   peintre.setRenderHint(QPainter::TextAntialiasing, true);
-  // The box's corner in the drawing's pixels; the glyphs stay inside the box.
-  const QPointF coin(static_cast<double>(x) / k, static_cast<double>(y) / k);
-  peintre.setClipRect(QRectF(coin, QSizeF(m.largeur, metriques_->height())));
+  // The box in the drawing's pixels; the glyphs stay inside it.
+  const QPointF coin(static_cast<double>(boite.x) / k, static_cast<double>(boite.y) / k);
+  peintre.setClipRect(QRectF(coin, QSizeF(static_cast<double>(boite.largeur) / k, static_cast<double>(boite.hauteur) / k)));
   peintre.setFont(qpolice_);
   peintre.setPen(versqt(c));
   if (!m.texte && m.vu) {

@@ -9,7 +9,7 @@ class textescanvas : public ecrivaintextes {
 public:
   int largeur(const policetrame& p, const std::string& texte) override;
   int hauteur(const policetrame& p) override;
-  void ecris(pixels& image, int x, int y, int k, const policetrame& p, couleur c, couleur fond,
+  void ecris(pixels& image, const boitetexte& boite, int k, const policetrame& p, couleur c, couleur fond,
              const std::string& texte) override;
 };
 

@@ -4,8 +4,16 @@ the program starts and draws, every preset and filter works through the panel, s
 the pointer and the keyboard, and nothing is asked outside the page's folder or logged as an
 error.
 
-    page.py SITE/index.html
+The pictures are the desktop's: for a table of setups, at 1 and 2 device pixels a pixel, each
+graph's canvas is read back with the text measures and boxes the page used, and the desktop's
+checker (pixelsbureau, built with the desktop program) draws the same graphs as a window's
+picture and finds no pixel different outside the texts' boxes.
+
+    page.py SITE/index.html [PIXELSBUREAU]
 Exits 77 (skipped) when Chromium or its driver is missing."""
+import base64
+import json
+import subprocess
 import os
 import struct
 import sys
@@ -25,6 +33,7 @@ except ImportError:
     sys.exit(77)
 
 PAGE = os.path.abspath(sys.argv[1])
+PIXELSBUREAU = sys.argv[2] if len(sys.argv) > 2 else None
 EXPORTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "exports")
 TELECHARGEMENTS = tempfile.mkdtemp(prefix="hf-telechargements-")
 DOSSIER = "file://" + os.path.dirname(PAGE) + "/"
@@ -321,6 +330,67 @@ def clavier(d):
     verifie(int(valeur(d, "valeur4")) > 1, f"Page Up moves harmonic 4 to {valeur(d, 'valeur4')}")
 
 
+# Setups whose graphs the desktop must draw pixel for pixel as the page does.
+ETATS_PREUVE = [
+    "v1&forme=S",
+    "v1&forme=C&filtre=B&spectreentree=oui&spectresortie=oui&voirvaleurs=oui",
+    "v1&forme=T&filtre=H&quadrillage=oui&fondnoir=non&echellespectre=R&spectresortie=oui&voirharmonique3=oui",
+    "v1&forme=R&filtre=P&pointille=oui&quadrillage=oui&amortissement=0.3&moyenne=-35&spectreentree=oui&echellespectre=A",
+    "v1&forme=S&amplitude1=100&amplitude2=50&phase2=90&amplitude5=20&phase5=180&filtre=C&periodes=2&voirharmonique2=oui",
+]
+
+# Each graph drawn again with the page's texts noted, then its canvas read back.
+RELEVE = """
+const releve = {};
+for (const nom of ['temps', 'spectres', 'bode']) {
+  const t = document.getElementById(nom);
+  if (t.closest('[hidden]')) continue;
+  hfTextes.journal = [];
+  const image = hfPage.redessine(nom);
+  // Every measure, and the boxes of this graph's picture (the others drawn meanwhile left out).
+  const journal = hfTextes.journal.filter(e => !e.boite || e.image === image);
+  releve[nom] = {largeur: t.width / arguments[0], hauteur: t.height / arguments[0], journal,
+                 png: t.toDataURL('image/png').split(',')[1]};
+  hfTextes.journal = null;
+}
+return releve;
+"""
+
+
+def preuvepixels(d):
+    if PIXELSBUREAU is None:
+        print("pixel proof not run: no desktop checker given")
+        return
+    verifie(os.access(PIXELSBUREAU, os.X_OK), f"the desktop's checker {PIXELSBUREAU} is missing")
+    dossier = tempfile.mkdtemp(prefix="hf-preuve-")
+    cas = []
+    for k in (1, 2):
+        d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                          {"width": 1366, "height": 768, "deviceScaleFactor": k, "mobile": False})
+        for i, etat in enumerate(ETATS_PREUVE):
+            # A page of its own for each setup, started at this density.
+            d.get("about:blank")
+            d.get("file://" + PAGE + "#" + etat)
+            verifie(attends(d, "return document.body.dataset.pret === 'oui'"), f"the page did not start with {etat}")
+            if d.find_element(By.ID, "boutonbode").get_attribute("aria-pressed") != "true":
+                d.find_element(By.ID, "boutonbode").click()
+            # Every graph shown drawn at the screen's density.
+            verifie(attends(d, f"""return devicePixelRatio === {k} && ['temps', 'bode'].every(n => {{
+                const t = document.getElementById(n);
+                return t.width > 100 && t.width === Math.round(t.getBoundingClientRect().width) * {k}; }})"""),
+                    f"{etat}: the graphs not drawn at {k} device pixels a pixel")
+            releve = d.execute_script(RELEVE, k)
+            verifie(len(releve) >= 2, f"{etat}: graphs read back: {list(releve)}")
+            chemin = os.path.join(dossier, f"cas-{k}-{i}.json")
+            with open(chemin, "w") as f:
+                json.dump({"adresse": etat, "densite": k, "graphes": releve}, f)
+            cas.append(chemin)
+    d.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+    r = subprocess.run([PIXELSBUREAU] + cas, capture_output=True, text=True, timeout=120)
+    print(r.stdout + r.stderr)
+    verifie(r.returncode == 0, f"the page's pictures are not the desktop's (cases in {dossier})")
+
+
 def proprete(d):
     erreurs = [l for l in d.get_log("browser") if l["level"] == "SEVERE"]
     verifie(not erreurs, f"console errors: {erreurs}")
@@ -350,6 +420,8 @@ try:
     adresse(d)
     proprete(d)
     mesures(d)
+    preuvepixels(d)
+    proprete(d)
 finally:
     d.quit()
 if echecs:

@@ -384,15 +384,27 @@
 
     // The graphs follow their canvas's size and the screen's density.
     let densite = 0;
-    const suivi = new ResizeObserver((entrees) => {
+    const tailles = {};
+    // Says whether the density changed (a zoom, a window moved to another screen).
+    function suisdensite() {
       const k = Math.max(1, Math.round(window.devicePixelRatio || 1));
-      if (k !== densite) {
-        densite = k;
-        page.densite(k);
-      }
+      if (k === densite) return false;
+      densite = k;
+      page.densite(k);
+      return true;
+    }
+    (function guettedensite() {
+      matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener(
+        "change", () => { if (suisdensite()) montre(); guettedensite(); }, { once: true });
+    })();
+    const suivi = new ResizeObserver((entrees) => {
+      suisdensite();
       for (const e of entrees) {
         const t = e.contentRect;
-        if (t.width > 0 && t.height > 0) page.taille(e.target.id, Math.round(t.width), Math.round(t.height));
+        if (t.width > 0 && t.height > 0) {
+          tailles[e.target.id] = [Math.round(t.width), Math.round(t.height)];
+          page.taille(e.target.id, ...tailles[e.target.id]);
+        }
       }
       montre();
     });
@@ -408,6 +420,16 @@
     });
     ouvreadresse(true);
     montre();
+    // For the console and the tests: a graph drawn again at its canvas's size and shown; says
+    // where its picture's pixels are in the program's memory.
+    globalThis.hfPage = {
+      redessine(nom) {
+        if (tailles[nom]) page.taille(nom, ...tailles[nom]);
+        montre();
+        const i = page.image(nom);
+        return i === null ? -1 : i.octets.byteOffset;
+      },
+    };
     document.body.dataset.pret = "oui";
   });
 })();

@@ -1,5 +1,8 @@
 // Texts of the graphs, measured and written by a canvas of the page in the fonts it has, for
-// the program's drawings (web/textescanvas.cpp). A text written once is kept as pixels.
+// the program's drawings (web/textescanvas.cpp). A text written once is kept as pixels. While
+// hfTextes.journal is an array, every measure asked and every box written (with where its
+// picture's pixels are) is noted in it (the tests compare the page's pictures with the desktop's
+// drawn with these measures).
 "use strict";
 globalThis.hfTextes = (() => {
   const toile = document.createElement("canvas");
@@ -31,15 +34,21 @@ globalThis.hfTextes = (() => {
       l = Math.round(ctx.measureText(texte).width);
       largeurs.set(cle, l);
     }
+    if (api.journal) api.journal.push({ largeur: [nom, px, texte, l] });
     return l;
   }
 
-  function bloc(nom, px, k, couleur, fond, texte) {
-    const cle = [nom, px, k, couleur, fond, texte].join("|");
+  function hauteur(nom, px) {
+    const h = metrique(nom, px).hauteur;
+    if (api.journal) api.journal.push({ hauteur: [nom, px, h] });
+    return h;
+  }
+
+  // The text's pixels in a box of w x h device pixels.
+  function bloc(nom, px, k, w, h, couleur, fond, texte) {
+    const cle = [nom, px, k, w, h, couleur, fond, texte].join("|");
     let b = blocs.get(cle);
     if (!b) {
-      const w = Math.max(1, largeur(nom, px, texte) * k);
-      const h = Math.max(1, metrique(nom, px).hauteur * k);
       const c = document.createElement("canvas");
       c.width = w;
       c.height = h;
@@ -57,9 +66,10 @@ globalThis.hfTextes = (() => {
     return b;
   }
 
-  function ecris(tas, adresse, W, H, x, y, k, nom, px, couleur, fond, texte) {
-    if (texte.length === 0) return;
-    const b = bloc(nom, px, k, couleur, fond, texte);
+  function ecris(tas, adresse, W, H, x, y, l, h, k, nom, px, couleur, fond, texte) {
+    if (api.journal) api.journal.push({ boite: [x, y, l, h], image: adresse });
+    if (texte.length === 0 || l <= 0 || h <= 0) return;
+    const b = bloc(nom, px, k, l, h, couleur, fond, texte);
     const x0 = Math.max(0, x), x1 = Math.min(W, x + b.width);
     if (x1 <= x0) return;
     for (let r = Math.max(0, y); r < Math.min(H, y + b.height); ++r) {
@@ -68,5 +78,6 @@ globalThis.hfTextes = (() => {
     }
   }
 
-  return { largeur, hauteur: (nom, px) => metrique(nom, px).hauteur, ecris };
+  const api = { largeur, hauteur, ecris, journal: null };
+  return api;
 })();
