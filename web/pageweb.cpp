@@ -43,6 +43,40 @@ std::string etiquettejson(const etiquette& e) { return "{\"texte\":" + json(e.te
 
 using actionpage = std::function<void(programme&, int, int)>;
 
+// The keys the page passes on for a slider, a bar or the knob: what the desktop's instrument does
+// with each.
+enum toucheinstrument { haut, bas, pagehaut, pagebas, debut, fin };
+
+template <class Modele>
+void touche(Modele& m, int t)
+{
+  switch (t) {
+  case haut: m.monte(); break;
+  case bas: m.descend(); break;
+  case pagehaut: m.montepage(); break;
+  case pagebas: m.descendpage(); break;
+  case debut: m.aumin(); break;
+  case fin: m.aumax(); break;
+  default: break;
+  }
+}
+
+// The knob turns a notch for an arrow and a tenth of a turn for a page, on through the top into
+// the next decade as a drag does; Home and End turn it back to the start of its decade or on to
+// its end, without crossing the top (a jump there would be read as a crossing).
+void touchemolette(molette& m, int t)
+{
+  switch (t) {
+  case haut: m.tourne(1); break;
+  case bas: m.tourne(-1); break;
+  case pagehaut: m.tourne(10); break;
+  case pagebas: m.tourne(-10); break;
+  case debut: m.tourne(-(m.position() - molette::minimum) / molette::pas); break;
+  case fin: m.tourne((molette::maximum - m.position()) / molette::pas); break;
+  default: break;
+  }
+}
+
 const std::map<std::string, actionpage>& actions()
 {
   static const std::map<std::string, actionpage> table{
@@ -54,6 +88,14 @@ const std::map<std::string, actionpage>& actions()
       {"signalideal", [](programme& p, int, int) { p.synthese.lampesignalideal.clic(); }},
       {"filtre", [](programme& p, int a, int) { p.synthese.lampesfiltres.at(static_cast<std::size_t>(a)).clic(); }},
       {"molette", [](programme& p, int, int b) { p.synthese.molettef0.positionne(b); }},
+      // The knob dragged to b ten-thousandths of a turn from its top, turned by b notches of the
+      // wheel, or a key.
+      {"tourmolette", [](programme& p, int, int b) { p.synthese.molettef0.positionne(molette::positiondetour(b / 10000.0)); }},
+      {"roulemolette", [](programme& p, int, int b) { p.synthese.molettef0.tourne(b); }},
+      {"touchemolette", [](programme& p, int, int b) { touchemolette(p.synthese.molettef0, b); }},
+      {"touchemoyenne", [](programme& p, int, int b) { touche(p.synthese.curseurmoyenne, b); }},
+      {"toucheamplitude", [](programme& p, int a, int b) { touche(p.synthese.rangs.at(static_cast<std::size_t>(a)).amplitude, b); }},
+      {"toucheamortissement", [](programme& p, int, int b) { touche(p.synthese.barreamortissement, b); }},
       {"f0", [](programme& p, int, int) { p.synthese.demandef0(); }},
       {"amortissement", [](programme& p, int, int b) { p.synthese.barreamortissement.positionne(b); }},
       {"sortie", [](programme& p, int, int) { p.synthese.lampesortie.clic(); }},
@@ -214,7 +256,7 @@ bool pageweb::agit(const std::string& quoi, int a, int b)
   if (trouve == actions().end()) {
     return false;
   }
-  const bool rang = quoi == "amplitude" || quoi == "phase" || quoi == "voir";
+  const bool rang = quoi == "amplitude" || quoi == "toucheamplitude" || quoi == "phase" || quoi == "voir";
   if ((rang && (a < 1 || a > nbrangs)) || (quoi == "forme" && (a < 0 || a >= nbformes)) ||
       (quoi == "filtre" && (a < 0 || a >= nbfiltres))) {
     return false;

@@ -13,6 +13,7 @@ picture and finds no pixel different outside the texts' boxes.
 Exits 77 (skipped) when Chromium or its driver is missing."""
 import base64
 import json
+import math
 import subprocess
 import os
 import struct
@@ -25,6 +26,7 @@ try:
     from selenium.webdriver.chrome.options import Options
     from selenium.webdriver.chrome.service import Service
     from selenium.webdriver.common.action_chains import ActionChains
+    from selenium.webdriver.common.actions.wheel_input import ScrollOrigin
     from selenium.webdriver.common.by import By
     from selenium.webdriver.common.keys import Keys
     from selenium.webdriver.support.ui import Select
@@ -144,7 +146,7 @@ def curseurs(d):
     h2.send_keys(Keys.HOME)
     verifie(valeur(d, "valeur2") == "0", "Home does not bring the slider to 0")
     h2.send_keys(Keys.ARROW_UP)
-    verifie(valeur(d, "valeur2") == "1", f"Arrow up gives {valeur(d, 'valeur2')}")
+    verifie(valeur(d, "valeur2") == "5", f"Arrow up gives {valeur(d, 'valeur2')}, not the increment 5")
     h2.send_keys(Keys.END)
     verifie(valeur(d, "valeur2") == "100", f"End gives {valeur(d, 'valeur2')}")
     verifie(h2.get_attribute("aria-valuetext") == "100 %", f"the slider says {h2.get_attribute('aria-valuetext')}")
@@ -154,6 +156,40 @@ def curseurs(d):
     ActionChains(d).move_to_element_with_offset(h2, 0, h2.size["height"] // 2 - 3).click().perform()
     verifie(int(valeur(d, "valeur2")) < 10, f"a click at the slider's foot gives {valeur(d, 'valeur2')}")
     verifie(d.execute_script(COMPTE, "temps") != avant, "the time graph did not follow the slider")
+
+
+def molette(d):
+    # The f0 knob turns by the keyboard, the wheel and the pointer, on into the next decade past
+    # its top, as the desktop's.
+    d.get("about:blank")
+    d.get("file://" + PAGE)
+    verifie(attends(d, "return document.body.dataset.pret === 'oui'"), "the page did not start")
+    m = d.find_element(By.ID, "molette")
+    f0 = lambda: d.find_element(By.ID, "f0").text
+    verifie((m.aria_role, m.accessible_name) == ("slider", "f0, un tour par décade"), f"the knob is {m.aria_role, m.accessible_name}")
+    verifie(m.get_attribute("aria-valuetext") == "f0 : 1 Hz", f"the knob says {m.get_attribute('aria-valuetext')!r}")
+    m.send_keys(Keys.PAGE_UP)
+    verifie(f0() == "f0 = 2 Hz", f"Page Up gives {f0()}")
+    for _ in range(10):
+        m.send_keys(Keys.PAGE_UP)
+    verifie(f0() == "f0 = 19 Hz", f"a turn and a tenth gives {f0()}")
+    m.send_keys(Keys.HOME)
+    verifie(f0() == "f0 = 10 Hz", f"Home gives {f0()}")
+    m.send_keys(Keys.ARROW_DOWN)
+    verifie(m.get_attribute("aria-valuenow") == "991", f"a notch back from the decade's start: the knob at {m.get_attribute('aria-valuenow')}")
+    m.send_keys(Keys.END)
+    verifie(f0() == "f0 = 10 Hz", f"End gives {f0()}")
+    ActionChains(d).scroll_from_origin(ScrollOrigin.from_element(m), 0, -100).perform()
+    verifie(attends(d, "return document.getElementById('f0').textContent.includes('11')"), f"the wheel up gives {f0()}")
+    # A drag once round from the top, clockwise: a decade up.
+    rayon = m.size["width"] // 2 - 4
+    geste = ActionChains(d, duration=10).move_to_element_with_offset(m, 0, -rayon).click_and_hold()
+    for k in range(1, 41):
+        t = k / 40 * 2 * math.pi
+        geste.move_to_element_with_offset(m, round(rayon * math.sin(t)), -round(rayon * math.cos(t)))
+    geste.release().perform()
+    verifie(f0() == "f0 = 100 Hz", f"a turn by the pointer gives {f0()}")
+    verifie(m.get_attribute("aria-valuetext") == "f0 : 100 Hz", f"the knob says {m.get_attribute('aria-valuetext')!r}")
 
 
 def fenetres(d):
@@ -406,6 +442,8 @@ try:
     presets(d)
     filtres(d)
     curseurs(d)
+    proprete(d)
+    molette(d)
     proprete(d)
     clavier(d)
     proprete(d)

@@ -143,6 +143,15 @@
     function attribut(element, nom, valeur) {
       if (element.getAttribute(nom) !== valeur) element.setAttribute(nom, valeur);
     }
+    // The knob: its value for assistive technologies, its pointer turned.
+    function reglemolette(c, texte) {
+      const m = $("molette");
+      attribut(m, "aria-valuemin", String(c.min));
+      attribut(m, "aria-valuemax", String(c.max));
+      attribut(m, "aria-valuenow", String(c.position));
+      attribut(m, "aria-valuetext", texte);
+      fixe($("cadran").style, "transform", `rotate(${(c.position - c.min) / (c.max - c.min)}turn)`);
+    }
     function regle(input, c, texte) {
       fixe(input, "min", String(c.min));
       fixe(input, "max", String(c.max));
@@ -167,7 +176,7 @@
       const f0 = v.f0tape.visible ? v.f0tape.texte : `${v.f0} ${v.unitef0.texte}`;
       fixe($("valeurf0"), "textContent", v.f0tape.visible ? v.f0tape.texte : String(v.f0));
       fixe($("unitef0"), "textContent", v.f0tape.visible ? "" : v.unitef0.texte);
-      regle($("molette"), v.molette, `f0 : ${f0}`);
+      reglemolette(v.molette, `f0 : ${f0}`.replace(/\s+/g, " ").trim());
       regle($("amortissement"), v.amortissement, `m : ${v.amortissement.texte}`);
       fixe($("valeurm"), "value", v.amortissement.texte);
       fixe($("bande"), "hidden", !v.bande.visible);
@@ -264,6 +273,18 @@
       $("formes").append(b);
     });
 
+    // The keys of a slider, the bar or the knob go to its model, as on the desktop (a slider
+    // moves by the increment set in the parameters, a page by a tenth of its range).
+    const touches = { ArrowUp: 0, ArrowRight: 0, ArrowDown: 1, ArrowLeft: 1, PageUp: 2, PageDown: 3, Home: 4, End: 5 };
+    function clavierinstrument(element, action, a = 0) {
+      element.addEventListener("keydown", (e) => {
+        const t = touches[e.key];
+        if (t === undefined || e.altKey || e.ctrlKey || e.metaKey) return;
+        e.preventDefault();
+        agit(action, a, t);
+      });
+    }
+
     function colonne(id, nom, titre, action) {
       const c = document.createElement("div");
       c.className = "colonne";
@@ -275,6 +296,8 @@
       curseur.setAttribute("aria-label", nom);
       curseur.title = titre;
       curseur.addEventListener("input", () => action(Number(curseur.value)));
+      if (id === "moyenne") clavierinstrument(curseur, "touchemoyenne");
+      else clavierinstrument(curseur, "toucheamplitude", Number(id));
       const legende = document.createElement("span");
       legende.textContent = id === "moyenne" ? "Moy" : id;
       c.append(sortie, curseur);
@@ -313,7 +336,31 @@
       l.append(r, " " + nom);
       $("typesfiltre").append(l);
     });
-    $("molette").addEventListener("input", (e) => agit("molette", 0, Number(e.target.value)));
+    // The knob follows the pointer's angle from its centre (mouse, finger or pen), as the
+    // desktop's does; past the top it goes on into the next decade.
+    const molette = $("molette");
+    function suismolette(e) {
+      const r = molette.getBoundingClientRect();
+      const dx = e.clientX - (r.left + r.width / 2), dy = e.clientY - (r.top + r.height / 2);
+      if (Math.hypot(dx, dy) < 3) return; // too close to the centre to tell an angle
+      agit("tourmolette", 0, Math.round((Math.atan2(dx, -dy) / (2 * Math.PI)) * 10000));
+    }
+    molette.addEventListener("pointerdown", (e) => {
+      if (e.button !== 0) return;
+      e.preventDefault();
+      molette.setPointerCapture(e.pointerId);
+      molette.focus();
+      suismolette(e);
+    });
+    molette.addEventListener("pointermove", (e) => {
+      if (molette.hasPointerCapture(e.pointerId)) suismolette(e);
+    });
+    molette.addEventListener("wheel", (e) => {
+      e.preventDefault();
+      if (e.deltaY !== 0) agit("roulemolette", 0, e.deltaY < 0 ? 1 : -1);
+    }, { passive: false });
+    clavierinstrument(molette, "touchemolette");
+    clavierinstrument($("amortissement"), "toucheamortissement");
     $("amortissement").addEventListener("input", (e) => agit("amortissement", 0, Number(e.target.value)));
     $("amortissement").setAttribute("aria-label", "Amortissement m");
     $("f0").addEventListener("click", () => agit("f0"));
