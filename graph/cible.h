@@ -12,9 +12,12 @@
 // - ecrit anchors the top-left corner of the text at (x, y) and first fills the text's box
 //   (largeurtexte x hauteurtexte) with the brush colour;
 // - remplit fills [x1, x2) x [y1, y2) with the brush colour.
+#include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "graph/couleurs.h"
 
@@ -35,6 +38,22 @@ constexpr int pixelsdepoints(int points)
 {
   const long long px = (static_cast<long long>(points) * 96 + 36) / 72;
   return px < 1 ? 1 : (px > 4000 ? 4000 : static_cast<int>(px));
+}
+
+// The pixel before (bx, by) on the line from (ax, ay): where a 1-pixel trace to (bx, by) stops
+// painting (for the targets that stroke whole polylines).
+inline std::pair<int, int> pixelavant(int ax, int ay, int bx, int by)
+{
+  const int dx = bx - ax;
+  const int dy = by - ay;
+  if (std::abs(dx) >= std::abs(dy)) {
+    const int x = bx - (dx > 0 ? 1 : -1);
+    const long long num = static_cast<long long>(x - ax) * dy;
+    return {x, ay + static_cast<int>(std::llround(static_cast<double>(num) / dx))};
+  }
+  const int y = by - (dy > 0 ? 1 : -1);
+  const long long num = static_cast<long long>(y - ay) * dx;
+  return {ax + static_cast<int>(std::llround(static_cast<double>(num) / dy)), y};
 }
 
 class cible {

@@ -16,16 +16,8 @@ namespace {
 // The pixel before b on the line from a to b: where a trace to b stops painting.
 QPoint avantdernier(QPoint a, QPoint b)
 {
-  const int dx = b.x() - a.x();
-  const int dy = b.y() - a.y();
-  if (std::abs(dx) >= std::abs(dy)) {
-    const int x = b.x() - (dx > 0 ? 1 : -1);
-    const long long num = static_cast<long long>(x - a.x()) * dy;
-    return {x, a.y() + static_cast<int>(std::llround(static_cast<double>(num) / dx))};
-  }
-  const int y = b.y() - (dy > 0 ? 1 : -1);
-  const long long num = static_cast<long long>(y - a.y()) * dx;
-  return {a.x() + static_cast<int>(std::llround(static_cast<double>(num) / dy)), y};
+  const auto [x, y] = pixelavant(a.x(), a.y(), b.x(), b.y());
+  return {x, y};
 }
 
 } // namespace

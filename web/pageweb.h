@@ -51,6 +51,8 @@ public:
   const std::vector<float>& son(int n);
   // The title of the last copy's picture (its image is "copie").
   std::string titrecopie() const { return services_.titrecopie(); }
+  // The last copy as an SVG document.
+  std::string svgcopie() const { return services_.svgcopie(); }
 
   imageweb* imagede(const std::string& fenetre);
 
@@ -59,7 +61,7 @@ private:
 
   textescanvas textes_;
   imageweb copies_{textes_};
-  servicesweb services_{copies_};
+  servicesweb services_{copies_, textes_};
   imageweb temps_{textes_};
   imageweb spectres_{textes_};
   imageweb bode_{textes_};

@@ -1,5 +1,7 @@
 #include "web/servicesweb.h"
 
+#include "graph/ciblesvg.h"
+
 #include <cstdlib>
 #include <emscripten.h>
 
@@ -37,8 +39,14 @@ std::optional<std::string> servicesweb::demandetexte(const std::string& titre, c
 void servicesweb::copie(int W, int H, const routinedessin& dessine, const std::string& titre)
 {
   titre_ = titre;
-  remiseimage r(copies_, W, H);
-  dessine(r.toile());
+  svg_.clear();
+  {
+    remiseimage r(copies_, W, H);
+    dessine(r.toile());
+  }
+  ciblesvg svg(W, H, mesures_, titre);
+  dessine(svg);
+  svg_ = svg.document();
 }
 
 } // namespace harmonie

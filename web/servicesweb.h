@@ -12,8 +12,9 @@ namespace harmonie {
 class servicesweb : public services {
 public:
   // "Copier" draws its picture, at the copy size, into `copies`, where the page takes it for the
-  // clipboard or a download.
-  explicit servicesweb(imageweb& copies) : copies_(copies) {}
+  // clipboard or a download, and the same drawing as an SVG document, its texts measured by
+  // `mesures` as on the picture.
+  servicesweb(imageweb& copies, ecrivaintextes& mesures) : copies_(copies), mesures_(mesures) {}
 
   void affichemessage(const std::string& texte) override { avis_.push_back(texte); }
   void afficheerreur(const std::string& texte) override { avis_.push_back(texte); }
@@ -34,13 +35,16 @@ public:
   }
   void copie(int W, int H, const routinedessin& dessine, const std::string& titre) override;
   const std::string& titrecopie() const { return titre_; }
+  const std::string& svgcopie() const { return svg_; }
 
   // The notices given since the last call, oldest first.
   std::vector<std::string> prendsavis() { return std::exchange(avis_, {}); }
 
 private:
   imageweb& copies_;
+  ecrivaintextes& mesures_;
   std::string titre_;
+  std::string svg_;
   std::optional<couleur> couleur_;
   std::vector<std::string> avis_;
 };

@@ -13,6 +13,7 @@ picture and finds no pixel different outside the texts' boxes.
 Exits 77 (skipped) when Chromium or its driver is missing."""
 import base64
 import json
+from xml.etree import ElementTree
 import math
 import subprocess
 import os
@@ -208,9 +209,24 @@ def fenetres(d):
     verifie(csv == attendu, f"the CSV differs from the command line's: {csv[:200]!r}")
     d.find_element(By.ID, "boutonbode").click()
     verifie(attends(d, "return document.getElementById('bode').width > 100"), "the filter response not drawn")
-    png = telecharge(d, "[data-telecharge=temps]", "signal.png")
+    png = telecharge(d, "[data-telecharge=temps][data-format=png]", "signal.png")
     taille = struct.unpack(">II", png[16:24]) if png[:8] == b"\x89PNG\r\n\x1a\n" else None
     verifie(taille == (567, 416), f"the downloaded graph is {taille}, not the copy size 567 x 416")
+    # The same drawing as SVG: a document of the copy size, its texts and lines in it.
+    svg = telecharge(d, "[data-telecharge=bode][data-format=svg]", "reponse-du-filtre.svg")
+    try:
+        racine = ElementTree.fromstring(svg)
+    except ElementTree.ParseError as e:
+        racine = None
+        verifie(False, f"the SVG does not parse: {e}: {svg[:300]!r}")
+    if racine is not None:
+        ns = "{http://www.w3.org/2000/svg}"
+        verifie((racine.tag, racine.get("width"), racine.get("height")) == (ns + "svg", "567", "416"),
+                f"the SVG is {racine.tag} {racine.get('width')} x {racine.get('height')}")
+        textes = [t.text for t in racine.iter(ns + "text")]
+        verifie("100 mHz" in textes, f"the SVG's texts: {textes[:20]}")
+        verifie(len(list(racine.iter(ns + "polyline"))) >= 3, "the SVG has too few lines")
+        verifie(racine.findtext(ns + "title") == "Réponse du filtre", f"the SVG's title: {racine.findtext(ns + 'title')!r}")
 
 
 def parametres(d):

@@ -33,7 +33,7 @@
   harmonieModule().then((M) => {
     const page = new M.Page();
     const graphes = { temps: $("temps"), spectres: $("spectres"), bode: $("bode") };
-    const nomsfichiers = { temps: "signal.png", spectres: "spectres.png", bode: "reponse-du-filtre.png" };
+    const nomsfichiers = { temps: "signal", spectres: "spectres", bode: "reponse-du-filtre" };
     const numeros = {};
 
     // The program's pixels as they are in its memory, without a copy (putImageData makes one).
@@ -88,9 +88,12 @@
       setTimeout(() => URL.revokeObjectURL(a.href), 1000);
     }
 
-    // "Copier" of a graph: its picture at the copy size, as the desktop copies it, made a PNG.
+    // "Copier" of a graph: its picture at the copy size, as the desktop copies it, made a PNG,
+    // and the same drawing as SVG.
+    let svgcopie = null;
     function imagecopie(nom) {
       page.agit("copie" + nom, 0, 0);
+      svgcopie = new Blob([page.svgcopie()], { type: "image/svg+xml" });
       const i = page.image("copie");
       const toile = document.createElement("canvas");
       toile.width = i.largeur;
@@ -413,12 +416,20 @@
     for (const b of document.querySelectorAll("[data-copie]")) {
       b.addEventListener("click", () => {
         imagecopie(b.dataset.copie)
-          .then((png) => navigator.clipboard.write([new ClipboardItem({ "image/png": png })]))
+          .then((png) => {
+            const formats = { "image/png": png };
+            // SVG too where the browser's clipboard takes it.
+            if (typeof ClipboardItem.supports === "function" && ClipboardItem.supports("image/svg+xml")) formats["image/svg+xml"] = svgcopie;
+            return navigator.clipboard.write([new ClipboardItem(formats)]);
+          })
           .then(() => avis("Image copiée."), () => avis("Copie refusée par le navigateur : utilisez « Télécharger »."));
       });
     }
     for (const b of document.querySelectorAll("[data-telecharge]")) {
-      b.addEventListener("click", () => imagecopie(b.dataset.telecharge).then((png) => telecharge(png, nomsfichiers[b.dataset.telecharge])));
+      const nom = nomsfichiers[b.dataset.telecharge];
+      b.addEventListener("click", () =>
+        imagecopie(b.dataset.telecharge).then((png) =>
+          b.dataset.format === "svg" ? telecharge(svgcopie, nom + ".svg") : telecharge(png, nom + ".png")));
     }
     $("copiemesures").addEventListener("click", () => {
       const m = montremesures();
