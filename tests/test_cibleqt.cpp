@@ -204,45 +204,65 @@ TEST(CiblePeintre, KeptTextLayoutsDrawLikePlainTexts)
   const std::vector<police> polices{{"Arial", 8},          {"Courier New", 8}, {"Courier New", 14},
                                     {"Police d'essai", 10}, {"Arial", 14},      {"Arial", 8}};
   const std::vector<std::string> textes{"1E-3", "Entrée", "t (s)", "-0.25", "1E-3"};
-  for (qreal dpr : {1.0, 2.0, 1.0}) {
-    for (int tour = 0; tour < 3; ++tour) {
-      SCOPED_TRACE(testing::Message() << "ratio " << dpr << ", tour " << tour);
-      if (tour == 2) {
-        // A substitution made once texts of that name were kept: the new glyphs are drawn.
-        QFont::insertSubstitution(QStringLiteral("Police d'essai"), QStringLiteral("Liberation Mono"));
-      }
-      QImage obtenue = blanche(400, 200, dpr);
-      QImage attendue = blanche(400, 200, dpr);
-      std::vector<int> largeurs;
-      {
-        ciblepeintre c(&obtenue);
-        QPainter p(&attendue);
-        c.couleurbrosse(teintes::jaune);
-        c.couleurpolice(teintes::bleu);
-        int y = 0;
-        for (const police& f : polices) {
-          c.nompolice(f.nom);
-          c.taillepolice(f.taille);
-          const QFont q = ciblepeintre::policede(f.nom, f.taille);
-          const QFontMetrics m(q);
-          p.setFont(q);
-          p.setPen(QColor(0, 0, 255));
-          int x = 0;
-          for (const std::string& t : textes) {
-            const QString s = QString::fromStdString(t);
-            EXPECT_EQ(c.largeurtexte(t), m.horizontalAdvance(s)) << f.nom << " " << f.taille << " " << t;
-            c.ecrit(x, y, t);
-            p.fillRect(QRect(x, y, m.horizontalAdvance(s), m.height()), QColor(255, 255, 0));
-            p.drawText(QPointF(x, y + m.ascent()), s);
-            x += m.horizontalAdvance(s) + 3;
-          }
-          y += m.height() + 2;
+  // The painter's target and a window's picture on whole pixels (texts by Qt), each keeping its
+  // layouts in one memory through every drawing, as a window's image does.
+  for (const bool trame : {false, true}) {
+    memoiretextes memoire;
+    for (qreal dpr : {1.0, 2.0, 1.0}) {
+      for (int tour = 0; tour < 3; ++tour) {
+        SCOPED_TRACE(testing::Message() << (trame ? "whole pixels" : "painter") << ", ratio " << dpr << ", tour " << tour);
+        if (tour == 2) {
+          // A substitution made once texts of that name were kept: the new glyphs are drawn.
+          QFont::insertSubstitution(QStringLiteral("Police d'essai"), QStringLiteral("Liberation Mono"));
         }
+        QImage obtenue = blanche(400, 200, dpr).convertToFormat(QImage::Format_RGB32);
+        QImage attendue = blanche(400, 200, dpr).convertToFormat(QImage::Format_RGB32);
+        std::vector<int> largeurs;
+        {
+          std::optional<ciblepeintre> peintre;
+          std::optional<bitmaptrame> pixels;
+          if (trame) {
+            pixels.emplace(obtenue, memoire);
+          } else {
+            peintre.emplace(&obtenue, &memoire);
+          }
+          cible& c = trame ? static_cast<cible&>(*pixels) : static_cast<cible&>(*peintre);
+          QPainter p(&attendue);
+          c.couleurbrosse(teintes::jaune);
+          c.couleurpolice(teintes::bleu);
+          int y = 0;
+          for (const police& f : polices) {
+            c.nompolice(f.nom);
+            c.taillepolice(f.taille);
+            const QFont q = ciblepeintre::policede(f.nom, f.taille);
+            const QFontMetrics m(q);
+            p.setFont(q);
+            p.setPen(QColor(0, 0, 255));
+            int x = 0;
+            for (const std::string& t : textes) {
+              const QString s = QString::fromStdString(t);
+              EXPECT_EQ(c.largeurtexte(t), m.horizontalAdvance(s)) << f.nom << " " << f.taille << " " << t;
+              c.ecrit(x, y, t);
+              const QRect boite(x, y, m.horizontalAdvance(s), m.height());
+              p.fillRect(boite, QColor(255, 255, 0));
+              if (trame) {
+                p.setClipRect(boite); // nothing painted outside the box on whole pixels
+              }
+              p.drawText(QPointF(x, y + m.ascent()), s);
+              p.setClipping(false);
+              x += m.horizontalAdvance(s) + 3;
+            }
+            y += m.height() + 2;
+          }
+          if (trame) {
+            obtenue = pixels->termine();
+          }
+        }
+        EXPECT_EQ(obtenue, attendue);
       }
-      EXPECT_EQ(obtenue, attendue);
+      QFont::removeSubstitutions(QStringLiteral("Police d'essai"));
     }
   }
-  QFont::removeSubstitutions(QStringLiteral("Police d'essai"));
 }
 
 TEST(CiblePeintre, FontSizesInPointsAt96Dpi)

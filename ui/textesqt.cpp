@@ -62,7 +62,8 @@ void textesqt::ecris(pixels& image, const boitetexte& boite, int k, const police
   memoiretextes::mise& m = misede(texte);
   QPainter peintre(&vuesur(image, k));
   peintre.setRenderHint(QPainter::TextAntialiasing, true);
-  // The box in the drawing's pixels; the glyphs stay inside it.
+  // The box in the drawing's pixels; the glyphs stay inside it (a parenthesis reaches below
+  // the font's height on a dense screen).
   const QPointF coin(static_cast<double>(boite.x) / k, static_cast<double>(boite.y) / k);
   peintre.setClipRect(QRectF(coin, QSizeF(static_cast<double>(boite.largeur) / k, static_cast<double>(boite.hauteur) / k)));
   peintre.setFont(qpolice_);
