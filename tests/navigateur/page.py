@@ -28,6 +28,7 @@ try:
     from selenium.webdriver.chrome.service import Service
     from selenium.webdriver.common.action_chains import ActionChains
     from selenium.webdriver.common.actions.wheel_input import ScrollOrigin
+    from selenium.common.exceptions import WebDriverException
     from selenium.webdriver.common.by import By
     from selenium.webdriver.common.keys import Keys
     from selenium.webdriver.support.ui import Select
@@ -443,12 +444,53 @@ def preuvepixels(d):
     verifie(r.returncode == 0, f"the page's pictures are not the desktop's (cases in {dossier})")
 
 
+def horsligne(d):
+    # Served over http, the page can be installed (a valid manifest, its icons, a service worker)
+    # and, once opened, opens and works with the server gone.
+    import functools
+    import http.server
+    import threading
+    gestion = functools.partial(http.server.SimpleHTTPRequestHandler, directory=os.path.dirname(PAGE))
+    gestion.func.log_message = lambda *a: None
+    serveur = http.server.ThreadingHTTPServer(("127.0.0.1", 0), gestion)
+    threading.Thread(target=serveur.serve_forever, daemon=True).start()
+    adresse = f"http://127.0.0.1:{serveur.server_address[1]}/index.html"
+    try:
+        d.get("about:blank")
+        d.get(adresse + "#v1&forme=C")
+        verifie(attends(d, "return document.body.dataset.pret === 'oui'"), "the page served over http did not start")
+        verifie(attends(d, "return !!navigator.serviceWorker.controller", 20), "no service worker keeps the page's files")
+        manifeste = d.execute_cdp_cmd("Page.getAppManifest", {})
+        verifie(manifeste.get("url", "").endswith("manifest.webmanifest") and not manifeste.get("errors"),
+                f"the manifest: {manifeste.get('url')} {manifeste.get('errors')}")
+        erreurs = d.execute_cdp_cmd("Page.getInstallabilityErrors", {}).get("installabilityErrors")
+        verifie(erreurs == [], f"the page cannot be installed: {erreurs}")
+    finally:
+        serveur.shutdown()
+        serveur.server_close()
+    # Only what the page keeps itself may answer: the browser's own cache emptied.
+    d.execute_cdp_cmd("Network.clearBrowserCache", {})
+    d.get("about:blank")
+    try:
+        d.get(adresse + "#v1&forme=T")
+    except WebDriverException as e:
+        verifie(False, f"the page did not open with the server gone: {e.msg}")
+        return
+    verifie(attends(d, "return document.body.dataset.pret === 'oui'"), "the page did not open with the server gone")
+    verifie(d.find_element(By.ID, "forme2").get_attribute("aria-pressed") == "true", "offline, the address's triangle is not lit")
+    verifie(attends(d, "return document.getElementById('temps').width > 100"), "offline, no time graph drawn")
+    DOSSIER_HTTP[0] = adresse.rsplit("/", 1)[0] + "/"
+
+
+DOSSIER_HTTP = [None]
+
+
 def proprete(d):
     erreurs = [l for l in d.get_log("browser") if l["level"] == "SEVERE"]
     verifie(not erreurs, f"console errors: {erreurs}")
     ailleurs = d.execute_script(
         "return performance.getEntriesByType('resource').map(e => e.name).filter(n => !n.startsWith(arguments[0]))",
-        DOSSIER)
+        DOSSIER_HTTP[0] if d.current_url.startswith("http") else DOSSIER)
     verifie(not ailleurs, f"requests outside the page's folder: {ailleurs}")
 
 
@@ -475,6 +517,8 @@ try:
     proprete(d)
     mesures(d)
     preuvepixels(d)
+    proprete(d)
+    horsligne(d)
     proprete(d)
 finally:
     d.quit()

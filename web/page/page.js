@@ -8,6 +8,16 @@
   const phases = ["-90", "0", "90", "180"];
   const nbrangs = 12;
 
+  // Served over http(s), the page may be installed and works offline (hors-ligne.js keeps its
+  // files); opened from a file, it is already on the machine and asks for neither.
+  if (location.protocol === "https:" || location.protocol === "http:") {
+    const l = document.createElement("link");
+    l.rel = "manifest";
+    l.href = "manifest.webmanifest";
+    document.head.append(l);
+    if ("serviceWorker" in navigator) navigator.serviceWorker.register("hors-ligne.js").catch(() => undefined);
+  }
+
   // The audio thread plays what the page sends it, in order; silence when nothing is queued.
   const SOURCELECTEUR = `
     class Lecteur extends AudioWorkletProcessor {
