@@ -444,6 +444,27 @@ def preuvepixels(d):
     verifie(r.returncode == 0, f"the page's pictures are not the desktop's (cases in {dossier})")
 
 
+def zoom(d):
+    # A page zoomed to 200 % on a 1366 x 768 screen (683 x 384 CSS pixels at 2 device pixels
+    # each), as on a projector: one column, nothing wider than the window, every control shown,
+    # the graphs drawn sharp at the window's width.
+    d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {"width": 683, "height": 384, "deviceScaleFactor": 2, "mobile": False})
+    d.get("about:blank")
+    d.get("file://" + PAGE + "#v1&forme=C&filtre=B")
+    verifie(attends(d, "return document.body.dataset.pret === 'oui'"), "the zoomed page did not start")
+    verifie(attends(d, "const t = document.getElementById('temps'); return t.width === 2 * Math.round(t.getBoundingClientRect().width)"),
+            "the zoomed time graph is not drawn at 2 device pixels a pixel")
+    large, fenetre, graphe = d.execute_script(
+        "return [document.documentElement.scrollWidth, innerWidth, document.getElementById('temps').getBoundingClientRect().width]")
+    verifie(large <= fenetre, f"the zoomed page is {large} wide in a window {fenetre} wide")
+    verifie(graphe >= 0.9 * fenetre - 40, f"the zoomed time graph is {graphe} wide in a window {fenetre} wide")
+    caches = d.execute_script("""return [...document.querySelectorAll('button, input, select, [role=slider]')]
+        .filter(e => !e.closest('[hidden]') && e.type !== 'file' && (e.getBoundingClientRect().width < 8 || e.getBoundingClientRect().height < 8))
+        .map(e => e.id || e.getAttribute('aria-label'))""")
+    verifie(not caches, f"controls squeezed out of the zoomed page: {caches}")
+    d.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+
 def horsligne(d):
     # Served over http, the page can be installed (a valid manifest, its icons, a service worker)
     # and, once opened, opens and works with the server gone.
@@ -517,6 +538,8 @@ try:
     proprete(d)
     mesures(d)
     preuvepixels(d)
+    proprete(d)
+    zoom(d)
     proprete(d)
     horsligne(d)
     proprete(d)
