@@ -349,23 +349,28 @@ TEST(ImageQt, WhiteIsLaidUnlessTheFirstFillCoversEverything)
       {"the whole height, half the width", QRect(QPoint(0, 0), QPoint(25, 40)), {24, 39}, {25, 2}},
       {"everything and more", QRect(QPoint(-5, -5), QPoint(60, 45)), {49, 39}, {-1, -1}},
   };
-  imageqt img;
-  for (const cas& c : table) {
-    // Two black pictures: the next bitmap reuses the first one's buffer.
-    dessinefenetre(graphetemps{}, etatdemarre(), img, 50, 40);
-    dessinefenetre(graphetemps{}, etatdemarre(), img, 50, 40);
-    auto b = img.nouvellebitmap(50, 40);
-    b->couleurbrosse(teintes::rouge);
-    if (c.remplissage) {
-      b->remplit(c.remplissage->left(), c.remplissage->top(), c.remplissage->right(), c.remplissage->bottom());
-    }
-    img.assigne(std::move(b));
-    const QImage& p = img.rendu();
-    if (c.dedans.x() >= 0) {
-      EXPECT_EQ(p.pixel(c.dedans), qRgb(255, 0, 0)) << c.nom;
-    }
-    if (c.dehors.x() >= 0) {
-      EXPECT_EQ(p.pixel(c.dehors), qRgb(255, 255, 255)) << c.nom;
+  // On whole pixels (ratios 1 and 2) and by the painter (1.5).
+  for (const qreal ratio : {1.0, 1.5, 2.0}) {
+    imageqt img;
+    img.ratio(ratio);
+    const auto appareil = [ratio](QPoint p) { return QPoint(static_cast<int>((p.x() + 0.5) * ratio), static_cast<int>((p.y() + 0.5) * ratio)); };
+    for (const cas& c : table) {
+      // Two black pictures: the next bitmap reuses the first one's buffer.
+      dessinefenetre(graphetemps{}, etatdemarre(), img, 50, 40);
+      dessinefenetre(graphetemps{}, etatdemarre(), img, 50, 40);
+      auto b = img.nouvellebitmap(50, 40);
+      b->couleurbrosse(teintes::rouge);
+      if (c.remplissage) {
+        b->remplit(c.remplissage->left(), c.remplissage->top(), c.remplissage->right(), c.remplissage->bottom());
+      }
+      img.assigne(std::move(b));
+      const QImage& p = img.rendu();
+      if (c.dedans.x() >= 0) {
+        EXPECT_EQ(p.pixel(appareil(c.dedans)), qRgb(255, 0, 0)) << c.nom << " at " << ratio;
+      }
+      if (c.dehors.x() >= 0) {
+        EXPECT_EQ(p.pixel(appareil(c.dehors)), qRgb(255, 255, 255)) << c.nom << " at " << ratio;
+      }
     }
   }
 }
