@@ -5,17 +5,15 @@
 
 namespace harmonie {
 
-bitmapqt::bitmapqt(QImage toile, memoiretextes& textes) : image_(std::move(toile)), toile_(&image_, &textes) {}
-
-void bitmapqt::blanchit()
+void bitmapblanche::blanchit()
 {
   if (vierge_) {
     vierge_ = false;
-    toile_.peintfond(Qt::white);
+    peintblanc();
   }
 }
 
-void bitmapqt::remplit(int x1, int y1, int x2, int y2)
+void bitmapblanche::remplit(int x1, int y1, int x2, int y2)
 {
   const QSizeF logique = image_.deviceIndependentSize();
   const bool tout = x1 <= 0 && y1 <= 0 && x2 >= logique.width() && y2 >= logique.height();
@@ -24,8 +22,10 @@ void bitmapqt::remplit(int x1, int y1, int x2, int y2)
   } else {
     blanchit();
   }
-  toile_.remplit(x1, y1, x2, y2);
+  toile().remplit(x1, y1, x2, y2);
 }
+
+bitmapqt::bitmapqt(QImage toile, memoiretextes& textes) : bitmapblanche(std::move(toile)), toile_(&image_, &textes) {}
 
 QImage bitmapqt::termine()
 {
@@ -52,34 +52,15 @@ std::uint32_t* memoirede(QImage& image)
 } // namespace
 
 bitmaptrame::bitmaptrame(QImage toile, memoiretextes& textes)
-    : image_(std::move(toile)), pixels_(memoirede(image_), image_.width(), image_.height(), ordrepixels::argb32),
+    : bitmapblanche(std::move(toile)), pixels_(memoirede(image_), image_.width(), image_.height(), ordrepixels::argb32),
       textesqt_(std::in_place, textes), toile_(pixels_, *textesqt_, std::max(1, ratioentier(image_.devicePixelRatio())))
 {
 }
 
 bitmaptrame::bitmaptrame(QImage toile, ecrivaintextes& textes)
-    : image_(std::move(toile)), pixels_(memoirede(image_), image_.width(), image_.height(), ordrepixels::argb32),
+    : bitmapblanche(std::move(toile)), pixels_(memoirede(image_), image_.width(), image_.height(), ordrepixels::argb32),
       toile_(pixels_, textes, std::max(1, ratioentier(image_.devicePixelRatio())))
 {
-}
-
-void bitmaptrame::blanchit()
-{
-  if (vierge_) {
-    vierge_ = false;
-    pixels_.remplit(0, 0, pixels_.largeur(), pixels_.hauteur(), teintes::blanc);
-  }
-}
-
-void bitmaptrame::remplit(int x1, int y1, int x2, int y2)
-{
-  const QSizeF logique = image_.deviceIndependentSize();
-  if (x1 <= 0 && y1 <= 0 && x2 >= logique.width() && y2 >= logique.height()) {
-    vierge_ = false; // this fill covers the white
-  } else {
-    blanchit();
-  }
-  toile_.remplit(x1, y1, x2, y2);
 }
 
 QImage bitmaptrame::termine()
@@ -111,13 +92,11 @@ std::unique_ptr<cible> imageqt::nouvellebitmap(int W, int H)
 void imageqt::assigne(std::unique_ptr<cible> bitmap) noexcept
 {
   // Only a bitmap made by nouvellebitmap can become the picture; anything else is dropped.
-  if (auto* trame = dynamic_cast<bitmaptrame*>(bitmap.get())) {
-    rendu_ = trame->termine();
-  } else if (auto* peintre = dynamic_cast<bitmapqt*>(bitmap.get())) {
-    rendu_ = peintre->termine();
-  } else {
+  auto* fait = dynamic_cast<bitmapblanche*>(bitmap.get());
+  if (fait == nullptr) {
     return;
   }
+  rendu_ = fait->termine();
   bitmap.reset();
   if (nouvelleimage) {
     try {

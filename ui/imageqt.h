@@ -19,7 +19,7 @@
 
 namespace harmonie {
 
-class bitmapqt;
+class bitmapblanche;
 
 class imageqt : public image {
 public:
@@ -43,85 +43,75 @@ private:
   memoiretextes textes_;
 };
 
-// A bitmap: a new white image and the painter drawing on it. The white is laid just before the
+// A bitmap: a new white image and the target drawing on it. The white is laid just before the
 // first operation that paints, unless that operation fills the whole image anyway (a black
 // background): a full-screen image is filled once, not twice.
-class bitmapqt : public cible {
+class bitmapblanche : public cible {
 public:
-  bitmapqt(QImage toile, memoiretextes& textes);
-
-  void couleurcrayon(couleur c) override { toile_.couleurcrayon(c); }
-  void traitcrayon(stylecrayon s) override { toile_.traitcrayon(s); }
-  void epaisseurcrayon(int w) override { toile_.epaisseurcrayon(w); }
-  void couleurbrosse(couleur c) override { toile_.couleurbrosse(c); }
-  void nompolice(const std::string& nom) override { toile_.nompolice(nom); }
-  void taillepolice(int points) override { toile_.taillepolice(points); }
-  void couleurpolice(couleur c) override { toile_.couleurpolice(c); }
-  void deplace(int x, int y) override { toile_.deplace(x, y); }
+  void couleurcrayon(couleur c) override { toile().couleurcrayon(c); }
+  void traitcrayon(stylecrayon s) override { toile().traitcrayon(s); }
+  void epaisseurcrayon(int w) override { toile().epaisseurcrayon(w); }
+  void couleurbrosse(couleur c) override { toile().couleurbrosse(c); }
+  void nompolice(const std::string& nom) override { toile().nompolice(nom); }
+  void taillepolice(int points) override { toile().taillepolice(points); }
+  void couleurpolice(couleur c) override { toile().couleurpolice(c); }
+  void deplace(int x, int y) override { toile().deplace(x, y); }
   void trace(int x, int y) override
   {
     blanchit();
-    toile_.trace(x, y);
+    toile().trace(x, y);
   }
   void ecrit(int x, int y, const std::string& t) override
   {
     blanchit();
-    toile_.ecrit(x, y, t);
+    toile().ecrit(x, y, t);
   }
-  int largeurtexte(const std::string& t) override { return toile_.largeurtexte(t); }
-  int hauteurtexte(const std::string& t) override { return toile_.hauteurtexte(t); }
+  int largeurtexte(const std::string& t) override { return toile().largeurtexte(t); }
+  int hauteurtexte(const std::string& t) override { return toile().hauteurtexte(t); }
   void remplit(int x1, int y1, int x2, int y2) override;
 
   // Ends the drawing and gives the image away.
-  QImage termine();
+  virtual QImage termine() = 0;
 
-private:
+protected:
+  explicit bitmapblanche(QImage image) : image_(std::move(image)) {}
+  // The target drawing on the image, and how it lays the white.
+  virtual cible& toile() = 0;
+  virtual void peintblanc() = 0;
   void blanchit();
   QImage image_;
-  ciblepeintre toile_;
+
+private:
   bool vierge_ = true; // the white is not laid yet
 };
 
-// A bitmap at a whole ratio: the program's whole-pixel target over a new image, the white laid as
-// by bitmapqt.
-class bitmaptrame : public cible {
+// At a fractional ratio: the painter draws everything, scaling the drawing.
+class bitmapqt final : public bitmapblanche {
+public:
+  bitmapqt(QImage toile, memoiretextes& textes);
+  QImage termine() override;
+
+private:
+  cible& toile() override { return toile_; }
+  void peintblanc() override { toile_.peintfond(Qt::white); }
+  ciblepeintre toile_;
+};
+
+// At a whole ratio: the program's whole-pixel target over the image's pixels.
+class bitmaptrame final : public bitmapblanche {
 public:
   // Texts by Qt, their layouts kept in textes.
   bitmaptrame(QImage toile, memoiretextes& textes);
   // Texts by another writer (the tests measure them as the page did).
   bitmaptrame(QImage toile, ecrivaintextes& textes);
-
-  void couleurcrayon(couleur c) override { toile_.couleurcrayon(c); }
-  void traitcrayon(stylecrayon s) override { toile_.traitcrayon(s); }
-  void epaisseurcrayon(int w) override { toile_.epaisseurcrayon(w); }
-  void couleurbrosse(couleur c) override { toile_.couleurbrosse(c); }
-  void nompolice(const std::string& nom) override { toile_.nompolice(nom); }
-  void taillepolice(int points) override { toile_.taillepolice(points); }
-  void couleurpolice(couleur c) override { toile_.couleurpolice(c); }
-  void deplace(int x, int y) override { toile_.deplace(x, y); }
-  void trace(int x, int y) override
-  {
-    blanchit();
-    toile_.trace(x, y);
-  }
-  void ecrit(int x, int y, const std::string& t) override
-  {
-    blanchit();
-    toile_.ecrit(x, y, t);
-  }
-  int largeurtexte(const std::string& t) override { return toile_.largeurtexte(t); }
-  int hauteurtexte(const std::string& t) override { return toile_.hauteurtexte(t); }
-  void remplit(int x1, int y1, int x2, int y2) override;
-
-  QImage termine();
+  QImage termine() override;
 
 private:
-  void blanchit();
-  QImage image_;
+  cible& toile() override { return toile_; }
+  void peintblanc() override { pixels_.remplit(0, 0, pixels_.largeur(), pixels_.hauteur(), teintes::blanc); }
   pixels pixels_;
   std::optional<textesqt> textesqt_;
   cibletrame toile_;
-  bool vierge_ = true;
 };
 
 } // namespace harmonie
