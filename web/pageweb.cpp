@@ -94,6 +94,12 @@ const std::map<std::string, actionpage>& actions()
       {"roulemolette", [](programme& p, int, int b) { p.synthese.molettef0.tourne(b); }},
       {"touchemolette", [](programme& p, int, int b) { touchemolette(p.synthese.molettef0, b); }},
       {"touchemoyenne", [](programme& p, int, int b) { touche(p.synthese.curseurmoyenne, b); }},
+      // The wheel turned by b notches over a slider or the bar.
+      {"roulemoyenne", [](programme& p, int, int b) { p.synthese.curseurmoyenne.roule(b); }},
+      {"rouleamplitude", [](programme& p, int a, int b) { p.synthese.rangs.at(static_cast<std::size_t>(a)).amplitude.roule(b); }},
+      {"rouleamortissement", [](programme& p, int, int b) { p.synthese.barreamortissement.roule(b); }},
+      // "Copies pour impression": copies made for paper (white, dark curves, a legend), or as shown.
+      {"impression", [](programme& p, int a, int) { p.imprime(a != 0); }},
       {"toucheamplitude", [](programme& p, int a, int b) { touche(p.synthese.rangs.at(static_cast<std::size_t>(a)).amplitude, b); }},
       {"toucheamortissement", [](programme& p, int, int b) { touche(p.synthese.barreamortissement, b); }},
       {"f0", [](programme& p, int, int) { p.synthese.demandef0(); }},
@@ -256,7 +262,8 @@ bool pageweb::agit(const std::string& quoi, int a, int b)
   if (trouve == actions().end()) {
     return false;
   }
-  const bool rang = quoi == "amplitude" || quoi == "toucheamplitude" || quoi == "phase" || quoi == "voir";
+  const bool rang = quoi == "amplitude" || quoi == "toucheamplitude" || quoi == "rouleamplitude" || quoi == "phase" ||
+                    quoi == "voir";
   if ((rang && (a < 1 || a > nbrangs)) || (quoi == "forme" && (a < 0 || a >= nbformes)) ||
       (quoi == "filtre" && (a < 0 || a >= nbfiltres))) {
     return false;
@@ -282,7 +289,7 @@ std::string pageweb::vue() const
          ",\"frequence\":" + json(s.textefrequence.texte) + ",\"unitefrequence\":" + json(s.unitefrequence.texte) +
          ",\"sortie\":" + json(s.lampesortie.allumee()) + ",\"spectreentree\":" + json(s.lampespectreentree.allumee()) +
          ",\"spectresortie\":" + json(s.lampespectresortie.allumee()) + ",\"spectres\":" + json(p_.spectres.visible()) +
-         ",\"mesures\":" + json(p_.mesures.visible()) + ",\"bode\":" + json(p_.bode.visible()) + ",\"parametres\":" + parametresjson(p_.parametres) + ",\"inaudible\":" +
+         ",\"mesures\":" + json(p_.mesures.visible()) + ",\"bode\":" + json(p_.bode.visible()) + ",\"impression\":" + json(p_.etat.pourimpression) + ",\"parametres\":" + parametresjson(p_.parametres) + ",\"inaudible\":" +
          json(generateur_ && p_.ecoute.choix() != ecoute::rien && p_.ecoute.inaudible(generateur_->taux())) + "}";
 }
 

@@ -158,6 +158,10 @@ def curseurs(d):
     ActionChains(d).move_to_element_with_offset(h2, 0, h2.size["height"] // 2 - 3).click().perform()
     verifie(int(valeur(d, "valeur2")) < 10, f"a click at the slider's foot gives {valeur(d, 'valeur2')}")
     verifie(d.execute_script(COMPTE, "temps") != avant, "the time graph did not follow the slider")
+    # The wheel: a notch of the increment.
+    h2.send_keys(Keys.HOME)
+    ActionChains(d).scroll_from_origin(ScrollOrigin.from_element(h2), 0, -100).perform()
+    verifie(attends(d, "return document.getElementById('valeur2').value === '5'"), f"the wheel up gives {valeur(d, 'valeur2')}")
 
 
 def molette(d):
@@ -213,6 +217,12 @@ def fenetres(d):
     png = telecharge(d, "[data-telecharge=temps][data-format=png]", "signal.png")
     taille = struct.unpack(">II", png[16:24]) if png[:8] == b"\x89PNG\r\n\x1a\n" else None
     verifie(taille == (567, 416), f"the downloaded graph is {taille}, not the copy size 567 x 416")
+    # "Copies pour impression": another picture (dark curves and a legend), kept in the address.
+    d.find_element(By.ID, "impression").click()
+    verifie("impression=oui" in d.current_url, f"the address does not keep the copies for paper: {d.current_url}")
+    verifie(telecharge(d, "[data-telecharge=temps][data-format=png]", "signal.png") != png,
+            "the copy for paper is the copy as shown")
+    d.find_element(By.ID, "impression").click()
     # The same drawing as SVG: a document of the copy size, its texts and lines in it.
     svg = telecharge(d, "[data-telecharge=bode][data-format=svg]", "reponse-du-filtre.svg")
     try:

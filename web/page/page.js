@@ -202,6 +202,7 @@
       attribut($("boutonmesures"), "aria-pressed", String(v.mesures));
       attribut($("boutonbode"), "aria-pressed", String(v.bode));
       fixe($("fenetremesures"), "hidden", !v.mesures);
+      fixe($("impression"), "checked", v.impression);
       fixe($("inaudible"), "hidden", !v.inaudible);
       montreparametres(v.parametres);
       montreimage("temps");
@@ -298,6 +299,15 @@
       });
     }
 
+    // The wheel over a slider, the bar or the knob: a notch up or down, as on the desktop.
+    function roulette(element, action, a = 0) {
+      element.addEventListener("wheel", (e) => {
+        if (e.deltaY === 0) return;
+        e.preventDefault();
+        agit(action, a, e.deltaY < 0 ? 1 : -1);
+      }, { passive: false });
+    }
+
     function colonne(id, nom, titre, action) {
       const c = document.createElement("div");
       c.className = "colonne";
@@ -309,8 +319,13 @@
       curseur.setAttribute("aria-label", nom);
       curseur.title = titre;
       curseur.addEventListener("input", () => action(Number(curseur.value)));
-      if (id === "moyenne") clavierinstrument(curseur, "touchemoyenne");
-      else clavierinstrument(curseur, "toucheamplitude", Number(id));
+      if (id === "moyenne") {
+        clavierinstrument(curseur, "touchemoyenne");
+        roulette(curseur, "roulemoyenne");
+      } else {
+        clavierinstrument(curseur, "toucheamplitude", Number(id));
+        roulette(curseur, "rouleamplitude", Number(id));
+      }
       const legende = document.createElement("span");
       legende.textContent = id === "moyenne" ? "Moy" : id;
       c.append(sortie, curseur);
@@ -368,12 +383,10 @@
     molette.addEventListener("pointermove", (e) => {
       if (molette.hasPointerCapture(e.pointerId)) suismolette(e);
     });
-    molette.addEventListener("wheel", (e) => {
-      e.preventDefault();
-      if (e.deltaY !== 0) agit("roulemolette", 0, e.deltaY < 0 ? 1 : -1);
-    }, { passive: false });
+    roulette(molette, "roulemolette");
     clavierinstrument(molette, "touchemolette");
     clavierinstrument($("amortissement"), "toucheamortissement");
+    roulette($("amortissement"), "rouleamortissement");
     $("amortissement").addEventListener("input", (e) => agit("amortissement", 0, Number(e.target.value)));
     $("amortissement").setAttribute("aria-label", "Amortissement m");
     $("f0").addEventListener("click", () => agit("f0"));
@@ -413,6 +426,8 @@
     $("formparametres").addEventListener("submit", (e) => {
       e.preventDefault();
       page.valideparametres(...champs.map((c) => $("champ" + c).value));
+      // Values taken: the notices of the ones refused before are out of date.
+      if (!JSON.parse(page.vue()).parametres.visible) $("avis").replaceChildren();
       montre();
       retiensadresse();
     });
@@ -423,6 +438,7 @@
     $("choixecoute").addEventListener("change", ecoute);
     $("volume").addEventListener("input", ecoute);
     $("boutonbode").addEventListener("click", () => agit("bode"));
+    $("impression").addEventListener("change", (e) => agit("impression", e.target.checked ? 1 : 0));
     for (const b of document.querySelectorAll("[data-copie]")) {
       b.addEventListener("click", () => {
         imagecopie(b.dataset.copie)
