@@ -1,0 +1,127 @@
+#include "physics/transitoire.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "physics/filtres.h"
+
+namespace harmonie {
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+// The numerator's coefficients b0, b1, b2 of a filter type.
+struct numerateur {
+  double b0, b1, b2;
+};
+numerateur numerateurde(typefiltre t, double m)
+{
+  switch (t) {
+  case typefiltre::passebas:
+    return {1, 0, 0};
+  case typefiltre::passehaut:
+    return {0, 0, 1};
+  case typefiltre::passebande:
+    return {0, 2 * m, 0};
+  case typefiltre::coupebande:
+    return {1, 0, 1};
+  case typefiltre::sans:
+    break;
+  }
+  return {1, 0, 0};
+}
+
+} // namespace
+
+transitoire::transitoire(const reglages& r)
+{
+  const spectresortie s = calculespectresortie(r);
+  // The mean value as a sine of pulsation 0 and phase pi / 2: one formula for every rank.
+  raies_[0] = {valeurmoyenne(r), 0, pi / 2, s[0].gain, s[0].dephasage};
+  for (int n = 1; n <= nbrangs; ++n) {
+    const raiesortie& l = s[rg(n)];
+    raies_[rg(n)] = {r.amp[rg(n)] / 100 * r.ampmax, 2 * pi * n * r.frequence, r.phase[rg(n)] * pi / 180, l.gain,
+                     l.dephasage};
+  }
+  filtre_ = r.filtre != typefiltre::sans;
+  if (!filtre_) {
+    return;
+  }
+  m_ = r.amort;
+  w0_ = 2 * pi * r.f0;
+  a_ = m_ * w0_;
+  // The input and the steady output, and their slopes, at 0+.
+  double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+  for (const raie& l : raies_) {
+    x0 += l.amplitude * std::sin(l.phase);
+    x1 += l.amplitude * l.pulsation * std::cos(l.phase);
+    y0 += l.amplitude * l.gain * std::sin(l.phase + l.dephasage);
+    y1 += l.amplitude * l.gain * l.pulsation * std::cos(l.phase + l.dephasage);
+  }
+  const numerateur b = numerateurde(r.filtre, m_);
+  debut_ = b.b2 * x0 - y0;
+  pente_ = b.b2 * x1 + w0_ * (b.b1 - 2 * m_ * b.b2) * x0 - y1 + a_ * debut_;
+  if (m_ > 1) {
+    const double racine = std::sqrt(m_ * m_ - 1);
+    // 1 / (a - c) without the cancellation of a - c for a large m: (m + sqrt(m^2 - 1)) / w0.
+    lente_ = (m_ + racine) / w0_;
+    rapide_ = 1 / (w0_ * (m_ + racine));
+  } else {
+    lente_ = rapide_ = 1 / a_;
+    pseudoperiode_ = m_ < 1 ? 2 * pi / (w0_ * std::sqrt(1 - m_ * m_)) : 0;
+  }
+}
+
+double transitoire::entree(double t) const
+{
+  if (t < 0) {
+    return 0;
+  }
+  double x = 0;
+  for (const raie& l : raies_) {
+    x += l.amplitude * std::sin(l.pulsation * t + l.phase);
+  }
+  return x;
+}
+
+double transitoire::permanente(double t) const
+{
+  double y = 0;
+  for (const raie& l : raies_) {
+    y += l.amplitude * l.gain * std::sin(l.pulsation * t + l.phase + l.dephasage);
+  }
+  return y;
+}
+
+double transitoire::libre(double t) const
+{
+  if (t < 0 || !filtre_) {
+    return 0;
+  }
+  if (m_ < 1) {
+    const double b = w0_ * std::sqrt(1 - m_ * m_);
+    return std::exp(-a_ * t) * (debut_ * std::cos(b * t) + pente_ * std::sin(b * t) / b);
+  }
+  if (m_ == 1) {
+    return std::exp(-a_ * t) * (debut_ + pente_ * t);
+  }
+  // exp(-at) cosh(ct) and exp(-at) sinh(ct) / c from the two decaying exponentials, the slow
+  // one exp(-t / lente) and the fast one: no overflow, and sinh(ct) / c stays exact as c -> 0.
+  const double c = w0_ * std::sqrt(m_ * m_ - 1);
+  const double lent = std::exp(-t / lente_);
+  const double ecart = -std::expm1(-2 * c * t); // 1 - exp(-2ct)
+  const double ch = lent * (1 - ecart / 2);
+  const double sh = lent * ecart / (2 * c);
+  return debut_ * ch + pente_ * sh;
+}
+
+double transitoire::sortie(double t) const
+{
+  if (t < 0) {
+    return 0;
+  }
+  return filtre_ ? permanente(t) + libre(t) : entree(t);
+}
+
+} // namespace harmonie

@@ -1,0 +1,53 @@
+#pragma once
+// The filter switched on with the signal: the signal is 0 before t = 0 (its mean value included)
+// and the filter at rest then. The output is the steady output the other graphs show plus the
+// filter's free response, which dies away in a time set by f0 and m; both in closed form.
+//
+// With p = s / w0 (w0 = 2 pi f0) the filter is N(p) / (1 + 2mp + p^2), N = b0 + b1 p + b2 p^2:
+// low-pass 1, high-pass p^2, band-pass 2mp, band-stop 1 + p^2. Switched on from rest, the output
+// starts at y(0+) = b2 x(0+) and y'(0+) = b2 x'(0+) + w0 (b1 - 2m b2) x(0+) (the high-pass and
+// the band-stop pass the input's jump), and from there
+//   y(t) = ys(t) + exp(-a t) (A C(t) + B S(t)),   a = m w0,
+// ys being the steady output, A = y(0+) - ys(0), B = y'(0+) - ys'(0) + a A, and C, S the free
+// motions of the second-order system: cos(bt) and sin(bt) / b with b = w0 sqrt(1 - m^2) when m < 1,
+// 1 and t when m = 1, cosh and sinh(ct) / c with c = w0 sqrt(m^2 - 1) when m > 1.
+#include "physics/etat.h"
+
+namespace harmonie {
+
+class transitoire {
+public:
+  explicit transitoire(const reglages& r);
+
+  // The switched-on input and the output at t (both 0 before t = 0), the steady output, and the
+  // free response (their difference after t = 0).
+  double entree(double t) const;
+  double sortie(double t) const;
+  double permanente(double t) const;
+  double libre(double t) const;
+
+  // Whether a filter is on (without one the output is the input, with no free response).
+  bool filtre() const { return filtre_; }
+  // The time constants of the free response's envelope: 1 / (m w0) when m <= 1 (the second
+  // equal to the first); the slow and the fast one, 1 / (a -+ c), when m > 1. 0 without a filter.
+  double constantelente() const { return lente_; }
+  double constanterapide() const { return rapide_; }
+  // The pseudo-period 2 pi / b of the free oscillation when m < 1, else 0.
+  double pseudoperiode() const { return pseudoperiode_; }
+
+private:
+  struct raie {
+    double amplitude, pulsation, phase; // the input's rank: amplitude sin(pulsation t + phase)
+    double gain, dephasage; // the filter there
+  };
+  std::array<raie, nbrangs + 1> raies_{}; // rank 0: the mean value, pulsation 0, phase pi / 2
+  bool filtre_ = false;
+  double a_ = 0; // m w0
+  double w0_ = 0;
+  double m_ = 0;
+  double debut_ = 0; // A
+  double pente_ = 0; // B
+  double lente_ = 0, rapide_ = 0, pseudoperiode_ = 0;
+};
+
+} // namespace harmonie
