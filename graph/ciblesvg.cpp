@@ -2,10 +2,21 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
+#include <string_view>
 
 namespace harmonie {
 
 namespace {
+
+// The pieces appended in order (no temporary strings joined: GCC's Release build warns about
+// copies it makes up for those).
+void ajoute(std::string& s, std::initializer_list<std::string_view> pieces)
+{
+  for (const std::string_view p : pieces) {
+    s += p;
+  }
+}
 
 std::string couleursvg(couleur c)
 {
@@ -43,9 +54,10 @@ std::string echappe(const std::string& t)
 std::string demi(long long v, int d)
 {
   const long long double_ = 2 * v + d;
-  std::string t = std::to_string(double_ / 2);
+  std::string t = double_ < 0 && double_ / 2 == 0 ? "-" : "";
+  t += std::to_string(double_ / 2);
   if (double_ % 2 != 0) {
-    t = (double_ < 0 && double_ / 2 == 0 ? "-" : "") + t + ".5";
+    t += ".5";
   }
   return t;
 }
@@ -124,14 +136,14 @@ void ciblesvg::ecritlignes()
   // even one (a width w covers c - (w - 1) / 2 to c + w / 2).
   const int d = epaisseur_ % 2 == 1 ? 1 : 2;
   if (lignes_.size() == 1) {
-    corps_ += "<rect x=\"" + std::to_string(lignes_[0].first) + "\" y=\"" + std::to_string(lignes_[0].second) +
-              "\" width=\"1\" height=\"1\" fill=\"" + couleursvg(crayon_) + "\"/>\n";
+    ajoute(corps_, {"<rect x=\"", std::to_string(lignes_[0].first), "\" y=\"", std::to_string(lignes_[0].second),
+                    "\" width=\"1\" height=\"1\" fill=\"", couleursvg(crayon_), "\"/>\n"});
   } else {
-    corps_ += "<polyline fill=\"none\" stroke=\"" + couleursvg(crayon_) + "\" stroke-width=\"" + std::to_string(epaisseur_) +
-              "\" stroke-linecap=\"" + (simple ? "square" : "butt") + "\" stroke-linejoin=\"miter\"" +
-              (style_ == stylecrayon::pointille ? " stroke-dasharray=\"1 2\"" : "") + " points=\"";
+    ajoute(corps_, {"<polyline fill=\"none\" stroke=\"", couleursvg(crayon_), "\" stroke-width=\"", std::to_string(epaisseur_),
+                    "\" stroke-linecap=\"", simple ? "square" : "butt", "\" stroke-linejoin=\"miter\"",
+                    style_ == stylecrayon::pointille ? " stroke-dasharray=\"1 2\"" : "", " points=\""});
     for (std::size_t i = 0; i < lignes_.size(); ++i) {
-      corps_ += (i == 0 ? "" : " ") + demi(lignes_[i].first, d) + "," + demi(lignes_[i].second, d);
+      ajoute(corps_, {i == 0 ? "" : " ", demi(lignes_[i].first, d), ",", demi(lignes_[i].second, d)});
     }
     corps_ += "\"/>\n";
   }
@@ -142,9 +154,9 @@ void ciblesvg::remplit(int x1, int y1, int x2, int y2)
 {
   ecritlignes();
   if (x2 > x1 && y2 > y1) {
-    corps_ += "<rect x=\"" + std::to_string(x1) + "\" y=\"" + std::to_string(y1) + "\" width=\"" +
-              std::to_string(static_cast<long long>(x2) - x1) + "\" height=\"" + std::to_string(static_cast<long long>(y2) - y1) +
-              "\" fill=\"" + couleursvg(brosse_) + "\"/>\n";
+    ajoute(corps_, {"<rect x=\"", std::to_string(x1), "\" y=\"", std::to_string(y1), "\" width=\"",
+                    std::to_string(static_cast<long long>(x2) - x1), "\" height=\"",
+                    std::to_string(static_cast<long long>(y2) - y1), "\" fill=\"", couleursvg(brosse_), "\"/>\n"});
   }
 }
 
@@ -158,19 +170,21 @@ void ciblesvg::ecrit(int x, int y, const std::string& texte)
   if (texte.empty()) {
     return;
   }
-  corps_ += "<text x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" font-family=\"" + echappe(police_.nom) +
-            ", Liberation Sans, Arial, sans-serif\" font-size=\"" + std::to_string(pixelsdepoints(police_.points)) +
-            "\" fill=\"" + couleursvg(couleurtexte_) + "\" dominant-baseline=\"text-before-edge\" xml:space=\"preserve\">" +
-            echappe(texte) + "</text>\n";
+  ajoute(corps_, {"<text x=\"", std::to_string(x), "\" y=\"", std::to_string(y), "\" font-family=\"", echappe(police_.nom),
+                  ", Liberation Sans, Arial, sans-serif\" font-size=\"", std::to_string(pixelsdepoints(police_.points)),
+                  "\" fill=\"", couleursvg(couleurtexte_),
+                  "\" dominant-baseline=\"text-before-edge\" xml:space=\"preserve\">", echappe(texte), "</text>\n"});
 }
 
 std::string ciblesvg::document()
 {
   ecritlignes();
-  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
-         std::to_string(largeur_) + "\" height=\"" + std::to_string(hauteur_) + "\" viewBox=\"0 0 " +
-         std::to_string(largeur_) + " " + std::to_string(hauteur_) + "\" shape-rendering=\"crispEdges\">\n<title>" +
-         echappe(titre_) + "</title>\n" + corps_ + "</svg>\n";
+  std::string d;
+  ajoute(d, {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"",
+             std::to_string(largeur_), "\" height=\"", std::to_string(hauteur_), "\" viewBox=\"0 0 ", std::to_string(largeur_),
+             " ", std::to_string(hauteur_), "\" shape-rendering=\"crispEdges\">\n<title>", echappe(titre_), "</title>\n",
+             corps_, "</svg>\n"});
+  return d;
 }
 
 } // namespace harmonie
