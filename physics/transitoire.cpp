@@ -1,5 +1,6 @@
 #include "physics/transitoire.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -44,6 +45,7 @@ transitoire::transitoire(const reglages& r)
     raies_[rg(n)] = {r.amp[rg(n)] / 100 * r.ampmax, 2 * pi * n * r.frequence, r.phase[rg(n)] * pi / 180, l.gain,
                      l.dephasage};
   }
+  periode_ = 1.0 / r.frequence;
   filtre_ = r.filtre != typefiltre::sans;
   if (!filtre_) {
     return;
@@ -114,6 +116,58 @@ double transitoire::libre(double t) const
   const double ch = lent * (1 - ecart / 2);
   const double sh = lent * ecart / (2 * c);
   return debut_ * ch + pente_ * sh;
+}
+
+double transitoire::borne(double t) const
+{
+  if (m_ < 1) {
+    // |A cos bt + (B / b) sin bt| <= sqrt(A^2 + (B / b)^2), reached once every half pseudo-period.
+    const double b = w0_ * std::sqrt(1 - m_ * m_);
+    return std::exp(-a_ * t) * std::hypot(debut_, pente_ / b);
+  }
+  // exp(-at) cosh(ct) <= exp(-t / lente), exp(-at) sinh(ct) / c <= exp(-t / lente) min(t, 1 / 2c).
+  const double s = m_ > 1 ? std::min(t, 1 / (2 * w0_ * std::sqrt(m_ * m_ - 1))) : t;
+  return std::exp(-t / lente_) * (std::abs(debut_) + std::abs(pente_) * s);
+}
+
+std::optional<double> transitoire::etablissement(double cretecrete) const
+{
+  if (!filtre_ || !(cretecrete > 0) || !std::isfinite(cretecrete)) {
+    return std::nullopt;
+  }
+  const double seuil = cretecrete / 20;
+  const auto dehors = [this, seuil](double t) { return std::abs(libre(t)) > seuil; };
+  // An instant past which the free response stays within the band.
+  double fin = 0;
+  if (m_ < 1) {
+    fin = std::max(0.0, std::log(borne(0) / seuil) * lente_);
+  } else {
+    fin = lente_;
+    for (int k = 0; k < 200 && borne(fin) > seuil; ++k) {
+      fin *= 2;
+    }
+  }
+  if (!std::isfinite(fin)) {
+    return std::nullopt;
+  }
+  // Back from there by small steps to the last instant outside the band, then halved down to
+  // where it leaves the band.
+  const double echelle = m_ < 1 ? std::min(pseudoperiode_, periode_) : std::min(rapide_, periode_);
+  const double pas = std::max(echelle / 1000, fin / 2e6);
+  double t = fin;
+  while (t > 0 && !dehors(t)) {
+    t -= pas;
+  }
+  if (t <= 0 && !dehors(0)) {
+    return 0.0;
+  }
+  t = std::max(t, 0.0);
+  double apres = std::min(t + pas, fin);
+  for (int k = 0; k < 60 && apres - t > periode_ * 1e-7; ++k) {
+    const double milieu = (t + apres) / 2;
+    (dehors(milieu) ? t : apres) = milieu;
+  }
+  return apres;
 }
 
 double transitoire::sortie(double t) const

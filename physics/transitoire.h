@@ -11,6 +11,8 @@
 // ys being the steady output, A = y(0+) - ys(0), B = y'(0+) - ys'(0) + a A, and C, S the free
 // motions of the second-order system: cos(bt) and sin(bt) / b with b = w0 sqrt(1 - m^2) when m < 1,
 // 1 and t when m = 1, cosh and sinh(ct) / c with c = w0 sqrt(m^2 - 1) when m > 1.
+#include <optional>
+
 #include "physics/etat.h"
 
 namespace harmonie {
@@ -34,8 +36,16 @@ public:
   double constanterapide() const { return rapide_; }
   // The pseudo-period 2 pi / b of the free oscillation when m < 1, else 0.
   double pseudoperiode() const { return pseudoperiode_; }
+  // The settling time at 5 %: the last instant at which the output differs from the steady
+  // output by more than a twentieth of the steady output's peak-to-peak amplitude, to better
+  // than a millionth of the signal's period; 0 when it never does. Nothing without a filter or
+  // with a steady output that does not vary.
+  std::optional<double> etablissement(double cretecrete) const;
 
 private:
+  // A bound of |libre| from t on, reached or nearly by the free response's peaks.
+  double borne(double t) const;
+
   struct raie {
     double amplitude, pulsation, phase; // the input's rank: amplitude sin(pulsation t + phase)
     double gain, dephasage; // the filter there
@@ -48,6 +58,7 @@ private:
   double debut_ = 0; // A
   double pente_ = 0; // B
   double lente_ = 0, rapide_ = 0, pseudoperiode_ = 0;
+  double periode_ = 0; // the signal's
 };
 
 } // namespace harmonie

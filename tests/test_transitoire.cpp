@@ -160,3 +160,51 @@ TEST(Transitoire, DampingNearOneIsContinuous)
     EXPECT_NEAR(valeurs[2][k], valeurs[1][k], 1e-6 * (1 + std::abs(valeurs[1][k]))) << k;
   }
 }
+
+TEST(Transitoire, SettlingTimeAtFivePercent)
+{
+  const typefiltre types[] = {typefiltre::passebas, typefiltre::passehaut, typefiltre::passebande, typefiltre::coupebande};
+  for (const typefiltre type : types) {
+    for (const double m : {0.05, 0.5, 1.0, 3.0}) {
+      for (const double rapport : {0.3, 1.0, 4.0}) {
+        reglages r = avecpreset(formesignal::triangle);
+        r.frequence = 50;
+        r.filtre = type;
+        r.amort = m;
+        r.f0 = rapport * r.frequence;
+        SCOPED_TRACE(testing::Message() << "filter " << static_cast<int>(type) << ", m " << m << ", f0 / f " << rapport);
+        const transitoire tr(r);
+        const double periode = 1.0 / r.frequence;
+        // The steady output's peak-to-peak amplitude, sampled over a period.
+        double bas = 1e300, haut = -1e300;
+        for (int k = 0; k < 100000; ++k) {
+          const double y = tr.permanente(k * periode / 100000);
+          bas = std::min(bas, y);
+          haut = std::max(haut, y);
+        }
+        const double seuil = (haut - bas) / 20;
+        // The last instant outside the band, by a fine scan of the free response.
+        const double pas = std::min(periode, tr.pseudoperiode() > 0 ? tr.pseudoperiode() : periode) / 2000;
+        double dernier = 0;
+        for (double t = 0; t < 40 * tr.constantelente(); t += pas) {
+          if (std::abs(tr.libre(t)) > seuil) {
+            dernier = t;
+          }
+        }
+        const std::optional<double> e = tr.etablissement(haut - bas);
+        ASSERT_TRUE(e.has_value());
+        EXPECT_NEAR(*e, dernier, periode / 1000);
+      }
+    }
+  }
+  // A filter that lets the switched-on triangle through almost at once (it starts at 0): settled
+  // from the start. Nothing without a filter, or when the steady output does not vary.
+  reglages r = avecpreset(formesignal::triangle);
+  r.filtre = typefiltre::passebas;
+  r.f0 = 1e5;
+  r.amort = 0.7;
+  EXPECT_EQ(transitoire(r).etablissement(1.0), 0.0);
+  EXPECT_EQ(transitoire(r).etablissement(0.0), std::nullopt);
+  r.filtre = typefiltre::sans;
+  EXPECT_EQ(transitoire(r).etablissement(1.0), std::nullopt);
+}
