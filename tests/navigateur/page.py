@@ -162,6 +162,11 @@ def curseurs(d):
     h2.send_keys(Keys.HOME)
     ActionChains(d).scroll_from_origin(ScrollOrigin.from_element(h2), 0, -100).perform()
     verifie(attends(d, "return document.getElementById('valeur2').value === '5'"), f"the wheel up gives {valeur(d, 'valeur2')}")
+    # Without the focus the wheel scrolls the page and leaves the slider.
+    d.execute_script("document.activeElement.blur()")
+    ActionChains(d).scroll_from_origin(ScrollOrigin.from_element(h2), 0, -100).perform()
+    time.sleep(0.3)
+    verifie(valeur(d, "valeur2") == "5", f"the wheel moved a slider without the focus: {valeur(d, 'valeur2')}")
 
 
 def molette(d):

@@ -299,10 +299,12 @@
       });
     }
 
-    // The wheel over a slider, the bar or the knob: a notch up or down, as on the desktop.
-    function roulette(element, action, a = 0) {
+    // The wheel over a slider, the bar or the knob: a notch up or down, as on the desktop. Over a
+    // slider or the bar only once it has the focus: the page still scrolls under the pointer
+    // (a page zoomed in is mostly sliders).
+    function roulette(element, action, a = 0, toujours = false) {
       element.addEventListener("wheel", (e) => {
-        if (e.deltaY === 0) return;
+        if (e.deltaY === 0 || (!toujours && document.activeElement !== element)) return;
         e.preventDefault();
         agit(action, a, e.deltaY < 0 ? 1 : -1);
       }, { passive: false });
@@ -383,7 +385,7 @@
     molette.addEventListener("pointermove", (e) => {
       if (molette.hasPointerCapture(e.pointerId)) suismolette(e);
     });
-    roulette(molette, "roulemolette");
+    roulette(molette, "roulemolette", 0, true);
     clavierinstrument(molette, "touchemolette");
     clavierinstrument($("amortissement"), "toucheamortissement");
     roulette($("amortissement"), "rouleamortissement");
