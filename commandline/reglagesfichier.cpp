@@ -34,17 +34,6 @@ std::string texteentier(long long x) { return std::to_string(x); }
 
 std::string texteouinon(bool b) { return b ? "oui" : "non"; }
 
-std::string textecouleur(couleur c)
-{
-  constexpr std::string_view hexa = "0123456789ABCDEF";
-  std::string t = "#";
-  for (unsigned v : {rouge(c), vert(c), bleu(c)}) {
-    t += hexa[v >> 4];
-    t += hexa[v & 0xFu];
-  }
-  return t;
-}
-
 // Readings of the values: nothing when the text is not exactly one.
 std::optional<long long> entierlu(std::string_view t, long long min, long long max)
 {

@@ -18,17 +18,6 @@ void ajoute(std::string& s, std::initializer_list<std::string_view> pieces)
   }
 }
 
-std::string couleursvg(couleur c)
-{
-  static const char* const hex = "0123456789abcdef";
-  std::string t = "#";
-  for (const unsigned v : {rouge(c), vert(c), bleu(c)}) {
-    t += hex[v >> 4];
-    t += hex[v & 15];
-  }
-  return t;
-}
-
 // Text as XML character data or an attribute's value.
 std::string echappe(const std::string& t)
 {
@@ -137,9 +126,9 @@ void ciblesvg::ecritlignes()
   const int d = epaisseur_ % 2 == 1 ? 1 : 2;
   if (lignes_.size() == 1) {
     ajoute(corps_, {"<rect x=\"", std::to_string(lignes_[0].first), "\" y=\"", std::to_string(lignes_[0].second),
-                    "\" width=\"1\" height=\"1\" fill=\"", couleursvg(crayon_), "\"/>\n"});
+                    "\" width=\"1\" height=\"1\" fill=\"", textecouleur(crayon_), "\"/>\n"});
   } else {
-    ajoute(corps_, {"<polyline fill=\"none\" stroke=\"", couleursvg(crayon_), "\" stroke-width=\"", std::to_string(epaisseur_),
+    ajoute(corps_, {"<polyline fill=\"none\" stroke=\"", textecouleur(crayon_), "\" stroke-width=\"", std::to_string(epaisseur_),
                     "\" stroke-linecap=\"", simple ? "square" : "butt", "\" stroke-linejoin=\"miter\"",
                     style_ == stylecrayon::pointille ? " stroke-dasharray=\"1 2\"" : "", " points=\""});
     for (std::size_t i = 0; i < lignes_.size(); ++i) {
@@ -156,7 +145,7 @@ void ciblesvg::remplit(int x1, int y1, int x2, int y2)
   if (x2 > x1 && y2 > y1) {
     ajoute(corps_, {"<rect x=\"", std::to_string(x1), "\" y=\"", std::to_string(y1), "\" width=\"",
                     std::to_string(static_cast<long long>(x2) - x1), "\" height=\"",
-                    std::to_string(static_cast<long long>(y2) - y1), "\" fill=\"", couleursvg(brosse_), "\"/>\n"});
+                    std::to_string(static_cast<long long>(y2) - y1), "\" fill=\"", textecouleur(brosse_), "\"/>\n"});
   }
 }
 
@@ -172,7 +161,7 @@ void ciblesvg::ecrit(int x, int y, const std::string& texte)
   }
   ajoute(corps_, {"<text x=\"", std::to_string(x), "\" y=\"", std::to_string(y), "\" font-family=\"", echappe(police_.nom),
                   ", Liberation Sans, Arial, sans-serif\" font-size=\"", std::to_string(pixelsdepoints(police_.points)),
-                  "\" fill=\"", couleursvg(couleurtexte_),
+                  "\" fill=\"", textecouleur(couleurtexte_),
                   "\" dominant-baseline=\"text-before-edge\" xml:space=\"preserve\">", echappe(texte), "</text>\n"});
 }
 

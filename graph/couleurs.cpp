@@ -1,9 +1,21 @@
 #include "graph/couleurs.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <cmath>
 
 namespace harmonie {
+
+std::string textecouleur(couleur c)
+{
+  static const char* const hexa = "0123456789ABCDEF";
+  std::string t = "#";
+  for (const unsigned v : {rouge(c), vert(c), bleu(c)}) {
+    t += hexa[v >> 4];
+    t += hexa[v & 0xFu];
+  }
+  return t;
+}
 
 namespace {
 

@@ -2,6 +2,7 @@
 // Colours as 32-bit values, red in the low byte, then green, then blue; the Qt layer converts
 // them once.
 #include <cstdint>
+#include <string>
 
 namespace harmonie {
 
@@ -14,6 +15,9 @@ constexpr couleur rgb(unsigned r, unsigned g, unsigned b)
 constexpr unsigned rouge(couleur c) { return c & 0xFFu; }
 constexpr unsigned vert(couleur c) { return (c >> 8) & 0xFFu; }
 constexpr unsigned bleu(couleur c) { return (c >> 16) & 0xFFu; }
+
+// "#RRGGBB", as setup files and SVG documents write a colour.
+std::string textecouleur(couleur c);
 
 // The contrast ratio of two colours, from 1 (the same lightness) to 21 (black and white): the
 // relative luminances of sRGB, (L1 + 0.05) / (L2 + 0.05), the lighter one above.

@@ -53,18 +53,18 @@ TEST(CibleSvg, LinesFillsAndTextsAsTheRulesSay)
                               "width=\"120\" height=\"80\" viewBox=\"0 0 120 80\""))
       << svg;
   EXPECT_TRUE(contient(svg, "<title>Signal &lt;1&gt; &amp; &quot;2&quot;</title>")) << svg;
-  EXPECT_TRUE(contient(svg, "stroke=\"#ff0000\" stroke-width=\"1\" stroke-linecap=\"square\" stroke-linejoin=\"miter\" "
+  EXPECT_TRUE(contient(svg, "stroke=\"#FF0000\" stroke-width=\"1\" stroke-linecap=\"square\" stroke-linejoin=\"miter\" "
                             "points=\"0.5,0.5 10.5,0.5 10.5,4.5\"/>"))
       << svg;
   EXPECT_TRUE(contient(svg, "stroke-width=\"2\" stroke-linecap=\"butt\" stroke-linejoin=\"miter\" stroke-dasharray=\"1 2\" "
                             "points=\"-2,21 31,21\"/>"))
       << svg;
-  EXPECT_TRUE(contient(svg, "<rect x=\"50\" y=\"50\" width=\"1\" height=\"1\" fill=\"#ff0000\"/>")) << svg;
-  EXPECT_TRUE(contient(svg, "<rect x=\"5\" y=\"6\" width=\"20\" height=\"10\" fill=\"#0000ff\"/>")) << svg;
+  EXPECT_TRUE(contient(svg, "<rect x=\"50\" y=\"50\" width=\"1\" height=\"1\" fill=\"#FF0000\"/>")) << svg;
+  EXPECT_TRUE(contient(svg, "<rect x=\"5\" y=\"6\" width=\"20\" height=\"10\" fill=\"#0000FF\"/>")) << svg;
   // The text's box first, in the brush's colour, then the text itself.
-  const auto boite = svg.find("<rect x=\"40\" y=\"60\" width=\"28\" height=\"11\" fill=\"#0000ff\"/>");
+  const auto boite = svg.find("<rect x=\"40\" y=\"60\" width=\"28\" height=\"11\" fill=\"#0000FF\"/>");
   const auto texte = svg.find("<text x=\"40\" y=\"60\" font-family=\"Arial, Liberation Sans, Arial, sans-serif\" "
-                              "font-size=\"11\" fill=\"#ffff00\"");
+                              "font-size=\"11\" fill=\"#FFFF00\"");
   ASSERT_NE(boite, std::string::npos) << svg;
   ASSERT_NE(texte, std::string::npos) << svg;
   EXPECT_LT(boite, texte);

@@ -31,6 +31,33 @@ std::unordered_map<std::string, memoiretextes::mise>& memoiretextes::textes(cons
   return t;
 }
 
+memoiretextes::mise& memoiretextes::misede(std::unordered_map<std::string, mise>& textes, const QFontMetrics& metriques,
+                                           const std::string& texte)
+{
+  auto trouve = textes.find(texte);
+  if (trouve == textes.end()) {
+    trouve = textes.emplace(texte, mise{metriques.horizontalAdvance(qt(texte)), false, std::nullopt}).first;
+  }
+  return trouve->second;
+}
+
+void memoiretextes::dessine(QPainter& p, mise& m, const QFont& police, QPointF coin, int ascent, const std::string& texte)
+{
+  if (!m.texte && m.vu) {
+    QStaticText st(qt(texte));
+    st.setTextFormat(Qt::PlainText);
+    st.setPerformanceHint(QStaticText::AggressiveCaching);
+    st.prepare(QTransform(), police);
+    m.texte = std::move(st);
+  }
+  if (m.texte) {
+    p.drawStaticText(coin, *m.texte);
+  } else {
+    m.vu = true;
+    p.drawText(coin + QPointF(0, ascent), qt(texte));
+  }
+}
+
 ciblepeintre::ciblepeintre(QPaintDevice* appareil, memoiretextes* memoire)
     : memoire_(memoire != nullptr ? *memoire : propre_), crayon_(versqt(crayoninitial)), brosse_(versqt(brosseinitiale)),
       nompolice_(policenominitial), taillepolice_(policetailleinitiale),
@@ -196,12 +223,7 @@ memoiretextes::mise& ciblepeintre::misede(const std::string& texte)
   if (mises_ == nullptr) {
     mises_ = &memoire_.textes(police_);
   }
-  auto& textes = *mises_;
-  auto trouve = textes.find(texte);
-  if (trouve == textes.end()) {
-    trouve = textes.emplace(texte, memoiretextes::mise{metriques().horizontalAdvance(qt(texte)), false, std::nullopt}).first;
-  }
-  return trouve->second;
+  return memoiretextes::misede(*mises_, metriques(), texte);
 }
 
 void ciblepeintre::ecrit(int x, int y, const std::string& texte)
@@ -214,19 +236,7 @@ void ciblepeintre::ecrit(int x, int y, const std::string& texte)
   p_.fillRect(QRect(x, y, m.largeur, metriques().height()), brosse_);
   p_.setFont(police_);
   p_.setPen(couleurtexte_);
-  if (!m.texte && m.vu) {
-    QStaticText st(qt(texte));
-    st.setTextFormat(Qt::PlainText);
-    st.setPerformanceHint(QStaticText::AggressiveCaching);
-    st.prepare(QTransform(), police_);
-    m.texte = std::move(st);
-  }
-  if (m.texte) {
-    p_.drawStaticText(QPointF(x, y), *m.texte);
-  } else {
-    m.vu = true;
-    p_.drawText(QPointF(x, y + metriques().ascent()), qt(texte));
-  }
+  memoiretextes::dessine(p_, m, police_, QPointF(x, y), metriques().ascent(), texte);
 }
 
 int ciblepeintre::largeurtexte(const std::string& texte)

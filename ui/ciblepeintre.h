@@ -43,6 +43,12 @@ public:
     std::optional<QStaticText> texte;
   };
   std::unordered_map<std::string, mise>& textes(const QFont& police);
+  // A text's kept layout in the layouts of its font, measured the first time.
+  static mise& misede(std::unordered_map<std::string, mise>& textes, const QFontMetrics& metriques,
+                      const std::string& texte);
+  // Draws a text with the top-left corner of its box at coin: from its kept glyphs when it was
+  // seen before (laid out then), plainly the first time.
+  static void dessine(QPainter& p, mise& m, const QFont& police, QPointF coin, int ascent, const std::string& texte);
 
 private:
   std::map<QString, std::unordered_map<std::string, mise>> polices_;

@@ -1,9 +1,7 @@
 #include "ui/textesqt.h"
 
-#include <QStaticText>
 
 #include "ui/couleurqt.h"
-#include "ui/outilsqt.h"
 
 namespace harmonie {
 
@@ -18,14 +16,7 @@ void textesqt::choisit(const policetrame& p)
   mises_ = &memoire_.textes(qpolice_);
 }
 
-memoiretextes::mise& textesqt::misede(const std::string& texte)
-{
-  auto trouve = mises_->find(texte);
-  if (trouve == mises_->end()) {
-    trouve = mises_->emplace(texte, memoiretextes::mise{metriques_->horizontalAdvance(qt(texte)), false, std::nullopt}).first;
-  }
-  return trouve->second;
-}
+memoiretextes::mise& textesqt::misede(const std::string& texte) { return memoiretextes::misede(*mises_, *metriques_, texte); }
 
 int textesqt::largeur(const policetrame& p, const std::string& texte)
 {
@@ -68,19 +59,7 @@ void textesqt::ecris(pixels& image, const boitetexte& boite, int k, const police
   peintre.setClipRect(QRectF(coin, QSizeF(static_cast<double>(boite.largeur) / k, static_cast<double>(boite.hauteur) / k)));
   peintre.setFont(qpolice_);
   peintre.setPen(versqt(c));
-  if (!m.texte && m.vu) {
-    QStaticText st(qt(texte));
-    st.setTextFormat(Qt::PlainText);
-    st.setPerformanceHint(QStaticText::AggressiveCaching);
-    st.prepare(QTransform(), qpolice_);
-    m.texte = std::move(st);
-  }
-  if (m.texte) {
-    peintre.drawStaticText(coin, *m.texte);
-  } else {
-    m.vu = true;
-    peintre.drawText(coin + QPointF(0, metriques_->ascent()), qt(texte));
-  }
+  memoiretextes::dessine(peintre, m, qpolice_, coin, metriques_->ascent(), texte);
 }
 
 } // namespace harmonie
