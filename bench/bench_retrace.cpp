@@ -28,7 +28,7 @@ namespace {
 // both spectra and their values on images of the given kind.
 template <class Image>
 struct deuxfenetres {
-  deuxfenetres(int lt, int ht, int ls, int hs) : e(etatexigeant()), temps(e, s, it), spectres(e, s, is)
+  deuxfenetres(int lt, int ht, int ls, int hs) : e(etatexigeant()), temps(e, s, it, nombres), spectres(e, s, is)
   {
     temps.prendstaille(lt, ht);
     spectres.prendstaille(ls, hs);
@@ -39,6 +39,7 @@ struct deuxfenetres {
   }
   etatsynth e;
   servicesmuets s;
+  conventionnombres nombres = conventionnombres::portable();
   Image it, is;
   fenetretemps temps;
   fenetrespectres spectres;

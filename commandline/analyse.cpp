@@ -95,7 +95,8 @@ std::optional<std::string> fichiersrefuses(const commande& c)
     return refus("enregistre", *c.enregistre);
   }
   for (const auto& [nom, f] : {std::pair{"temps", c.temps}, std::pair{"spectre", c.spectre}, std::pair{"bode", c.bode}}) {
-    if (f && !formatde(*f)) {
+    // The time graph's curves may also be written as numbers.
+    if (f && !formatde(*f) && !(std::string_view(nom) == "temps" && extension(*f) == "csv")) {
       return refus(nom, *f);
     }
   }

@@ -19,6 +19,7 @@ struct optionsetat {
   std::optional<std::string> filtre; // S B H P C
   std::optional<std::string> f0; // Hz, as typed in the f0 box
   std::optional<std::string> m; // damping
+  std::optional<std::string> transitoire; // the switched-on view's number of periods
   std::optional<std::string> taille; // copy size LxH in pixels
 };
 
@@ -26,7 +27,7 @@ struct commande {
   std::optional<std::string> reglages; // a setup file, applied before the state options
   optionsetat etat;
   std::optional<std::string> mesures; // .csv, .html, or "-" for CSV on standard output
-  std::optional<std::string> temps, spectre, bode; // .svg, .pdf, .png
+  std::optional<std::string> temps, spectre, bode; // .svg, .pdf, .png; the time graph also .csv
   std::optional<std::string> son; // .wav
   std::optional<std::string> enregistre; // the state as a setup file
   ecoute quoi = ecoute::entree; // what --son writes

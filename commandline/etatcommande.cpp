@@ -133,6 +133,10 @@ void appliqueoptions(programme& p, const optionsetat& o)
   if (o.taille) {
     p.parametres.prendstaillecopie(*listaille(*o.taille));
   }
+  if (o.transitoire) {
+    p.temps.periodestransitoire(*nombre(*o.transitoire));
+    p.transitoire(true);
+  }
 }
 
 } // namespace harmonie

@@ -3,6 +3,7 @@
 #include "commandline/etatcommande.h"
 #include "commandline/reglagesfichier.h"
 #include "commandline/sansfenetres.h"
+#include "drawings/courbescsv.h"
 #include "physics/son.h"
 #include "windows/tablesmesures.h"
 
@@ -35,7 +36,11 @@ std::vector<fichierexporte> sorties(programme& p, servicesexport& s, const comma
     const std::string ext = extension(*c.mesures);
     r.push_back({*c.mesures, ext == "html" || ext == "htm" ? enhtml(m, p.nombres) : encsv(m, p.nombres)});
   }
-  graphe(c.temps, [&p] { p.temps.copie(); });
+  if (c.temps && extension(*c.temps) == "csv") {
+    r.push_back({*c.temps, courbesencsv(p.etat, p.nombres)});
+  } else {
+    graphe(c.temps, [&p] { p.temps.copie(); });
+  }
   graphe(c.spectre, [&p] {
     // Both spectra, as the two check lights show them.
     p.synthese.lampespectreentree.allume(true);

@@ -12,6 +12,7 @@
 #include "physics/formes.h"
 #include "windows/dialogueparametres.h"
 #include "windows/fenetresynthese.h"
+#include "windows/fenetretemps.h"
 
 namespace harmonie {
 
@@ -92,6 +93,7 @@ std::string phases(const char* dernier)
 
 using synth = fenetresynthese;
 using dialogue = dialogueparametres;
+using temps = fenetretemps;
 using etat = optionsetat;
 
 // How the controls judge each state option's value.
@@ -117,6 +119,10 @@ bool f0accepte(const programme&, const std::string& t) { return synth::f0tapeval
 bool amortissementaccepte(const programme&, const std::string& t)
 {
   return mesure(nombre(t), [](double m) { return m >= synth::amortmin && m <= synth::amortmax; });
+}
+bool transitoireaccepte(const programme&, const std::string& t)
+{
+  return mesure(nombre(t), fenetretemps::periodestransitoirevalides);
 }
 bool tailleacceptee(const programme&, const std::string& t) { return listaille(t).has_value(); }
 
@@ -151,6 +157,12 @@ std::vector<option> etats()
        "Amortissement du filtre (" + n(synth::amortmin) + " à " + n(synth::amortmax) + " ; par pas de " +
            n(synth::amortmax / barre::maximum) + ").",
        "un nombre de " + n(synth::amortmin) + " à " + n(synth::amortmax), amortissementaccepte, &etat::m},
+      {"transitoire", "N",
+       "Régime transitoire sur N périodes (" + n(temps::periodestransitoiremin) + " à " +
+           n(temps::periodestransitoiremax) +
+           ") : le graphe temporel montre le signal appliqué à t = 0 et le filtre partant du repos.",
+       "un nombre de " + n(temps::periodestransitoiremin) + " à " + n(temps::periodestransitoiremax) + " (périodes)",
+       transitoireaccepte, &etat::transitoire},
   };
 }
 
@@ -177,8 +189,10 @@ std::vector<option> fichiers()
       {"mesures", "FICHIER",
        "Écrit le tableau des mesures sans ouvrir de fenêtre : .csv, .html, ou - pour du CSV sur la sortie standard.",
        "un fichier .csv ou .html, ou - pour la sortie standard", nullptr, nullptr, &commande::mesures},
-      {"temps", "FICHIER", "Écrit le graphe temporel sans ouvrir de fenêtre : .svg, .pdf ou .png.", images, nullptr,
-       nullptr, &commande::temps},
+      {"temps", "FICHIER",
+       "Écrit le graphe temporel sans ouvrir de fenêtre : .svg, .pdf ou .png ; ou .csv pour ses courbes en nombres "
+       "(instant, entrée, sortie, et en régime transitoire la sortie permanente).",
+       "un fichier .svg, .pdf, .png ou .csv", nullptr, nullptr, &commande::temps},
       {"spectre", "FICHIER", "Écrit les spectres d'entrée et de sortie sans ouvrir de fenêtre : .svg, .pdf ou .png.",
        images, nullptr, nullptr, &commande::spectre},
       {"bode", "FICHIER", "Écrit la réponse du filtre (diagramme de Bode) sans ouvrir de fenêtre : .svg, .pdf ou .png.",

@@ -315,6 +315,11 @@ void clesaffichage(std::vector<cle>& t)
   t.push_back(cleentier("hauteurcopie", [](auto& r) -> auto& { return r.hauteurcopie; }, dialogue::taillecopiemin,
                         dialogue::taillecopiemax));
   t.push_back(cleouinon("impression", [](auto& r) -> auto& { return r.impression; }));
+  t.push_back(cleouinon("transitoire", [](auto& r) -> auto& { return r.transitoire; }));
+  t.push_back(clereel("periodestransitoire",
+                      "un nombre de " + textereel(fenetretemps::periodestransitoiremin) + " à " +
+                          textereel(fenetretemps::periodestransitoiremax),
+                      &reglageslus::periodestransitoire, fenetretemps::periodestransitoirevalides));
 }
 
 const std::vector<cle>& cles()
@@ -617,6 +622,8 @@ reglageslus reglagesde(const programme& p)
   r.largeurcopie = e.largcopie;
   r.hauteurcopie = e.hautcopie;
   r.impression = e.pourimpression;
+  r.transitoire = e.voirtransitoire;
+  r.periodestransitoire = e.periodestransitoire;
   return r;
 }
 
@@ -690,6 +697,8 @@ void appliqueaffichage(programme& p, const reglageslus& r)
   }
   d.prendstaillecopie({r.largeurcopie, r.hauteurcopie});
   p.imprime(r.impression);
+  p.temps.periodestransitoire(r.periodestransitoire);
+  p.etat.voirtransitoire = r.transitoire; // drawn by the refresh that ends the opening
 }
 
 } // namespace

@@ -64,6 +64,8 @@ struct reglageslus {
   int largeurcopie = 567;
   int hauteurcopie = 416;
   bool impression = false; // copies and exports made for paper
+  bool transitoire = false; // the time graph shows the signal switched on
+  double periodestransitoire = affichage{}.periodestransitoire;
 
   static std::array<couleur, dialogueparametres::nbcouleurs> couleursdepart();
   bool operator==(const reglageslus&) const = default;

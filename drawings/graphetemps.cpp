@@ -3,35 +3,26 @@
 #include "drawings/impression.h"
 #include "graph/axes.h"
 #include "physics/formes.h"
+#include "physics/mesures.h"
+#include "physics/transitoire.h"
 
 namespace harmonie {
 
-namespace {
-
-// The instants of a curve: demilargeur segments from tmin to tmax.
-void instants(const etatsynth& e, std::vector<double>& ts)
-{
-  const int n = e.demilargeur;
-  ts.resize(static_cast<std::size_t>(n < 0 ? 0 : n) + 1);
-  ts[0] = e.tmin;
-  for (int i = 1; i <= n; ++i) {
-    ts[static_cast<std::size_t>(i)] = e.tmin + (static_cast<double>(i) / n) * (e.tmax - e.tmin);
-  }
-}
-
-} // namespace
-
-// A curve through the values ys_ at the instants ts_.
-void graphetemps::courbe(const etatsynth& e, cible& c, int W, int H, couleur coul)
+// A curve through the values ys_ at the instants ts_; depuiszero, rising from 0 at the first
+// instant (a signal switched on then).
+void graphetemps::courbe(const etatsynth& e, cible& c, int W, int H, couleur coul, bool depuiszero)
 {
   c.couleurcrayon(coul);
   const int mx = margexde(e.pargraph), my = margeyde(e.pargraph);
   const projection px = projection::lineaire(mx, W - mx, e.tmin, e.tmax);
   const projection py = projection::lineaire(my, H - my, e.ymax, e.ymin);
+  if (depuiszero && !ts_.empty()) {
+    c.deplace(px.pixel(ts_[0]), py.pixel(0));
+  }
   for (std::size_t i = 0; i < ts_.size(); ++i) {
     const int x = px.pixel(ts_[i]);
     const int y = py.pixel(ys_[i]);
-    if (i == 0) {
+    if (i == 0 && !depuiszero) {
       c.deplace(x, y);
     } else {
       c.trace(x, y);
@@ -55,14 +46,84 @@ void graphetemps::idealetemps(const etatsynth& e, cible& c, int W, int H, bool p
   c.traitcrayon(stylecrayon::plein);
 }
 
-void graphetemps::operator()(const etatsynth& e, cible& c, int W, int H, support s)
+// The background, the axes and "t (s)".
+void graphetemps::axestemps(const etatsynth& e, cible& c, int W, int H, support s)
 {
   const reglagesgraphe& p = e.pargraph;
   const int my = margeyde(p);
   fond(e, c, W, H, s);
   traceaxes(c, W, H, p, e.pastemps, e.pasy, e.tmin, e.tmax, e.ymin, e.ymax, my);
   c.ecrit(W - taille(p, 25), projection::lineaire(my, H - my, e.ymax, e.ymin).pixel(0) - taille(p, 16), "t (s)");
-  instants(e, ts_);
+}
+
+// The settling time: a dotted line across the graph at that instant, its value beside it at the
+// top; the value alone in the top left corner, with an arrow, when the span stops before it (the
+// legend of a copy for paper takes the top right one).
+void graphetemps::etablissement(const etatsynth& e, cible& c, int W, int H)
+{
+  const std::optional<double> t = calculmesures(e).transitoire.etablissement;
+  if (!t) {
+    return;
+  }
+  const conventionnombres n = nombres_ != nullptr ? *nombres_ : conventionnombres::portable();
+  const reglagesgraphe& p = e.pargraph;
+  const int mx = margexde(p), my = margeyde(p);
+  const bool dedans = *t <= e.tmax;
+  const std::string texte = "5 % : " + avecprefixe(*t, "s", n) + (dedans ? "" : " →");
+  const int largeur = c.largeurtexte(texte);
+  const int ecart = taille(p, 4);
+  c.couleurpolice(p.coulaxes);
+  if (!dedans) {
+    c.ecrit(mx + 2 * ecart, my, texte);
+    return;
+  }
+  const int x = projection::lineaire(mx, W - mx, e.tmin, e.tmax).pixel(*t);
+  c.couleurcrayon(p.coulaxes);
+  c.traitcrayon(stylecrayon::pointille);
+  ligne(c, {x, my, x, H - my});
+  c.traitcrayon(stylecrayon::plein);
+  const int gauche = x + ecart + largeur <= W ? x + ecart : x - ecart - largeur;
+  c.ecrit(gauche, my, texte);
+}
+
+// The signal switched on at t = 0, over the switched-on view's own span and value range.
+void graphetemps::demarrage(const etatsynth& e0, cible& c, int W, int H, support s)
+{
+  etatsynth e = e0;
+  const intervalletemps i = intervalletransitoire(e);
+  e.tmin = i.tmin;
+  e.tmax = i.tmax;
+  e.pastemps = i.pas;
+  axestemps(e, c, W, H, s);
+  instantstransitoire(e, ts_);
+  const transitoire t(e);
+  calculedemarrage(e, t, ts_, demarrage_, sinus_);
+  if (t.filtre()) {
+    ys_ = demarrage_.permanente;
+    c.traitcrayon(stylecrayon::pointille);
+    courbe(e, c, W, H, e.coulsortie);
+    c.traitcrayon(stylecrayon::plein);
+  }
+  ys_ = demarrage_.entree;
+  courbe(e, c, W, H, e.coulsynth, true);
+  if (t.filtre()) {
+    ys_ = demarrage_.sortie;
+    courbe(e, c, W, H, e.coulsortie, true);
+    etablissement(e, c, W, H);
+  }
+  if (s == support::copie && e.pourimpression) {
+    legendetemps(e, c, W);
+  }
+}
+
+void graphetemps::operator()(const etatsynth& e, cible& c, int W, int H, support s)
+{
+  if (e.voirtransitoire) {
+    demarrage(e, c, W, H, s);
+    return;
+  }
+  axestemps(e, c, W, H, s);
+  instantstemps(e, ts_);
   const bool papier = s == support::copie && e.pourimpression;
   if (e.voirsignal && e.forme != formesignal::libre) {
     idealetemps(e, c, W, H, papier);

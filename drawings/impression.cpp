@@ -20,6 +20,14 @@ void enpalettepapier(affichage& a)
 std::vector<courbenommee> courbestemps(const etatsynth& e)
 {
   std::vector<courbenommee> r;
+  if (e.voirtransitoire) {
+    r.push_back({"Signal", e.coulsynth, stylecrayon::plein});
+    if (e.filtre != typefiltre::sans) {
+      r.push_back({"Sortie", e.coulsortie, stylecrayon::plein});
+      r.push_back({"Sortie permanente", e.coulsortie, stylecrayon::pointille});
+    }
+    return r;
+  }
   if (e.voirsignal && e.forme != formesignal::libre) {
     r.push_back({"Signal idéal", e.coulsignal, e.pourimpression ? stylecrayon::pointille : stylecrayon::plein});
   }

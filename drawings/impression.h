@@ -32,12 +32,13 @@ void enpalettepapier(affichage& a);
 
 // One curve of the time graph as its legend names it.
 struct courbenommee {
-  std::string nom; // "Signal", "Signal idéal", "Sortie", "Harmonique 3"
+  std::string nom; // "Signal", "Signal idéal", "Sortie", "Sortie permanente", "Harmonique 3"
   couleur coul;
   stylecrayon trait;
 };
 
-// The curves the time graph shows, in the order it draws them.
+// The curves the time graph shows, in the order it draws them (switched on: the input, then with
+// a filter the output and the steady output).
 std::vector<courbenommee> courbestemps(const etatsynth& e);
 
 // The legend of those curves in the top right corner of a W x H drawing: on a white box, a

@@ -1,5 +1,7 @@
 #include "drawings/plagetemps.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "graph/echelle.h"
@@ -48,6 +50,93 @@ void calculextremes(etatsynth& e, memoiresinus& m)
       if (a > haut) {
         haut = a;
       }
+    }
+  }
+  if (bas == 0 && haut == 0) {
+    bas = -1;
+    haut = 1;
+  }
+  e.ymin = bas;
+  e.ymax = haut;
+  echelle(e.pasy, e.ymin, e.ymax, e.pargraph.axesorigine);
+}
+
+} // namespace harmonie
+
+namespace harmonie {
+
+namespace {
+
+// The highest rank the input holds (1 for a signal of its mean value alone).
+int rangmaximal(const reglages& r)
+{
+  for (int n = nbrangs; n > 1; --n) {
+    if (r.amp[rg(n)] != 0) {
+      return n;
+    }
+  }
+  return 1;
+}
+
+} // namespace
+
+void instantstemps(const etatsynth& e, std::vector<double>& ts)
+{
+  const int n = e.demilargeur;
+  ts.resize(static_cast<std::size_t>(n < 0 ? 0 : n) + 1);
+  ts[0] = e.tmin;
+  for (int i = 1; i <= n; ++i) {
+    ts[static_cast<std::size_t>(i)] = e.tmin + (static_cast<double>(i) / n) * (e.tmax - e.tmin);
+  }
+}
+
+intervalletemps intervalletransitoire(const etatsynth& e)
+{
+  intervalletemps i;
+  i.tmax = e.periodestransitoire / e.frequence;
+  echelle(i.pas, i.tmin, i.tmax, false);
+  return i;
+}
+
+void instantstransitoire(const etatsynth& e, std::vector<double>& ts)
+{
+  const int plancher = std::max(e.demilargeur, 1);
+  const double voulus = std::ceil(e.periodestransitoire * 24 * rangmaximal(e));
+  const int n = static_cast<int>(std::clamp(voulus, static_cast<double>(plancher), 4.0 * plancher));
+  const double fin = intervalletransitoire(e).tmax;
+  ts.resize(static_cast<std::size_t>(n) + 1);
+  for (int i = 0; i <= n; ++i) {
+    ts[static_cast<std::size_t>(i)] = (static_cast<double>(i) / n) * fin;
+  }
+}
+
+void calculedemarrage(const etatsynth& e, const transitoire& t, const std::vector<double>& ts,
+                      courbesdemarrage& c, memoiresinus& m)
+{
+  synthese(e, ts, c.entree, m);
+  if (!t.filtre()) {
+    c.sortie = c.entree;
+    c.permanente = c.entree;
+    return;
+  }
+  sortie(e, ts, c.permanente, m);
+  c.sortie.resize(ts.size());
+  for (std::size_t i = 0; i < ts.size(); ++i) {
+    c.sortie[i] = ts[i] == 0 ? t.depart() : c.permanente[i] + t.libre(ts[i]);
+  }
+}
+
+void calculextremesdemarrage(etatsynth& e, memoiresinus& m)
+{
+  std::vector<double> ts;
+  instantstransitoire(e, ts);
+  courbesdemarrage c;
+  calculedemarrage(e, transitoire(e), ts, c, m);
+  double bas = 0, haut = 0;
+  for (const std::vector<double>* v : {&c.entree, &c.sortie, &c.permanente}) {
+    for (double y : *v) {
+      bas = std::min(bas, y);
+      haut = std::max(haut, y);
     }
   }
   if (bas == 0 && haut == 0) {

@@ -1,7 +1,10 @@
 #pragma once
-// The value range of the time graph.
+// The time graph's spans and value ranges: the steady state's, and the switched-on view's.
+#include <vector>
+
 #include "physics/etat.h"
 #include "physics/signal.h"
+#include "physics/transitoire.h"
 
 namespace harmonie {
 
@@ -10,5 +13,33 @@ namespace harmonie {
 // a -1..1 fallback for an all-zero range, then echelle with pargraph.axesorigine.
 // calculsortie must have run for the current state. The series' sines are kept in m.
 void calculextremes(etatsynth& e, memoiresinus& m);
+
+// The instants of a steady curve: demilargeur segments from tmin to tmax.
+void instantstemps(const etatsynth& e, std::vector<double>& ts);
+
+// The switched-on view's time span and its graduation step: from 0 to periodestransitoire
+// periods, widened by echelle as the steady span is.
+struct intervalletemps {
+  double tmin = 0, tmax = 0, pas = 0;
+};
+intervalletemps intervalletransitoire(const etatsynth& e);
+
+// The instants the switched-on view computes its curves at: from 0 to the span's end, 2
+// segments a pixel at most (4 x demilargeur), fewer when that gives 24 a period of the highest
+// rank drawn, never fewer than demilargeur.
+void instantstransitoire(const etatsynth& e, std::vector<double>& ts);
+
+// The switched-on view's curves at the instants ts: the input (0 before t = 0), the output from
+// rest and the steady output; without a filter both outputs are the input.
+struct courbesdemarrage {
+  std::vector<double> entree, sortie, permanente;
+};
+void calculedemarrage(const etatsynth& e, const transitoire& t, const std::vector<double>& ts,
+                      courbesdemarrage& c, memoiresinus& m);
+
+// ymin, ymax and pasy of the switched-on view: every value of its three curves at its instants
+// (the window's, from demilargeur) and 0, where they start from, then echelle as for the steady
+// state.
+void calculextremesdemarrage(etatsynth& e, memoiresinus& m);
 
 } // namespace harmonie

@@ -111,4 +111,17 @@ std::string exact(double x, const conventionnombres& n)
   return avecdecimale(imprime(v, std::chars_format::general, 17), n);
 }
 
+std::string joint(const std::vector<std::string>& champs, char separateur)
+{
+  std::string l;
+  for (std::size_t k = 0; k < champs.size(); ++k) {
+    if (k > 0) {
+      l += separateur;
+    }
+    l += champs[k];
+  }
+  l += '\n';
+  return l;
+}
+
 } // namespace harmonie

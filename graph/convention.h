@@ -4,6 +4,7 @@
 // decides from the user's locale and passes down. Nothing here reads the process's locale.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace harmonie {
 
@@ -36,5 +37,8 @@ std::string avecprefixe(double x, std::string_view unite, const conventionnombre
 // x with its 17 significant digits (what the double holds, read back exactly), the
 // convention's decimal separator, -0 written as 0.
 std::string exact(double x, const conventionnombres& n);
+
+// One line of fields joined by a separator, ended by a line break.
+std::string joint(const std::vector<std::string>& champs, char separateur);
 
 } // namespace harmonie

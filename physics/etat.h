@@ -44,6 +44,10 @@ struct affichage {
   bool fondnoir = true;
   bool enprojection = false; // the windows' drawings at a projected screen's proportions
   bool pourimpression = false; // copies and exports for paper: print palette on white, legend
+  // The time graph shows the signal switched on at t = 0 and the filter starting from rest, over
+  // periodestransitoire periods of the signal, in place of the steady state.
+  bool voirtransitoire = false;
+  double periodestransitoire = 10;
   couleur coulsynth = teintes::jaune;
   couleur coulsignal = teintes::blanc;
   couleur coulsortie = teintes::fuchsia;

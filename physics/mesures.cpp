@@ -5,6 +5,7 @@
 
 #include "physics/filtres.h"
 #include "physics/sommesinus.h"
+#include "physics/transitoire.h"
 
 namespace harmonie {
 
@@ -46,6 +47,24 @@ grandeurs grandeursde(const sommesinus& s, double unite, double& puissance)
   g.facteurcrete = efficace != 0 ? siexiste(crete / efficace) : std::nullopt;
   g.facteurforme = absolue != 0 ? siexiste(efficace / absolue) : std::nullopt;
   return g;
+}
+
+demarrage demarragede(const reglages& r, double cretecrete)
+{
+  const transitoire t(r);
+  demarrage d;
+  if (!t.filtre()) {
+    return d;
+  }
+  d.constante = siexiste(t.constantelente());
+  if (r.amort > 1) {
+    d.constanterapide = siexiste(t.constanterapide());
+  }
+  if (r.amort < 1) {
+    d.pseudoperiode = siexiste(t.pseudoperiode());
+  }
+  d.etablissement = t.etablissement(cretecrete);
+  return d;
 }
 
 } // namespace
@@ -101,6 +120,7 @@ mesures calculmesures(const reglages& e)
   if (pentree > 0 && psortie > 0) {
     m.rapportdb = siexiste(10 * std::log10(psortie / pentree));
   }
+  m.transitoire = demarragede(e, m.sortie.cretecrete);
   return m;
 }
 

@@ -38,10 +38,20 @@ struct grandeurs {
   std::optional<double> facteurforme; // efficace / mean of |x|
 };
 
+// The filter switched on with the signal (physics/transitoire), in seconds; nothing without a
+// filter.
+struct demarrage {
+  std::optional<double> constante; // of the envelope, 1 / (m w0); the slow one when m > 1
+  std::optional<double> constanterapide; // the fast one, when m > 1
+  std::optional<double> pseudoperiode; // when m < 1
+  std::optional<double> etablissement; // at 5 %; nothing for a steady output that does not vary
+};
+
 struct mesures {
   std::array<mesurerang, nbrangs + 1> rangs;
   grandeurs entree, sortie;
   std::optional<double> rapportdb; // output power / input power, dB
+  demarrage transitoire;
   double valeurpour100; // u
 };
 

@@ -62,7 +62,8 @@ transitoire::transitoire(const reglages& r)
     y1 += l.amplitude * l.gain * l.pulsation * std::cos(l.phase + l.dephasage);
   }
   const numerateur b = numerateurde(r.filtre, m_);
-  debut_ = b.b2 * x0 - y0;
+  depart_ = b.b2 * x0;
+  debut_ = depart_ - y0;
   pente_ = b.b2 * x1 + w0_ * (b.b1 - 2 * m_ * b.b2) * x0 - y1 + a_ * debut_;
   if (m_ > 1) {
     const double racine = std::sqrt(m_ * m_ - 1);
@@ -175,7 +176,10 @@ double transitoire::sortie(double t) const
   if (t < 0) {
     return 0;
   }
-  return filtre_ ? permanente(t) + libre(t) : entree(t);
+  if (!filtre_) {
+    return entree(t);
+  }
+  return t == 0 ? depart_ : permanente(t) + libre(t);
 }
 
 } // namespace harmonie

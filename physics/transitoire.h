@@ -28,6 +28,9 @@ public:
   double permanente(double t) const;
   double libre(double t) const;
 
+  // The output at 0+, y(0+) = b2 x(0+): 0 for the low- and band-pass, the input's jump for the
+  // others; exactly, not as the steady and free parts' sum at 0.
+  double depart() const { return depart_; }
   // Whether a filter is on (without one the output is the input, with no free response).
   bool filtre() const { return filtre_; }
   // The time constants of the free response's envelope: 1 / (m w0) when m <= 1 (the second
@@ -56,6 +59,7 @@ private:
   double w0_ = 0;
   double m_ = 0;
   double debut_ = 0; // A
+  double depart_ = 0; // y(0+)
   double pente_ = 0; // B
   double lente_ = 0, rapide_ = 0, pseudoperiode_ = 0;
   double periode_ = 0; // the signal's

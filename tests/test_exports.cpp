@@ -59,6 +59,17 @@ const std::vector<cas>& tablecas()
        {"--preset", "C", "--filtre", "B", "--f0", "300", "--harmonique", "3=33", "--impression", "--temps",
         "impression.svg", "--spectre", "impression-spectre.png", "--bode", "impression-bode.svg"},
        {"impression.svg", "impression-spectre.png", "impression-bode.svg"}},
+      {"carre-transitoire",
+       {"--preset", "C", "--filtre", "B", "--f0", "300", "--m", "0,2", "--transitoire", "10", "--impression",
+        "--mesures", "transitoire.csv", "--temps", "transitoire.svg"},
+       {"transitoire.csv", "transitoire.svg"}},
+      {"carre-transitoire-nombres",
+       {"--preset", "C", "--filtre", "H", "--f0", "50", "--m", "1", "--transitoire", "2,5", "--temps",
+        "transitoire-courbes.csv"},
+       {"transitoire-courbes.csv"}},
+      {"triangle-courbes",
+       {"--preset", "T", "--filtre", "P", "--f0", "150", "--m", "3", "--temps", "courbes.csv"},
+       {"courbes.csv"}},
   };
   return t;
 }
@@ -196,7 +207,10 @@ TEST(Exports, EveryFileIsTheOneKept)
                 {"--taille", "50x100", "--mesures", "-"},
                 {"--taille", "100x1135", "--mesures", "-"},
                 {"--taille", "100", "--mesures", "-"},
+                {"--transitoire", "0,05", "--mesures", "-"},
+                {"--transitoire", "100001", "--mesures", "-"},
                 {"--temps", "t.gif"},
+                {"--spectre", "s.csv"},
                 {"--spectre", "s"},
                 {"--bode", "b.jpeg"},
                 {"--son", "s.mp3"},

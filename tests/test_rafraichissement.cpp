@@ -10,13 +10,14 @@ using namespace harmonie;
 namespace {
 // The time-graph and spectrum windows' logic on a state, drawing on recording images.
 struct fenetres {
-  explicit fenetres(etatsynth& e) : graphe(e, s, imagegraphe), spectres(e, s, imagespectres)
+  explicit fenetres(etatsynth& e) : graphe(e, s, imagegraphe, nombres), spectres(e, s, imagespectres)
   {
     graphe.relie(spectres);
   }
   void retrace(bool recalcul) { graphe.retrace(recalcul); }
 
   servicesscriptes s;
+  conventionnombres nombres = conventionnombres::portable();
   imageenregistreuse imagegraphe, imagespectres;
   fenetretemps graphe;
   fenetrespectres spectres;

@@ -136,6 +136,54 @@ TEST(TableMesures, WindowTexts)
   EXPECT_EQ(legendeunite(m, point), "u : l'unité de la valeur pour 100 % (100 % = 2 u)");
 }
 
+TEST(TableMesures, SwitchOnFiguresByDampingAndNoneWithoutAFilter)
+{
+  // The envelope's time constant 1 / (m w0), or the slow and fast ones (m -+ sqrt(m^2 - 1)) / w0
+  // when m > 1; the pseudo-period 1 / (f0 sqrt(1 - m^2)) when m < 1; each worked out by hand for
+  // f0 = 100 Hz, the signal a sine of 100 Hz (which the band-stop takes out).
+  struct cas {
+    typefiltre filtre;
+    double m;
+    std::optional<double> constante, rapide, pseudoperiode;
+    bool etabli = true; // false: the steady output does not vary, no band to settle in
+  };
+  const cas table[] = {
+      {typefiltre::passebas, 0.5, 0.0031830988618379067, std::nullopt, 0.011547005383792516},
+      {typefiltre::passehaut, 1.0, 0.0015915494309189533, std::nullopt, std::nullopt},
+      {typefiltre::passebande, 2.0, 0.005939743338946867, 0.00042645438472894645, std::nullopt},
+      {typefiltre::coupebande, 0.1, 0.015915494309189534, std::nullopt, 0.01005037815259212, false},
+  };
+  for (const cas& c : table) {
+    etatsynth e = etatdemarre();
+    e.amp[1] = 100;
+    e.filtre = c.filtre;
+    e.f0 = 100;
+    e.amort = c.m;
+    const mesures m = calculmesures(e);
+    const auto proche = [](const std::optional<double>& a, const std::optional<double>& b) {
+      return a.has_value() == b.has_value() && (!a || std::abs(*a - *b) <= 1e-12 * std::abs(*b));
+    };
+    EXPECT_TRUE(proche(m.transitoire.constante, c.constante)) << c.m;
+    EXPECT_TRUE(proche(m.transitoire.constanterapide, c.rapide)) << c.m;
+    EXPECT_TRUE(proche(m.transitoire.pseudoperiode, c.pseudoperiode)) << c.m;
+    EXPECT_EQ(m.transitoire.etablissement.has_value(), c.etabli) << c.m;
+    const tableau g = tabletransitoire(m, virgule);
+    ASSERT_EQ(g.lignes.size(), 4u);
+    EXPECT_EQ(g.lignes[0], (std::vector<std::string>{"Constante de temps τ (s)", significatif(*c.constante, virgule)}));
+    EXPECT_EQ(g.lignes[1][1], c.rapide ? significatif(*c.rapide, virgule) : absent);
+    EXPECT_EQ(g.lignes[2][1], c.pseudoperiode ? significatif(*c.pseudoperiode, virgule) : absent);
+    EXPECT_EQ(g.lignes[3][1], c.etabli ? significatif(*m.transitoire.etablissement, virgule) : absent);
+  }
+  // Without a filter: no figure, empty fields in the CSV.
+  etatsynth e = etatdemarre();
+  e.amp[1] = 100;
+  const std::string csv = encsv(calculmesures(e), point);
+  EXPECT_NE(csv.find("\nconstante_temps_s,,\nconstante_temps_rapide_s,,\npseudo_periode_s,,\netablissement_5pct_s,,\n"),
+            std::string::npos);
+  EXPECT_EQ(tabletransitoire(calculmesures(e), point).lignes[3],
+            (std::vector<std::string>{"Établissement à 5 % (s)", absent}));
+}
+
 TEST(TableMesures, FrenchWindowTextsHaveTheDecimalComma)
 {
   // The same figures, each with a comma for its point; the heads and names as they are.
@@ -162,7 +210,7 @@ TEST(TableMesures, CsvReadsBackToTheFigures)
 {
   const mesures m = exemple();
   const std::vector<std::string> l = lignes(encsv(m, point));
-  ASSERT_EQ(l.size(), 1u + 13 + 1 + 1 + 8 + 1);
+  ASSERT_EQ(l.size(), 1u + 13 + 1 + 1 + 8 + 1 + 4);
   EXPECT_EQ(l[0], "rang,frequence_hz,entree_pct,entree_phase_deg,gain,gain_db,dephasage_deg,sortie_pct,sortie_phase_deg");
   for (std::size_t n = 0; n <= 12; ++n) {
     const auto c = coupe(l[1 + n], ',');
@@ -203,6 +251,19 @@ TEST(TableMesures, CsvReadsBackToTheFigures)
   EXPECT_EQ(r[0], "rapport_puissance_db");
   EXPECT_EQ(r[1], "");
   EXPECT_EQ(lu(r[2]), m.rapportdb);
+  const std::pair<const char*, std::optional<double>> demarrage[] = {
+      {"constante_temps_s", m.transitoire.constante},
+      {"constante_temps_rapide_s", m.transitoire.constanterapide},
+      {"pseudo_periode_s", m.transitoire.pseudoperiode},
+      {"etablissement_5pct_s", m.transitoire.etablissement},
+  };
+  for (std::size_t k = 0; k < 4; ++k) {
+    const auto c = coupe(l[25 + k], ',');
+    ASSERT_EQ(c.size(), 3u) << l[25 + k];
+    EXPECT_EQ(c[0], demarrage[k].first);
+    EXPECT_EQ(c[1], "");
+    EXPECT_EQ(lu(c[2]), demarrage[k].second) << c[0];
+  }
   // Full precision: 0.1 is written with its 17 digits.
   etatsynth e = etatdemarre();
   e.ampmax = 0.1;
@@ -231,7 +292,7 @@ TEST(TableMesures, TabSeparatedAsTheWindowShowsThem)
   const mesures m = exemple();
   for (const conventionnombres& n : {point, virgule}) {
     const std::vector<std::string> l = lignes(entsv(m, n));
-    ASSERT_EQ(l.size(), 1u + 13 + 1 + 1 + 9);
+    ASSERT_EQ(l.size(), 1u + 13 + 1 + 1 + 9 + 1 + 1 + 4);
     const tableau t = tablerangs(m, n);
     EXPECT_EQ(coupe(l[0], '\t'), t.entetes);
     for (std::size_t r = 0; r <= 12; ++r) {
@@ -243,13 +304,19 @@ TEST(TableMesures, TabSeparatedAsTheWindowShowsThem)
     for (std::size_t r = 0; r < g.lignes.size(); ++r) {
       EXPECT_EQ(coupe(l[16 + r], '\t'), g.lignes[r]);
     }
+    EXPECT_EQ(l[25], "");
+    EXPECT_EQ(l[26], "Régime transitoire\tSortie");
+    const tableau d = tabletransitoire(m, n);
+    for (std::size_t r = 0; r < d.lignes.size(); ++r) {
+      EXPECT_EQ(coupe(l[27 + r], '\t'), d.lignes[r]);
+    }
   }
   EXPECT_EQ(coupe(lignes(entsv(m, virgule))[2], '\t')[4], "1,414");
   // Texts keep their points.
   EXPECT_EQ(coupe(lignes(entsv(m, virgule))[0], '\t')[4], "Entrée eff. (u)");
 }
 
-TEST(TableMesures, HtmlHoldsBothTables)
+TEST(TableMesures, HtmlHoldsTheThreeTables)
 {
   const mesures m = exemple();
   const std::string h = enhtml(m, virgule);
@@ -271,7 +338,7 @@ TEST(TableMesures, HtmlHoldsBothTables)
   }
   const tableau r = tablerangs(m, virgule);
   const tableau g = tabletotaux(m, virgule);
-  ASSERT_EQ(lues.size(), 1u + 13 + 1 + 9);
+  ASSERT_EQ(lues.size(), 1u + 13 + 1 + 9 + 1 + 4);
   EXPECT_EQ(lues[0], r.entetes);
   for (std::size_t n = 0; n <= 12; ++n) {
     EXPECT_EQ(lues[1 + n], r.lignes[n]);
@@ -280,11 +347,16 @@ TEST(TableMesures, HtmlHoldsBothTables)
   for (std::size_t k = 0; k < g.lignes.size(); ++k) {
     EXPECT_EQ(lues[15 + k], g.lignes[k]);
   }
+  const tableau d = tabletransitoire(m, virgule);
+  EXPECT_EQ(lues[24], d.entetes);
+  for (std::size_t k = 0; k < d.lignes.size(); ++k) {
+    EXPECT_EQ(lues[25 + k], d.lignes[k]);
+  }
   EXPECT_NE(h.find("<p>u : l'unité"), std::string::npos);
   // Every figure a number that a French spreadsheet reads: digits and one decimal comma.
   int nombres = 0;
   for (std::size_t i = 0; i < lues.size(); ++i) {
-    if (i == 0 || i == 14) {
+    if (i == 0 || i == 14 || i == 24) {
       continue; // the heads
     }
     for (std::size_t k = 1; k < lues[i].size(); ++k) {

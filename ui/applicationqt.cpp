@@ -231,9 +231,22 @@ void applicationqt::construitaffichage()
                                  QKeySequence(Qt::CTRL | Qt::Key_I));
   actionimpression_->setCheckable(true);
   QObject::connect(actionimpression_, &QAction::triggered, synth.get(), [this](bool oui) { imprime(oui); });
-  // A setup file opened may have changed the copies' kind.
-  QObject::connect(menu, &QMenu::aboutToShow, synth.get(),
-                   [this] { actionimpression_->setChecked(logique.etat.pourimpression); });
+  menu->addSeparator();
+  actiontransitoire_ = entreemenu(menu, QStringLiteral("Régime &transitoire"), "actiontransitoire",
+                                  QStringLiteral("Le graphe temporel montre le signal appliqué à t = 0, le filtre partant "
+                                                 "du repos, et le temps d'établissement à 5 % ; « / 2 » et « x 2 » "
+                                                 "changent le nombre de périodes"),
+                                  QKeySequence(Qt::CTRL | Qt::Key_T));
+  actiontransitoire_->setCheckable(true);
+  QObject::connect(actiontransitoire_, &QAction::triggered, synth.get(), [this](bool oui) {
+    logique.transitoire(oui);
+    actualisetout();
+  });
+  // A setup file opened may have changed the copies' kind or the time graph's view.
+  QObject::connect(menu, &QMenu::aboutToShow, synth.get(), [this] {
+    actionimpression_->setChecked(logique.etat.pourimpression);
+    actiontransitoire_->setChecked(logique.etat.voirtransitoire);
+  });
 }
 
 void applicationqt::projette(bool oui)

@@ -109,6 +109,7 @@ private:
   void placeprojetes();
   QAction* actionprojection_ = nullptr;
   QAction* actionimpression_ = nullptr;
+  QAction* actiontransitoire_ = nullptr;
   // Where the graph windows were before the projection.
   std::vector<std::pair<QWidget*, QRect>> avantprojection_;
   void dispose(const QMargins& cadre);

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "ui/outilsqt.h"
@@ -106,8 +107,15 @@ fenetremesuresqt::fenetremesuresqt(fenetremesures& logique, QWidget* parent) : Q
   setObjectName(QStringLiteral("fenetremesures"));
   rangs_ = table(l_.rangs(), this, QStringLiteral("rangs"));
   rangs_->setToolTip(QStringLiteral("Chaque rang : ce que contient l'entrée, ce qu'en fait le filtre, ce qui sort"));
-  totaux_ = table(l_.totaux(), this, QStringLiteral("totaux"));
+  // The whole signals' figures and the switch-on's on two pages of the same place: the window
+  // keeps the size it had with the first alone.
+  auto* pages = new QTabWidget(this);
+  pages->setObjectName(QStringLiteral("pagesgrandeurs"));
+  totaux_ = table(l_.totaux(), pages, QStringLiteral("totaux"));
   totaux_->setToolTip(QStringLiteral("Les signaux entiers, entrée et sortie"));
+  transitoire_ = table(l_.transitoire(), pages, QStringLiteral("transitoire"));
+  transitoire_->setToolTip(QStringLiteral("Le signal appliqué à t = 0, le filtre partant du repos : durée du régime "
+                                          "transitoire (avec un filtre)"));
   legende_ = new QLabel(this);
   legende_->setObjectName(QStringLiteral("legende"));
   auto* copier = new QPushButton(QStringLiteral("&Copier"), this);
@@ -122,16 +130,25 @@ fenetremesuresqt::fenetremesuresqt(fenetremesures& logique, QWidget* parent) : Q
   const QFontMetrics f(font());
   largeurs(rangs_, f.horizontalAdvance(QStringLiteral("Rang")) + 16);
   largeurs(totaux_, f.horizontalAdvance(QStringLiteral("Valeur efficace sans la moyenne (u)")) + 16);
-  const QSize r = entiere(rangs_), t = entiere(totaux_);
+  largeurs(transitoire_, f.horizontalAdvance(QStringLiteral("Constante de temps rapide τ₂ (s)")) + 16);
+  const QSize r = entiere(rangs_), d = entiere(transitoire_);
+  QSize t = entiere(totaux_);
   rangs_->setMinimumHeight(std::min(r.height(), 200));
   totaux_->setFixedHeight(t.height());
   totaux_->setFixedWidth(t.width());
+  transitoire_->setFixedHeight(d.height());
+  transitoire_->setFixedWidth(d.width());
+  pages->addTab(totaux_, QStringLiteral("&Signaux entiers"));
+  pages->addTab(transitoire_, QStringLiteral("&Régime transitoire"));
+  pages->setTabToolTip(1, transitoire_->toolTip());
+  t = pages->minimumSizeHint();
+  pages->setFixedSize(t);
 
   auto* pile = new QVBoxLayout(this);
   pile->addWidget(rangs_, 1);
   pile->addWidget(legende_);
   auto* bas = new QHBoxLayout;
-  bas->addWidget(totaux_);
+  bas->addWidget(pages);
   bas->addStretch(1);
   auto* boutons = new QVBoxLayout;
   boutons->addStretch(1);
@@ -169,6 +186,7 @@ void fenetremesuresqt::synchronise()
   }
   remplis(rangs_, l_.rangs());
   remplis(totaux_, l_.totaux());
+  remplis(transitoire_, l_.transitoire());
   legende_->setText(qt(l_.legende()));
 }
 

@@ -30,6 +30,7 @@ private:
   fenetremesures& l_;
   QTableWidget* rangs_;
   QTableWidget* totaux_;
+  QTableWidget* transitoire_;
   QLabel* legende_;
 };
 

@@ -320,7 +320,7 @@ std::string pageweb::mesures() const
 {
   const fenetremesures& m = p_.mesures;
   return "{\"legende\":" + json(m.legende()) + ",\"rangs\":" + tableaujson(m.rangs()) + ",\"totaux\":" +
-         tableaujson(m.totaux()) + ",\"html\":" + json(m.html()) + ",\"texte\":" + json(m.texte()) + ",\"csv\":" +
+         tableaujson(m.totaux()) + ",\"transitoire\":" + tableaujson(m.transitoire()) + ",\"html\":" + json(m.html()) + ",\"texte\":" + json(m.texte()) + ",\"csv\":" +
          json(encsv(m.actuelles(), conventionnombres::portable())) + "}";
 }
 

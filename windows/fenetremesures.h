@@ -1,6 +1,6 @@
 #pragma once
 // The "Mesures" window's logic: whether it is open, and what it shows of the state as it is
-// now: the measurements as two tables and a legend in the reader's convention, the same as a
+// now: the measurements as three tables and a legend in the reader's convention, the same as a
 // copy (HTML and tab-separated text), and saved as the CSV of the reader's spreadsheet.
 #include <string>
 
@@ -19,6 +19,7 @@ public:
   mesures actuelles() const { return calculmesures(e_); }
   tableau rangs() const { return tablerangs(actuelles(), n_); }
   tableau totaux() const { return tabletotaux(actuelles(), n_); }
+  tableau transitoire() const { return tabletransitoire(actuelles(), n_); }
   std::string legende() const { return legendeunite(actuelles(), n_); }
   std::string html() const { return enhtml(actuelles(), n_); }
   std::string texte() const { return entsv(actuelles(), n_); }

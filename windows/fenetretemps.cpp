@@ -9,8 +9,8 @@
 
 namespace harmonie {
 
-fenetretemps::fenetretemps(etatsynth& e, services& s, image& img)
-    : fenetregraphe(largeurdepart, hauteurdepart, true), e_(e), s_(s), img_(img)
+fenetretemps::fenetretemps(etatsynth& e, services& s, image& img, const conventionnombres& n)
+    : fenetregraphe(largeurdepart, hauteurdepart, true), e_(e), s_(s), img_(img), trace_(n)
 {
 }
 
@@ -30,7 +30,11 @@ void fenetretemps::retrace(bool recalcul)
   e_.demilargeur = demilargeurde(*this);
   calculsortie(e_);
   if (recalcul) {
-    calculextremes(e_, plage_);
+    if (e_.voirtransitoire) {
+      calculextremesdemarrage(e_, plage_);
+    } else {
+      calculextremes(e_, plage_);
+    }
   }
   if (dessinable()) {
     const dimensions t = tailleimage(*this);
@@ -64,9 +68,54 @@ void fenetretemps::changeintervalle(double facteur)
   retrace(true);
 }
 
-void fenetretemps::divisetemps() { changeintervalle(0.5); }
+// The switched-on view's span, in periods: at the bounds a press changes nothing.
+void fenetretemps::changeperiodes(double facteur)
+{
+  if (periodestransitoirevalides(e_.periodestransitoire * facteur)) {
+    periodestransitoire(e_.periodestransitoire * facteur);
+  }
+}
 
-void fenetretemps::doubletemps() { changeintervalle(2.0); }
+void fenetretemps::divisetemps()
+{
+  if (e_.voirtransitoire) {
+    changeperiodes(0.5);
+  } else {
+    changeintervalle(0.5);
+  }
+}
+
+void fenetretemps::doubletemps()
+{
+  if (e_.voirtransitoire) {
+    changeperiodes(2.0);
+  } else {
+    changeintervalle(2.0);
+  }
+}
+
+bool fenetretemps::periodestransitoirevalides(double n)
+{
+  return n >= periodestransitoiremin && n <= periodestransitoiremax;
+}
+
+bool fenetretemps::periodestransitoire(double n)
+{
+  if (!periodestransitoirevalides(n)) {
+    return false;
+  }
+  e_.periodestransitoire = n;
+  if (e_.voirtransitoire) {
+    retrace(true);
+  }
+  return true;
+}
+
+void fenetretemps::transitoire(bool oui)
+{
+  e_.voirtransitoire = oui;
+  retrace(true);
+}
 
 void fenetretemps::copie()
 {

@@ -1,6 +1,6 @@
 #pragma once
 // The time-graph window's logic: the refresh of its picture (and of the spectrum's), its size,
-// "Copier", "/ 2" and "x 2".
+// "Copier", "/ 2" and "x 2", the steady state or the signal switched on.
 #include "drawings/graphetemps.h"
 #include "windows/fenetregraphe.h"
 #include "windows/fenetrespectres.h"
@@ -17,7 +17,12 @@ public:
   // The graph is drawn only when both sides of its picture exceed this.
   static constexpr int cotemin = 50;
 
-  fenetretemps(etatsynth& e, services& s, image& img);
+  // The switched-on view's number of periods stays within these bounds, "/ 2" and "x 2" too.
+  static constexpr double periodestransitoiremin = 0.1;
+  static constexpr double periodestransitoiremax = 100000;
+
+  // The settling time is written in the convention n.
+  fenetretemps(etatsynth& e, services& s, image& img, const conventionnombres& n);
   image& imagefenetre() override { return img_; }
   // The spectrum window, which every refresh may draw too; until then nothing is drawn.
   void relie(fenetrespectres& spectres) { spectres_ = &spectres; }
@@ -33,9 +38,16 @@ public:
   void copie(); // "Copier"
   void divisetemps(); // "/ 2"
   void doubletemps(); // "x 2"
+  // The signal switched on at t = 0 (the filter from rest) or the steady state; drawn again.
+  void transitoire(bool oui);
+  // The switched-on view over n periods (within the bounds; another value is refused): drawn
+  // again when shown. Whether it was taken.
+  bool periodestransitoire(double n);
+  static bool periodestransitoirevalides(double n);
 
 private:
   void changeintervalle(double facteur);
+  void changeperiodes(double facteur);
   etatsynth& e_;
   services& s_;
   image& img_;

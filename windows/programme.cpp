@@ -3,7 +3,7 @@
 namespace harmonie {
 
 programme::programme(services& s, imagesgraphes images)
-    : synthese(etat, s), parametres(etat, s, synthese), temps(etat, s, images.temps),
+    : synthese(etat, s), parametres(etat, s, synthese), temps(etat, s, images.temps, nombres),
       spectres(etat, s, images.spectres), bode(etat, s, images.bode, nombres), mesures(etat, s, nombres), ecoute(etat)
 {
   synthese.relie(temps, spectres);

@@ -45,6 +45,9 @@ public:
   void projette(bool oui);
   // "Affichage", "Copies pour impression": copies and exports made for paper, or as the windows.
   void imprime(bool oui) { etat.pourimpression = oui; }
+  // "Affichage", "Régime transitoire": the time graph shows the signal switched on at t = 0 and
+  // the filter starting from rest, or the steady state again.
+  void transitoire(bool oui) { temps.transitoire(oui); }
 
   etatsynth etat;
   // How the windows Mesures and "Réponse du filtre" write numbers: portable until the desktop

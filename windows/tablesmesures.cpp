@@ -59,20 +59,6 @@ void tablehtml(std::string& h, const tableau& t)
   h += "</table>\n";
 }
 
-// One line of fields joined by a separator.
-std::string joint(const std::vector<std::string>& champs, char separateur)
-{
-  std::string l;
-  for (std::size_t k = 0; k < champs.size(); ++k) {
-    if (k > 0) {
-      l += separateur;
-    }
-    l += champs[k];
-  }
-  l += '\n';
-  return l;
-}
-
 void tabletsv(std::string& s, const tableau& t)
 {
   s += joint(t.entetes, '\t');
@@ -126,6 +112,19 @@ tableau tabletotaux(const mesures& m, const conventionnombres& c)
   return t;
 }
 
+tableau tabletransitoire(const mesures& m, const conventionnombres& c)
+{
+  auto texte = [&c](const auto& x) { return harmonie::texte(x, c); };
+  const demarrage& d = m.transitoire;
+  tableau t;
+  t.entetes = {"Régime transitoire", "Sortie"};
+  t.lignes = {{"Constante de temps τ (s)", texte(d.constante)},
+              {"Constante de temps rapide τ₂ (s)", texte(d.constanterapide)},
+              {"Pseudo-période (s)", texte(d.pseudoperiode)},
+              {"Établissement à 5 % (s)", texte(d.etablissement)}};
+  return t;
+}
+
 std::string legendeunite(const mesures& m, const conventionnombres& n)
 {
   return "u : l'unité de la valeur pour 100 % (100 % = " + texte(m.valeurpour100, n) + " u)";
@@ -137,6 +136,7 @@ std::string enhtml(const mesures& m, const conventionnombres& n)
   tablehtml(h, tablerangs(m, n));
   h += "<p>" + echappe(legendeunite(m, n)) + "</p>\n";
   tablehtml(h, tabletotaux(m, n));
+  tablehtml(h, tabletransitoire(m, n));
   h += "</body>\n</html>\n";
   return h;
 }
@@ -147,6 +147,8 @@ std::string entsv(const mesures& m, const conventionnombres& n)
   tabletsv(s, tablerangs(m, n));
   s += "\n";
   tabletsv(s, tabletotaux(m, n));
+  s += "\n";
+  tabletsv(s, tabletransitoire(m, n));
   return s;
 }
 
@@ -174,6 +176,11 @@ std::string encsv(const mesures& m, const conventionnombres& c)
   deux("facteur_crete", m.entree.facteurcrete, m.sortie.facteurcrete);
   deux("facteur_forme", m.entree.facteurforme, m.sortie.facteurforme);
   s += ligne({"rapport_puissance_db", "", x(m.rapportdb)});
+  const demarrage& d = m.transitoire;
+  s += ligne({"constante_temps_s", "", x(d.constante)});
+  s += ligne({"constante_temps_rapide_s", "", x(d.constanterapide)});
+  s += ligne({"pseudo_periode_s", "", x(d.pseudoperiode)});
+  s += ligne({"etablissement_5pct_s", "", x(d.etablissement)});
   return s;
 }
 

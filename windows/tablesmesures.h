@@ -24,13 +24,15 @@ inline constexpr const char* absent = "—";
 tableau tablerangs(const mesures& m, const conventionnombres& n);
 // The whole signals: one row per figure, input and output side by side, then the power ratio.
 tableau tabletotaux(const mesures& m, const conventionnombres& n);
+// The filter switched on with the signal: its time constants, pseudo-period and settling time.
+tableau tabletransitoire(const mesures& m, const conventionnombres& n);
 // "u : ..." with the value of 100 %.
 std::string legendeunite(const mesures& m, const conventionnombres& n);
 
-// Both tables as an HTML document (UTF-8), their cells as the window shows them: a spreadsheet
+// The three tables as an HTML document (UTF-8), their cells as the window shows them: a spreadsheet
 // of the same convention reads them as numbers.
 std::string enhtml(const mesures& m, const conventionnombres& n);
-// Both tables as tab-separated lines, their cells as the window shows them.
+// The three tables as tab-separated lines, their cells as the window shows them.
 std::string entsv(const mesures& m, const conventionnombres& n);
 // The CSV: a line of column heads with their units, the rank table, a blank line, the figures;
 // 17 significant digits; an empty field for a figure that does not exist. The portable

@@ -87,6 +87,7 @@
       $("legendemesures").textContent = m.legende;
       remplistable($("tablerangs"), m.rangs);
       remplistable($("tabletotaux"), m.totaux);
+      remplistable($("tabletransitoire"), m.transitoire);
       return m;
     }
 
