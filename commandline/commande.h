@@ -20,6 +20,7 @@ struct optionsetat {
   std::optional<std::string> f0; // Hz, as typed in the f0 box
   std::optional<std::string> m; // damping
   std::optional<std::string> transitoire; // the switched-on view's number of periods
+  std::optional<std::string> echelle; // P A R D: the spectra's scale
   std::optional<std::string> taille; // copy size LxH in pixels
 };
 

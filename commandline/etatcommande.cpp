@@ -133,6 +133,9 @@ void appliqueoptions(programme& p, const optionsetat& o)
   if (o.taille) {
     p.parametres.prendstaillecopie(*listaille(*o.taille));
   }
+  if (o.echelle) {
+    p.parametres.surechellespectre(*echellenommee(*o.echelle));
+  }
   if (o.transitoire) {
     p.temps.periodestransitoire(*nombre(*o.transitoire));
     p.transitoire(true);

@@ -8,7 +8,7 @@ namespace {
 
 constexpr std::string_view lettresformes = "SCTMBR";
 constexpr std::string_view lettresfiltres = "SBHPC";
-constexpr std::string_view lettresechelles = "PAR";
+constexpr std::string_view lettresechelles = "PARD";
 
 // The mode at the letter's place in the list, if the letter is in it.
 template <class Mode>

@@ -9,6 +9,7 @@
 #include "commandline/lettres.h"
 #include "commandline/valeurs.h"
 #include "graph/nombrestexte.h"
+#include "drawings/spectre.h"
 #include "physics/formes.h"
 #include "windows/dialogueparametres.h"
 #include "windows/fenetresynthese.h"
@@ -70,6 +71,15 @@ const std::vector<choix>& formes()
   return c;
 }
 
+const std::vector<choix>& echelles()
+{
+  static const std::vector<choix> c{{lettrede(echellespectre::pourcent), "% de la valeur pour 100 %", "pourcentage"},
+                                    {lettrede(echellespectre::amplitude), "amplitude", "amplitude"},
+                                    {lettrede(echellespectre::efficace), "valeur efficace", "valeur efficace"},
+                                    {lettrede(echellespectre::decibels), "décibels", "décibels"}};
+  return c;
+}
+
 const std::vector<choix>& filtres()
 {
   static const std::vector<choix> c{{lettrede(typefiltre::sans), "sans", "sans filtre"},
@@ -115,6 +125,7 @@ bool frequenceacceptee(const programme&, const std::string& t)
 bool valeur100acceptee(const programme&, const std::string& t) { return mesure(nombre(t), dialogue::valeur100valide); }
 bool periodesacceptees(const programme&, const std::string& t) { return mesure(nombre(t), dialogue::periodesvalides); }
 bool filtreaccepte(const programme&, const std::string& t) { return filtrenomme(t).has_value(); }
+bool echelleacceptee(const programme&, const std::string& t) { return echellenommee(t).has_value(); }
 bool f0accepte(const programme&, const std::string& t) { return synth::f0tapevalide(t); }
 bool amortissementaccepte(const programme&, const std::string& t)
 {
@@ -163,6 +174,10 @@ std::vector<option> etats()
            ") : le graphe temporel montre le signal appliqué à t = 0 et le filtre partant du repos.",
        "un nombre de " + n(temps::periodestransitoiremin) + " à " + n(temps::periodestransitoiremax) + " (périodes)",
        transitoireaccepte, &etat::transitoire},
+      {"echelle", "P|A|R|D",
+       "Échelle des spectres : " + lettres(echelles(), false) +
+           " (20 log de l'amplitude sur la valeur pour 100 %, à partir de " + n(plancherdecibels) + " dB).",
+       "une lettre parmi " + lettres(echelles(), true), echelleacceptee, &etat::echelle},
   };
 }
 

@@ -35,4 +35,9 @@ std::optional<typefiltre> filtrenomme(const std::string& t)
   return t.size() == 1 ? filtrede(t[0]) : std::nullopt;
 }
 
+std::optional<echellespectre> echellenommee(const std::string& t)
+{
+  return t.size() == 1 ? echellede(t[0]) : std::nullopt;
+}
+
 } // namespace harmonie

@@ -14,8 +14,9 @@ std::optional<double> nombre(const std::string& t);
 // "33,3" cannot be.
 std::optional<int> nombreentier(const std::string& t);
 
-// The preset or the filter a one-letter text names.
+// The preset, the filter or the spectra's scale a one-letter text names.
 std::optional<formesignal> formenommee(const std::string& t);
 std::optional<typefiltre> filtrenomme(const std::string& t);
+std::optional<echellespectre> echellenommee(const std::string& t);
 
 } // namespace harmonie

@@ -1,5 +1,7 @@
 #include "drawings/spectre.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -16,9 +18,19 @@ namespace {
 constexpr int hautfenetre = 28;
 
 struct valeurraie {
-  double ligne; // the line is drawn up to its absolute value
+  double ligne; // the line is drawn up to its absolute value; in decibels, up to its value
   double ecrite;
 };
+
+// A line of `pourcent` % in decibels: 20 log10 of its amplitude over the value of 100 %; minus
+// infinity for 0.
+double decibels(double pourcent) { return 20 * std::log10(std::fabs(pourcent) / 100); }
+
+valeurraie endecibels(double pourcent)
+{
+  const double d = decibels(pourcent);
+  return {d, d};
+}
 
 valeurraie entree(const etatsynth& e, int n)
 {
@@ -37,6 +49,8 @@ valeurraie entree(const etatsynth& e, int n)
     const double a = efficaceraie(n, e.amp[i] * e.ampmax / 100);
     return {a, a};
   }
+  case echellespectre::decibels:
+    return endecibels(n == 0 ? e.moyenne : e.amp[i]);
   case echellespectre::pourcent:
     break;
   }
@@ -54,6 +68,8 @@ valeurraie sortieraie(const etatsynth& e, int n)
     const double a = efficaceraie(n, v * e.ampmax / 100);
     return {a, a};
   }
+  case echellespectre::decibels:
+    return endecibels(v);
   case echellespectre::pourcent:
     break;
   }
@@ -96,12 +112,14 @@ double plusgranderaie(const etatsynth& e)
 
 bool dessinable(int W, int H) { return W > 0 && H > 0; }
 
-// The frame of the lines: the top row of their scale, and the scale.
+// The frame of the lines: the top row of their scale, the scale, and the value the lines rise
+// from (0, or the decibels' floor).
 struct cadrespectre {
   int q;
   double pas, bas, haut;
   int W, H;
   const reglagesgraphe& p;
+  double base = 0;
   int colonne(int n) const { return projection::lineaire(margexde(p), W - margexde(p), -1, nbrangs).pixel(n); }
   int rangee(double v) const { return projection::lineaire(q, H - margeyde(p), haut, bas).pixel(v); }
   int fois(int v) const { return taille(p, v); }
@@ -132,6 +150,8 @@ const char* unite(echellespectre u)
     return "AMP";
   case echellespectre::efficace:
     return "RMS";
+  case echellespectre::decibels:
+    return "dB";
   case echellespectre::pourcent:
     break;
   }
@@ -146,8 +166,37 @@ void textes(const etatsynth& e, cible& c, const cadrespectre& k)
   std::string frequence;
   frequence.reserve(f.size() + 3);
   frequence.append("*").append(f).append("Hz");
-  c.ecrit(k.colonne(nbrangs - 1) - k.fois(10), k.rangee(0) + k.fois(5), frequence);
+  c.ecrit(k.colonne(nbrangs - 1) - k.fois(10), k.rangee(k.base) + k.fois(5), frequence);
   c.ecrit(margexde(e.pargraph), k.q + k.fois(50), unite(e.unitespectre));
+  if (e.unitespectre == echellespectre::decibels) {
+    std::string plancher = "plancher ";
+    plancher.append(formatenu(plancherdecibels)).append(" dB");
+    c.ecrit(margexde(e.pargraph), k.q + k.fois(62), plancher);
+  }
+}
+
+// In decibels: from the floor to a whole step strictly above the largest line (M in percent),
+// by 10 dB, or by 20 dB over more than 100 dB; the floor a labelled graduation (the axis labels
+// every second one from the top), half a step under it for the frequencies' labels.
+void echelledecibels(cadrespectre& k, double M)
+{
+  const double haut = decibels(M);
+  k.base = plancherdecibels;
+  k.pas = haut - plancherdecibels > 100 ? 20 : 10;
+  k.haut = std::max(plancherdecibels + k.pas, (std::floor(haut / k.pas) + 1) * k.pas);
+  if (std::lround((k.haut - plancherdecibels) / k.pas) % 2 == 0) {
+    k.haut += k.pas;
+  }
+  k.bas = plancherdecibels - k.pas / 2;
+}
+
+// A line's value as written above it: in decibels with one decimal, nothing under the floor.
+std::string textevaleur(const etatsynth& e, double v)
+{
+  if (e.unitespectre != echellespectre::decibels) {
+    return formate(v);
+  }
+  return v >= plancherdecibels ? imprime(v, std::chars_format::fixed, 1) : std::string();
 }
 
 void raies(const etatsynth& e, cible& c, const cadrespectre& k, couleur coul, int decalage, int ligne,
@@ -155,14 +204,17 @@ void raies(const etatsynth& e, cible& c, const cadrespectre& k, couleur coul, in
 {
   c.epaisseurcrayon(k.fois(3));
   c.couleurcrayon(coul);
+  const bool db = e.unitespectre == echellespectre::decibels;
   for (int n = 0; n <= nbrangs; ++n) {
     const valeurraie v = valeur(e, n);
-    c.deplace(k.colonne(n) + k.fois(decalage), k.rangee(0));
-    c.trace(k.colonne(n) + k.fois(decalage), k.rangee(std::fabs(v.ligne)));
+    if (!db || v.ligne >= plancherdecibels) {
+      c.deplace(k.colonne(n) + k.fois(decalage), k.rangee(k.base));
+      c.trace(k.colonne(n) + k.fois(decalage), k.rangee(db ? v.ligne : std::fabs(v.ligne)));
+    }
     if (e.voirvaleurs) {
       c.couleurpolice(coul);
       c.taillepolice(k.fois(8));
-      c.ecrit(k.colonne(n), k.fois(ligne), formate(v.ecrite));
+      c.ecrit(k.colonne(n), k.fois(ligne), textevaleur(e, v.ecrite));
     }
   }
 }
@@ -191,10 +243,16 @@ void tracespectre(const etatsynth& e, cible& c, int W, int H, support s)
   crayonproportionne(c, p);
   legendes(e, c, k);
   const double M = maximumspectre(e);
-  k.haut = e.unitespectre == echellespectre::pourcent ? M : M * e.ampmax / 100;
-  echelle(k.pas, k.bas, k.haut, true);
-  // The vertical scale covers the rows the lines use, so each line reads true on the axis.
-  traceaxes(c, W, H, e.pargraph, 1, k.pas, -1, nbrangs, k.bas, k.haut, k.q);
+  if (e.unitespectre == echellespectre::decibels) {
+    echelledecibels(k, M);
+    // The horizontal axis on the floor, where the lines rise from.
+    traceaxesen(c, W, H, e.pargraph, 1, k.pas, -1, nbrangs, k.bas, k.haut, k.q, 0, k.base);
+  } else {
+    k.haut = e.unitespectre == echellespectre::pourcent ? M : M * e.ampmax / 100;
+    echelle(k.pas, k.bas, k.haut, true);
+    // The vertical scale covers the rows the lines use, so each line reads true on the axis.
+    traceaxes(c, W, H, e.pargraph, 1, k.pas, -1, nbrangs, k.bas, k.haut, k.q);
+  }
   textes(e, c, k);
   if (e.spectreentree) {
     raies(e, c, k, e.coulspectreentree, -1, 0, entree);

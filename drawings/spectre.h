@@ -1,10 +1,14 @@
 #pragma once
 // The line spectra of the filter input and output, ranks 0 (the mean value) to nbrangs, in
-// percent, amplitude or RMS value, with legend, unit and frequency texts. Drawing only reads the
+// percent, amplitude, RMS value or decibels, with legend, unit and frequency texts. In decibels
+// the lines rise from a floor, which is said, and a line under it is not drawn. Drawing only reads the
 // state: the maximum it scales from is kept in maxspectre by its callers (retientmaxspectre).
 #include "drawings/dessin.h"
 
 namespace harmonie {
+
+// The decibels' floor.
+inline constexpr double plancherdecibels = -80;
 
 // M, the maximum of the spectra in percent: the largest line of the spectra shown, taken in the
 // order |moyenne|, |output mean|, input amplitudes, output amplitudes, a candidate replacing it

@@ -99,6 +99,12 @@ void traceaxes(cible& c, int W, int H, const reglagesgraphe& p, double pasx, dou
 {
   const double x0 = p.axesorigine ? 0.0 : xdebut + pasx;
   const double y0 = p.axesorigine ? 0.0 : ybas + pasy;
+  traceaxesen(c, W, H, p, pasx, pasy, xdebut, xfin, ybas, yhaut, rangeehaut, x0, y0);
+}
+
+void traceaxesen(cible& c, int W, int H, const reglagesgraphe& p, double pasx, double pasy, double xdebut,
+                 double xfin, double ybas, double yhaut, int rangeehaut, double x0, double y0)
+{
   const int mx = margexde(p);
   const int colonne = projection::lineaire(mx, W - mx, xdebut, xfin).pixel(x0);
   const int rang = projection::lineaire(rangeehaut, H - margeyde(p), yhaut, ybas).pixel(y0);

@@ -51,6 +51,9 @@ void graduex(cible& c, int W, int H, int ya, const reglagesgraphe& p, double pas
 // Both axes, crossing at (0, 0) when axesorigine is set, otherwise one step inside the lower
 // left corner; the horizontal axis line is drawn again last, over any grid line. Leaves the font
 // set to police, taillepolice, coulaxes, and the pen solid, coulaxes, of the width taille(p, 1).
+// The same with the axes crossing at (x0, y0), whatever axesorigine says.
+void traceaxesen(cible& c, int W, int H, const reglagesgraphe& p, double pasx, double pasy, double xdebut,
+                 double xfin, double ybas, double yhaut, int rangeehaut, double x0, double y0);
 void traceaxes(cible& c, int W, int H, const reglagesgraphe& p, double pasx, double pasy, double xdebut,
                double xfin, double ybas, double yhaut, int rangeehaut = margey);
 

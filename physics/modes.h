@@ -15,8 +15,10 @@ enum class typefiltre { sans, passebas, passehaut, passebande, coupebande };
 inline constexpr int nbfiltres = 5;
 
 // What the spectra's lines stand for: percent of the value of 100 %, peak amplitude, RMS value.
-enum class echellespectre { pourcent, amplitude, efficace };
-inline constexpr int nbechellesspectre = 3;
+// The spectra's scales: percent of the value of 100 %, amplitude, RMS value, and decibels
+// (20 log10 of each line's amplitude over the value of 100 %).
+enum class echellespectre { pourcent, amplitude, efficace, decibels };
+inline constexpr int nbechellesspectre = 4;
 
 // The four detents of a phase switch, from the bottom: -90, 0, 90 and 180 degrees.
 enum class positionphase { moins90, zero, plus90, plus180 };

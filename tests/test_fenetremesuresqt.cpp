@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include "tests/support/boitesqt.h"
@@ -114,6 +115,40 @@ TEST(FenetreMesures, FollowsEveryControl)
     }
   }
   EXPECT_EQ(g.a.mesures->findChild<QLabel*>(QStringLiteral("legende"))->text().toStdString(), legendeunite(m, conventionsysteme()));
+}
+
+TEST(FenetreMesures, TheTransientIsCtrlTAndItsFiguresAPageOfMesures)
+{
+  mesuresqt g;
+  g.ouvre();
+  auto* action = g.a.synth->findChild<QAction*>(QStringLiteral("actiontransitoire"));
+  ASSERT_NE(action, nullptr);
+  EXPECT_TRUE(action->isCheckable());
+  EXPECT_EQ(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
+  auto* pages = g.a.mesures->findChild<QTabWidget*>(QStringLiteral("pagesgrandeurs"));
+  auto* transitoire = g.a.mesures->findChild<QTableWidget*>(QStringLiteral("transitoire"));
+  ASSERT_TRUE(pages && transitoire);
+  EXPECT_EQ(pages->tabText(1), QStringLiteral("&Régime transitoire"));
+  // Without a filter: no figure.
+  EXPECT_EQ(g.cellule(transitoire, 0, 1), QString::fromUtf8(absent));
+  // A low-pass on: the envelope's time constant 1 / (m w0), for the start f0 (1 Hz) and m 0.707.
+  g.a.logique.synthese.lampefiltre(typefiltre::passebas).clic();
+  g.a.actualisetout();
+  const mesures m = calculmesures(g.a.logique.etat);
+  ASSERT_TRUE(m.transitoire.constante.has_value());
+  EXPECT_EQ(g.cellule(transitoire, 0, 1).toStdString(), significatif(*m.transitoire.constante, conventionsysteme()));
+  // Ctrl+T on the synthesizer window: the time graph switched on, another picture.
+  QWidget* vue = g.a.graphe.get();
+  const QImage avant = vue->grab().toImage();
+  g.a.synth->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(g.a.synth.get()));
+  QTest::keyClick(g.a.synth.get(), Qt::Key_T, Qt::ControlModifier);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return g.a.logique.etat.voirtransitoire; }));
+  EXPECT_TRUE(action->isChecked());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return vue->grab().toImage() != avant; }));
+  action->trigger();
+  EXPECT_FALSE(g.a.logique.etat.voirtransitoire);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return vue->grab().toImage() == avant; }));
 }
 
 TEST(FenetreMesures, TheSynthesizerWindowHasItsSizeBeforeItIsShown)

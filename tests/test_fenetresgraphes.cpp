@@ -216,3 +216,62 @@ TEST(Fengraphe, AWindowTakesTheSizeOfTheCanvasItsPictureFills)
   EXPECT_EQ(b.imagegraphe.assignations + b.imagespectre.assignations + b.imagebode.assignations, avant);
   EXPECT_EQ(b.p.temps.largeur(), 613 + cadregraphe.W);
 }
+
+TEST(Fengraphe, SwitchedOnTheSpanButtonsChangeItsPeriodsWithinBounds)
+{
+  banc b;
+  b.synth.rangs[1].amplitude.positionne(100);
+  b.synth.lampefiltre(typefiltre::passebas).clic();
+  b.e.pargraph.axesorigine = false;
+  b.synth.curseurmoyenne.positionne(200);
+  const double tmax = b.e.tmax, ymin = b.e.ymin, ymax = b.e.ymax;
+  const int avant = b.refreshes();
+  b.p.transitoire(true);
+  EXPECT_EQ(b.refreshes(), avant + 1);
+  EXPECT_TRUE(b.e.voirtransitoire);
+  // The range of the curves switched on, which start from 0 below the steady signal's.
+  etatsynth attendu = b.e;
+  memoiresinus m;
+  calculextremesdemarrage(attendu, m);
+  EXPECT_EQ(b.e.ymin, attendu.ymin);
+  EXPECT_EQ(b.e.ymax, attendu.ymax);
+  EXPECT_LT(b.e.ymin, ymin);
+  b.p.temps.doubletemps();
+  EXPECT_EQ(b.e.periodestransitoire, 20);
+  b.p.temps.divisetemps();
+  b.p.temps.divisetemps();
+  EXPECT_EQ(b.e.periodestransitoire, 5);
+  EXPECT_EQ(b.e.tmax, tmax) << "the steady span is kept for its return";
+  for (int i = 0; i < 20; ++i) {
+    b.p.temps.divisetemps();
+  }
+  EXPECT_EQ(b.e.periodestransitoire, 0.15625);
+  for (int i = 0; i < 40; ++i) {
+    b.p.temps.doubletemps();
+  }
+  EXPECT_EQ(b.e.periodestransitoire, 81920);
+  EXPECT_FALSE(b.p.temps.periodestransitoire(0.05));
+  EXPECT_FALSE(b.p.temps.periodestransitoire(100001));
+  EXPECT_EQ(b.e.periodestransitoire, 81920);
+  EXPECT_TRUE(b.p.temps.periodestransitoire(10));
+  // Back to the steady state: its range again.
+  b.p.transitoire(false);
+  EXPECT_EQ(b.e.ymin, ymin);
+  EXPECT_EQ(b.e.ymax, ymax);
+  b.p.temps.divisetemps();
+  EXPECT_EQ(b.e.periodestransitoire, 10);
+  EXPECT_DOUBLE_EQ(b.e.tmax, 0.006);
+}
+
+TEST(Fenspectres, TheDecibelsButtonComesBackToTheScaleBefore)
+{
+  banc b;
+  b.synth.lampespectreentree.allume(true);
+  b.p.parametres.surechellespectre(echellespectre::efficace);
+  b.p.spectres.basculedecibels();
+  EXPECT_EQ(b.e.unitespectre, echellespectre::decibels);
+  EXPECT_NE(b.imagespectre.picture->texte("dB"), nullptr);
+  b.p.spectres.basculedecibels();
+  EXPECT_EQ(b.e.unitespectre, echellespectre::efficace);
+  EXPECT_NE(b.imagespectre.picture->texte("RMS"), nullptr);
+}

@@ -6,6 +6,8 @@
 #include "graph/projection.h"
 #include "physics/signal.h"
 #include "drawings/graphetemps.h"
+#include "physics/mesures.h"
+#include "physics/transitoire.h"
 #include "tests/support/enregistreur.h"
 #include "tests/support/etats.h"
 
@@ -182,4 +184,112 @@ TEST(Tracetemps, NothingForAnEmptySize)
   dessinefenetre(graphetemps{}, e, img, 0, 100);
   dessinefenetre(graphetemps{}, e, img, 100, -5);
   EXPECT_EQ(img.assignations, 0);
+}
+
+namespace {
+// A filtered square-like signal switched on, its value range computed as the refresh does.
+etatsynth etatdemarrage(typefiltre f, double periodes)
+{
+  etatsynth e = etatdemarre();
+  e.amp[1] = 100;
+  e.amp[3] = 33;
+  e.filtre = f;
+  e.f0 = 150;
+  e.amort = 0.3;
+  e.voirtransitoire = true;
+  e.periodestransitoire = periodes;
+  e.coulsortie = teintes::rouge;
+  calculsortie(e);
+  memoiresinus m;
+  calculextremesdemarrage(e, m);
+  return e;
+}
+} // namespace
+
+TEST(Tracetemps, SwitchedOnCurvesRiseFromZeroBesideTheDottedSteadyOutput)
+{
+  for (const typefiltre f : {typefiltre::passebas, typefiltre::passehaut}) {
+    const etatsynth e = etatdemarrage(f, 4);
+    const enregistreur r = dessine(e);
+    std::vector<double> ts;
+    instantstransitoire(e, ts);
+    const std::size_t n = ts.size() - 1;
+    // 24 instants a period of rank 3 over 4 periods: more than the window's 240 segments.
+    ASSERT_EQ(n, 288u);
+    const intervalletemps i = intervalletransitoire(e);
+    EXPECT_EQ(i.tmin, 0);
+    EXPECT_EQ(ts.back(), i.tmax);
+    const projection px = projection::lineaire(15, W - 15, 0, i.tmax);
+    const projection py = projection::lineaire(10, H - 10, e.ymax, e.ymin);
+    const transitoire t(e);
+    // The steady output dotted, then the input and the output from rest in full, each rising
+    // from 0 at t = 0; the output at the exact closed form.
+    const std::vector<trait> rouges = r.traitsde(teintes::rouge);
+    const std::vector<trait> jaunes = r.traitsde(teintes::jaune);
+    ASSERT_EQ(rouges.size(), n + (n + 1));
+    ASSERT_EQ(jaunes.size(), n + 1);
+    for (std::size_t k = 0; k < n; ++k) {
+      EXPECT_EQ(rouges[k].style, stylecrayon::pointille);
+      EXPECT_EQ(rouges[k].y2, py.pixel(t.permanente(ts[k + 1]))) << k;
+    }
+    EXPECT_EQ(jaunes[0].x1, px.pixel(0));
+    EXPECT_EQ(jaunes[0].y1, py.pixel(0));
+    EXPECT_EQ(jaunes[0].y2, py.pixel(t.entree(0)));
+    EXPECT_EQ(rouges[n].y1, py.pixel(0));
+    EXPECT_EQ(rouges[n].y2, py.pixel(t.sortie(0)));
+    for (std::size_t k = 1; k <= n; k += 17) {
+      EXPECT_EQ(rouges[n + k].style, stylecrayon::plein);
+      EXPECT_EQ(rouges[n + k].x2, px.pixel(ts[k]));
+      EXPECT_EQ(rouges[n + k].y2, py.pixel(t.sortie(ts[k]))) << k;
+      EXPECT_EQ(jaunes[k].y2, py.pixel(t.entree(ts[k]))) << k;
+    }
+    EXPECT_EQ(rouges.back().x2, W - 15);
+    // Every value drawn within the range: the range holds the overshoot.
+    for (const trait& x : rouges) {
+      EXPECT_GE(x.y2, 10);
+      EXPECT_LE(x.y2, H - 10);
+    }
+  }
+}
+
+TEST(Tracetemps, TheSettlingTimeIsMarkedWhereItFallsAndWrittenOtherwise)
+{
+  const conventionnombres virgule = conventionnombres::francaise();
+  struct cas {
+    double periodes;
+    bool dedans;
+  };
+  for (const cas c : {cas{10, true}, cas{0.5, false}}) {
+    const etatsynth e = etatdemarrage(typefiltre::passebas, c.periodes);
+    const double ts = *calculmesures(e).transitoire.etablissement;
+    imageenregistreuse img;
+    dessinefenetre(graphetemps(virgule), e, img, W, H);
+    const enregistreur& r = *img.picture;
+    const std::string texte = "5 % : " + avecprefixe(ts, "s", virgule) + (c.dedans ? "" : " →");
+    const textetrace* t = r.texte(texte);
+    ASSERT_NE(t, nullptr) << texte;
+    EXPECT_EQ(t->y, 10);
+    const projection px = projection::lineaire(15, W - 15, 0, intervalletransitoire(e).tmax);
+    std::vector<trait> marques;
+    for (const trait& x : r.traitsde(teintes::gris)) {
+      if (x.style == stylecrayon::pointille && x.x1 == x.x2 && x.y1 == 10 && x.y2 == H - 10) {
+        marques.push_back(x);
+      }
+    }
+    if (c.dedans) {
+      ASSERT_EQ(marques.size(), 1u);
+      EXPECT_EQ(marques[0].x1, px.pixel(ts));
+      EXPECT_EQ(t->x, px.pixel(ts) + 4);
+    } else {
+      EXPECT_TRUE(marques.empty());
+      EXPECT_EQ(t->x, 15 + 8);
+    }
+  }
+  // Without a filter: the input alone, no mark, no text.
+  etatsynth e = etatdemarrage(typefiltre::sans, 4);
+  const enregistreur r = dessine(e);
+  EXPECT_TRUE(r.traitsde(teintes::rouge).empty());
+  for (const std::string& s : r.chaines()) {
+    EXPECT_EQ(s.find("5 %"), std::string::npos) << s;
+  }
 }

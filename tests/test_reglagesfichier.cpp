@@ -61,6 +61,8 @@ void memeetat(const etatsynth& a, const etatsynth& b, const std::string& cas)
   EXPECT_EQ(a.largcopie, b.largcopie) << cas;
   EXPECT_EQ(a.hautcopie, b.hautcopie) << cas;
   EXPECT_EQ(a.pourimpression, b.pourimpression) << cas;
+  EXPECT_EQ(a.voirtransitoire, b.voirtransitoire) << cas;
+  EXPECT_EQ(a.periodestransitoire, b.periodestransitoire) << cas;
 }
 
 // The controls that show the state agree with it.

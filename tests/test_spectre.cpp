@@ -6,6 +6,7 @@
 #include "graph/echelle.h"
 #include "graph/projection.h"
 #include "drawings/spectre.h"
+#include "physics/filtres.h"
 #include "tests/support/enregistreur.h"
 #include "tests/support/etats.h"
 
@@ -329,4 +330,80 @@ TEST(Tracespectre, MaximumOfTheSpectraShown)
   s.e.spectresortie = true;
   calculsortie(s.e);
   EXPECT_EQ(maximumspectre(s.e), 1);
+}
+
+TEST(Tracespectre, DecibelsFromTheFloorWithTheirValuesAndLabels)
+{
+  // Input: the mean 50 % (-6.0 dB), rank 1 at 100 % (0 dB), rank 3 at 1 % (-40 dB), the other
+  // ranks at 0 % (minus infinity, under the floor).
+  spectre s;
+  s.e.spectreentree = true;
+  s.e.voirvaleurs = true;
+  s.e.unitespectre = *echellede('D');
+  s.e.moyenne = 50;
+  s.e.amp[1] = 100;
+  s.e.amp[3] = 1;
+  const enregistreur r = s.fenetre();
+  // Top: a whole step of 10 dB strictly above 0 dB, so that the floor is a labelled graduation
+  // (every second one from the top): 10 dB; under the floor, half a step.
+  const projection y = projection::lineaire(28, H - 10, 10, -85);
+  const std::vector<trait> lignes = raies(r, teintes::jaune);
+  ASSERT_EQ(lignes.size(), 3u) << "ranks 0, 1 and 3; the others under the floor are not drawn";
+  const std::pair<int, double> attendu[] = {{0, 20 * std::log10(0.5)}, {1, 0.0}, {3, -40.0}};
+  for (std::size_t k = 0; k < 3; ++k) {
+    EXPECT_EQ(lignes[k].x1, colonne(attendu[k].first) - 1) << k;
+    EXPECT_EQ(lignes[k].y1, y.pixel(-80)) << k;
+    EXPECT_EQ(lignes[k].y2, y.pixel(attendu[k].second)) << k;
+  }
+  // Values with one decimal; none for the lines under the floor.
+  const std::vector<std::string> textes = r.chaines();
+  for (const char* v : {"-6.0", "0.0", "-40.0"}) {
+    EXPECT_NE(std::find(textes.begin(), textes.end(), v), textes.end()) << v;
+  }
+  EXPECT_EQ(std::count(textes.begin(), textes.end(), std::string()), 10);
+  ASSERT_NE(r.texte("dB"), nullptr);
+  ASSERT_NE(r.texte("plancher -80 dB"), nullptr);
+  // The floor labelled on the vertical axis, the horizontal axis and the frequency on it.
+  ASSERT_NE(r.texte("-80"), nullptr);
+  EXPECT_EQ(r.texte("*100Hz")->y, y.pixel(-80) + 5);
+  bool axe = false;
+  for (const trait& t : r.traitsde(teintes::gris)) {
+    axe = axe || (t.y1 == y.pixel(-80) && t.y2 == t.y1 && t.x1 == 15 && t.x2 == W - 15);
+  }
+  EXPECT_TRUE(axe);
+
+  // Over more than 100 dB, steps of 20 dB: a low-pass with m = 0.001 at rank 3 lifts it by
+  // 1 / (2m) = 500, +54 dB: the top at 60 dB (an odd number of 20 dB steps above the floor).
+  s.e.filtre = typefiltre::passebas;
+  s.e.f0 = 300;
+  s.e.amort = 0.001;
+  s.e.amp[3] = 100;
+  s.e.spectreentree = false;
+  s.e.spectresortie = true;
+  const enregistreur fort = s.fenetre();
+  const std::vector<trait> sorties = raies(fort, teintes::rouge);
+  ASSERT_FALSE(sorties.empty());
+  const projection y20 = projection::lineaire(28, H - 10, 60, -90);
+  bool rang3 = false;
+  for (const trait& t : sorties) {
+    EXPECT_EQ(t.y1, y20.pixel(-80));
+    rang3 = rang3 || t.y2 == y20.pixel(20 * std::log10(calculespectresortie(s.e)[3].amplitude / 100));
+  }
+  EXPECT_TRUE(rang3);
+  ASSERT_NE(fort.texte("-80"), nullptr);
+  ASSERT_NE(fort.texte("40"), nullptr);
+  EXPECT_EQ(fort.texte("-70"), nullptr);
+
+  // The mean at 400 %, +12 dB: a step above is 20 dB, an even number of steps over the floor;
+  // one more so that the floor stays labelled.
+  spectre m;
+  m.e.spectreentree = true;
+  m.e.unitespectre = echellespectre::decibels;
+  m.e.moyenne = 400;
+  const enregistreur moyenne = m.fenetre();
+  ASSERT_EQ(raies(moyenne, teintes::jaune).size(), 1u);
+  EXPECT_EQ(raies(moyenne, teintes::jaune)[0].y2,
+            projection::lineaire(28, H - 10, 30, -85).pixel(20 * std::log10(4.0)));
+  EXPECT_NE(moyenne.texte("-80"), nullptr);
+  EXPECT_NE(moyenne.texte("20"), nullptr);
 }

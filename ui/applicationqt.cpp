@@ -131,7 +131,11 @@ void applicationqt::construitgraphes()
   fenetrespectres& s = logique.spectres;
   spectres = fenetregraphede(QStringLiteral("Spectre(s)"), s, imagespectre, [&s] { s.copie(); },
                              {{QStringLiteral("valeurs"), QStringLiteral("Valeurs"), QStringLiteral("Valeurs des raies"),
-                               boutonplat::dessin::valeurs, [&s] { s.basculevaleurs(); }}},
+                               boutonplat::dessin::valeurs, [&s] { s.basculevaleurs(); }},
+                              {QStringLiteral("decibels"), QStringLiteral("dB"),
+                               QStringLiteral("Raies en décibels (20 log de l'amplitude sur la valeur pour 100 %), "
+                                              "ou l'échelle d'avant"),
+                               boutonplat::dessin::decibels, [&s] { s.basculedecibels(); }}},
                              [&s] { s.surtaille(); }, [&s] { s.surfermeture(); }, tout);
   fenetrebode& b = logique.bode;
   bode = fenetregraphede(QStringLiteral("Réponse du filtre"), b, imagebode, [&b] { b.copie(); }, {},

@@ -120,8 +120,9 @@ void dialogueparametresqt::construitsynthetiseur()
 
 void dialogueparametresqt::construitspectres()
 {
-  groupedialogue(QStringLiteral("Type spectres"), QRect(8, 272, 172, 49), this, false)
-      ->setObjectName(QStringLiteral("cadrespectres"));
+  QWidget* cadre = groupedialogue(QStringLiteral("Type spectres"), QRect(8, 272, 172, 49), this, false);
+  cadre->setObjectName(QStringLiteral("cadrespectres"));
+  cadre->setToolTip(QStringLiteral("Échelle des spectres ; en décibels : bouton « dB » de la fenêtre des spectres"));
   struct bouton {
     echellespectre u;
     const char* texte;
@@ -275,7 +276,18 @@ void dialogueparametresqt::synchronise()
     p.setColor(QPalette::WindowText, versqt(l_.couleurde(static_cast<int>(i))));
     couleurs_[i]->setPalette(p);
   }
-  spectres_[static_cast<std::size_t>(indice(l_.etat().unitespectre))]->setChecked(true);
+  // Decibels are chosen in the spectrum window: then none of the three is.
+  QRadioButton* choisi = spectres_[static_cast<std::size_t>(indice(l_.etat().unitespectre))];
+  for (QRadioButton* r : spectres_) {
+    if (r != nullptr && r != choisi && r->isChecked()) {
+      r->setAutoExclusive(false);
+      r->setChecked(false);
+      r->setAutoExclusive(true);
+    }
+  }
+  if (choisi != nullptr) {
+    choisi->setChecked(true);
+  }
 }
 
 void dialogueparametresqt::closeEvent(QCloseEvent* e)

@@ -66,7 +66,8 @@ private:
   QLabel* textelargeurcopie_ = nullptr;
   QLabel* textehauteurcopie_ = nullptr;
   std::array<QLabel*, dialogueparametres::nbcouleurs> couleurs_{};
-  std::array<QRadioButton*, nbechellesspectre> spectres_{}; // in echellespectre order
+  // In echellespectre order; none for decibels, chosen in the spectrum window.
+  std::array<QRadioButton*, nbechellesspectre> spectres_{};
 };
 
 } // namespace harmonie

@@ -100,6 +100,8 @@ const std::map<std::string, actionpage>& actions()
       {"rouleamortissement", [](programme& p, int, int b) { p.synthese.barreamortissement.roule(b); }},
       // "Copies pour impression": copies made for paper (white, dark curves, a legend), or as shown.
       {"impression", [](programme& p, int a, int) { p.imprime(a != 0); }},
+      // "Régime transitoire": the time graph shows the signal switched on, or the steady state.
+      {"transitoire", [](programme& p, int a, int) { p.transitoire(a != 0); }},
       {"toucheamplitude", [](programme& p, int a, int b) { touche(p.synthese.rangs.at(static_cast<std::size_t>(a)).amplitude, b); }},
       {"toucheamortissement", [](programme& p, int, int b) { touche(p.synthese.barreamortissement, b); }},
       {"f0", [](programme& p, int, int) { p.synthese.demandef0(); }},
@@ -289,7 +291,7 @@ std::string pageweb::vue() const
          ",\"frequence\":" + json(s.textefrequence.texte) + ",\"unitefrequence\":" + json(s.unitefrequence.texte) +
          ",\"sortie\":" + json(s.lampesortie.allumee()) + ",\"spectreentree\":" + json(s.lampespectreentree.allumee()) +
          ",\"spectresortie\":" + json(s.lampespectresortie.allumee()) + ",\"spectres\":" + json(p_.spectres.visible()) +
-         ",\"mesures\":" + json(p_.mesures.visible()) + ",\"bode\":" + json(p_.bode.visible()) + ",\"impression\":" + json(p_.etat.pourimpression) + ",\"parametres\":" + parametresjson(p_.parametres) + ",\"inaudible\":" +
+         ",\"mesures\":" + json(p_.mesures.visible()) + ",\"bode\":" + json(p_.bode.visible()) + ",\"impression\":" + json(p_.etat.pourimpression) + ",\"transitoire\":" + json(p_.etat.voirtransitoire) + ",\"parametres\":" + parametresjson(p_.parametres) + ",\"inaudible\":" +
          json(generateur_ && p_.ecoute.choix() != ecoute::rien && p_.ecoute.inaudible(generateur_->taux())) + "}";
 }
 

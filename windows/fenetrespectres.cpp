@@ -35,6 +35,17 @@ void fenetrespectres::basculevaleurs()
   redessine();
 }
 
+void fenetrespectres::basculedecibels()
+{
+  if (e_.unitespectre == echellespectre::decibels) {
+    e_.unitespectre = lineaire_;
+  } else {
+    lineaire_ = e_.unitespectre;
+    e_.unitespectre = echellespectre::decibels;
+  }
+  redessine();
+}
+
 void fenetrespectres::copie()
 {
   retientmaxspectre(e_, e_.largcopie, e_.hautcopie);

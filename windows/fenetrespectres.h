@@ -1,5 +1,5 @@
 #pragma once
-// The spectrum window's logic: its picture, its size, "Copier" and "Valeurs".
+// The spectrum window's logic: its picture, its size, "Copier", "Valeurs" and "dB".
 #include "windows/fenetregraphe.h"
 
 namespace harmonie {
@@ -18,8 +18,11 @@ public:
   void surfermeture() { cache(); }
   void copie(); // "Copier"
   void basculevaleurs(); // "Valeurs"
+  // "dB": the lines in decibels, or back to the scale they had before.
+  void basculedecibels();
 
 private:
+  echellespectre lineaire_ = echellespectre::pourcent; // the scale before decibels
   etatsynth& e_;
   services& s_;
   image& img_;

@@ -228,6 +228,17 @@ def fenetres(d):
     verifie(telecharge(d, "[data-telecharge=temps][data-format=png]", "signal.png") != png,
             "the copy for paper is the copy as shown")
     d.find_element(By.ID, "impression").click()
+    # "Régime transitoire": the signal switched on, another picture, kept in the address; "x 2"
+    # then doubles its periods.
+    d.find_element(By.ID, "transitoire").click()
+    verifie("transitoire=oui" in d.current_url, f"the address does not keep the transient: {d.current_url}")
+    transitoire = telecharge(d, "[data-telecharge=temps][data-format=png]", "signal.png")
+    verifie(transitoire != png, "the switched-on graph is the steady one")
+    d.find_element(By.ID, "doubletemps").click()
+    verifie("periodestransitoire=20" in d.current_url, f"x 2 did not double the periods: {d.current_url}")
+    d.find_element(By.ID, "transitoire").click()
+    verifie(telecharge(d, "[data-telecharge=temps][data-format=png]", "signal.png") == png,
+            "the steady graph did not come back")
     # The same drawing as SVG: a document of the copy size, its texts and lines in it.
     svg = telecharge(d, "[data-telecharge=bode][data-format=svg]", "reponse-du-filtre.svg")
     try:

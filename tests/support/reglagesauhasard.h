@@ -60,6 +60,8 @@ inline reglageslus auhasard(std::mt19937& g)
   r.largeurcopie = entre(dialogueparametres::taillecopiemin, dialogueparametres::taillecopiemax);
   r.hauteurcopie = entre(dialogueparametres::taillecopiemin, dialogueparametres::taillecopiemax);
   r.impression = oui();
+  r.transitoire = oui();
+  r.periodestransitoire = reel(0.1, 1000);
   return r;
 }
 

@@ -72,6 +72,14 @@ void boutonplat::picto(QPainter& p, QRectF r) const
       p.drawLine(QPointF(x, r.bottom()), QPointF(x, r.bottom() - r.height() * (4 - i) / 4.5));
     }
     break;
+  case dessin::decibels:
+    // Lines of falling amplitudes on a logarithmic scale: the small ones still tall.
+    p.setPen(QPen(QColor(30, 60, 200), 3));
+    for (int i = 0; i < 4; ++i) {
+      const double x = r.left() + 2 + i * r.width() / 4;
+      p.drawLine(QPointF(x, r.bottom()), QPointF(x, r.bottom() - r.height() * (1 - 0.16 * i)));
+    }
+    break;
   }
   p.restore();
 }

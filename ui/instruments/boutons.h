@@ -14,7 +14,7 @@ public:
 
 class boutonplat : public QAbstractButton {
 public:
-  enum class dessin { copier, diviser, doubler, valeurs };
+  enum class dessin { copier, diviser, doubler, valeurs, decibels };
   boutonplat(const QString& legende, dessin d, QWidget* parent);
 
   // The face under the pointer and while pressed: red 255, green 208, blue 111.

@@ -204,6 +204,7 @@
       attribut($("boutonbode"), "aria-pressed", String(v.bode));
       fixe($("fenetremesures"), "hidden", !v.mesures);
       fixe($("impression"), "checked", v.impression);
+      fixe($("transitoire"), "checked", v.transitoire);
       fixe($("inaudible"), "hidden", !v.inaudible);
       montreparametres(v.parametres);
       montreimage("temps");
@@ -442,6 +443,7 @@
     $("volume").addEventListener("input", ecoute);
     $("boutonbode").addEventListener("click", () => agit("bode"));
     $("impression").addEventListener("change", (e) => agit("impression", e.target.checked ? 1 : 0));
+    $("transitoire").addEventListener("change", (e) => agit("transitoire", e.target.checked ? 1 : 0));
     for (const b of document.querySelectorAll("[data-copie]")) {
       b.addEventListener("click", () => {
         imagecopie(b.dataset.copie)
