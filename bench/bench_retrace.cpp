@@ -50,13 +50,16 @@ struct deuxfenetres {
 // computed anew), the frequency (every sine computed anew).
 enum class changement { amplitude, f0, frequence };
 
-// Arguments: outer sizes of the time-graph window and of the spectrum window, the change.
+// Arguments: outer sizes of the time-graph window and of the spectrum window, the change, and
+// whether the time graph shows the signal switched on (over its 10 periods) instead of the steady
+// state.
 void BM_retrace(benchmark::State& etat)
 {
   deuxfenetres<imageqt> f(static_cast<int>(etat.range(0)), static_cast<int>(etat.range(1)),
                           static_cast<int>(etat.range(2)), static_cast<int>(etat.range(3)));
   const auto quoi = static_cast<changement>(etat.range(4));
   etatsynth& e = f.e;
+  e.voirtransitoire = etat.range(5) != 0;
   long long pas = 0;
   for (auto _ : etat) {
     ++pas;
@@ -235,12 +238,8 @@ BENCHMARK(BM_bode)
 // Start sizes (time graph drawn at 436 x 173, spectrum at 515 x 188) and full HD (1890 x 970,
 // 1870 x 980), each after the three changes.
 BENCHMARK(BM_retrace)
-    ->Args({466, 283, 565, 288, 0})
-    ->Args({466, 283, 565, 288, 1})
-    ->Args({466, 283, 565, 288, 2})
-    ->Args({1920, 1080, 1920, 1080, 0})
-    ->Args({1920, 1080, 1920, 1080, 1})
-    ->Args({1920, 1080, 1920, 1080, 2})
+    ->ArgsProduct({{466}, {283}, {565}, {288}, {0, 1, 2}, {0, 1}})
+    ->ArgsProduct({{1920}, {1080}, {1920}, {1080}, {0, 1, 2}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -470,6 +470,17 @@ TEST(Gui, TheDialogShowsWhatItsLogicHolds)
       EXPECT_EQ(g.trouve<QRadioButton>(d, boutons[j])->isChecked(), j == k) << k << j;
     }
   }
+  // Decibels, from the spectrum window's "dB": none of the three; again, RMS back.
+  g.a.logique.synthese.lampespectreentree.allume(true);
+  g.a.actualisetout();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return g.a.spectres->isVisible(); }));
+  for (const bool db : {true, false}) {
+    QTest::mouseClick(g.trouve<QAbstractButton>(g.a.spectres.get(), "decibels"), Qt::LeftButton);
+    EXPECT_EQ(g.a.logique.etat.unitespectre == echellespectre::decibels, db);
+    for (int j = 0; j < 3; ++j) {
+      EXPECT_EQ(g.trouve<QRadioButton>(d, boutons[j])->isChecked(), !db && j == 2) << j;
+    }
+  }
   // Grid type: "Pointillés" is item 1.
   for (const auto& [texte, item] : {std::pair{"Pointillés", 1}, {"Plein", 0}, {"Pointillés", 1}}) {
     for (QRadioButton* r : d->findChildren<QRadioButton*>()) {
