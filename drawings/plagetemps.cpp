@@ -10,6 +10,22 @@
 
 namespace harmonie {
 
+namespace {
+
+// The range from the lowest and highest values: -1..1 for an all-zero one, then scaled.
+void prendsplage(etatsynth& e, double bas, double haut)
+{
+  if (bas == 0 && haut == 0) {
+    bas = -1;
+    haut = 1;
+  }
+  e.ymin = bas;
+  e.ymax = haut;
+  echelle(e.pasy, e.ymin, e.ymax, e.pargraph.axesorigine);
+}
+
+} // namespace
+
 void calculextremes(etatsynth& e, memoiresinus& m)
 {
   double bas = synthese(e, e.tmin);
@@ -52,18 +68,8 @@ void calculextremes(etatsynth& e, memoiresinus& m)
       }
     }
   }
-  if (bas == 0 && haut == 0) {
-    bas = -1;
-    haut = 1;
-  }
-  e.ymin = bas;
-  e.ymax = haut;
-  echelle(e.pasy, e.ymin, e.ymax, e.pargraph.axesorigine);
+  prendsplage(e, bas, haut);
 }
-
-} // namespace harmonie
-
-namespace harmonie {
 
 namespace {
 
@@ -139,13 +145,7 @@ void calculextremesdemarrage(etatsynth& e, memoiresinus& m)
       haut = std::max(haut, y);
     }
   }
-  if (bas == 0 && haut == 0) {
-    bas = -1;
-    haut = 1;
-  }
-  e.ymin = bas;
-  e.ymax = haut;
-  echelle(e.pasy, e.ymin, e.ymax, e.pargraph.axesorigine);
+  prendsplage(e, bas, haut);
 }
 
 } // namespace harmonie
