@@ -217,7 +217,8 @@ std::vector<option> fichiers()
       {"ecoute", "entree|sortie", "Ce que --son fait entendre : l'entrée (par défaut) ou la sortie du filtre.",
        "entree ou sortie"},
       {"nombres-locaux", nullptr,
-       "Écrit les nombres de --mesures et de --bode comme les lit un tableur dans la langue du système (en "
+       "Écrit les nombres de --mesures, de --bode et de --temps .csv comme les lit un tableur dans la langue du "
+       "système (en "
        "français : virgule décimale, « ; » entre les champs du CSV) ; sinon, point décimal et virgules.",
        ""},
   };

@@ -1,5 +1,7 @@
 #include "drawings/graphetemps.h"
 
+#include <algorithm>
+
 #include "drawings/impression.h"
 #include "graph/axes.h"
 #include "physics/formes.h"
@@ -57,8 +59,8 @@ void graphetemps::axestemps(const etatsynth& e, cible& c, int W, int H, support 
 }
 
 // The settling time: a dotted line across the graph at that instant, its value beside it at the
-// top; the value alone in the top left corner, with an arrow, when the span stops before it (the
-// legend of a copy for paper takes the top right one).
+// top; the value alone at the top left, with an arrow, when the span stops before it (the legend
+// of a copy for paper takes the top right corner).
 void graphetemps::etablissement(const etatsynth& e, cible& c, int W, int H)
 {
   const std::optional<double> t = calculmesures(e).transitoire.etablissement;
@@ -69,20 +71,27 @@ void graphetemps::etablissement(const etatsynth& e, cible& c, int W, int H)
   const reglagesgraphe& p = e.pargraph;
   const int mx = margexde(p), my = margeyde(p);
   const bool dedans = *t <= e.tmax;
-  const std::string texte = "5 % : " + avecprefixe(*t, "s", n) + (dedans ? "" : " →");
+  std::string texte = "5 % : ";
+  texte.append(avecprefixe(*t, "s", n)).append(dedans ? "" : " →");
   const int largeur = c.largeurtexte(texte);
   const int ecart = taille(p, 4);
   c.couleurpolice(p.coulaxes);
+  const projection px = projection::lineaire(mx, W - mx, e.tmin, e.tmax);
+  // Clear of the value labels beside the vertical axis.
+  const int axe = px.pixel(p.axesorigine ? 0.0 : e.tmin + e.pastemps);
+  const int etiquettes = axe + c.largeurtexte("W") / 2 + c.largeurtexte("-0.0000") + ecart;
   if (!dedans) {
-    c.ecrit(mx + 2 * ecart, my, texte);
+    c.ecrit(etiquettes, my, texte);
     return;
   }
-  const int x = projection::lineaire(mx, W - mx, e.tmin, e.tmax).pixel(*t);
+  const int x = px.pixel(*t);
   c.couleurcrayon(p.coulaxes);
   c.traitcrayon(stylecrayon::pointille);
   ligne(c, {x, my, x, H - my});
   c.traitcrayon(stylecrayon::plein);
-  const int gauche = x + ecart + largeur <= W ? x + ecart : x - ecart - largeur;
+  // Right of the mark; left of it when the picture ends first.
+  const int droite = std::max(x + ecart, etiquettes);
+  const int gauche = droite + largeur <= W ? droite : x - ecart - largeur;
   c.ecrit(gauche, my, texte);
 }
 

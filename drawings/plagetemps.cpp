@@ -100,7 +100,8 @@ intervalletemps intervalletransitoire(const etatsynth& e)
 {
   intervalletemps i;
   i.tmax = e.periodestransitoire / e.frequence;
-  echelle(i.pas, i.tmin, i.tmax, false);
+  double fin = i.tmax;
+  echelle(i.pas, i.tmin, fin, false); // the step only: the span stays the periods asked for
   return i;
 }
 

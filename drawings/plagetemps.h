@@ -17,8 +17,8 @@ void calculextremes(etatsynth& e, memoiresinus& m);
 // The instants of a steady curve: demilargeur segments from tmin to tmax.
 void instantstemps(const etatsynth& e, std::vector<double>& ts);
 
-// The switched-on view's time span and its graduation step: from 0 to periodestransitoire
-// periods, widened by echelle as the steady span is.
+// The switched-on view's time span, from 0 to periodestransitoire periods exactly, and its
+// graduation step, echelle's for that span.
 struct intervalletemps {
   double tmin = 0, tmax = 0, pas = 0;
 };

@@ -169,9 +169,12 @@ void textes(const etatsynth& e, cible& c, const cadrespectre& k)
   c.ecrit(k.colonne(nbrangs - 1) - k.fois(10), k.rangee(k.base) + k.fois(5), frequence);
   c.ecrit(margexde(e.pargraph), k.q + k.fois(50), unite(e.unitespectre));
   if (e.unitespectre == echellespectre::decibels) {
+    // In the top right corner of the lines' frame, under the rows of values when they are shown:
+    // the legend's column is too narrow for it.
     std::string plancher = "plancher ";
     plancher.append(formatenu(plancherdecibels)).append(" dB");
-    c.ecrit(margexde(e.pargraph), k.q + k.fois(62), plancher);
+    const int haut = e.voirvaleurs ? std::max(k.q, k.fois(26)) : k.q;
+    c.ecrit(k.W - margexde(e.pargraph) - c.largeurtexte(plancher), haut, plancher);
   }
 }
 

@@ -49,7 +49,7 @@ grandeurs grandeursde(const sommesinus& s, double unite, double& puissance)
   return g;
 }
 
-demarrage demarragede(const reglages& r, double cretecrete)
+demarrage demarragede(const reglages& r, const grandeurs& sortie)
 {
   const transitoire t(r);
   demarrage d;
@@ -63,7 +63,7 @@ demarrage demarragede(const reglages& r, double cretecrete)
   if (r.amort < 1) {
     d.pseudoperiode = siexiste(t.pseudoperiode());
   }
-  d.etablissement = t.etablissement(cretecrete);
+  d.etablissement = t.etablissement(sortie.cretecrete > 0 ? sortie.cretecrete : std::fabs(sortie.moyenne));
   return d;
 }
 
@@ -120,7 +120,7 @@ mesures calculmesures(const reglages& e)
   if (pentree > 0 && psortie > 0) {
     m.rapportdb = siexiste(10 * std::log10(psortie / pentree));
   }
-  m.transitoire = demarragede(e, m.sortie.cretecrete);
+  m.transitoire = demarragede(e, m.sortie);
   return m;
 }
 

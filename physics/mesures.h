@@ -44,7 +44,9 @@ struct demarrage {
   std::optional<double> constante; // of the envelope, 1 / (m w0); the slow one when m > 1
   std::optional<double> constanterapide; // the fast one, when m > 1
   std::optional<double> pseudoperiode; // when m < 1
-  std::optional<double> etablissement; // at 5 %; nothing for a steady output that does not vary
+  // At 5 % of the steady output's peak-to-peak amplitude; when that output does not vary (a step:
+  // the mean value alone, or every rank taken out), of its value; nothing when that is 0.
+  std::optional<double> etablissement;
 };
 
 struct mesures {

@@ -131,12 +131,12 @@ double transitoire::borne(double t) const
   return std::exp(-t / lente_) * (std::abs(debut_) + std::abs(pente_) * s);
 }
 
-std::optional<double> transitoire::etablissement(double cretecrete) const
+std::optional<double> transitoire::etablissement(double reference) const
 {
-  if (!filtre_ || !(cretecrete > 0) || !std::isfinite(cretecrete)) {
+  if (!filtre_ || !(reference > 0) || !std::isfinite(reference)) {
     return std::nullopt;
   }
-  const double seuil = cretecrete / 20;
+  const double seuil = reference / 20;
   const auto dehors = [this, seuil](double t) { return std::abs(libre(t)) > seuil; };
   // An instant past which the free response stays within the band.
   double fin = 0;

@@ -40,10 +40,10 @@ public:
   // The pseudo-period 2 pi / b of the free oscillation when m < 1, else 0.
   double pseudoperiode() const { return pseudoperiode_; }
   // The settling time at 5 %: the last instant at which the output differs from the steady
-  // output by more than a twentieth of the steady output's peak-to-peak amplitude, to better
-  // than a millionth of the signal's period; 0 when it never does. Nothing without a filter or
-  // with a steady output that does not vary.
-  std::optional<double> etablissement(double cretecrete) const;
+  // output by more than a twentieth of `reference` (the steady output's peak-to-peak amplitude,
+  // see mesures), to better than a millionth of the signal's period; 0 when it never does.
+  // Nothing without a filter or for a reference of 0.
+  std::optional<double> etablissement(double reference) const;
 
 private:
   // A bound of |libre| from t on, reached or nearly by the free response's peaks.

@@ -255,20 +255,34 @@ TEST(Tracetemps, SwitchedOnCurvesRiseFromZeroBesideTheDottedSteadyOutput)
 TEST(Tracetemps, TheSettlingTimeIsMarkedWhereItFallsAndWrittenOtherwise)
 {
   const conventionnombres virgule = conventionnombres::francaise();
+  // The settling time here is 6.71 ms (10 ms a period): over 1 period its value right of its
+  // mark; over 0.7 left of it, the picture ending first; over 10 right of it but clear of the
+  // axis labels; over 0.5 in the top left corner with an arrow, without a mark.
+  enum class ou { droite, gauche, dehors };
   struct cas {
     double periodes;
-    bool dedans;
+    ou place;
   };
-  for (const cas c : {cas{10, true}, cas{0.5, false}}) {
+  for (const cas c : {cas{1, ou::droite}, cas{0.7, ou::gauche}, cas{10, ou::droite}, cas{0.5, ou::dehors}}) {
     const etatsynth e = etatdemarrage(typefiltre::passebas, c.periodes);
     const double ts = *calculmesures(e).transitoire.etablissement;
+    ASSERT_NEAR(ts, 0.00671, 1e-5);
     imageenregistreuse img;
     dessinefenetre(graphetemps(virgule), e, img, W, H);
-    const enregistreur& r = *img.picture;
-    const std::string texte = "5 % : " + avecprefixe(ts, "s", virgule) + (c.dedans ? "" : " →");
+    enregistreur& r = *img.picture;
+    const std::string texte = "5 % : " + avecprefixe(ts, "s", virgule) + (c.place == ou::dehors ? " →" : "");
     const textetrace* t = r.texte(texte);
     ASSERT_NE(t, nullptr) << texte;
     EXPECT_EQ(t->y, 10);
+    const int largeur = r.largeurtexte(texte);
+    // Clear of every other text (the axes' labels, "t (s)").
+    for (const textetrace& autre : r.textes) {
+      if (&autre != t) {
+        const bool disjoints = autre.x + r.largeurtexte(autre.texte) <= t->x || t->x + largeur <= autre.x ||
+                               autre.y + r.hauteurligne <= t->y || t->y + r.hauteurligne <= autre.y;
+        EXPECT_TRUE(disjoints) << c.periodes << " over " << autre.texte;
+      }
+    }
     const projection px = projection::lineaire(15, W - 15, 0, intervalletransitoire(e).tmax);
     std::vector<trait> marques;
     for (const trait& x : r.traitsde(teintes::gris)) {
@@ -276,13 +290,18 @@ TEST(Tracetemps, TheSettlingTimeIsMarkedWhereItFallsAndWrittenOtherwise)
         marques.push_back(x);
       }
     }
-    if (c.dedans) {
-      ASSERT_EQ(marques.size(), 1u);
-      EXPECT_EQ(marques[0].x1, px.pixel(ts));
-      EXPECT_EQ(t->x, px.pixel(ts) + 4);
-    } else {
+    if (c.place == ou::dehors) {
       EXPECT_TRUE(marques.empty());
-      EXPECT_EQ(t->x, 15 + 8);
+      EXPECT_LT(t->x, W / 3);
+      continue;
+    }
+    ASSERT_EQ(marques.size(), 1u);
+    EXPECT_EQ(marques[0].x1, px.pixel(ts));
+    if (c.place == ou::gauche) {
+      EXPECT_EQ(t->x + largeur, px.pixel(ts) - 4) << c.periodes;
+    } else {
+      EXPECT_GE(t->x, px.pixel(ts) + 4) << c.periodes;
+      EXPECT_LE(t->x + largeur, W) << c.periodes;
     }
   }
   // Without a filter: the input alone, no mark, no text.

@@ -174,6 +174,20 @@ TEST(TableMesures, SwitchOnFiguresByDampingAndNoneWithoutAFilter)
     EXPECT_EQ(g.lignes[2][1], c.pseudoperiode ? significatif(*c.pseudoperiode, virgule) : absent);
     EXPECT_EQ(g.lignes[3][1], c.etabli ? significatif(*m.transitoire.etablissement, virgule) : absent);
   }
+  // A step (the mean value alone): its output does not vary, the band is 5 % of its value. The
+  // low-pass's step response 1 - exp(-at) (cos bt + (a / b) sin bt) leaves 1 -+ 0.05 for the
+  // last time at 10.7558 ms for f0 = 150 Hz, m = 0.3 (a fine scan worked out apart).
+  etatsynth echelon = etatdemarre();
+  echelon.moyenne = 100;
+  echelon.filtre = typefiltre::passebas;
+  echelon.f0 = 150;
+  echelon.amort = 0.3;
+  const std::optional<double> t5 = calculmesures(echelon).transitoire.etablissement;
+  ASSERT_TRUE(t5.has_value());
+  EXPECT_NEAR(*t5, 0.01075579157948656, 1e-9);
+  // A high-pass takes the step out: nothing to settle to, no figure.
+  echelon.filtre = typefiltre::passehaut;
+  EXPECT_FALSE(calculmesures(echelon).transitoire.etablissement.has_value());
   // Without a filter: no figure, empty fields in the CSV.
   etatsynth e = etatdemarre();
   e.amp[1] = 100;

@@ -99,6 +99,20 @@ QSize entiere(const QTableWidget* t)
   return {W, H};
 }
 
+// What each figure of the switch-on is, on its name.
+void bulles(QTableWidget* transitoire)
+{
+  const QString textes[] = {
+      QStringLiteral("1 / (m ω0) : l'enveloppe du régime libre décroît de e en τ ; pour m > 1, la plus lente des deux"),
+      QStringLiteral("Pour m > 1 seulement : la plus rapide des deux constantes de temps du régime libre"),
+      QStringLiteral("Pour m < 1 : 2π / (ω0 √(1 − m²)), la période des oscillations du régime libre"),
+      QStringLiteral("Dernier instant où la sortie s'écarte de la sortie permanente de plus de 5 % de son amplitude "
+                     "crête à crête (de sa valeur quand elle est constante)")};
+  for (int i = 0; i < transitoire->rowCount() && i < 4; ++i) {
+    transitoire->item(i, 0)->setToolTip(textes[i]);
+  }
+}
+
 } // namespace
 
 fenetremesuresqt::fenetremesuresqt(fenetremesures& logique, QWidget* parent) : QWidget(parent, Qt::Window), l_(logique)
@@ -114,13 +128,13 @@ fenetremesuresqt::fenetremesuresqt(fenetremesures& logique, QWidget* parent) : Q
   totaux_ = table(l_.totaux(), pages, QStringLiteral("totaux"));
   totaux_->setToolTip(QStringLiteral("Les signaux entiers, entrée et sortie"));
   transitoire_ = table(l_.transitoire(), pages, QStringLiteral("transitoire"));
-  transitoire_->setToolTip(QStringLiteral("Le signal appliqué à t = 0, le filtre partant du repos : durée du régime "
-                                          "transitoire (avec un filtre)"));
+  transitoire_->setToolTip(QStringLiteral("Le signal appliqué à t = 0, le filtre partant du repos (avec un filtre)"));
+  bulles(transitoire_);
   legende_ = new QLabel(this);
   legende_->setObjectName(QStringLiteral("legende"));
   auto* copier = new QPushButton(QStringLiteral("&Copier"), this);
   copier->setObjectName(QStringLiteral("copier"));
-  copier->setToolTip(QStringLiteral("Copie les deux tableaux (à coller dans un traitement de texte ou un tableur)"));
+  copier->setToolTip(QStringLiteral("Copie les tableaux (à coller dans un traitement de texte ou un tableur)"));
   QObject::connect(copier, &QPushButton::clicked, this, [this] { copie(); });
   auto* enregistrer = new QPushButton(QStringLiteral("&Enregistrer…"), this);
   enregistrer->setObjectName(QStringLiteral("enregistrer"));

@@ -69,12 +69,7 @@ void fenetretemps::changeintervalle(double facteur)
 }
 
 // The switched-on view's span, in periods: at the bounds a press changes nothing.
-void fenetretemps::changeperiodes(double facteur)
-{
-  if (periodestransitoirevalides(e_.periodestransitoire * facteur)) {
-    periodestransitoire(e_.periodestransitoire * facteur);
-  }
-}
+void fenetretemps::changeperiodes(double facteur) { periodestransitoire(e_.periodestransitoire * facteur); }
 
 void fenetretemps::divisetemps()
 {
