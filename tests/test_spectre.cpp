@@ -334,8 +334,8 @@ TEST(Tracespectre, MaximumOfTheSpectraShown)
 
 TEST(Tracespectre, DecibelsFromTheFloorWithTheirValuesAndLabels)
 {
-  // Input: the mean 50 % (-6.0 dB), rank 1 at 100 % (0 dB), rank 3 at 1 % (-40 dB), the other
-  // ranks at 0 % (minus infinity, under the floor).
+  // Input: the mean 50 % (-6.0 dB), rank 1 at 100 % (0 dB), rank 3 at 1 % (-40 dB), rank 5 at
+  // -100 dB and the other ranks at 0 % (minus infinity), under the floor.
   spectre s;
   s.e.spectreentree = true;
   s.e.voirvaleurs = true;
@@ -343,6 +343,7 @@ TEST(Tracespectre, DecibelsFromTheFloorWithTheirValuesAndLabels)
   s.e.moyenne = 50;
   s.e.amp[1] = 100;
   s.e.amp[3] = 1;
+  s.e.amp[5] = 0.001; // -100 dB: under the floor
   const enregistreur r = s.fenetre();
   // Top: a whole step of 10 dB strictly above 0 dB, so that the floor is a labelled graduation
   // (every second one from the top): 10 dB; under the floor, half a step.
