@@ -14,16 +14,23 @@ namespace harmonie {
 // instant (a signal switched on then).
 void graphetemps::courbe(const etatsynth& e, cible& c, int W, int H, couleur coul, bool depuiszero)
 {
+  courbe(e, c, W, H, coul, ts_, ys_, depuiszero);
+}
+
+// A curve through the values ys at the instants ts.
+void graphetemps::courbe(const etatsynth& e, cible& c, int W, int H, couleur coul, const std::vector<double>& ts,
+                         const std::vector<double>& ys, bool depuiszero)
+{
   c.couleurcrayon(coul);
   const int mx = margexde(e.pargraph), my = margeyde(e.pargraph);
   const projection px = projection::lineaire(mx, W - mx, e.tmin, e.tmax);
   const projection py = projection::lineaire(my, H - my, e.ymax, e.ymin);
-  if (depuiszero && !ts_.empty()) {
-    c.deplace(px.pixel(ts_[0]), py.pixel(0));
+  if (depuiszero && !ts.empty()) {
+    c.deplace(px.pixel(ts[0]), py.pixel(0));
   }
-  for (std::size_t i = 0; i < ts_.size(); ++i) {
-    const int x = px.pixel(ts_[i]);
-    const int y = py.pixel(ys_[i]);
+  for (std::size_t i = 0; i < ts.size(); ++i) {
+    const int x = px.pixel(ts[i]);
+    const int y = py.pixel(ys[i]);
     if (i == 0 && !depuiszero) {
       c.deplace(x, y);
     } else {
@@ -61,9 +68,8 @@ void graphetemps::axestemps(const etatsynth& e, cible& c, int W, int H, support 
 // The settling time: a dotted line across the graph at that instant, its value beside it at the
 // top; the value alone at the top left, with an arrow, when the span stops before it (the legend
 // of a copy for paper takes the top right corner).
-void graphetemps::etablissement(const etatsynth& e, cible& c, int W, int H)
+void graphetemps::etablissement(const etatsynth& e, const std::optional<double>& t, cible& c, int W, int H)
 {
-  const std::optional<double> t = calculmesures(e).transitoire.etablissement;
   if (!t) {
     return;
   }
@@ -95,6 +101,27 @@ void graphetemps::etablissement(const etatsynth& e, cible& c, int W, int H)
   c.ecrit(gauche, my, texte);
 }
 
+const graphetemps::demarragegarde& graphetemps::gardees(const etatsynth& e)
+{
+  demarragegarde& d = demarrage_;
+  if (d.calcule && d.r == static_cast<const reglages&>(e) && d.demilargeur == e.demilargeur &&
+      d.periodes == e.periodestransitoire) {
+    return d;
+  }
+  d.calcule = false;
+  instantstransitoire(e, d.ts);
+  const transitoire t(e);
+  calculedemarrage(e, t, d.ts, d.courbes, sinus_);
+  d.etablissement = etablissementsortie(e);
+  d.r = e;
+  d.demilargeur = e.demilargeur;
+  d.periodes = e.periodestransitoire;
+  d.calcule = true;
+  return d;
+}
+
+void graphetemps::plagedemarrage(etatsynth& e) { prendsplagedemarrage(e, gardees(e).courbes); }
+
 // The signal switched on at t = 0, over the switched-on view's own span and value range.
 void graphetemps::demarrage(const etatsynth& e0, cible& c, int W, int H, support s)
 {
@@ -104,21 +131,17 @@ void graphetemps::demarrage(const etatsynth& e0, cible& c, int W, int H, support
   e.tmax = i.tmax;
   e.pastemps = i.pas;
   axestemps(e, c, W, H, s);
-  instantstransitoire(e, ts_);
-  const transitoire t(e);
-  calculedemarrage(e, t, ts_, demarrage_, sinus_);
-  if (t.filtre()) {
-    ys_ = demarrage_.permanente;
+  const demarragegarde& d = gardees(e);
+  const bool filtre = e.filtre != typefiltre::sans;
+  if (filtre) {
     c.traitcrayon(stylecrayon::pointille);
-    courbe(e, c, W, H, e.coulsortie);
+    courbe(e, c, W, H, e.coulsortie, d.ts, d.courbes.permanente);
     c.traitcrayon(stylecrayon::plein);
   }
-  ys_ = demarrage_.entree;
-  courbe(e, c, W, H, e.coulsynth, true);
-  if (t.filtre()) {
-    ys_ = demarrage_.sortie;
-    courbe(e, c, W, H, e.coulsortie, true);
-    etablissement(e, c, W, H);
+  courbe(e, c, W, H, e.coulsynth, d.ts, d.courbes.entree, true);
+  if (filtre) {
+    courbe(e, c, W, H, e.coulsortie, d.ts, d.courbes.sortie, true);
+    etablissement(e, d.etablissement, c, W, H);
   }
   if (s == support::copie && e.pourimpression) {
     legendetemps(e, c, W);

@@ -127,9 +127,18 @@ void calculedemarrage(const etatsynth& e, const transitoire& t, const std::vecto
     return;
   }
   sortie(e, ts, c.permanente, m);
+  if (c.instantslibres != ts || c.f0libres != e.f0 || c.amortlibres != e.amort) {
+    c.libres.resize(ts.size());
+    for (std::size_t i = 0; i < ts.size(); ++i) {
+      c.libres[i] = t.libres(ts[i]);
+    }
+    c.instantslibres = ts;
+    c.f0libres = e.f0;
+    c.amortlibres = e.amort;
+  }
   c.sortie.resize(ts.size());
   for (std::size_t i = 0; i < ts.size(); ++i) {
-    c.sortie[i] = ts[i] == 0 ? t.depart() : c.permanente[i] + t.libre(ts[i]);
+    c.sortie[i] = ts[i] == 0 ? t.depart() : c.permanente[i] + t.libre(c.libres[i]);
   }
 }
 
@@ -139,6 +148,11 @@ void calculextremesdemarrage(etatsynth& e, memoiresinus& m)
   instantstransitoire(e, ts);
   courbesdemarrage c;
   calculedemarrage(e, transitoire(e), ts, c, m);
+  prendsplagedemarrage(e, c);
+}
+
+void prendsplagedemarrage(etatsynth& e, const courbesdemarrage& c)
+{
   double bas = 0, haut = 0;
   for (const std::vector<double>* v : {&c.entree, &c.sortie, &c.permanente}) {
     for (double y : *v) {

@@ -33,6 +33,11 @@ void instantstransitoire(const etatsynth& e, std::vector<double>& ts);
 // rest and the steady output; without a filter both outputs are the input.
 struct courbesdemarrage {
   std::vector<double> entree, sortie, permanente;
+  // The free motions at the instants (transitoire::libres), kept while f0, m and the instants
+  // stay: a slider step of the signal computes no exponential or sine of them.
+  std::vector<transitoire::mouvements> libres;
+  std::vector<double> instantslibres;
+  double f0libres = 0, amortlibres = 0;
 };
 void calculedemarrage(const etatsynth& e, const transitoire& t, const std::vector<double>& ts,
                       courbesdemarrage& c, memoiresinus& m);
@@ -41,5 +46,7 @@ void calculedemarrage(const etatsynth& e, const transitoire& t, const std::vecto
 // (the window's, from demilargeur) and 0, where they start from, then echelle as for the steady
 // state.
 void calculextremesdemarrage(etatsynth& e, memoiresinus& m);
+// The same from the curves already computed.
+void prendsplagedemarrage(etatsynth& e, const courbesdemarrage& c);
 
 } // namespace harmonie

@@ -26,6 +26,7 @@ struct reglages {
   typefiltre filtre = typefiltre::sans;
   double f0 = 1.0; // characteristic frequency in Hz, never 0
   double amort = 0.707; // damping factor m, above 0
+  bool operator==(const reglages&) const = default;
 };
 
 // The input's mean value in signal units: moyenne / 100 x ampmax.

@@ -49,6 +49,13 @@ grandeurs grandeursde(const sommesinus& s, double unite, double& puissance)
   return g;
 }
 
+// The settling time's band: 5 % of the steady output's peak-to-peak amplitude, or of its value
+// when it does not vary.
+double referenceetablissement(double cretecrete, double moyenne)
+{
+  return cretecrete > 0 ? cretecrete : std::fabs(moyenne);
+}
+
 demarrage demarragede(const reglages& r, const grandeurs& sortie)
 {
   const transitoire t(r);
@@ -63,7 +70,7 @@ demarrage demarragede(const reglages& r, const grandeurs& sortie)
   if (r.amort < 1) {
     d.pseudoperiode = siexiste(t.pseudoperiode());
   }
-  d.etablissement = t.etablissement(sortie.cretecrete > 0 ? sortie.cretecrete : std::fabs(sortie.moyenne));
+  d.etablissement = t.etablissement(referenceetablissement(sortie.cretecrete, sortie.moyenne));
   return d;
 }
 
@@ -122,6 +129,24 @@ mesures calculmesures(const reglages& e)
   }
   m.transitoire = demarragede(e, m.sortie);
   return m;
+}
+
+std::optional<double> etablissementsortie(const reglages& e)
+{
+  const transitoire t(e);
+  if (!t.filtre()) {
+    return std::nullopt;
+  }
+  const spectresortie sortant = calculespectresortie(e);
+  sommesinus sortie;
+  sortie.moyenne = sortant[0].amplitude;
+  for (std::size_t n = 1; n <= nbrangs; ++n) {
+    sortie.amplitude[n] = sortant[n].amplitude;
+    sortie.phase[n] = sortant[n].phase * pi / 180;
+  }
+  const allure x = allureexacte(sortie);
+  const double unite = e.ampmax / 100;
+  return t.etablissement(referenceetablissement((x.max - x.min) * unite, sortie.moyenne * unite));
 }
 
 } // namespace harmonie

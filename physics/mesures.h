@@ -60,4 +60,7 @@ struct mesures {
 // From the amplitudes, phases, mean value and filter the user set.
 mesures calculmesures(const reglages& e);
 
+// The settling time alone, the same as calculmesures gives, without the other figures.
+std::optional<double> etablissementsortie(const reglages& e);
+
 } // namespace harmonie

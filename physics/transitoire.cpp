@@ -97,17 +97,21 @@ double transitoire::permanente(double t) const
   return y;
 }
 
-double transitoire::libre(double t) const
+double transitoire::libre(double t) const { return libre(libres(t)); }
+
+transitoire::mouvements transitoire::libres(double t) const
 {
   if (t < 0 || !filtre_) {
-    return 0;
+    return {};
   }
   if (m_ < 1) {
     const double b = w0_ * std::sqrt(1 - m_ * m_);
-    return std::exp(-a_ * t) * (debut_ * std::cos(b * t) + pente_ * std::sin(b * t) / b);
+    const double enveloppe = std::exp(-a_ * t);
+    return {enveloppe * std::cos(b * t), enveloppe * std::sin(b * t) / b};
   }
   if (m_ == 1) {
-    return std::exp(-a_ * t) * (debut_ + pente_ * t);
+    const double enveloppe = std::exp(-a_ * t);
+    return {enveloppe, enveloppe * t};
   }
   // exp(-at) cosh(ct) and exp(-at) sinh(ct) / c from the two decaying exponentials, the slow
   // one exp(-t / lente) and the fast one: no overflow, and sinh(ct) / c stays exact as c -> 0.
@@ -116,7 +120,7 @@ double transitoire::libre(double t) const
   const double ecart = -std::expm1(-2 * c * t); // 1 - exp(-2ct)
   const double ch = lent * (1 - ecart / 2);
   const double sh = lent * ecart / (2 * c);
-  return debut_ * ch + pente_ * sh;
+  return {ch, sh};
 }
 
 double transitoire::borne(double t) const

@@ -28,6 +28,15 @@ public:
   double permanente(double t) const;
   double libre(double t) const;
 
+  // The free motions at t, each with its decay: exp(-at) C(t) and exp(-at) S(t) (0 before t = 0
+  // and without a filter). They hang on f0 and m alone, not on the signal: libre(t) is
+  // A x the first + B x the second, which a series of instants may keep.
+  struct mouvements {
+    double c = 0, s = 0;
+  };
+  mouvements libres(double t) const;
+  double libre(const mouvements& m) const { return debut_ * m.c + pente_ * m.s; }
+
   // The output at 0+, y(0+) = b2 x(0+): 0 for the low- and band-pass, the input's jump for the
   // others; exactly, not as the steady and free parts' sum at 0.
   double depart() const { return depart_; }

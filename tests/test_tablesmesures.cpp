@@ -167,6 +167,7 @@ TEST(TableMesures, SwitchOnFiguresByDampingAndNoneWithoutAFilter)
     EXPECT_TRUE(proche(m.transitoire.constanterapide, c.rapide)) << c.m;
     EXPECT_TRUE(proche(m.transitoire.pseudoperiode, c.pseudoperiode)) << c.m;
     EXPECT_EQ(m.transitoire.etablissement.has_value(), c.etabli) << c.m;
+    EXPECT_EQ(etablissementsortie(e), m.transitoire.etablissement) << c.m;
     const tableau g = tabletransitoire(m, virgule);
     ASSERT_EQ(g.lignes.size(), 4u);
     EXPECT_EQ(g.lignes[0], (std::vector<std::string>{"Constante de temps τ (s)", significatif(*c.constante, virgule)}));
@@ -185,6 +186,7 @@ TEST(TableMesures, SwitchOnFiguresByDampingAndNoneWithoutAFilter)
   const std::optional<double> t5 = calculmesures(echelon).transitoire.etablissement;
   ASSERT_TRUE(t5.has_value());
   EXPECT_NEAR(*t5, 0.01075579157948656, 1e-9);
+  EXPECT_EQ(etablissementsortie(echelon), t5);
   // A high-pass takes the step out: nothing to settle to, no figure.
   echelon.filtre = typefiltre::passehaut;
   EXPECT_FALSE(calculmesures(echelon).transitoire.etablissement.has_value());

@@ -31,7 +31,7 @@ void fenetretemps::retrace(bool recalcul)
   calculsortie(e_);
   if (recalcul) {
     if (e_.voirtransitoire) {
-      calculextremesdemarrage(e_, plage_);
+      trace_.plagedemarrage(e_);
     } else {
       calculextremes(e_, plage_);
     }
