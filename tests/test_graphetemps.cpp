@@ -312,3 +312,50 @@ TEST(Tracetemps, TheSettlingTimeIsMarkedWhereItFallsAndWrittenOtherwise)
     EXPECT_EQ(s.find("5 %"), std::string::npos) << s;
   }
 }
+
+TEST(Tracetemps, AKeptSwitchedOnDrawingFollowsEveryChange)
+{
+  // One drawing kept from picture to picture, as a window's, against a new one for each state.
+  graphetemps garde;
+  auto dessinegarde = [&garde](etatsynth& e) {
+    garde.plagedemarrage(e);
+    imageenregistreuse img;
+    dessinefenetre([&garde](const etatsynth& x, cible& c, int L, int Ht, support s) { garde(x, c, L, Ht, s); }, e,
+                   img, W, H);
+    return std::move(*img.picture);
+  };
+  auto memes = [](const enregistreur& a, const enregistreur& b) {
+    if (a.traits.size() != b.traits.size() || a.chaines() != b.chaines()) {
+      return false;
+    }
+    for (std::size_t i = 0; i < a.traits.size(); ++i) {
+      const trait &x = a.traits[i], &y = b.traits[i];
+      if (x.x1 != y.x1 || x.y1 != y.y1 || x.x2 != y.x2 || x.y2 != y.y2 || x.style != y.style) {
+        return false;
+      }
+    }
+    return true;
+  };
+  etatsynth e = etatdemarrage(typefiltre::passebas, 4);
+  dessinegarde(e);
+  const std::vector<void (*)(etatsynth&)> changements = {
+      [](etatsynth& x) { x.amp[3] = 80; }, // the signal
+      [](etatsynth& x) { x.amort = 0.6; }, // m: other free motions
+      [](etatsynth& x) { x.f0 = 90; },
+      [](etatsynth& x) { x.filtre = typefiltre::passehaut; },
+      [](etatsynth& x) { x.periodestransitoire = 3; },
+      [](etatsynth& x) { x.demilargeur = 200; },
+  };
+  for (std::size_t k = 0; k < changements.size(); ++k) {
+    changements[k](e);
+    calculsortie(e);
+    const enregistreur garde_ = dessinegarde(e);
+    etatsynth neuf = e;
+    memoiresinus m;
+    calculextremesdemarrage(neuf, m);
+    EXPECT_EQ(neuf.ymax, e.ymax) << k;
+    imageenregistreuse img;
+    dessinefenetre(graphetemps{}, neuf, img, W, H);
+    EXPECT_TRUE(memes(garde_, *img.picture)) << "change " << k;
+  }
+}
