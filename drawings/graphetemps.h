@@ -20,7 +20,7 @@ public:
   graphetemps() = default;
   explicit graphetemps(const conventionnombres& n) : nombres_(&n) {}
   void operator()(const etatsynth& e, cible& c, int W, int H, support s);
-  // The switched-on view's value range (calculextremesdemarrage), from the curves its next
+  // The switched-on view's value range (prendsplagedemarrage), from the curves its next
   // picture draws, which it keeps: the refresh computes them once for both.
   void plagedemarrage(etatsynth& e);
 

@@ -142,15 +142,6 @@ void calculedemarrage(const etatsynth& e, const transitoire& t, const std::vecto
   }
 }
 
-void calculextremesdemarrage(etatsynth& e, memoiresinus& m)
-{
-  std::vector<double> ts;
-  instantstransitoire(e, ts);
-  courbesdemarrage c;
-  calculedemarrage(e, transitoire(e), ts, c, m);
-  prendsplagedemarrage(e, c);
-}
-
 void prendsplagedemarrage(etatsynth& e, const courbesdemarrage& c)
 {
   double bas = 0, haut = 0;

@@ -44,9 +44,7 @@ void calculedemarrage(const etatsynth& e, const transitoire& t, const std::vecto
 
 // ymin, ymax and pasy of the switched-on view: every value of its three curves at its instants
 // (the window's, from demilargeur) and 0, where they start from, then echelle as for the steady
-// state.
-void calculextremesdemarrage(etatsynth& e, memoiresinus& m);
-// The same from the curves already computed.
+// state, from the curves computed at those instants (graphetemps::plagedemarrage computes them).
 void prendsplagedemarrage(etatsynth& e, const courbesdemarrage& c);
 
 } // namespace harmonie

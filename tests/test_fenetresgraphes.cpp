@@ -231,8 +231,7 @@ TEST(Fengraphe, SwitchedOnTheSpanButtonsChangeItsPeriodsWithinBounds)
   EXPECT_TRUE(b.e.voirtransitoire);
   // The range of the curves switched on, which start from 0 below the steady signal's.
   etatsynth attendu = b.e;
-  memoiresinus m;
-  calculextremesdemarrage(attendu, m);
+  graphetemps{}.plagedemarrage(attendu);
   EXPECT_EQ(b.e.ymin, attendu.ymin);
   EXPECT_EQ(b.e.ymax, attendu.ymax);
   EXPECT_LT(b.e.ymin, ymin);

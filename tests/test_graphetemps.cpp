@@ -200,8 +200,7 @@ etatsynth etatdemarrage(typefiltre f, double periodes)
   e.periodestransitoire = periodes;
   e.coulsortie = teintes::rouge;
   calculsortie(e);
-  memoiresinus m;
-  calculextremesdemarrage(e, m);
+  graphetemps{}.plagedemarrage(e);
   return e;
 }
 } // namespace
@@ -351,8 +350,7 @@ TEST(Tracetemps, AKeptSwitchedOnDrawingFollowsEveryChange)
     calculsortie(e);
     const enregistreur garde_ = dessinegarde(e);
     etatsynth neuf = e;
-    memoiresinus m;
-    calculextremesdemarrage(neuf, m);
+    graphetemps{}.plagedemarrage(neuf);
     EXPECT_EQ(neuf.ymax, e.ymax) << k;
     imageenregistreuse img;
     dessinefenetre(graphetemps{}, neuf, img, W, H);
