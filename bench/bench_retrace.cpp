@@ -129,11 +129,14 @@ void plancher(const enregistreur& r, QImage& img)
   }
 }
 
-// Arguments: outer sizes of the time-graph window and of the spectrum window.
+// Arguments: outer sizes of the time-graph window and of the spectrum window, and whether the
+// time graph shows the signal switched on (the floor of BM_retrace's cases with the same last
+// argument).
 void BM_plancher(benchmark::State& etat)
 {
   deuxfenetres<imageenregistreuse> f(static_cast<int>(etat.range(0)), static_cast<int>(etat.range(1)),
                                       static_cast<int>(etat.range(2)), static_cast<int>(etat.range(3)));
+  f.e.voirtransitoire = etat.range(4) != 0;
   f.temps.retrace(true);
   const dimensions t = tailleimage(f.temps);
   const dimensions s = taillespectre(f.spectres);
@@ -220,8 +223,8 @@ void BM_balayage(benchmark::State& etat)
 #ifdef HF_PLANCHER
 // The same sizes as BM_retrace, the start sizes first: the ratio refresh / floor from one run.
 BENCHMARK(BM_plancher)
-    ->Args({466, 283, 565, 288})
-    ->Args({1920, 1080, 1920, 1080})
+    ->ArgsProduct({{466}, {283}, {565}, {288}, {0, 1}})
+    ->ArgsProduct({{1920}, {1080}, {1920}, {1080}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

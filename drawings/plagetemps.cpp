@@ -128,10 +128,7 @@ void calculedemarrage(const etatsynth& e, const transitoire& t, const std::vecto
   }
   sortie(e, ts, c.permanente, m);
   if (c.instantslibres != ts || c.f0libres != e.f0 || c.amortlibres != e.amort) {
-    c.libres.resize(ts.size());
-    for (std::size_t i = 0; i < ts.size(); ++i) {
-      c.libres[i] = t.libres(ts[i]);
-    }
+    t.libres(ts, c.libres);
     c.instantslibres = ts;
     c.f0libres = e.f0;
     c.amortlibres = e.amort;

@@ -49,14 +49,6 @@ pixels::pixels(std::uint32_t* memoire, int largeur, int hauteur, ordrepixels ord
 {
 }
 
-std::uint32_t pixels::valeur(couleur c) const
-{
-  if (ordre_ == ordrepixels::rgba) {
-    // Bytes R, G, B, A in memory: a little-endian value 0xAABBGGRR, the colour's own layout.
-    return (c & 0xFFFFFFu) | opaque;
-  }
-  return opaque | rouge(c) << 16 | vert(c) << 8 | bleu(c);
-}
 
 couleur pixels::a(int x, int y) const
 {
@@ -67,12 +59,6 @@ couleur pixels::a(int x, int y) const
   return rgb((v >> 16) & 0xFFu, (v >> 8) & 0xFFu, v & 0xFFu);
 }
 
-void pixels::peint(int x, int y, couleur c)
-{
-  if (x >= 0 && y >= 0 && x < largeur_ && y < hauteur_) {
-    valeurs_[static_cast<std::size_t>(y) * static_cast<std::size_t>(largeur_) + static_cast<std::size_t>(x)] = valeur(c);
-  }
-}
 
 void pixels::remplit(int x1, int y1, int x2, int y2, couleur c)
 {
@@ -109,16 +95,15 @@ void cibletrame::deplace(int x, int y)
   pas_ = 0;
 }
 
-void cibletrame::point(long long pas, long long x, long long y, bool enx)
+void cibletrame::point(long long pas, long long x, long long y, bool enx, long long travers)
 {
   if (style_ == stylecrayon::pointille && pas % 3 != 0) {
     return;
   }
   // Across the line, only the part inside the picture.
   const long long centre = enx ? y : x;
-  const long long taille = (enx ? image_.hauteur() : image_.largeur()) / k_ + 1;
   const long long de = std::max(centre - (epaisseur_ - 1) / 2, 0LL);
-  const long long a = std::min(centre + epaisseur_ / 2, taille - 1);
+  const long long a = std::min(centre + epaisseur_ / 2, travers - 1);
   for (long long c = de; c <= a; ++c) {
     const auto px = static_cast<int>(enx ? x : c);
     const auto py = static_cast<int>(enx ? c : y);
@@ -153,12 +138,41 @@ void cibletrame::trace(int x, int y)
   // Only the steps inside the picture along the longer axis are walked: a line of a billion
   // pixels costs no more than one across the picture.
   const long long taille = (enx ? image_.largeur() : image_.hauteur()) / k_ + 1;
+  const long long travers = (enx ? image_.hauteur() : image_.largeur()) / k_ + 1;
   const long long premier = std::max(0LL, s > 0 ? -debut : debut - taille + 1);
   const long long dernier = std::min(n, s > 0 ? taille - debut : debut + 1);
-  for (long long k = premier; k < dernier; ++k) {
-    const long long m = debut + s * k;
-    const long long o = autre + arrondi(k, pente, n);
-    point(pas_ + k, enx ? m : o, enx ? o : m, enx);
+  if (premier < dernier) {
+    // arrondi(k, pente, n) from one step to the next without a division: with D = 2n it is
+    // floor((2 k pente + n) / D), kept as a quotient and a remainder in [0, D).
+    const long long D = 2 * n;
+    long long q = arrondi(premier, pente, n);
+    long long r = static_cast<long long>(2 * static_cast<entierlarge>(premier) * pente + n - static_cast<entierlarge>(q) * D);
+    long long qpas = (2 * pente) / D;
+    long long rpas = (2 * pente) % D;
+    if (rpas < 0) {
+      --qpas;
+      rpas += D;
+    }
+    // A thin solid line on a picture of one pixel per pixel (the curves' usual case) is painted
+    // pixel by pixel here, the widening and the dots left out.
+    const bool fin = k_ == 1 && epaisseur_ == 1 && style_ == stylecrayon::plein;
+    for (long long k = premier; k < dernier; ++k) {
+      const long long m = debut + s * k;
+      const long long o = autre + q;
+      if (fin) {
+        if (o >= 0 && o < travers) {
+          image_.peint(static_cast<int>(enx ? m : o), static_cast<int>(enx ? o : m), crayon_);
+        }
+      } else {
+        point(pas_ + k, enx ? m : o, enx ? o : m, enx, travers);
+      }
+      q += qpas;
+      r += rpas;
+      if (r >= D) {
+        r -= D;
+        ++q;
+      }
+    }
   }
   pas_ += n;
   x_ = x;

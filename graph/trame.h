@@ -40,7 +40,12 @@ public:
   // The colour of a pixel inside the picture.
   couleur a(int x, int y) const;
   // Outside the picture nothing is painted.
-  void peint(int x, int y, couleur c);
+  void peint(int x, int y, couleur c)
+  {
+    if (x >= 0 && y >= 0 && x < largeur_ && y < hauteur_) {
+      valeurs_[static_cast<std::size_t>(y) * static_cast<std::size_t>(largeur_) + static_cast<std::size_t>(x)] = valeur(c);
+    }
+  }
   // [x1, x2) x [y1, y2), clipped to the picture.
   void remplit(int x1, int y1, int x2, int y2, couleur c);
   // The pixels, 4 bytes each, row after row.
@@ -49,7 +54,14 @@ public:
 
 private:
   // An opaque colour as this picture stores it.
-  std::uint32_t valeur(couleur c) const;
+  std::uint32_t valeur(couleur c) const
+  {
+    if (ordre_ == ordrepixels::rgba) {
+      // Bytes R, G, B, A in memory: a little-endian value 0xAABBGGRR, the colour's own layout.
+      return (c & 0xFFFFFFu) | 0xFF000000u;
+    }
+    return 0xFF000000u | rouge(c) << 16 | vert(c) << 8 | bleu(c);
+  }
 
   int largeur_;
   int hauteur_;
@@ -104,7 +116,8 @@ public:
 private:
   // The pixel of a line's path at a step, widened across the line (a row when the line runs
   // along x), unless the dots leave it.
-  void point(long long pas, long long x, long long y, bool enx);
+  // travers: the picture's size across the line, in pixels of the drawing.
+  void point(long long pas, long long x, long long y, bool enx, long long travers);
   // A coordinate of the drawing in device pixels, held where no picture reaches.
   int enappareil(int v) const;
 

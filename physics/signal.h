@@ -3,7 +3,7 @@
 //   input     valeurmoyenne + sum over n of sin(2 pi n frequence t + phase[n] deg) amp[n] / 100 ampmax
 //   output    the same with the output spectrum: sortiefiltre[n].amplitude and .phase, the mean
 //             sortiefiltre[0].amplitude / 100 ampmax
-//   harmonic  rank k alone, without the mean: sin(2 pi frequence k t + phase[k] deg) ampmax amp[k] / 100
+//   harmonic  rank k alone, without the mean: sin(2 pi k frequence t + phase[k] deg) amp[k] / 100 ampmax
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -16,33 +16,28 @@ double synthese(const etatsynth& e, double t);
 double sortie(const etatsynth& e, double t);
 double harmonique(const etatsynth& e, int k, double t);
 
-// The sines of series of instants, kept for the next series: between two slider steps of an
-// amplitude the frequency, the phases and the instants are the same, and the sines are most of
-// the cost of a curve. A rank's sines are computed when first needed, and again only when its
-// phase changed. Each drawing that computes series owns one.
+// The sines and cosines of series of instants, kept for the next series. Rank n's value at t is
+// computed as sin(2 pi n f t + phase) = sin(2 pi n f t) cos(phase) + cos(2 pi n f t) sin(phase):
+// the sines and cosines of 2 pi n f t hang on the frequency and the instants alone, and serve the
+// input, the output and every harmonic alike; an amplitude, a phase or the filter changed, the
+// series computes no sine. A rank's are computed when first needed. Each drawing that computes
+// series owns one.
 class memoiresinus {
 public:
-  // The kinds of series: the input's sums, the output's sums, and harmonic k alone (k = 1 to
-  // nbrangs; its arguments are rounded differently).
-  static constexpr int entree = 0;
-  static constexpr int sortant = nbrangs + 1;
-
   struct memoire {
-    int genre = -1;
     double frequence = 0;
     std::vector<double> instants;
-    std::array<std::vector<double>, nbrangs + 1> sinus; // per rank, one per instant
+    std::array<std::vector<double>, nbrangs + 1> sinus, cosinus; // per rank, one per instant
     std::array<bool, nbrangs + 1> fait{};
-    tablerang phases{}; // the phase each rank's sines were computed with
     std::uint64_t usage = 0;
   };
 
-  // The memory of a kind of series at these instants and this frequency, made anew (in place of
-  // the one used longest ago) when none is.
-  memoire& de(int genre, double frequence, const std::vector<double>& instants);
+  // The memory of these instants at this frequency, made anew (in place of the one used
+  // longest ago) when none is.
+  memoire& de(double frequence, const std::vector<double>& instants);
 
 private:
-  std::array<memoire, 16> cases_;
+  std::array<memoire, 8> cases_;
   std::uint64_t horloge_ = 0;
 };
 

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "physics/filtres.h"
+#include "physics/sinus.h"
 
 namespace harmonie {
 
@@ -56,10 +57,10 @@ transitoire::transitoire(const reglages& r)
   // The input and the steady output, and their slopes, at 0+.
   double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
   for (const raie& l : raies_) {
-    x0 += l.amplitude * std::sin(l.phase);
-    x1 += l.amplitude * l.pulsation * std::cos(l.phase);
-    y0 += l.amplitude * l.gain * std::sin(l.phase + l.dephasage);
-    y1 += l.amplitude * l.gain * l.pulsation * std::cos(l.phase + l.dephasage);
+    x0 += l.amplitude * sinus(l.phase);
+    x1 += l.amplitude * l.pulsation * cosinus(l.phase);
+    y0 += l.amplitude * l.gain * sinus(l.phase + l.dephasage);
+    y1 += l.amplitude * l.gain * l.pulsation * cosinus(l.phase + l.dephasage);
   }
   const numerateur b = numerateurde(r.filtre, m_);
   depart_ = b.b2 * x0;
@@ -83,7 +84,7 @@ double transitoire::entree(double t) const
   }
   double x = 0;
   for (const raie& l : raies_) {
-    x += l.amplitude * std::sin(l.pulsation * t + l.phase);
+    x += l.amplitude * sinus(l.pulsation * t + l.phase);
   }
   return x;
 }
@@ -92,7 +93,7 @@ double transitoire::permanente(double t) const
 {
   double y = 0;
   for (const raie& l : raies_) {
-    y += l.amplitude * l.gain * std::sin(l.pulsation * t + l.phase + l.dephasage);
+    y += l.amplitude * l.gain * sinus(l.pulsation * t + l.phase + l.dephasage);
   }
   return y;
 }
@@ -107,7 +108,7 @@ transitoire::mouvements transitoire::libres(double t) const
   if (m_ < 1) {
     const double b = w0_ * std::sqrt(1 - m_ * m_);
     const double enveloppe = std::exp(-a_ * t);
-    return {enveloppe * std::cos(b * t), enveloppe * std::sin(b * t) / b};
+    return {enveloppe * cosinus(b * t), enveloppe * sinus(b * t) / b};
   }
   if (m_ == 1) {
     const double enveloppe = std::exp(-a_ * t);
@@ -121,6 +122,32 @@ transitoire::mouvements transitoire::libres(double t) const
   const double ch = lent * (1 - ecart / 2);
   const double sh = lent * ecart / (2 * c);
   return {ch, sh};
+}
+
+void transitoire::libres(const std::vector<double>& ts, std::vector<mouvements>& ms) const
+{
+  ms.resize(ts.size());
+  if (!filtre_ || m_ >= 1) {
+    for (std::size_t i = 0; i < ts.size(); ++i) {
+      ms[i] = libres(ts[i]);
+    }
+    return;
+  }
+  // The oscillating motions: the sines and cosines of every instant at once.
+  const double b = w0_ * std::sqrt(1 - m_ * m_);
+  std::vector<double> s(ts.size()), c(ts.size());
+  for (std::size_t i = 0; i < ts.size(); ++i) {
+    s[i] = b * ts[i];
+  }
+  sinuscosinus(s.data(), s.data(), c.data(), s.size());
+  for (std::size_t i = 0; i < ts.size(); ++i) {
+    if (ts[i] < 0) {
+      ms[i] = {};
+      continue;
+    }
+    const double enveloppe = std::exp(-a_ * ts[i]);
+    ms[i] = {enveloppe * c[i], enveloppe * s[i] / b};
+  }
 }
 
 double transitoire::borne(double t) const

@@ -12,6 +12,7 @@
 // motions of the second-order system: cos(bt) and sin(bt) / b with b = w0 sqrt(1 - m^2) when m < 1,
 // 1 and t when m = 1, cosh and sinh(ct) / c with c = w0 sqrt(m^2 - 1) when m > 1.
 #include <optional>
+#include <vector>
 
 #include "physics/etat.h"
 
@@ -35,6 +36,8 @@ public:
     double c = 0, s = 0;
   };
   mouvements libres(double t) const;
+  // The same at every instant of ts, into ms (resized), bit for bit.
+  void libres(const std::vector<double>& ts, std::vector<mouvements>& ms) const;
   double libre(const mouvements& m) const { return debut_ * m.c + pente_ * m.s; }
 
   // The output at 0+, y(0+) = b2 x(0+): 0 for the low- and band-pass, the input's jump for the
