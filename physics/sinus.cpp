@@ -1,6 +1,5 @@
 #include "physics/sinus.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -13,6 +12,13 @@ namespace {
 // involved, whatever GCC says of AVX-sized vectors passed by value.
 #pragma GCC diagnostic ignored "-Wpsabi"
 #endif
+
+// The same bits seen as another type (std::bit_cast, which the browser's library lacks).
+template <class A, class D>
+[[gnu::always_inline]] inline A bitsde(const D& d)
+{
+  return __builtin_bit_cast(A, d);
+}
 
 // Four values side by side: the compiler makes of them what the processor has (two SSE2 halves,
 // one AVX register, or one at a time), with the same bits whatever it chose.
@@ -70,7 +76,7 @@ template <class V, class B>
   reduits<V, B> f;
   f.sin = r + r * (z * (s3 + z * (s5 + z * (s7 + z * (s9 + z * (s11 + z * (s13 + z * (s15 + z * s17))))))));
   f.cos = 1 + z * (c2 + z * (c4 + z * (c6 + z * (c8 + z * (c10 + z * (c12 + z * (c14 + z * c16)))))));
-  f.quadrant = std::bit_cast<B>(decale) & 3;
+  f.quadrant = bitsde<B>(decale) & 3;
   return f;
 }
 
@@ -80,15 +86,15 @@ template <class V, class B>
 {
   const B impair = -(q & 1);
   const B signe = (q & 2) << 62;
-  const B v = ((std::bit_cast<B>(f.sin) & ~impair) | (std::bit_cast<B>(f.cos) & impair)) ^ signe;
-  return std::bit_cast<V>(v);
+  const B v = ((bitsde<B>(f.sin) & ~impair) | (bitsde<B>(f.cos) & impair)) ^ signe;
+  return bitsde<V>(v);
 }
 
 // The sine of a zero is that zero, its sign kept (the sums above lose it).
 [[gnu::always_inline]] inline bloc gardezero(bloc x, bloc s)
 {
-  const bits zero = std::bit_cast<bits>(x == 0);
-  return std::bit_cast<bloc>((std::bit_cast<bits>(x) & zero) | (std::bit_cast<bits>(s) & ~zero));
+  const bits zero = bitsde<bits>(x == 0);
+  return bitsde<bloc>((bitsde<bits>(x) & zero) | (bitsde<bits>(s) & ~zero));
 }
 [[gnu::always_inline]] inline double gardezero(double x, double s) { return x == 0 ? x : s; }
 
