@@ -3,6 +3,9 @@
 // waveform shown, both spectra shown), the bare QPainter drawing of the same pictures, and whole
 // user actions in the desktop program with every window open.
 #include <QApplication>
+#include <algorithm>
+#include <chrono>
+#include <vector>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 
@@ -50,6 +53,22 @@ struct deuxfenetres {
 // computed anew), the frequency (every sine computed anew).
 enum class changement { amplitude, f0, frequence };
 
+// One step of a change.
+void change(etatsynth& e, changement quoi, long long pas)
+{
+  switch (quoi) {
+  case changement::amplitude:
+    e.amp[3] = static_cast<double>(pas % 2 == 0 ? 33 : 34);
+    break;
+  case changement::f0:
+    e.f0 = 350 + static_cast<double>(pas % 1000000) * 1e-4;
+    break;
+  case changement::frequence:
+    e.frequence = 100 + static_cast<int>(pas % 100000);
+    break;
+  }
+}
+
 // Arguments: outer sizes of the time-graph window and of the spectrum window, the change, and
 // whether the time graph shows the signal switched on (over its 10 periods) instead of the steady
 // state.
@@ -62,18 +81,7 @@ void BM_retrace(benchmark::State& etat)
   e.voirtransitoire = etat.range(5) != 0;
   long long pas = 0;
   for (auto _ : etat) {
-    ++pas;
-    switch (quoi) {
-    case changement::amplitude:
-      e.amp[3] = static_cast<double>(pas % 2 == 0 ? 33 : 34);
-      break;
-    case changement::f0:
-      e.f0 = 350 + static_cast<double>(pas % 1000000) * 1e-4;
-      break;
-    case changement::frequence:
-      e.frequence = 100 + static_cast<int>(pas % 100000);
-      break;
-    }
+    change(e, quoi, ++pas);
     f.temps.retrace(true);
   }
 }
@@ -129,22 +137,70 @@ void plancher(const enregistreur& r, QImage& img)
   }
 }
 
+// The two pictures of a refresh as recorded once, and the images the floor draws them on.
+struct plancherenregistre {
+  plancherenregistre(int lt, int ht, int ls, int hs, bool transitoire) : f(lt, ht, ls, hs)
+  {
+    f.e.voirtransitoire = transitoire;
+    f.temps.retrace(true);
+    const dimensions t = tailleimage(f.temps);
+    const dimensions s = taillespectre(f.spectres);
+    a = QImage(t.W, t.H, QImage::Format_ARGB32_Premultiplied);
+    b = QImage(s.W, s.H, QImage::Format_ARGB32_Premultiplied);
+  }
+  void dessine()
+  {
+    plancher(*f.it.picture, a);
+    plancher(*f.is.picture, b);
+  }
+  deuxfenetres<imageenregistreuse> f;
+  QImage a, b;
+};
+
 // Arguments: outer sizes of the time-graph window and of the spectrum window, and whether the
 // time graph shows the signal switched on (the floor of BM_retrace's cases with the same last
 // argument).
 void BM_plancher(benchmark::State& etat)
 {
-  deuxfenetres<imageenregistreuse> f(static_cast<int>(etat.range(0)), static_cast<int>(etat.range(1)),
-                                      static_cast<int>(etat.range(2)), static_cast<int>(etat.range(3)));
-  f.e.voirtransitoire = etat.range(4) != 0;
-  f.temps.retrace(true);
-  const dimensions t = tailleimage(f.temps);
-  const dimensions s = taillespectre(f.spectres);
-  QImage a(t.W, t.H, QImage::Format_ARGB32_Premultiplied), b(s.W, s.H, QImage::Format_ARGB32_Premultiplied);
+  plancherenregistre p(static_cast<int>(etat.range(0)), static_cast<int>(etat.range(1)),
+                       static_cast<int>(etat.range(2)), static_cast<int>(etat.range(3)), etat.range(4) != 0);
   for (auto _ : etat) {
-    plancher(*f.it.picture, a);
-    plancher(*f.is.picture, b);
+    p.dessine();
   }
+}
+
+// A refresh against its floors, in turn within each iteration, so that the machine's slow spells
+// weigh on both alike: the counters are the refresh's time over the steady pictures' floor
+// (rapport_stable) and over the floor of the same pictures (rapport_propre, the switched-on ones
+// for a switched-on case). Arguments: those of BM_retrace.
+void BM_rapport(benchmark::State& etat)
+{
+  const int lt = static_cast<int>(etat.range(0)), ht = static_cast<int>(etat.range(1));
+  const int ls = static_cast<int>(etat.range(2)), hs = static_cast<int>(etat.range(3));
+  const bool transitoire = etat.range(5) != 0;
+  deuxfenetres<imageqt> f(lt, ht, ls, hs);
+  f.e.voirtransitoire = transitoire;
+  const auto quoi = static_cast<changement>(etat.range(4));
+  plancherenregistre stable(lt, ht, ls, hs, false), propre(lt, ht, ls, hs, transitoire);
+  using horloge = std::chrono::steady_clock;
+  horloge::duration rafraichi{}, plancherstable{}, plancherpropre{};
+  long long pas = 0;
+  for (auto _ : etat) {
+    change(f.e, quoi, ++pas);
+    const auto t0 = horloge::now();
+    f.temps.retrace(true);
+    const auto t1 = horloge::now();
+    stable.dessine();
+    const auto t2 = horloge::now();
+    propre.dessine();
+    const auto t3 = horloge::now();
+    rafraichi += t1 - t0;
+    plancherstable += t2 - t1;
+    plancherpropre += t3 - t2;
+  }
+  const auto secondes = [](horloge::duration d) { return std::chrono::duration<double>(d).count(); };
+  etat.counters["rapport_stable"] = secondes(rafraichi) / secondes(plancherstable);
+  etat.counters["rapport_propre"] = secondes(rafraichi) / secondes(plancherpropre);
 }
 #endif
 
@@ -218,6 +274,10 @@ void BM_balayage(benchmark::State& etat)
   }
 }
 
+// The fastest repetition: this shared machine has slow spells of its own, which the median of a
+// few repetitions may catch for one case and not for the next.
+double plusrapide(const std::vector<double>& v) { return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end()); }
+
 } // namespace
 
 #ifdef HF_PLANCHER
@@ -227,6 +287,14 @@ BENCHMARK(BM_plancher)
     ->ArgsProduct({{1920}, {1080}, {1920}, {1080}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
+    ->ComputeStatistics("min", plusrapide)
+    ->ReportAggregatesOnly(true);
+
+BENCHMARK(BM_rapport)
+    ->ArgsProduct({{466}, {283}, {565}, {288}, {0, 1, 2}, {0, 1}})
+    ->ArgsProduct({{1920}, {1080}, {1920}, {1080}, {0, 1, 2}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 #endif
 
@@ -245,6 +313,7 @@ BENCHMARK(BM_retrace)
     ->ArgsProduct({{1920}, {1080}, {1920}, {1080}, {0, 1, 2}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
+    ->ComputeStatistics("min", plusrapide)
     ->ReportAggregatesOnly(true);
 
 // The cases of the whole actions: start sizes (the windows as they open) then full HD, each with

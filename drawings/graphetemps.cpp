@@ -28,13 +28,16 @@ void graphetemps::courbe(const etatsynth& e, cible& c, int W, int H, couleur cou
   if (depuiszero && !ts.empty()) {
     c.deplace(px.pixel(ts[0]), py.pixel(0));
   }
+  // Every point first, then the lines.
+  xpixels_.resize(ts.size());
+  ypixels_.resize(ts.size());
+  px.pixels(ts.data(), xpixels_.data(), ts.size());
+  py.pixels(ys.data(), ypixels_.data(), ys.size());
   for (std::size_t i = 0; i < ts.size(); ++i) {
-    const int x = px.pixel(ts[i]);
-    const int y = py.pixel(ys[i]);
     if (i == 0 && !depuiszero) {
-      c.deplace(x, y);
+      c.deplace(xpixels_[i], ypixels_[i]);
     } else {
-      c.trace(x, y);
+      c.trace(xpixels_[i], ypixels_[i]);
     }
   }
 }

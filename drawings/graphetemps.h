@@ -47,6 +47,7 @@ private:
   const conventionnombres* nombres_ = nullptr;
   memoiresinus sinus_;
   std::vector<double> ts_, ys_;
+  std::vector<int> xpixels_, ypixels_; // a curve's points, before they are drawn
   demarragegarde demarrage_;
 };
 

@@ -95,11 +95,8 @@ void cibletrame::deplace(int x, int y)
   pas_ = 0;
 }
 
-void cibletrame::point(long long pas, long long x, long long y, bool enx, long long travers)
+void cibletrame::point(long long x, long long y, bool enx, long long travers)
 {
-  if (style_ == stylecrayon::pointille && pas % 3 != 0) {
-    return;
-  }
   // Across the line, only the part inside the picture.
   const long long centre = enx ? y : x;
   const long long de = std::max(centre - (epaisseur_ - 1) / 2, 0LL);
@@ -156,6 +153,9 @@ void cibletrame::trace(int x, int y)
     // A thin solid line on a picture of one pixel per pixel (the curves' usual case) is painted
     // pixel by pixel here, the widening and the dots left out.
     const bool fin = k_ == 1 && epaisseur_ == 1 && style_ == stylecrayon::plein;
+    // The dots: one step in three since the last move, counted without a division per step.
+    const bool points = style_ == stylecrayon::pointille;
+    long long tiers = (pas_ + premier) % 3;
     for (long long k = premier; k < dernier; ++k) {
       const long long m = debut + s * k;
       const long long o = autre + q;
@@ -163,9 +163,10 @@ void cibletrame::trace(int x, int y)
         if (o >= 0 && o < travers) {
           image_.peint(static_cast<int>(enx ? m : o), static_cast<int>(enx ? o : m), crayon_);
         }
-      } else {
-        point(pas_ + k, enx ? m : o, enx ? o : m, enx, travers);
+      } else if (!points || tiers == 0) {
+        point(enx ? m : o, enx ? o : m, enx, travers);
       }
+      tiers = tiers == 2 ? 0 : tiers + 1;
       q += qpas;
       r += rpas;
       if (r >= D) {

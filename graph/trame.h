@@ -114,10 +114,9 @@ public:
   void remplit(int x1, int y1, int x2, int y2) override;
 
 private:
-  // The pixel of a line's path at a step, widened across the line (a row when the line runs
-  // along x), unless the dots leave it.
+  // The pixel of a line's path, widened across the line (a row when the line runs along x);
   // travers: the picture's size across the line, in pixels of the drawing.
-  void point(long long pas, long long x, long long y, bool enx, long long travers);
+  void point(long long x, long long y, bool enx, long long travers);
   // A coordinate of the drawing in device pixels, held where no picture reaches.
   int enappareil(int v) const;
 

@@ -22,9 +22,9 @@ template <class A, class D>
 
 // Four values side by side: the compiler makes of them what the processor has (two SSE2 halves,
 // one AVX register, or one at a time), with the same bits whatever it chose.
-using bloc = double __attribute__((vector_size(32)));
-using bits = std::uint64_t __attribute__((vector_size(32)));
-constexpr std::size_t largeur = 4;
+using bloc = double __attribute__((vector_size(64)));
+using bits = std::uint64_t __attribute__((vector_size(64)));
+constexpr std::size_t largeur = 8;
 
 // pi / 2 = p1 + p2 + p3 + p4 to about 150 bits. p1, p2 and p3 have at most 29 significant bits:
 // k p1, k p2 and k p3 are exact for every whole k below 2^24.
@@ -160,7 +160,7 @@ template <class V, class B>
 
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__EMSCRIPTEN__)
 // Four at a time in one register where the processor has AVX2, two and two elsewhere.
-#define HF_VARIANTES __attribute__((target_clones("avx2", "default")))
+#define HF_VARIANTES __attribute__((target_clones("avx512f", "avx2", "default")))
 #else
 #define HF_VARIANTES
 #endif

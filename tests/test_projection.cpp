@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <vector>
 
 #include "graph/arrondis.h"
 #include "graph/echelle.h"
@@ -65,6 +66,29 @@ TEST(Projection, AVerticalAxisGivesThePixelsOfItsOwnFormula)
     const double r = (yhaut - y) * (bas - haut) / (yhaut - ybas) + haut;
     ASSERT_EQ(projection::lineaire(haut, bas, yhaut, ybas).pixel(y), arrondiborne(r, -pixelmax, pixelmax))
         << haut << " " << bas << " " << ybas << " " << yhaut << " " << y;
+  }
+}
+
+// A curve's points are mapped many at a time: the same whole numbers as one at a time, ties,
+// saturation and NaN included, on linear maps either way and on a logarithmic one.
+TEST(Projection, ASeriesGivesThePixelOfEachValue)
+{
+  const double nan = std::nan("");
+  std::vector<double> v{0, -0.0, 0.5, -0.5, 1.5, 2.5, 1, -1, 2, 1e300, -1e300, inf, -inf, nan, 0.25, 0.75, 1e-300};
+  std::mt19937 alea(5);
+  std::uniform_real_distribution<double> valeur(-3, 3);
+  for (int i = 0; i < 2000; ++i) {
+    v.push_back(valeur(alea));
+  }
+  for (const projection& p : {projection::lineaire(10, 290, 1, -1), projection::lineaire(10, 291, 1, -1),
+                              projection::lineaire(15, 18, 0, 1), projection::lineaire(-40, 2000, -2, 2.5),
+                              projection::logarithmique(100, 400, 1, 4)}) {
+    std::vector<int> px(v.size() + 1, -7);
+    p.pixels(v.data(), px.data(), v.size());
+    for (std::size_t i = 0; i < v.size(); ++i) {
+      ASSERT_EQ(px[i], p.pixel(v[i])) << v[i];
+    }
+    EXPECT_EQ(px.back(), -7); // nothing past the series
   }
 }
 

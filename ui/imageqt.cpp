@@ -65,6 +65,9 @@ bitmaptrame::bitmaptrame(QImage toile, ecrivaintextes& textes)
 
 QImage bitmaptrame::termine()
 {
+  if (textesqt_) {
+    textesqt_->termine();
+  }
   blanchit();
   return std::move(image_);
 }

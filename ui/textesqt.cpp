@@ -34,6 +34,7 @@ QImage& textesqt::vuesur(pixels& image, int k)
 {
   if (vuede_ != image.octets() || vue_.width() != image.largeur() || vue_.height() != image.hauteur() ||
       vue_.devicePixelRatio() != k) {
+    termine();
     const QImage::Format format =
         image.ordre() == ordrepixels::argb32 ? QImage::Format_RGB32 : QImage::Format_RGBX8888;
     vue_ = QImage(image.octets(), image.largeur(), image.hauteur(), image.largeur() * 4, format);
@@ -51,8 +52,12 @@ void textesqt::ecris(pixels& image, const boitetexte& boite, int k, const police
   }
   choisit(p);
   memoiretextes::mise& m = misede(texte);
-  QPainter peintre(&vuesur(image, k));
-  peintre.setRenderHint(QPainter::TextAntialiasing, true);
+  QImage& vue = vuesur(image, k);
+  if (!peintre_) {
+    peintre_.emplace(&vue);
+    peintre_->setRenderHint(QPainter::TextAntialiasing, true);
+  }
+  QPainter& peintre = *peintre_;
   // The box in the drawing's pixels; the glyphs stay inside it (a parenthesis reaches below
   // the font's height on a dense screen).
   const QPointF coin(static_cast<double>(boite.x) / k, static_cast<double>(boite.y) / k);
@@ -61,5 +66,7 @@ void textesqt::ecris(pixels& image, const boitetexte& boite, int k, const police
   peintre.setPen(versqt(c));
   memoiretextes::dessine(peintre, m, qpolice_, coin, metriques_->ascent(), texte);
 }
+
+void textesqt::termine() { peintre_.reset(); }
 
 } // namespace harmonie

@@ -21,6 +21,8 @@ public:
   int hauteur(const policetrame& p) override;
   void ecris(pixels& image, const boitetexte& boite, int k, const policetrame& p, couleur c, couleur fond,
              const std::string& texte) override;
+  // The picture is done: the painter of its texts lets it go.
+  void termine();
 
 private:
   // Makes p the current font.
@@ -37,6 +39,9 @@ private:
   std::unordered_map<std::string, memoiretextes::mise>* mises_ = nullptr;
   QImage vue_;
   const std::uint8_t* vuede_ = nullptr;
+  // One painter for every text of a picture, begun at its first text (a painter's beginning
+  // costs about as much as a short text).
+  std::optional<QPainter> peintre_;
 };
 
 } // namespace harmonie
