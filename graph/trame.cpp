@@ -153,6 +153,7 @@ void cibletrame::trace(int x, int y)
     // A thin solid line on a picture of one pixel per pixel (the curves' usual case) is painted
     // pixel by pixel here, the widening and the dots left out.
     const bool fin = k_ == 1 && epaisseur_ == 1 && style_ == stylecrayon::plein;
+    const std::uint32_t valeur = image_.valeurde(crayon_);
     // The dots: one step in three since the last move, counted without a division per step.
     const bool points = style_ == stylecrayon::pointille;
     long long tiers = (pas_ + premier) % 3;
@@ -161,18 +162,18 @@ void cibletrame::trace(int x, int y)
       const long long o = autre + q;
       if (fin) {
         if (o >= 0 && o < travers) {
-          image_.peint(static_cast<int>(enx ? m : o), static_cast<int>(enx ? o : m), crayon_);
+          image_.peintvaleur(static_cast<int>(enx ? m : o), static_cast<int>(enx ? o : m), valeur);
         }
       } else if (!points || tiers == 0) {
         point(enx ? m : o, enx ? o : m, enx, travers);
       }
       tiers = tiers == 2 ? 0 : tiers + 1;
+      // The carry without a branch: along a slope it comes at no foreseeable step.
       q += qpas;
       r += rpas;
-      if (r >= D) {
-        r -= D;
-        ++q;
-      }
+      const long long retenue = r >= D ? 1 : 0;
+      q += retenue;
+      r -= retenue * D;
     }
   }
   pas_ += n;

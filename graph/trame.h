@@ -40,12 +40,15 @@ public:
   // The colour of a pixel inside the picture.
   couleur a(int x, int y) const;
   // Outside the picture nothing is painted.
-  void peint(int x, int y, couleur c)
+  void peint(int x, int y, couleur c) { peintvaleur(x, y, valeur(c)); }
+  // The same with the colour as this picture stores it (valeurde).
+  void peintvaleur(int x, int y, std::uint32_t v)
   {
-    if (x >= 0 && y >= 0 && x < largeur_ && y < hauteur_) {
-      valeurs_[static_cast<std::size_t>(y) * static_cast<std::size_t>(largeur_) + static_cast<std::size_t>(x)] = valeur(c);
+    if (static_cast<unsigned>(x) < static_cast<unsigned>(largeur_) && static_cast<unsigned>(y) < static_cast<unsigned>(hauteur_)) {
+      valeurs_[static_cast<std::size_t>(y) * static_cast<std::size_t>(largeur_) + static_cast<std::size_t>(x)] = v;
     }
   }
+  std::uint32_t valeurde(couleur c) const { return valeur(c); }
   // [x1, x2) x [y1, y2), clipped to the picture.
   void remplit(int x1, int y1, int x2, int y2, couleur c);
   // The pixels, 4 bytes each, row after row.
