@@ -7,9 +7,9 @@ namespace harmonie {
 
 namespace {
 
-#if defined(__GNUC__) && !defined(__clang__)
+#if defined(__GNUC__)
 // The blocks pass between functions of this file only, all inlined: no calling convention is
-// involved, whatever GCC says of AVX-sized vectors passed by value.
+// involved, whatever the compilers say of AVX-sized vectors passed by value.
 #pragma GCC diagnostic ignored "-Wpsabi"
 #endif
 
