@@ -38,10 +38,10 @@ constexpr double deuxsurpi = 0x1.45f306dc9c883p-1;
 constexpr double arrondi = 0x1.8p52;
 
 // The Taylor coefficients (-1)^n / (2n + 1)! and (-1)^n / (2n)!: on |r| <= pi / 4 the first term
-// left out is below a unit in the last place.
+// left out is below a unit in the last place (r^17 / 17!, r^18 / 18!).
 constexpr double s3 = -0x1.5555555555555p-3, s5 = 0x1.1111111111111p-7, s7 = -0x1.a01a01a01a01ap-13,
                  s9 = 0x1.71de3a556c734p-19, s11 = -0x1.ae64567f544e4p-26, s13 = 0x1.6124613a86d09p-33,
-                 s15 = -0x1.ae7f3e733b81fp-41, s17 = 0x1.952c77030ad4ap-49;
+                 s15 = -0x1.ae7f3e733b81fp-41;
 constexpr double c2 = -0x1p-1, c4 = 0x1.5555555555555p-5, c6 = -0x1.6c16c16c16c17p-10,
                  c8 = 0x1.a01a01a01a01ap-16, c10 = -0x1.27e4fb7789f5cp-22, c12 = 0x1.1eed8eff8d898p-29,
                  c14 = -0x1.93974a8c07c9dp-37, c16 = 0x1.ae7f3e733b81fp-45;
@@ -61,20 +61,13 @@ template <class V, class B>
   // |x - k p1| lies within a factor of 2 of k p1 (k != 0) or is x: exact.
   const V a = x - k * p1;
   const V b = k * p2;
-  // a - k p2 - k p3 by two exact sums, each keeping what its rounding lost; the losses and the
-  // last part come last. Near a multiple of pi / 2 the first two sums nearly cancel, and r keeps
-  // its bits all the same.
-  const V r1 = a - b;
-  const V v1 = r1 - a;
-  const V e1 = (a - (r1 - v1)) - (b + v1);
-  const V c = k * p3;
-  const V r2 = r1 - c;
-  const V v2 = r2 - r1;
-  const V e2 = (r1 - (r2 - v2)) - (c + v2);
-  const V r = r2 + ((e1 + e2) - k * p4);
+  // Then k p2, k p3 (both exact) and k p4. Where the subtractions nearly cancel (x near a
+  // multiple of pi / 2, r tiny) their operands are within a factor of 2 of each other and the
+  // differences are exact; elsewhere each loses half a unit of r's last place at most.
+  const V r = ((a - b) - k * p3) - k * p4;
   const V z = r * r;
   reduits<V, B> f;
-  f.sin = r + r * (z * (s3 + z * (s5 + z * (s7 + z * (s9 + z * (s11 + z * (s13 + z * (s15 + z * s17))))))));
+  f.sin = r + r * (z * (s3 + z * (s5 + z * (s7 + z * (s9 + z * (s11 + z * (s13 + z * s15)))))));
   f.cos = 1 + z * (c2 + z * (c4 + z * (c6 + z * (c8 + z * (c10 + z * (c12 + z * (c14 + z * c16)))))));
   f.quadrant = bitsde<B>(decale) & 3;
   return f;

@@ -1,7 +1,8 @@
 #pragma once
 // Sines and cosines of whole series of arguments at once, by the program's own kernel: the
-// argument reduced by pi / 2 in three exact steps and a carried error, then the Taylor
-// polynomials of sin and cos on [-pi / 4, pi / 4], four arguments side by side.
+// argument reduced by pi / 2 split in four parts (the products by the multiple of the first three
+// exact), then the Taylor polynomials of sin and cos on [-pi / 4, pi / 4], several arguments side
+// by side.
 //
 // Within a few units in the last place of the exact value for |x| < 2^24 (the C library's sine
 // for larger arguments, infinities and NaN), and the same bits in every build: additions,
