@@ -186,6 +186,29 @@ TEST(Signal, SeriesGiveTheValuesOfOneInstantAtATime)
   }
 }
 
+// More series than the memory keeps: the one used longest ago is made anew for the next, never
+// read with the sines of its former instants or frequency.
+TEST(Signal, SeriesStayRightWhenTheMemoryIsFull)
+{
+  etatsynth e;
+  for (std::size_t n = 1; n <= 12; ++n) {
+    e.amp[n] = 100.0 / static_cast<double>(n);
+    e.phase[n] = n % 2 ? 0 : 90;
+  }
+  std::vector<double> ts;
+  for (int i = 0; i <= 100; ++i) {
+    ts.push_back(0.01 * i / 100);
+  }
+  for (int tour = 0; tour < 3; ++tour) {
+    for (int f = 0; f < 11; ++f) {
+      SCOPED_TRACE(f);
+      e.frequence = 100 + 37 * f;
+      calculsortie(e);
+      verifieserie(e, ts);
+    }
+  }
+}
+
 // A rank of amplitude 0 adds nothing, unless its sine is NaN: instants so far that the argument
 // overflows give NaN sums in both forms, and an empty series gives nothing.
 TEST(Signal, SeriesKeepNaNOfZeroRanksAndEmptySeries)
