@@ -45,6 +45,12 @@ TEST(Projection, WildValuesSaturate)
   EXPECT_EQ(x.pixel(inf), pixelmax);
   EXPECT_EQ(x.pixel(std::nan("")), 0);
   EXPECT_EQ(projection::logarithmique(15, 485, 0, 3).pixel(0), -pixelmax); // log10(0): the far left
+  // Just past the bounds, and just inside them.
+  const projection un = projection::lineaire(0, 1, 0, 1);
+  EXPECT_EQ(un.pixel(pixelmax + 0.7), pixelmax);
+  EXPECT_EQ(un.pixel(-pixelmax - 0.7), -pixelmax);
+  EXPECT_EQ(un.pixel(pixelmax - 0.7), pixelmax - 1);
+  EXPECT_EQ(un.pixel(-pixelmax + 0.7), -pixelmax + 1);
 }
 
 TEST(Projection, AVerticalAxisGivesThePixelsOfItsOwnFormula)
@@ -80,7 +86,11 @@ TEST(Projection, ASeriesGivesThePixelOfEachValue)
   for (int i = 0; i < 2000; ++i) {
     v.push_back(valeur(alea));
   }
-  for (const projection& p : {projection::lineaire(10, 290, 1, -1), projection::lineaire(10, 291, 1, -1),
+  for (double bord : {pixelmax + 0.7, pixelmax - 0.7, pixelmax + 0.5, pixelmax - 0.5}) {
+    v.push_back(bord);
+    v.push_back(-bord);
+  }
+  for (const projection& p : {projection::lineaire(0, 1, 0, 1), projection::lineaire(10, 290, 1, -1), projection::lineaire(10, 291, 1, -1),
                               projection::lineaire(15, 18, 0, 1), projection::lineaire(-40, 2000, -2, 2.5),
                               projection::logarithmique(100, 400, 1, 4)}) {
     std::vector<int> px(v.size() + 1, -7);
