@@ -49,7 +49,6 @@ pixels::pixels(std::uint32_t* memoire, int largeur, int hauteur, ordrepixels ord
 {
 }
 
-
 couleur pixels::a(int x, int y) const
 {
   const std::uint32_t v = valeurs_[static_cast<std::size_t>(y) * static_cast<std::size_t>(largeur_) + static_cast<std::size_t>(x)];
@@ -58,7 +57,6 @@ couleur pixels::a(int x, int y) const
   }
   return rgb((v >> 16) & 0xFFu, (v >> 8) & 0xFFu, v & 0xFFu);
 }
-
 
 void pixels::remplit(int x1, int y1, int x2, int y2, couleur c)
 {

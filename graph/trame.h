@@ -94,6 +94,8 @@ public:
   // colour fond; nothing is painted outside the box.
   virtual void ecris(pixels& image, const boitetexte& boite, int k, const policetrame& p, couleur c, couleur fond,
                      const std::string& texte) = 0;
+  // The picture is done: a writer that held on to it lets it go.
+  virtual void termine() {}
 };
 
 class cibletrame : public cible {

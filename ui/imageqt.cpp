@@ -53,21 +53,20 @@ std::uint32_t* memoirede(QImage& image)
 
 bitmaptrame::bitmaptrame(QImage toile, memoiretextes& textes)
     : bitmapblanche(std::move(toile)), pixels_(memoirede(image_), image_.width(), image_.height(), ordrepixels::argb32),
-      textesqt_(std::in_place, textes), toile_(pixels_, *textesqt_, std::max(1, ratioentier(image_.devicePixelRatio())))
+      textesqt_(std::in_place, textes), toile_(pixels_, *textesqt_, std::max(1, ratioentier(image_.devicePixelRatio()))),
+      ecrivain_(*textesqt_)
 {
 }
 
 bitmaptrame::bitmaptrame(QImage toile, ecrivaintextes& textes)
     : bitmapblanche(std::move(toile)), pixels_(memoirede(image_), image_.width(), image_.height(), ordrepixels::argb32),
-      toile_(pixels_, textes, std::max(1, ratioentier(image_.devicePixelRatio())))
+      toile_(pixels_, textes, std::max(1, ratioentier(image_.devicePixelRatio()))), ecrivain_(textes)
 {
 }
 
 QImage bitmaptrame::termine()
 {
-  if (textesqt_) {
-    textesqt_->termine();
-  }
+  ecrivain_.termine();
   blanchit();
   return std::move(image_);
 }

@@ -112,6 +112,7 @@ private:
   pixels pixels_;
   std::optional<textesqt> textesqt_;
   cibletrame toile_;
+  ecrivaintextes& ecrivain_; // textesqt_ or the one given
 };
 
 } // namespace harmonie

@@ -22,7 +22,7 @@ public:
   void ecris(pixels& image, const boitetexte& boite, int k, const policetrame& p, couleur c, couleur fond,
              const std::string& texte) override;
   // The picture is done: the painter of its texts lets it go.
-  void termine();
+  void termine() override;
 
 private:
   // Makes p the current font.

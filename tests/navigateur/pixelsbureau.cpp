@@ -77,6 +77,7 @@ public:
     boites.push_back(b);
     qt_.ecris(image, b, k, p, c, fond, texte);
   }
+  void termine() override { qt_.termine(); }
 
   std::vector<boitetexte> boites; // of the picture being drawn
   std::vector<std::string> manquants; // texts the page did not measure
