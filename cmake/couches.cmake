@@ -2,6 +2,7 @@
 # headers of its own room or of the rooms it may use, and never the test, benchmark or fuzzing
 # code. The rooms and what each may use (docs/architecture.md draws them):
 #   graph        nothing
+#   traductions  graph (the English catalogue as a table)
 #   controls     graph
 #   physics      graph
 #   drawings     physics, graph
@@ -9,15 +10,17 @@
 #   commandline  windows and everything it may use
 #   ui           commandline and everything it may use
 #   main         ui and everything it may use
-#   web          commandline and everything it may use (the browser's edition, beside ui)
+#   web          commandline and everything it may use, and traductions (the browser's edition,
+#                beside ui)
 #   cmake -DRACINE=<source dir> -P couches.cmake
 # Fails with one line per faulty include.
 if(NOT DEFINED RACINE)
   message(FATAL_ERROR "couches.cmake: RACINE (the source directory) is not set")
 endif()
 
-set(pieces graph controls physics drawings windows commandline ui main web)
+set(pieces graph traductions controls physics drawings windows commandline ui main web)
 set(utilise_graph "")
+set(utilise_traductions graph)
 set(utilise_controls graph)
 set(utilise_physics graph)
 set(utilise_drawings physics graph)
@@ -25,7 +28,7 @@ set(utilise_windows drawings physics controls graph)
 set(utilise_commandline windows ${utilise_windows})
 set(utilise_ui commandline ${utilise_commandline})
 set(utilise_main ui ${utilise_ui})
-set(utilise_web commandline ${utilise_commandline})
+set(utilise_web commandline traductions ${utilise_commandline})
 set(interdits tests bench fuzz)
 
 set(fautes "")

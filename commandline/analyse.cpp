@@ -151,10 +151,23 @@ std::variant<commande, std::string> analyse(const std::vector<std::string>& argu
     }
     c.quoi = *q == "entree" ? ecoute::entree : ecoute::sortie;
   }
+  if (const auto q = l.derniere("langue")) {
+    c.langage = languenommee(*q);
+    if (!c.langage) {
+      return refus("langue", *q);
+    }
+  }
   if (const auto r = fichiersrefuses(c)) {
     return *r;
   }
   return c;
+}
+
+std::optional<langue> languedemandee(const std::vector<std::string>& arguments)
+{
+  const lecture l(arguments);
+  const auto q = l.derniere("langue");
+  return q ? languenommee(*q) : std::nullopt;
 }
 
 } // namespace harmonie

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "graph/langue.h"
 #include "physics/son.h"
 
 namespace harmonie {
@@ -36,6 +37,7 @@ struct commande {
   bool aide = false;
   bool projection = false; // the windows open in projection
   bool impression = false; // copies and exports made for paper
+  std::optional<langue> langage; // the texts' language, when chosen (--langue)
   bool exporte() const { return mesures || temps || spectre || bode || son || enregistre; }
 };
 

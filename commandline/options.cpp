@@ -246,6 +246,10 @@ const std::vector<option>& options()
                  "Copies et images écrites pour l'impression : courbes foncées sur fond blanc, légende des "
                  "courbes du graphe temporel.",
                  "", nullptr, nullptr, nullptr, &commande::impression});
+    t.push_back({"langue", "fr|en",
+                 "Langue des textes du programme : fr (français) ou en (anglais). Par défaut, celle du système "
+                 "(anglais quand LC_ALL, LC_MESSAGES ou LANG commence par en, français sinon).",
+                 "fr (français) ou en (anglais)"});
     t.push_back({"help", nullptr, "Affiche cette aide.", ""});
     return t;
   }();

@@ -38,6 +38,10 @@ const option& optionnommee(std::string_view nom);
 // The state options' values are checked later, against the program's controls.
 std::variant<commande, std::string> analyse(const std::vector<std::string>& arguments);
 
+// The language the arguments choose (the last --langue, when valid), read before anything else so
+// that the refusals and the help are written in it; nothing when none is chosen.
+std::optional<langue> languedemandee(const std::vector<std::string>& arguments);
+
 // The help that --help prints, the program's name in its first line.
 std::string aidecommande(const std::string& programme);
 

@@ -94,7 +94,7 @@ void prepare()
 int fenetres(const commande& c)
 {
   if (!chargetraductions()) {
-    qWarning("Traductions de Qt introuvables : les boîtes standard resteront en anglais.");
+    qWarning("%s", qPrintable(qtraduit("main", "Traductions de Qt introuvables : les boîtes standard resteront en anglais.")));
   }
   applicationqt programme;
   if (const auto message = ouvrereglagescommande(programme.logique, c)) {
@@ -125,6 +125,11 @@ int fenetres(const commande& c)
 
 int lance(int argc, char** argv)
 {
+  // The language first: the refusals and the help are written in it.
+  const langue l = languedemandee(argumentsde(argc, argv)).value_or(languedusysteme());
+  if (!choisitlangue(l)) {
+    erreur("Catalogue anglais introuvable : les textes resteront en français.\n");
+  }
   if (const auto fin = prealable(argumentsde(argc, argv))) {
     return *fin;
   }

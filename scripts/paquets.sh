@@ -5,7 +5,7 @@ set -euo pipefail
 
 paquets=(
   g++ cmake make pkg-config libxcb1-dev
-  qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-translations-l10n
+  qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-translations-l10n qt6-l10n-tools
   libgtest-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth xclip xdotool

@@ -60,7 +60,7 @@ applicationqt::applicationqt()
     : logique(services, {imagegraphe, imagespectre, imagebode})
 {
   // Mesures and the filter response write numbers as the user's spreadsheet reads them.
-  logique.nombres = conventionsysteme();
+  logique.nombres = conventionfenetres();
   auto tout = [this] { actualisetout(); };
   synth = std::make_unique<fenetresyntheseqt>(logique.synthese, tout);
   // The graphs are drawn once per action: when actualisetout ends it, or, for a change that

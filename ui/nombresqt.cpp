@@ -1,5 +1,7 @@
 #include "ui/nombresqt.h"
 
+#include "graph/langue.h"
+
 namespace harmonie {
 
 conventionnombres conventionde(const QLocale& l)
@@ -8,5 +10,10 @@ conventionnombres conventionde(const QLocale& l)
 }
 
 conventionnombres conventionsysteme() { return conventionde(QLocale::system()); }
+
+conventionnombres conventionfenetres()
+{
+  return langueactive() == langue::anglais ? conventionnombres::portable() : conventionsysteme();
+}
 
 } // namespace harmonie

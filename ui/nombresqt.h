@@ -11,5 +11,9 @@ namespace harmonie {
 conventionnombres conventionde(const QLocale& l);
 // The user's: the locale of the environment (LC_ALL, then LC_NUMERIC, then LANG).
 conventionnombres conventionsysteme();
+// The convention of the numbers the program's own windows show (Mesures, the filter response,
+// the switched-on view's texts) and of their copies: the user's, but a point and commas when
+// the program speaks English.
+conventionnombres conventionfenetres();
 
 } // namespace harmonie

@@ -18,7 +18,9 @@ int main(int argc, char** argv)
   QTemporaryDir preferences;
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(preferences.path()));
   QApplication app(argc, argv);
-  chargetraductions(); // as the program does; a test checks that it worked
+  // French, as the program speaks in the environments the suites run in; a test checks it worked.
+  choisitlangue(langue::francais);
+  chargetraductions();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -246,19 +246,22 @@
 
     // Listening: the program's generator, 120 ms ahead of what is heard, sent every 20 ms.
     const son = { contexte: null, noeud: null, envoye: 0 };
-    async function ecoute() {
+    function ecoute() {
       const quoi = Number($("choixecoute").value);
+      let pret = Promise.resolve();
       if (quoi !== 0 && son.contexte === null) {
         son.contexte = new AudioContext();
-        await son.contexte.audioWorklet.addModule("data:text/javascript;charset=utf-8," + encodeURIComponent(SOURCELECTEUR));
-        son.noeud = new AudioWorkletNode(son.contexte, "hf-lecteur", { outputChannelCount: [1] });
-        son.noeud.connect(son.contexte.destination);
-        setInterval(nourrit, 20);
+        pret = son.contexte.audioWorklet.addModule("data:text/javascript;charset=utf-8," + encodeURIComponent(SOURCELECTEUR)).then(() => {
+          son.noeud = new AudioWorkletNode(son.contexte, "hf-lecteur", { outputChannelCount: [1] });
+          son.noeud.connect(son.contexte.destination);
+          setInterval(nourrit, 20);
+        });
       }
-      if (son.contexte === null) return;
-      if (quoi !== 0) await son.contexte.resume();
-      page.ecoute(quoi, Number($("volume").value), son.contexte.sampleRate);
-      montre();
+      if (son.contexte === null) return Promise.resolve();
+      return pret.then(() => (quoi !== 0 ? son.contexte.resume() : undefined)).then(() => {
+        page.ecoute(quoi, Number($("volume").value), son.contexte.sampleRate);
+        montre();
+      });
     }
     function nourrit() {
       const taux = son.contexte.sampleRate;
@@ -398,12 +401,13 @@
     $("divisetemps").addEventListener("click", () => agit("divisetemps"));
     // Setup files: opened from the file picker or dropped on the page, saved as a download. Only
     // the first megabyte (and a byte) is read: anything larger is refused as the desktop does.
-    async function ouvrefichier(f) {
-      const texte = await f.slice(0, (1 << 20) + 1).text();
-      const refus = page.ouvrefichier(f.name, texte);
-      if (refus) avis(refus);
-      montre();
-      retiensadresse();
+    function ouvrefichier(f) {
+      return f.slice(0, (1 << 20) + 1).text().then((texte) => {
+        const refus = page.ouvrefichier(f.name, texte);
+        if (refus) avis(refus);
+        montre();
+        retiensadresse();
+      });
     }
     $("ouvrir").addEventListener("click", () => $("choixfichier").click());
     $("choixfichier").addEventListener("change", (e) => {

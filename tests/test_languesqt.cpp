@@ -1,0 +1,54 @@
+// The desktop's languages: its catalogue (built by Qt's lrelease into the program) gives the
+// same English as the table the browser compiles in, and Qt's own texts follow the language.
+#include <QColorDialog>
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+#include "traductions/catalogueanglais.h"
+#include "ui/traductions.h"
+
+using namespace harmonie;
+
+namespace {
+
+// English for the program and Qt while a test runs, French again after it.
+struct enanglais {
+  enanglais()
+  {
+    EXPECT_TRUE(choisitlangue(langue::anglais));
+    EXPECT_TRUE(chargetraductions());
+  }
+  ~enanglais()
+  {
+    choisitlangue(langue::francais);
+    chargetraductions();
+  }
+  enanglais(const enanglais&) = delete;
+  enanglais& operator=(const enanglais&) = delete;
+};
+
+} // namespace
+
+TEST(LanguesQt, TheProgramsCatalogueIsTheBrowsers)
+{
+  const auto entrees = entreesanglaises();
+  ASSERT_FALSE(entrees.empty());
+  enanglais en;
+  ASSERT_EQ(langueactive(), langue::anglais);
+  for (const auto& e : entrees) {
+    const std::string contexte(e.contexte), source(e.source);
+    EXPECT_EQ(qtraduit(contexte.c_str(), source.c_str()).toStdString(), e.traduction) << contexte << ": " << source;
+  }
+}
+
+TEST(LanguesQt, QtsOwnTextsFollowTheLanguage)
+{
+  {
+    enanglais en;
+    EXPECT_EQ(QCoreApplication::translate("QColorDialog", "Select Color"), "Select Color");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
+  }
+  EXPECT_EQ(langueactive(), langue::francais);
+  EXPECT_EQ(QCoreApplication::translate("QColorDialog", "Select Color"), "Sélectionner une couleur");
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Annuler");
+}
