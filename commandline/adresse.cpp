@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "graph/langue.h"
+
 namespace harmonie {
 
 namespace {
@@ -87,7 +89,8 @@ std::string paire(const std::string& ligne)
 
 erreurreglages refus(int n, const std::string& element, const std::string& raison)
 {
-  return {n, std::string("Adresse refusée, élément ") + std::to_string(n) + " « " + element.substr(0, 60) + " » : " + raison};
+  return {n, remplis(traduit("adresse", "Adresse refusée, élément %1 « %2 » : %3"),
+                     {std::to_string(n), element.substr(0, 60), raison})};
 }
 
 } // namespace
@@ -127,7 +130,8 @@ std::variant<reglageslus, erreurreglages> lisadresse(std::string_view adresse)
     adresse.remove_prefix(1);
   }
   if (adresse.size() > longueuradressemax) {
-    return erreurreglages{0, std::string("Adresse refusée : plus de ") + std::to_string(longueuradressemax) + " caractères."};
+    return erreurreglages{
+        0, remplis(traduit("adresse", "Adresse refusée : plus de %1 caractères."), {std::to_string(longueuradressemax)})};
   }
   std::vector<std::string> elements;
   std::size_t debut = 0;
@@ -137,7 +141,9 @@ std::variant<reglageslus, erreurreglages> lisadresse(std::string_view adresse)
     debut = fin + 1;
   }
   if (elements.front() != versionadresse) {
-    return erreurreglages{0, "Adresse refusée : elle ne commence pas par « v1 », ce n'est pas un réglage de harmonie et filtre."};
+    return erreurreglages{
+        0, traduit("adresse",
+                   "Adresse refusée : elle ne commence pas par « v1 », ce n'est pas un réglage de harmonie et filtre.")};
   }
   std::string texte = entete();
   for (std::size_t i = 1; i < elements.size(); ++i) {
@@ -146,10 +152,12 @@ std::variant<reglageslus, erreurreglages> lisadresse(std::string_view adresse)
     const auto cle = decode(std::string_view(elements[i]).substr(0, egal));
     const auto valeur = egal == std::string::npos ? std::nullopt : decode(std::string_view(elements[i]).substr(egal + 1));
     if (!cle || !valeur) {
-      return refus(n, elements[i], "ce n'est pas une paire « clé=valeur » bien codée.");
+      return refus(n, elements[i], traduit("adresse", "ce n'est pas une paire « clé=valeur » bien codée."));
     }
     if (cle->find_first_of("\r\n=") != std::string::npos || valeur->find_first_of("\r\n") != std::string::npos) {
-      return refus(n, elements[i], "une clé ou une valeur ne peut pas contenir de fin de ligne ni de « = » dans la clé.");
+      return refus(n, elements[i],
+                   traduit("adresse",
+                           "une clé ou une valeur ne peut pas contenir de fin de ligne ni de « = » dans la clé."));
     }
     texte += *cle + " = " + *valeur + "\n";
   }
@@ -157,11 +165,15 @@ std::variant<reglageslus, erreurreglages> lisadresse(std::string_view adresse)
   if (auto* faute = std::get_if<erreurreglages>(&lu)) {
     const int n = faute->ligne - 2;
     if (n >= 1 && static_cast<std::size_t>(n) < elements.size()) {
-      const std::size_t deuxpoints = faute->message.find(" : ");
-      return refus(n, elements[static_cast<std::size_t>(n)],
-                   deuxpoints == std::string::npos ? faute->message : faute->message.substr(deuxpoints + 3));
+      // The reason alone, without the line the file's message names first ("Ligne 3 : ", in
+      // English "Line 3: "): the text after its first colon.
+      const std::string& m = faute->message;
+      const std::size_t deuxpoints = m.find(':');
+      const std::size_t raison =
+          deuxpoints == std::string::npos ? 0 : std::min(m.find_first_not_of(' ', deuxpoints + 1), m.size());
+      return refus(n, elements[static_cast<std::size_t>(n)], m.substr(raison));
     }
-    return erreurreglages{0, std::string("Adresse refusée : ") + faute->message};
+    return erreurreglages{0, remplis(traduit("adresse", "Adresse refusée : %1"), {faute->message})};
   }
   return lu;
 }

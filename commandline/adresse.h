@@ -2,7 +2,7 @@
 // A setup in a page's address, after "#": "v1" then, joined by "&", the "clé=valeur" pairs of
 // its setup file that the file would not give by itself, percent-encoded
 // ("v1&forme=C&amplitude3=50"). Read as strictly as a file: anything damaged, foreign or
-// hostile is refused with the French reason, and nothing of it is applied.
+// hostile is refused with the reason (in the language in use), and nothing of it is applied.
 #include <string>
 #include <string_view>
 #include <variant>

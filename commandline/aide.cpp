@@ -2,6 +2,8 @@
 // columns beside it.
 #include "commandline/options.h"
 
+#include "graph/langue.h"
+
 namespace harmonie {
 
 namespace {
@@ -27,7 +29,7 @@ std::string tete(const option& o)
   } else {
     t += o.nom;
   }
-  if (o.valeur != nullptr) {
+  if (!o.valeur.empty()) {
     t.append(" ").append(o.valeur);
   }
   return t;
@@ -60,20 +62,21 @@ std::string lignes(const option& o)
 
 std::string aidecommande(const std::string& programme)
 {
-  std::string t = "Utilisation : ";
-  t.append(programme).append(
-      " [options] [FICHIER.harmonie]\n\n"
-      "Part des réglages enregistrés dans FICHIER.harmonie s'il est donné ; les\n"
-      "options l'emportent sur eux. Sans option d'écriture (--enregistre, --mesures,\n"
-      "--temps, --spectre, --bode, --son), ouvre les fenêtres dans l'état donné.\n"
-      "Les nombres s'écrivent avec un point ou une virgule.\n\n"
-      "Options :\n");
+  std::string t = remplis(traduit("aide", "Utilisation : %1 [options] [FICHIER.harmonie]\n\n"
+                                          "Part des réglages enregistrés dans FICHIER.harmonie s'il est donné ; les\n"
+                                          "options l'emportent sur eux. Sans option d'écriture (--enregistre, --mesures,\n"
+                                          "--temps, --spectre, --bode, --son), ouvre les fenêtres dans l'état donné.\n"
+                                          "Les nombres s'écrivent avec un point ou une virgule.\n\n"
+                                          "Options :\n"),
+                          {programme});
   for (const option& o : options()) {
     t += lignes(o);
   }
-  t.append("\nExemples :\n  ").append(programme);
-  t.append(" --preset C --filtre B --f0 300 --m 0,2 \\\n      --mesures mesures.csv --temps carre.svg\n  ");
-  t.append(programme).append(" lecon.harmonie --f0 500 --bode bode.pdf\n");
+  t += remplis(traduit("aide", "\nExemples :\n"
+                               "  %1 --preset C --filtre B --f0 300 --m 0,2 \\\n"
+                               "      --mesures mesures.csv --temps carre.svg\n"
+                               "  %1 lecon.harmonie --f0 500 --bode bode.pdf\n"),
+               {programme});
   return t;
 }
 

@@ -4,12 +4,11 @@
 
 #include "commandline/options.h"
 #include "commandline/reglagesouverts.h"
+#include "graph/langue.h"
 
 namespace harmonie {
 
 namespace {
-
-const std::string renvoi = " La liste des options : --help.";
 
 // The row of an option's name (h is --help), or nothing.
 const option* trouve(const std::string& nom)
@@ -66,7 +65,7 @@ lecture::lecture(const std::vector<std::string>& a)
       continue;
     }
     std::vector<std::string>& v = valeurs[o->nom];
-    if (o->valeur == nullptr) {
+    if (o->valeur.empty()) {
       v.emplace_back();
       if (egal != std::string::npos) {
         avecvaleur = avecvaleur.value_or(x.substr(0, x.size() - mot.size() + egal));
@@ -130,16 +129,18 @@ std::variant<commande, std::string> analyse(const std::vector<std::string>& argu
 {
   const lecture l(arguments);
   if (l.inconnue) {
-    return "Option inconnue : « --" + *l.inconnue + " »." + renvoi;
+    return remplis(traduit("analyse", "Option inconnue : « --%1 ». La liste des options : --help."), {*l.inconnue});
   }
   if (l.sansvaleur) {
-    return "L'option « " + *l.sansvaleur + " » attend une valeur." + renvoi;
+    return remplis(traduit("analyse", "L'option « %1 » attend une valeur. La liste des options : --help."),
+                   {*l.sansvaleur});
   }
   if (l.avecvaleur) {
-    return "L'option « " + *l.avecvaleur + " » ne prend pas de valeur." + renvoi;
+    return remplis(traduit("analyse", "L'option « %1 » ne prend pas de valeur. La liste des options : --help."),
+                   {*l.avecvaleur});
   }
   if (l.enplus) {
-    return "Argument inattendu : « " + *l.enplus + " »." + renvoi;
+    return remplis(traduit("analyse", "Argument inattendu : « %1 ». La liste des options : --help."), {*l.enplus});
   }
   commande c = commandede(l);
   if (c.son && extension(*c.son) != "wav") {

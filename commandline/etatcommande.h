@@ -22,13 +22,13 @@ std::optional<harmoniquedemandee> lisharmonique(const std::string& texte);
 // "LxH", each a copy size the copy size boxes could give.
 std::optional<dimensions> listaille(const std::string& texte);
 
-// The French message for the first value no control could take (naming the option, the value
-// and what is accepted), the options taken in the order of the help; nothing when all are
-// accepted.
+// The message, in the language in use, for the first value no control could take (naming the
+// option, the value and what is accepted), the options taken in the order of the help; nothing
+// when all are accepted.
 std::optional<std::string> verifieoptions(const programme& p, const optionsetat& o);
 
 // Reads the setup file the command names, if any, and applies it (before the options, which
-// override it); the French message when it cannot be read or is refused, the program untouched.
+// override it); the message when it cannot be read or is refused, the program untouched.
 std::optional<std::string> ouvrereglagescommande(programme& p, const commande& c);
 
 // Applies accepted options in this order: the preset, the dialog's values (through its OK), the

@@ -4,6 +4,7 @@
 #include "commandline/reglagesfichier.h"
 #include "commandline/sansfenetres.h"
 #include "drawings/courbescsv.h"
+#include "graph/langue.h"
 #include "physics/son.h"
 #include "windows/tablesmesures.h"
 
@@ -56,7 +57,7 @@ std::vector<fichierexporte> sorties(programme& p, servicesexport& s, const comma
 
 std::string refus(const std::string& fichier, const std::string& raison)
 {
-  return "Impossible d'écrire « " + fichier + " » : " + raison + ".\n";
+  return remplis(traduit("exports", "Impossible d'écrire « %1 » : %2."), {fichier, raison}) + "\n";
 }
 
 } // namespace

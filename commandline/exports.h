@@ -17,10 +17,10 @@ public:
   // The bytes of a picture of W x H drawn by the routine, in the format, with its title.
   virtual std::string image(formatimage f, int W, int H, const routinedessin& d, const std::string& titre) = 0;
   // Writes the bytes to the file whole or not at all (the old file stays intact on failure), or
-  // to standard output for "-". On failure, the French reason.
+  // to standard output for "-". On failure, the reason, in the language in use.
   virtual std::optional<std::string> ecris(const std::string& fichier, const std::string& octets) = 0;
   // Whether the file can be written, checked before any export writes anything (standard output
-  // always can). On failure, the French reason ecris would give.
+  // always can). On failure, the reason ecris would give.
   virtual std::optional<std::string> verifie(const std::string& fichier) = 0;
 };
 

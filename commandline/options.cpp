@@ -4,10 +4,12 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <mutex>
 
 #include "commandline/etatcommande.h"
 #include "commandline/lettres.h"
 #include "commandline/valeurs.h"
+#include "graph/langue.h"
 #include "graph/nombrestexte.h"
 #include "drawings/spectre.h"
 #include "physics/formes.h"
@@ -19,8 +21,9 @@ namespace harmonie {
 
 namespace {
 
-// A number as the help writes it: whole numbers as they are, fractions with a decimal comma,
-// the largest ones in the program's scientific form ("1E300").
+// A number as the help writes it: whole numbers as they are, fractions with the decimal sign of
+// the language in use (a comma in French, a point in English), the largest ones in the program's
+// scientific form ("1E300").
 std::string textenombre(double x)
 {
   if (std::fabs(x) >= 1e15) {
@@ -30,7 +33,9 @@ std::string textenombre(double x)
     return std::to_string(static_cast<long long>(x));
   }
   std::string t = pluscourtfixe(x);
-  std::replace(t.begin(), t.end(), '.', ',');
+  if (langueactive() == langue::francais) {
+    std::replace(t.begin(), t.end(), '.', ',');
+  }
   return t;
 }
 
@@ -39,8 +44,8 @@ std::string n(double x) { return textenombre(x); }
 // A list of choices: each letter with what it stands for.
 struct choix {
   char lettre;
-  const char* court; // in the help
-  const char* complet; // in a refusal
+  libelle court; // in the help
+  libelle complet; // in a refusal
 };
 
 std::string lettres(const std::vector<choix>& c, bool complet)
@@ -52,9 +57,9 @@ std::string lettres(const std::vector<choix>& c, bool complet)
     }
     t += x.lettre;
     if (complet) {
-      t.append(" (").append(x.complet).append(")");
+      t.append(" (").append(traduit(x.complet)).append(")");
     } else {
-      t.append(" ").append(x.court);
+      t.append(" ").append(traduit(x.court));
     }
   }
   return t;
@@ -62,43 +67,56 @@ std::string lettres(const std::vector<choix>& c, bool complet)
 
 const std::vector<choix>& formes()
 {
-  static const std::vector<choix> c{{lettrede(formesignal::libre), "synthèse libre", "synthèse libre"},
-                                    {lettrede(formesignal::carre), "carré", "carré"},
-                                    {lettrede(formesignal::triangle), "triangle", "triangle"},
-                                    {lettrede(formesignal::monoalternance), "monoalternance", "monoalternance"},
-                                    {lettrede(formesignal::bialternance), "bialternance", "bialternance"},
-                                    {lettrede(formesignal::redressement), "redressement triphasé", "redressement triphasé"}};
+  static const std::vector<choix> c{
+      {lettrede(formesignal::libre), atraduire("options", "synthèse libre"), atraduire("options", "synthèse libre")},
+      {lettrede(formesignal::carre), atraduire("options", "carré"), atraduire("options", "carré")},
+      {lettrede(formesignal::triangle), atraduire("options", "triangle"), atraduire("options", "triangle")},
+      {lettrede(formesignal::monoalternance), atraduire("options", "monoalternance"),
+       atraduire("options", "monoalternance")},
+      {lettrede(formesignal::bialternance), atraduire("options", "bialternance"), atraduire("options", "bialternance")},
+      {lettrede(formesignal::redressement), atraduire("options", "redressement triphasé"),
+       atraduire("options", "redressement triphasé")}};
   return c;
 }
 
 const std::vector<choix>& echelles()
 {
-  static const std::vector<choix> c{{lettrede(echellespectre::pourcent), "% de la valeur pour 100 %", "pourcentage"},
-                                    {lettrede(echellespectre::amplitude), "amplitude", "amplitude"},
-                                    {lettrede(echellespectre::efficace), "valeur efficace", "valeur efficace"},
-                                    {lettrede(echellespectre::decibels), "décibels", "décibels"}};
+  static const std::vector<choix> c{
+      {lettrede(echellespectre::pourcent), atraduire("options", "% de la valeur pour 100 %"),
+       atraduire("options", "pourcentage")},
+      {lettrede(echellespectre::amplitude), atraduire("options", "amplitude"), atraduire("options", "amplitude")},
+      {lettrede(echellespectre::efficace), atraduire("options", "valeur efficace"), atraduire("options", "valeur efficace")},
+      {lettrede(echellespectre::decibels), atraduire("options", "décibels"), atraduire("options", "décibels")}};
   return c;
 }
 
 const std::vector<choix>& filtres()
 {
-  static const std::vector<choix> c{{lettrede(typefiltre::sans), "sans", "sans filtre"},
-                                    {lettrede(typefiltre::passebas), "passe-bas", "passe-bas"},
-                                    {lettrede(typefiltre::passehaut), "passe-haut", "passe-haut"},
-                                    {lettrede(typefiltre::passebande), "passe-bande", "passe-bande"},
-                                    {lettrede(typefiltre::coupebande), "coupe-bande", "coupe-bande"}};
+  static const std::vector<choix> c{
+      {lettrede(typefiltre::sans), atraduire("options", "sans"), atraduire("options", "sans filtre")},
+      {lettrede(typefiltre::passebas), atraduire("options", "passe-bas"), atraduire("options", "passe-bas")},
+      {lettrede(typefiltre::passehaut), atraduire("options", "passe-haut"), atraduire("options", "passe-haut")},
+      {lettrede(typefiltre::passebande), atraduire("options", "passe-bande"), atraduire("options", "passe-bande")},
+      {lettrede(typefiltre::coupebande), atraduire("options", "coupe-bande"), atraduire("options", "coupe-bande")}};
   return c;
 }
 
-// The phases of the switches: "-90, 0, 90" then the last one after `dernier`.
-std::string phases(const char* dernier)
+// The phases of the switches but the last one ("-90, 0, 90"), and the last one ("180").
+std::string phases()
 {
   std::string t;
-  for (int k = 0; k < nbpositionsphase; ++k) {
-    const std::string d = std::to_string(degres(static_cast<positionphase>(k)));
-    t += k == 0 ? d : (k + 1 == nbpositionsphase ? dernier : ", ") + d;
+  for (int k = 0; k + 1 < nbpositionsphase; ++k) {
+    t += (k == 0 ? "" : ", ") + std::to_string(degres(static_cast<positionphase>(k)));
   }
   return t;
+}
+
+std::string dernierephase() { return std::to_string(degres(static_cast<positionphase>(nbpositionsphase - 1))); }
+
+// What a refused letter should have been.
+std::string uneparmi(const std::vector<choix>& c)
+{
+  return remplis(traduit("options", "une lettre parmi %1"), {lettres(c, true)});
 }
 
 using synth = fenetresynthese;
@@ -140,44 +158,56 @@ bool tailleacceptee(const programme&, const std::string& t) { return listaille(t
 std::vector<option> etats()
 {
   return {
-      {"preset", "S|C|T|M|B|R", "Forme prédéfinie : " + lettres(formes(), false) + ".",
-       "une lettre parmi " + lettres(formes(), true), formeacceptee, &etat::preset},
+      {"preset", "S|C|T|M|B|R", remplis(traduit("options", "Forme prédéfinie : %1."), {lettres(formes(), false)}),
+       uneparmi(formes()), formeacceptee, &etat::preset},
       {"harmonique", "N=AMP[@PHASE]",
-       "Harmonique de rang N (1 à " + n(nbrangs) + ") d'amplitude AMP (nombre entier de 0 à 100 %) et de phase PHASE (" +
-           phases(" ou ") + " °). Se répète.",
-       "N=AMP ou N=AMP@PHASE, avec le rang N de 1 à " + n(nbrangs) +
-           ", l'amplitude AMP, nombre entier de 0 à 100 (%), et la phase PHASE parmi " + phases(", ") + " (°)",
+       remplis(traduit("options", "Harmonique de rang N (1 à %1) d'amplitude AMP (nombre entier de 0 à 100 %) et de phase "
+                            "PHASE (%2 ou %3 °). Se répète."),
+               {n(nbrangs), phases(), dernierephase()}),
+       remplis(traduit("options", "N=AMP ou N=AMP@PHASE, avec le rang N de 1 à %1, l'amplitude AMP, nombre entier de 0 à "
+                            "100 (%), et la phase PHASE parmi %2, %3 (°)"),
+               {n(nbrangs), phases(), dernierephase()}),
        harmoniqueacceptee},
       {"moyenne", "P",
-       "Valeur moyenne en % de la valeur pour 100 % (nombre entier de " + n(-synth::moyennemax) + " à " + n(synth::moyennemax) + ").",
+       remplis(traduit("options", "Valeur moyenne en % de la valeur pour 100 % (nombre entier de %1 à %2)."),
+               {n(-synth::moyennemax), n(synth::moyennemax)}),
        attendumoyenne(-synth::moyennemax, synth::moyennemax), moyenneacceptee, &etat::moyenne},
-      {"frequence", "HZ", "Fréquence du fondamental en Hz (nombre entier de 1 à " + n(dialogue::frequencemax) + ").",
-       "un nombre entier de 1 à " + n(dialogue::frequencemax) + " (Hz)", frequenceacceptee, &etat::frequence},
-      {"val100", "V", "Valeur pour 100 % (supérieure à 0, au plus " + n(dialogue::amplitudemax) + ").",
-       "un nombre supérieur à 0 et au plus " + n(dialogue::amplitudemax), valeur100acceptee, &etat::val100},
-      {"periodes", "N", "Nombre de périodes affichées (supérieur à 0, inférieur à " + n(dialogue::periodesmax) + ").",
-       "un nombre supérieur à 0 et inférieur à " + n(dialogue::periodesmax), periodesacceptees, &etat::periodes},
-      {"filtre", "S|B|H|P|C", "Filtre : " + lettres(filtres(), false) + ".", "une lettre parmi " + lettres(filtres(), true),
+      {"frequence", "HZ",
+       remplis(traduit("options", "Fréquence du fondamental en Hz (nombre entier de 1 à %1)."), {n(dialogue::frequencemax)}),
+       remplis(traduit("options", "un nombre entier de 1 à %1 (Hz)"), {n(dialogue::frequencemax)}), frequenceacceptee,
+       &etat::frequence},
+      {"val100", "V",
+       remplis(traduit("options", "Valeur pour 100 % (supérieure à 0, au plus %1)."), {n(dialogue::amplitudemax)}),
+       remplis(traduit("options", "un nombre supérieur à 0 et au plus %1"), {n(dialogue::amplitudemax)}), valeur100acceptee,
+       &etat::val100},
+      {"periodes", "N",
+       remplis(traduit("options", "Nombre de périodes affichées (supérieur à 0, inférieur à %1)."), {n(dialogue::periodesmax)}),
+       remplis(traduit("options", "un nombre supérieur à 0 et inférieur à %1"), {n(dialogue::periodesmax)}),
+       periodesacceptees, &etat::periodes},
+      {"filtre", "S|B|H|P|C", remplis(traduit("options", "Filtre : %1."), {lettres(filtres(), false)}), uneparmi(filtres()),
        filtreaccepte, &etat::filtre},
       {"f0", "HZ",
-       "Fréquence caractéristique du filtre en Hz (plus de " + n(synth::f0tapemin) + ", au plus " +
-           n(synth::f0tapemax) + " ; arrondie au hertz).",
-       "un nombre supérieur à " + n(synth::f0tapemin) + " et au plus " + n(synth::f0tapemax) + " (Hz)", f0accepte,
-       &etat::f0},
+       remplis(traduit("options", "Fréquence caractéristique du filtre en Hz (plus de %1, au plus %2 ; arrondie au hertz)."),
+               {n(synth::f0tapemin), n(synth::f0tapemax)}),
+       remplis(traduit("options", "un nombre supérieur à %1 et au plus %2 (Hz)"), {n(synth::f0tapemin), n(synth::f0tapemax)}),
+       f0accepte, &etat::f0},
       {"m", "M",
-       "Amortissement du filtre (" + n(synth::amortmin) + " à " + n(synth::amortmax) + " ; par pas de " +
-           n(synth::amortmax / barre::maximum) + ").",
-       "un nombre de " + n(synth::amortmin) + " à " + n(synth::amortmax), amortissementaccepte, &etat::m},
+       remplis(traduit("options", "Amortissement du filtre (%1 à %2 ; par pas de %3)."),
+               {n(synth::amortmin), n(synth::amortmax), n(synth::amortmax / barre::maximum)}),
+       remplis(traduit("options", "un nombre de %1 à %2"), {n(synth::amortmin), n(synth::amortmax)}), amortissementaccepte,
+       &etat::m},
       {"transitoire", "N",
-       "Régime transitoire sur N périodes (" + n(temps::periodestransitoiremin) + " à " +
-           n(temps::periodestransitoiremax) +
-           ") : le graphe temporel montre le signal appliqué à t = 0 et le filtre partant du repos.",
-       "un nombre de " + n(temps::periodestransitoiremin) + " à " + n(temps::periodestransitoiremax) + " (périodes)",
+       remplis(traduit("options", "Régime transitoire sur N périodes (%1 à %2) : le graphe temporel montre le signal "
+                            "appliqué à t = 0 et le filtre partant du repos."),
+               {n(temps::periodestransitoiremin), n(temps::periodestransitoiremax)}),
+       remplis(traduit("options", "un nombre de %1 à %2 (périodes)"),
+               {n(temps::periodestransitoiremin), n(temps::periodestransitoiremax)}),
        transitoireaccepte, &etat::transitoire},
       {"echelle", "P|A|R|D",
-       "Échelle des spectres : " + lettres(echelles(), false) +
-           " (20 log de l'amplitude sur la valeur pour 100 %, à partir de " + n(plancherdecibels) + " dB).",
-       "une lettre parmi " + lettres(echelles(), true), echelleacceptee, &etat::echelle},
+       remplis(traduit("options", "Échelle des spectres : %1 (20 log de l'amplitude sur la valeur pour 100 %, à partir de "
+                            "%2 dB)."),
+               {lettres(echelles(), false), n(plancherdecibels)}),
+       uneparmi(echelles()), echelleacceptee, &etat::echelle},
   };
 }
 
@@ -185,75 +215,90 @@ std::vector<option> etats()
 option taille()
 {
   const affichage depart;
-  return {"taille", "LxH",
-       "Taille des images écrites en pixels (" + n(dialogue::taillecopiemin) + " à " + n(dialogue::taillecopiemax) +
-           " chacune ; " + n(depart.largcopie) + "x" + n(depart.hautcopie) + " sinon).",
-       "LxH en pixels, chacun un nombre entier de " + n(dialogue::taillecopiemin) + " à " + n(dialogue::taillecopiemax) +
-           " (moins de 30 cm)",
+  return {"taille", traduit("options", "LxH"),
+          remplis(traduit("options", "Taille des images écrites en pixels (%1 à %2 chacune ; %3x%4 sinon)."),
+                  {n(dialogue::taillecopiemin), n(dialogue::taillecopiemax), n(depart.largcopie), n(depart.hautcopie)}),
+          remplis(traduit("options", "LxH en pixels, chacun un nombre entier de %1 à %2 (moins de 30 cm)"),
+                  {n(dialogue::taillecopiemin), n(dialogue::taillecopiemax)}),
           tailleacceptee, &etat::taille};
 }
 
 std::vector<option> fichiers()
 {
-  const std::string images = "un fichier .svg, .pdf ou .png";
+  const std::string fichier = traduit("options", "FICHIER");
+  const std::string images = traduit("options", "un fichier .svg, .pdf ou .png");
   return {
-      {"enregistre", "FICHIER",
-       "Écrit les réglages (ceux du fichier ouvert, changés par les options) dans un fichier .harmonie, sans ouvrir "
-       "de fenêtre.",
-       "un fichier .harmonie", nullptr, nullptr, &commande::enregistre},
-      {"mesures", "FICHIER",
-       "Écrit le tableau des mesures sans ouvrir de fenêtre : .csv, .html, ou - pour du CSV sur la sortie standard.",
-       "un fichier .csv ou .html, ou - pour la sortie standard", nullptr, nullptr, &commande::mesures},
-      {"temps", "FICHIER",
-       "Écrit le graphe temporel sans ouvrir de fenêtre : .svg, .pdf ou .png ; ou .csv pour ses courbes en nombres "
-       "(instant, entrée, sortie, et en régime transitoire la sortie permanente).",
-       "un fichier .svg, .pdf, .png ou .csv", nullptr, nullptr, &commande::temps},
-      {"spectre", "FICHIER", "Écrit les spectres d'entrée et de sortie sans ouvrir de fenêtre : .svg, .pdf ou .png.",
-       images, nullptr, nullptr, &commande::spectre},
-      {"bode", "FICHIER", "Écrit la réponse du filtre (diagramme de Bode) sans ouvrir de fenêtre : .svg, .pdf ou .png.",
+      {"enregistre", fichier,
+       traduit("options", "Écrit les réglages (ceux du fichier ouvert, changés par les options) dans un fichier .harmonie, "
+                    "sans ouvrir de fenêtre."),
+       traduit("options", "un fichier .harmonie"), nullptr, nullptr, &commande::enregistre},
+      {"mesures", fichier,
+       traduit("options", "Écrit le tableau des mesures sans ouvrir de fenêtre : .csv, .html, ou - pour du CSV sur la sortie "
+                    "standard."),
+       traduit("options", "un fichier .csv ou .html, ou - pour la sortie standard"), nullptr, nullptr, &commande::mesures},
+      {"temps", fichier,
+       traduit("options", "Écrit le graphe temporel sans ouvrir de fenêtre : .svg, .pdf ou .png ; ou .csv pour ses courbes en "
+                    "nombres (instant, entrée, sortie, et en régime transitoire la sortie permanente)."),
+       traduit("options", "un fichier .svg, .pdf, .png ou .csv"), nullptr, nullptr, &commande::temps},
+      {"spectre", fichier,
+       traduit("options", "Écrit les spectres d'entrée et de sortie sans ouvrir de fenêtre : .svg, .pdf ou .png."), images,
+       nullptr, nullptr, &commande::spectre},
+      {"bode", fichier,
+       traduit("options", "Écrit la réponse du filtre (diagramme de Bode) sans ouvrir de fenêtre : .svg, .pdf ou .png."),
        images, nullptr, nullptr, &commande::bode},
-      {"son", "FICHIER.wav", "Écrit 2 s du signal en son (48 kHz, 16 bits, mono) sans ouvrir de fenêtre.",
-       "un fichier .wav", nullptr, nullptr, &commande::son},
-      {"ecoute", "entree|sortie", "Ce que --son fait entendre : l'entrée (par défaut) ou la sortie du filtre.",
-       "entree ou sortie"},
-      {"nombres-locaux", nullptr,
-       "Écrit les nombres de --mesures, de --bode et de --temps .csv comme les lit un tableur dans la langue du "
-       "système (en "
-       "français : virgule décimale, « ; » entre les champs du CSV) ; sinon, point décimal et virgules.",
+      {"son", traduit("options", "FICHIER.wav"),
+       traduit("options", "Écrit 2 s du signal en son (48 kHz, 16 bits, mono) sans ouvrir de fenêtre."),
+       traduit("options", "un fichier .wav"), nullptr, nullptr, &commande::son},
+      {"ecoute", "entree|sortie",
+       traduit("options", "Ce que --son fait entendre : l'entrée (par défaut) ou la sortie du filtre."),
+       traduit("options", "entree ou sortie")},
+      {"nombres-locaux", "",
+       traduit("options", "Écrit les nombres de --mesures, de --bode et de --temps .csv comme les lit un tableur dans la "
+                    "langue du système (en français : virgule décimale, « ; » entre les champs du CSV) ; sinon, point "
+                    "décimal et virgules."),
        ""},
   };
+}
+
+// The whole table in the language in use.
+std::vector<option> table()
+{
+  std::vector<option> t = etats();
+  const std::vector<option> f = fichiers();
+  t.insert(t.end(), f.begin(), f.end());
+  t.push_back(taille());
+  t.push_back({"projection", "",
+               traduit("options", "Ouvre les fenêtres en projection : textes, traits et repères des graphes agrandis, "
+                            "lisibles du fond d'une salle."),
+               "", nullptr, nullptr, nullptr, &commande::projection});
+  t.push_back({"impression", "",
+               traduit("options", "Copies et images écrites pour l'impression : courbes foncées sur fond blanc, légende des "
+                            "courbes du graphe temporel."),
+               "", nullptr, nullptr, nullptr, &commande::impression});
+  t.push_back({"langue", "fr|en",
+               traduit("options", "Langue des textes du programme : fr (français) ou en (anglais). Par défaut, celle du "
+                            "système (anglais quand LC_ALL, LC_MESSAGES ou LANG commence par en, français sinon)."),
+               traduit("options", "fr (français) ou en (anglais)")});
+  t.push_back({"help", "", traduit("options", "Affiche cette aide."), ""});
+  return t;
 }
 
 } // namespace
 
 std::string attendumoyenne(int min, int max)
 {
-  return "un nombre entier de " + std::to_string(min) + " à " + std::to_string(max) + " (% de la valeur pour 100 %)";
+  return remplis(traduit("options", "un nombre entier de %1 à %2 (% de la valeur pour 100 %)"),
+                 {std::to_string(min), std::to_string(max)});
 }
 
 const std::vector<option>& options()
 {
-  static const std::vector<option> toutes = [] {
-    std::vector<option> t = etats();
-    const std::vector<option> f = fichiers();
-    t.insert(t.end(), f.begin(), f.end());
-    t.push_back(taille());
-    t.push_back({"projection", nullptr,
-                 "Ouvre les fenêtres en projection : textes, traits et repères des graphes agrandis, lisibles "
-                 "du fond d'une salle.",
-                 "", nullptr, nullptr, nullptr, &commande::projection});
-    t.push_back({"impression", nullptr,
-                 "Copies et images écrites pour l'impression : courbes foncées sur fond blanc, légende des "
-                 "courbes du graphe temporel.",
-                 "", nullptr, nullptr, nullptr, &commande::impression});
-    t.push_back({"langue", "fr|en",
-                 "Langue des textes du programme : fr (français) ou en (anglais). Par défaut, celle du système "
-                 "(anglais quand LC_ALL, LC_MESSAGES ou LANG commence par en, français sinon).",
-                 "fr (français) ou en (anglais)"});
-    t.push_back({"help", nullptr, "Affiche cette aide.", ""});
-    return t;
-  }();
-  return toutes;
+  // The help and the refusals are read: one table per language, made at its first use.
+  static std::array<std::once_flag, 2> faites;
+  static std::array<std::vector<option>, 2> tables;
+  const auto i = static_cast<std::size_t>(langueactive());
+  std::call_once(faites.at(i), [i] { tables.at(i) = table(); });
+  return tables.at(i);
 }
 
 const option& optionnommee(std::string_view nom)
@@ -268,7 +313,7 @@ const option& optionnommee(std::string_view nom)
 
 std::string refus(std::string_view nom, const std::string& valeur, const std::string& attendu)
 {
-  return "Valeur refusée pour --" + std::string(nom) + " : « " + valeur + " ». Attendu : " + attendu + ".";
+  return remplis(traduit("options", "Valeur refusée pour --%1 : « %2 ». Attendu : %3."), {nom, valeur, attendu});
 }
 
 std::string refus(std::string_view nom, const std::string& valeur)

@@ -16,7 +16,7 @@ class programme;
 
 struct option {
   const char* nom;
-  const char* valeur; // the value's form in the help; nullptr: a flag
+  std::string valeur; // the value's form in the help; empty: a flag
   std::string aide;
   std::string attendu; // what a refused value should have been; empty: never refused
   // A state option: whether the controls take a value, and where the command keeps it (none:
@@ -29,11 +29,12 @@ struct option {
   bool commande::*drapeau = nullptr;
 };
 
-// Every option, in the order of the help (and of the checks of the state options).
+// Every option, in the order of the help (and of the checks of the state options), its texts in
+// the language in use.
 const std::vector<option>& options();
 const option& optionnommee(std::string_view nom);
 
-// The arguments (the program's name first): the command, or the French message of what is wrong
+// The arguments (the program's name first): the command, or the message of what is wrong
 // with them (an unknown option, a missing value, an export to a kind of file we do not write).
 // The state options' values are checked later, against the program's controls.
 std::variant<commande, std::string> analyse(const std::vector<std::string>& arguments);
@@ -45,7 +46,8 @@ std::optional<langue> languedemandee(const std::vector<std::string>& arguments);
 // The help that --help prints, the program's name in its first line.
 std::string aidecommande(const std::string& programme);
 
-// "Valeur refusée pour --nom : « valeur ». Attendu : " and what the option's row expects.
+// "Valeur refusée pour --nom : « valeur ». Attendu : " and what the option's row expects, in the
+// language in use.
 std::string refus(std::string_view nom, const std::string& valeur);
 std::string refus(std::string_view nom, const std::string& valeur, const std::string& attendu);
 

@@ -12,6 +12,7 @@
 #include "commandline/options.h"
 #include "commandline/valeurs.h"
 #include "graph/arrondis.h"
+#include "graph/langue.h"
 #include "graph/nombrestexte.h"
 #include "physics/formes.h"
 
@@ -85,18 +86,27 @@ std::optional<couleur> couleurlue(std::string_view t)
   return rgb(composantes[0], composantes[1], composantes[2]);
 }
 
-// One key of the file: its name, what its value must be, how it is read into a setup and written
-// from one. The file's lines come in the table's order.
+// One key of the file: its name, what its value must be (a text for the reader, made in the
+// language in use when a value is refused), how it is read into a setup and written from one.
+// The file's lines come in the table's order.
 struct cle {
   std::string nom;
-  std::string attendu;
+  std::function<std::string()> attendu;
   std::function<bool(std::string_view, reglageslus&)> lis;
   std::function<std::string(const reglageslus&)> ecrit;
 };
 
 std::string attenduentier(long long min, long long max)
 {
-  return "un nombre entier de " + texteentier(min) + " à " + texteentier(max);
+  return remplis(traduit("reglagesfichier", "un nombre entier de %1 à %2"), {texteentier(min), texteentier(max)});
+}
+
+// "un nombre de MIN à MAX"
+std::function<std::string()> attendureel(double min, double max)
+{
+  return [min, max] {
+    return remplis(traduit("reglagesfichier", "un nombre de %1 à %2"), {textereel(min), textereel(max)});
+  };
 }
 
 // A whole number in [min, max] held in an int.
@@ -111,7 +121,7 @@ cle cleentier(std::string nom, Champ champ, long long min, long long max)
     return v.has_value();
   };
   auto ecrit = [champ](const reglageslus& r) { return texteentier(champ(r)); };
-  return {std::move(nom), attenduentier(min, max), lis, ecrit};
+  return {std::move(nom), [min, max] { return attenduentier(min, max); }, lis, ecrit};
 }
 
 template <class Champ>
@@ -125,11 +135,11 @@ cle cleouinon(std::string nom, Champ champ)
     return v.has_value();
   };
   auto ecrit = [champ](const reglageslus& r) { return texteouinon(champ(r)); };
-  return {std::move(nom), "oui ou non", lis, ecrit};
+  return {std::move(nom), [] { return traduit("reglagesfichier", "oui ou non"); }, lis, ecrit};
 }
 
 // A number that `valide` accepts, held in a double.
-cle clereel(std::string nom, std::string attendu, double reglageslus::*champ, bool (*valide)(double))
+cle clereel(std::string nom, std::function<std::string()> attendu, double reglageslus::*champ, bool (*valide)(double))
 {
   auto lis = [champ, valide](std::string_view t, reglageslus& r) {
     const auto v = reellu(t);
@@ -146,10 +156,11 @@ cle clereel(std::string nom, std::string attendu, double reglageslus::*champ, bo
 template <class Mode>
 cle clemode(std::string nom, Mode reglageslus::*champ, int nombre, std::optional<Mode> (*de)(char))
 {
-  std::string attendu = "une lettre parmi ";
+  std::string lettres;
   for (int k = 0; k < nombre; ++k) {
-    attendu += (k == 0 ? "" : ", ") + std::string(1, lettrede(static_cast<Mode>(k)));
+    lettres += (k == 0 ? "" : ", ") + std::string(1, lettrede(static_cast<Mode>(k)));
   }
+  auto attendu = [lettres] { return remplis(traduit("reglagesfichier", "une lettre parmi %1"), {lettres}); };
   auto lis = [champ, de](std::string_view t, reglageslus& r) {
     const auto m = t.size() == 1 ? de(t[0]) : std::nullopt;
     if (m) {
@@ -170,7 +181,9 @@ cle clecouleur(std::string nom, std::size_t i)
     }
     return c.has_value();
   };
-  return {std::move(nom), "une couleur #RRGGBB (rouge, vert, bleu en chiffres hexadécimaux)", lis,
+  return {std::move(nom),
+          [] { return traduit("reglagesfichier", "une couleur #RRGGBB (rouge, vert, bleu en chiffres hexadécimaux)"); },
+          lis,
           [i](const reglageslus& r) { return textecouleur(r.couleurs[i]); }};
 }
 
@@ -184,7 +197,7 @@ cle clephase(int k)
     }
     return false;
   };
-  return {"phase" + texteentier(k), "-90, 0, 90 ou 180 (degrés)", lis,
+  return {"phase" + texteentier(k), [] { return traduit("reglagesfichier", "-90, 0, 90 ou 180 (degrés)"); }, lis,
           [k](const reglageslus& r) { return texteentier(r.phases[rg(k)]); }};
 }
 
@@ -256,10 +269,20 @@ void clessignal(std::vector<cle>& t)
   t.push_back(clemode("forme", &reglageslus::forme, nbformes, formede));
   t.push_back(cleentier("frequence", [](auto& r) -> auto& { return r.frequence; }, 1,
                         static_cast<long long>(dialogue::frequencemax)));
-  t.push_back(clereel("valeur100", "un nombre supérieur à 0 et au plus " + textereel(dialogue::amplitudemax),
-                      &reglageslus::valeur100, dialogue::valeur100valide));
-  t.push_back(clereel("periodes", "un nombre supérieur à 0 et inférieur à " + textereel(dialogue::periodesmax),
-                      &reglageslus::periodes, dialogue::periodesvalides));
+  t.push_back(clereel(
+      "valeur100",
+      [] {
+        return remplis(traduit("reglagesfichier", "un nombre supérieur à 0 et au plus %1"),
+                       {textereel(dialogue::amplitudemax)});
+      },
+      &reglageslus::valeur100, dialogue::valeur100valide));
+  t.push_back(clereel(
+      "periodes",
+      [] {
+        return remplis(traduit("reglagesfichier", "un nombre supérieur à 0 et inférieur à %1"),
+                       {textereel(dialogue::periodesmax)});
+      },
+      &reglageslus::periodes, dialogue::periodesvalides));
   t.push_back(cleentier("coefmoyenne", [](auto& r) -> auto& { return r.coefmoyenne; }, 1, 9));
   t.push_back(cleentier("increment", [](auto& r) -> auto& { return r.increment; }, 1, 9));
   // The mean's range depends on coefmoyenne: checked once the whole file is read.
@@ -276,12 +299,12 @@ void clessignal(std::vector<cle>& t)
                         molette::maximum));
   t.push_back(cleentier("decadef0", [](auto& r) -> auto& { return r.decadef0; }, INT_MIN, INT_MAX));
   t.push_back({"f0tape",
-               "non, ou un nombre supérieur à " + textereel(synth::f0tapemin) + " et au plus " +
-                   textereel(synth::f0tapemax),
+               [] {
+                 return remplis(traduit("reglagesfichier", "non, ou un nombre supérieur à %1 et au plus %2"),
+                                {textereel(synth::f0tapemin), textereel(synth::f0tapemax)});
+               },
                f0tapelu, [](const reglageslus& r) { return r.f0tape ? textereel(*r.f0tape) : "non"; }});
-  t.push_back({"amortissement",
-               "un nombre de " + textereel(synth::amortmin) + " à " + textereel(synth::amortmax), amortissementlu,
-               amortissementecrit});
+  t.push_back({"amortissement", attendureel(synth::amortmin, synth::amortmax), amortissementlu, amortissementecrit});
 }
 
 void clesaffichage(std::vector<cle>& t)
@@ -301,7 +324,11 @@ void clesaffichage(std::vector<cle>& t)
   t.push_back(cleouinon("pointille", [](auto& r) -> auto& { return r.pointille; }));
   t.push_back(cleouinon("axesorigine", [](auto& r) -> auto& { return r.axesorigine; }));
   t.push_back(cleentier("longueurgraduations", [](auto& r) -> auto& { return r.longueurgraduations; }, 1, 30));
-  t.push_back({"police", "un nom de police non vide d'au plus " + texteentier(longueurpolicemax) + " octets",
+  t.push_back({"police",
+               [] {
+                 return remplis(traduit("reglagesfichier", "un nom de police non vide d'au plus %1 octets"),
+                                {texteentier(longueurpolicemax)});
+               },
                policelue, [](const reglageslus& r) { return r.police; }});
   t.push_back(cleentier("taillepolice", [](auto& r) -> auto& { return r.taillepolice; },
                         taillepolicemin, taillepolicemax));
@@ -317,8 +344,7 @@ void clesaffichage(std::vector<cle>& t)
   t.push_back(cleouinon("impression", [](auto& r) -> auto& { return r.impression; }));
   t.push_back(cleouinon("transitoire", [](auto& r) -> auto& { return r.transitoire; }));
   t.push_back(clereel("periodestransitoire",
-                      "un nombre de " + textereel(fenetretemps::periodestransitoiremin) + " à " +
-                          textereel(fenetretemps::periodestransitoiremax),
+                      attendureel(fenetretemps::periodestransitoiremin, fenetretemps::periodestransitoiremax),
                       &reglageslus::periodestransitoire, fenetretemps::periodestransitoirevalides));
 }
 
@@ -346,9 +372,10 @@ const cle* clenommee(std::string_view nom)
 
 // Reading.
 
-std::string ligne(int n) { return "Ligne " + texteentier(n) + " : "; }
-
-erreurreglages erreur(int n, const std::string& quoi) { return {n, ligne(n) + quoi}; }
+erreurreglages erreur(int n, const std::string& quoi)
+{
+  return {n, remplis(traduit("reglagesfichier", "Ligne %1 : %2"), {texteentier(n), quoi})};
+}
 
 // The length of the UTF-8 sequence at the start of t, or 0 when it is not a valid one (an
 // overlong form, a surrogate, beyond U+10FFFF, cut short).
@@ -378,19 +405,19 @@ std::size_t sequenceutf8(std::string_view t)
 std::optional<std::string> fautecaracteres(std::string_view t)
 {
   if (t.size() > longueurlignemax) {
-    return "ligne trop longue (plus de " + texteentier(longueurlignemax) + " octets).";
+    return remplis(traduit("reglagesfichier", "ligne trop longue (plus de %1 octets)."), {texteentier(longueurlignemax)});
   }
   for (std::size_t i = 0; i < t.size();) {
     const auto c = static_cast<unsigned char>(t[i]);
     if (c == 0) {
-      return std::string("caractère nul.");
+      return traduit("reglagesfichier", "caractère nul.");
     }
     if ((c < 0x20 && c != '\t') || c == 0x7F) {
-      return "caractère de contrôle (code " + texteentier(c) + ").";
+      return remplis(traduit("reglagesfichier", "caractère de contrôle (code %1)."), {texteentier(c)});
     }
     const std::size_t n = sequenceutf8(t.substr(i));
     if (n == 0) {
-      return std::string("texte qui n'est pas de l'UTF-8 valide.");
+      return traduit("reglagesfichier", "texte qui n'est pas de l'UTF-8 valide.");
     }
     i += n;
   }
@@ -406,22 +433,23 @@ std::string_view sansblancsautour(std::string_view t)
   return t.substr(debut, t.find_last_not_of(" \t") - debut + 1);
 }
 
-// A value quoted in a message: at most 60 bytes, cut at a character's start.
+// A value quoted in a message, with the quotation marks of the language in use: at most 60 bytes,
+// cut at a character's start.
 std::string cite(std::string_view t)
 {
   if (t.size() <= 60) {
-    return "« " + std::string(t) + " »";
+    return remplis(traduit("reglagesfichier", "« %1 »"), {t});
   }
   std::size_t n = 60;
   while (n > 0 && (static_cast<unsigned char>(t[n]) & 0xC0) == 0x80) {
     --n;
   }
-  return "« " + std::string(t.substr(0, n)) + "… »";
+  return remplis(traduit("reglagesfichier", "« %1… »"), {t.substr(0, n)});
 }
 
 std::string refusvaleur(std::string_view nom, std::string_view valeur, const std::string& attendu)
 {
-  return "valeur refusée pour " + std::string(nom) + " : " + cite(valeur) + ". Attendu : " + attendu + ".";
+  return remplis(traduit("reglagesfichier", "valeur refusée pour %1 : %2. Attendu : %3."), {nom, cite(valeur), attendu});
 }
 
 // The reading of a file, line after line.
@@ -440,11 +468,13 @@ private:
 std::optional<erreurreglages> lecteur::lisversion(int n, std::string_view nom, std::string_view valeur)
 {
   if (nom != "version") {
-    return erreur(n, "« version = " + texteentier(versionreglages) + " » attendu avant " + cite(nom) + ".");
+    return erreur(n, remplis(traduit("reglagesfichier", "« version = %1 » attendu avant %2."),
+                             {texteentier(versionreglages), cite(nom)}));
   }
   if (valeur != texteentier(versionreglages)) {
-    return erreur(n, "version " + cite(valeur) + " inconnue. Attendu : " + texteentier(versionreglages) +
-                         " (un fichier d'une version plus récente du programme ne s'ouvre pas ici).");
+    return erreur(n, remplis(traduit("reglagesfichier", "version %1 inconnue. Attendu : %2 (un fichier d'une version "
+                                                        "plus récente du programme ne s'ouvre pas ici)."),
+                             {cite(valeur), texteentier(versionreglages)}));
   }
   version_ = true;
   return std::nullopt;
@@ -458,7 +488,7 @@ std::optional<erreurreglages> lecteur::lis(int n, std::string_view texte)
   }
   const std::size_t egal = t.find('=');
   if (egal == std::string_view::npos) {
-    return erreur(n, "« = » manquant dans " + cite(t) + ". Attendu : clé = valeur.");
+    return erreur(n, remplis(traduit("reglagesfichier", "« = » manquant dans %1. Attendu : clé = valeur."), {cite(t)}));
   }
   const std::string_view nom = sansblancsautour(t.substr(0, egal));
   const std::string_view valeur = sansblancsautour(t.substr(egal + 1));
@@ -467,14 +497,15 @@ std::optional<erreurreglages> lecteur::lis(int n, std::string_view texte)
   }
   const cle* c = clenommee(nom);
   if (c == nullptr) {
-    return erreur(n, "clé inconnue " + cite(nom) + ".");
+    return erreur(n, remplis(traduit("reglagesfichier", "clé inconnue %1."), {cite(nom)}));
   }
   if (const auto vue = vues_.find(nom); vue != vues_.end()) {
-    return erreur(n, "clé " + cite(nom) + " déjà donnée ligne " + texteentier(vue->second) + ".");
+    return erreur(n, remplis(traduit("reglagesfichier", "clé %1 déjà donnée ligne %2."),
+                             {cite(nom), texteentier(vue->second)}));
   }
   vues_.emplace(std::string(nom), n);
   if (!c->lis(valeur, r)) {
-    return erreur(n, refusvaleur(nom, valeur, c->attendu));
+    return erreur(n, refusvaleur(nom, valeur, c->attendu()));
   }
   return std::nullopt;
 }
@@ -483,7 +514,8 @@ std::optional<erreurreglages> lecteur::lis(int n, std::string_view texte)
 std::optional<erreurreglages> lecteur::termine(int derniere)
 {
   if (!version_) {
-    return erreur(derniere, "« version = " + texteentier(versionreglages) + " » manquant.");
+    return erreur(derniere,
+                  remplis(traduit("reglagesfichier", "« version = %1 » manquant."), {texteentier(versionreglages)}));
   }
   const preset& p = presetde(r.forme);
   for (int k = 1; k <= nbrangs; ++k) {
@@ -499,9 +531,10 @@ std::optional<erreurreglages> lecteur::termine(int derniere)
   if (vue == vues_.end()) {
     r.moyenne = std::clamp(p.moyennenulle ? 0 : p.moyenne, -borne, borne);
   } else if (r.moyenne < -borne || r.moyenne > borne) {
-    return erreur(vue->second, refusvaleur("moyenne", texteentier(r.moyenne), attendumoyenne(-borne, borne) +
-                                                                                 " avec coefmoyenne = " +
-                                                                                 texteentier(r.coefmoyenne)));
+    return erreur(vue->second,
+                  refusvaleur("moyenne", texteentier(r.moyenne),
+                              remplis(traduit("reglagesfichier", "%1 avec coefmoyenne = %2"),
+                                      {attendumoyenne(-borne, borne), texteentier(r.coefmoyenne)})));
   }
   return std::nullopt;
 }
@@ -545,8 +578,9 @@ std::string ecritreglages(const programme& p) { return textereglages(reglagesde(
 std::variant<reglageslus, erreurreglages> lisreglages(std::string_view texte)
 {
   if (texte.size() > taillereglagesmax) {
-    return erreurreglages{0, "Fichier refusé : plus de " + texteentier(taillereglagesmax) +
-                                 " octets, ce n'est pas un fichier de réglages."};
+    return erreurreglages{0, remplis(traduit("reglagesfichier",
+                                             "Fichier refusé : plus de %1 octets, ce n'est pas un fichier de réglages."),
+                                     {texteentier(taillereglagesmax)})};
   }
   lecteur l;
   int n = 0;
@@ -566,8 +600,9 @@ std::variant<reglageslus, erreurreglages> lisreglages(std::string_view texte)
       return erreur(n, *faute);
     }
     if (n == 1 && !signature(t)) {
-      return erreur(1, "ce n'est pas un fichier de réglages de harmonie et filtre : la première ligne doit être « " +
-                           std::string(signaturereglages) + " ».");
+      return erreur(1, remplis(traduit("reglagesfichier", "ce n'est pas un fichier de réglages de harmonie et filtre : "
+                                                          "la première ligne doit être « %1 »."),
+                               {signaturereglages}));
     }
     if (n > 1) {
       if (auto faute = l.lis(n, t)) {

@@ -71,7 +71,8 @@ struct reglageslus {
   bool operator==(const reglageslus&) const = default;
 };
 
-// A refused file: the line at fault (0 when the whole file is) and the French message naming it.
+// A refused file: the line at fault (0 when the whole file is) and the message naming it, in the
+// language in use.
 struct erreurreglages {
   int ligne = 0;
   std::string message;

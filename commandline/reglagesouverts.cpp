@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "graph/langue.h"
+
 namespace harmonie {
 
 bool reglagesouverts::modifie() const { return chemin_ && texte() != ecrit_; }
@@ -89,18 +91,20 @@ std::optional<std::string> lisfichier(const std::string& chemin, std::string& ra
 {
   std::error_code e;
   if (std::filesystem::is_directory(chemin, e)) {
-    raison = "C'est un dossier, pas un fichier.";
+    raison = traduit("reglagesouverts", "C'est un dossier, pas un fichier.");
     return std::nullopt;
   }
   std::ifstream f(chemin, std::ios::binary);
   if (!f) {
-    raison = errno == ENOENT ? "Fichier introuvable." : errno == EACCES ? "Lecture non permise." : "Lecture impossible.";
+    raison = errno == ENOENT   ? traduit("reglagesouverts", "Fichier introuvable.")
+             : errno == EACCES ? traduit("reglagesouverts", "Lecture non permise.")
+                               : traduit("reglagesouverts", "Lecture impossible.");
     return std::nullopt;
   }
   std::string texte(taillereglagesmax + 1, '\0');
   f.read(texte.data(), static_cast<std::streamsize>(texte.size()));
   if (f.bad()) {
-    raison = "Lecture impossible.";
+    raison = traduit("reglagesouverts", "Lecture impossible.");
     return std::nullopt;
   }
   texte.resize(static_cast<std::size_t>(f.gcount()));
@@ -123,9 +127,7 @@ std::variant<reglageslus, std::string> chargereglages(const std::string& chemin)
 
 std::string messageouverture(const std::string& fichier, const std::string& raison)
 {
-  std::string t = "Impossible d'ouvrir « ";
-  t.append(fichier).append(" ». ").append(raison);
-  return t;
+  return remplis(traduit("reglagesouverts", "Impossible d'ouvrir « %1 ». %2"), {fichier, raison});
 }
 
 } // namespace harmonie

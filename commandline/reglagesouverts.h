@@ -55,9 +55,9 @@ std::vector<std::string> ajouterecent(std::vector<std::string> recents, const st
 std::vector<std::string> retirerecent(std::vector<std::string> recents, const std::string& chemin);
 
 // A file's text, at most one byte past the largest setup file (which the reader then refuses);
-// nothing when it cannot be read, and the French reason in `raison`.
+// nothing when it cannot be read, and the reason in `raison`.
 std::optional<std::string> lisfichier(const std::string& chemin, std::string& raison);
-// A setup file read and checked: the setup, or the French message naming the file and what is
+// A setup file read and checked: the setup, or the message naming the file and what is
 // wrong (the line at fault).
 std::variant<reglageslus, std::string> chargereglages(const std::string& chemin);
 

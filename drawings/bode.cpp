@@ -7,6 +7,7 @@
 
 #include "graph/axes.h"
 #include "graph/arrondis.h"
+#include "graph/langue.h"
 #include "physics/filtres.h"
 
 namespace harmonie {
@@ -128,12 +129,12 @@ void axefrequences(cible& c, const etatsynth& e, const cadrebode& k, const conve
 struct axevertical {
   int h, b; // rows of its graph
   double bas, haut, pas;
-  const char* unite;
+  std::string unite;
 };
 
 void axevaleurs(cible& c, const etatsynth& e, const cadrebode& k, const axevertical& a, const conventionnombres& n)
 {
-  const auto [h, b, bas, haut, pas, unite] = a;
+  const auto& [h, b, bas, haut, pas, unite] = a;
   const reglagesgraphe& p = e.pargraph;
   const projection y = projection::lineaire(h, b, haut, bas);
   const int hauttexte = c.hauteurtexte("1");
@@ -182,8 +183,8 @@ void bande(const etatsynth& e, cible& c, const cadrebode& k, bool fenetre, coule
 void axes(const etatsynth& e, cible& c, const cadrebode& k, const conventionnombres& n)
 {
   axefrequences(c, e, k, n);
-  axevaleurs(c, e, k, {k.haut1, k.bas1, k.gmin, k.gmax, k.pasg, "Gain (dB)"}, n);
-  axevaleurs(c, e, k, {k.haut2, k.bas2, -180, 180, 45, "Déphasage (°)"}, n);
+  axevaleurs(c, e, k, {k.haut1, k.bas1, k.gmin, k.gmax, k.pasg, traduit("bode", "Gain (dB)")}, n);
+  axevaleurs(c, e, k, {k.haut2, k.bas2, -180, 180, 45, traduit("bode", "Déphasage (°)")}, n);
   cadre(c, e.pargraph, k.gauche, k.droite, k.haut1, k.bas1);
   cadre(c, e.pargraph, k.gauche, k.droite, k.haut2, k.bas2);
 }

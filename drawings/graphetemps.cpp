@@ -4,6 +4,7 @@
 
 #include "drawings/impression.h"
 #include "graph/axes.h"
+#include "graph/langue.h"
 #include "physics/formes.h"
 #include "physics/mesures.h"
 #include "physics/transitoire.h"
@@ -80,8 +81,8 @@ void graphetemps::etablissement(const etatsynth& e, const std::optional<double>&
   const reglagesgraphe& p = e.pargraph;
   const int mx = margexde(p), my = margeyde(p);
   const bool dedans = *t <= e.tmax;
-  std::string texte = "5 % : ";
-  texte.append(avecprefixe(*t, "s", n)).append(dedans ? "" : " →");
+  std::string texte = remplis(traduit("graphetemps", "5 % : %1"), {avecprefixe(*t, "s", n)});
+  texte.append(dedans ? "" : " →");
   const int largeur = c.largeurtexte(texte);
   const int ecart = taille(p, 4);
   c.couleurpolice(p.coulaxes);

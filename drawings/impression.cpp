@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "graph/axes.h"
+#include "graph/langue.h"
 
 namespace harmonie {
 
@@ -21,24 +22,26 @@ std::vector<courbenommee> courbestemps(const etatsynth& e)
 {
   std::vector<courbenommee> r;
   if (e.voirtransitoire) {
-    r.push_back({"Signal", e.coulsynth, stylecrayon::plein});
+    r.push_back({traduit("impression", "Signal"), e.coulsynth, stylecrayon::plein});
     if (e.filtre != typefiltre::sans) {
-      r.push_back({"Sortie", e.coulsortie, stylecrayon::plein});
-      r.push_back({"Sortie permanente", e.coulsortie, stylecrayon::pointille});
+      r.push_back({traduit("impression", "Sortie"), e.coulsortie, stylecrayon::plein});
+      r.push_back({traduit("impression", "Sortie permanente"), e.coulsortie, stylecrayon::pointille});
     }
     return r;
   }
   if (e.voirsignal && e.forme != formesignal::libre) {
-    r.push_back({"Signal idéal", e.coulsignal, e.pourimpression ? stylecrayon::pointille : stylecrayon::plein});
+    r.push_back({traduit("impression", "Signal idéal"), e.coulsignal,
+                 e.pourimpression ? stylecrayon::pointille : stylecrayon::plein});
   }
   for (int k = 1; k <= nbrangs; ++k) {
     if (e.voirharmo[rg(k)]) {
-      r.push_back({"Harmonique " + std::to_string(k), e.coulharmo[rg(k)], stylecrayon::plein});
+      r.push_back({remplis(traduit("impression", "Harmonique %1"), {std::to_string(k)}), e.coulharmo[rg(k)],
+                   stylecrayon::plein});
     }
   }
-  r.push_back({"Signal", e.coulsynth, stylecrayon::plein});
+  r.push_back({traduit("impression", "Signal"), e.coulsynth, stylecrayon::plein});
   if (e.voirsortie) {
-    r.push_back({"Sortie", e.coulsortie, stylecrayon::plein});
+    r.push_back({traduit("impression", "Sortie"), e.coulsortie, stylecrayon::plein});
   }
   return r;
 }

@@ -30,7 +30,7 @@ inline constexpr std::array<couleur, nbrangs + 1> harmoniques{
 // The state with the print palette in place of the user's colours.
 void enpalettepapier(affichage& a);
 
-// One curve of the time graph as its legend names it.
+// One curve of the time graph as its legend names it, in the language in use.
 struct courbenommee {
   std::string nom; // "Signal", "Signal idéal", "Sortie", "Sortie permanente", "Harmonique 3"
   couleur coul;

@@ -7,6 +7,7 @@
 
 #include "graph/axes.h"
 #include "graph/echelle.h"
+#include "graph/langue.h"
 #include "graph/nombrestexte.h"
 
 namespace harmonie {
@@ -128,7 +129,7 @@ struct cadrespectre {
 void legendes(const etatsynth& e, cible& c, const cadrespectre& k)
 {
   const int mx = margexde(e.pargraph);
-  auto legende = [&](int dy, int dytexte, couleur coul, const char* texte) {
+  auto legende = [&](int dy, int dytexte, couleur coul, const std::string& texte) {
     c.couleurcrayon(coul);
     c.deplace(mx, k.q + k.fois(dy));
     c.trace(mx + k.fois(20), k.q + k.fois(dy));
@@ -136,20 +137,20 @@ void legendes(const etatsynth& e, cible& c, const cadrespectre& k)
     c.ecrit(mx, k.q + k.fois(dytexte), texte);
   };
   if (e.spectreentree) {
-    legende(5, 10, e.coulspectreentree, "Entree");
+    legende(5, 10, e.coulspectreentree, traduit("spectre", "Entree"));
   }
   if (e.spectresortie) {
-    legende(27, 30, e.coulspectresortie, "Sortie");
+    legende(27, 30, e.coulspectresortie, traduit("spectre", "Sortie"));
   }
 }
 
-const char* unite(echellespectre u)
+std::string unite(echellespectre u)
 {
   switch (u) {
   case echellespectre::amplitude:
-    return "AMP";
+    return traduit("spectre", "AMP");
   case echellespectre::efficace:
-    return "RMS";
+    return traduit("spectre", "RMS");
   case echellespectre::decibels:
     return "dB";
   case echellespectre::pourcent:
@@ -171,8 +172,7 @@ void textes(const etatsynth& e, cible& c, const cadrespectre& k)
   if (e.unitespectre == echellespectre::decibels) {
     // In the top right corner of the lines' frame, under the rows of values when they are shown:
     // the legend's column is too narrow for it.
-    std::string plancher = "plancher ";
-    plancher.append(formatenu(plancherdecibels)).append(" dB");
+    const std::string plancher = remplis(traduit("spectre", "plancher %1 dB"), {formatenu(plancherdecibels)});
     const int haut = e.voirvaleurs ? std::max(k.q, k.fois(26)) : k.q;
     c.ecrit(k.W - margexde(e.pargraph) - c.largeurtexte(plancher), haut, plancher);
   }

@@ -20,13 +20,24 @@ struct resultat {
   QByteArray sortie, erreurs;
 };
 
-// The program with these arguments, with no display at all (or only the X display named).
-resultat lance(const QStringList& arguments, const QString& dossier = QString(), const QString& display = QString())
+// The program with these arguments, with no display at all (or only the X display named), with
+// the environment's locale variables but any asking for English (the suites' French) or, when
+// given, those variables only.
+resultat lance(const QStringList& arguments, const QString& dossier = QString(), const QString& display = QString(),
+               const std::vector<std::pair<QString, QString>>& locale = {})
 {
   QProcess p;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+  for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_MESSAGES"}) {
     env.remove(QLatin1String(v));
+  }
+  for (const char* v : {"LC_ALL", "LANG"}) {
+    if (!locale.empty() || env.value(QLatin1String(v)).startsWith(QLatin1String("en"))) {
+      env.remove(QLatin1String(v));
+    }
+  }
+  for (const auto& [nom, valeur] : locale) {
+    env.insert(nom, valeur);
   }
   if (!display.isEmpty()) {
     env.insert(QStringLiteral("DISPLAY"), display);
@@ -221,6 +232,47 @@ TEST(Commande, HelpInFrench)
     EXPECT_LE(ligne.size(), 80) << ligne.toStdString();
   }
   EXPECT_FALSE(aide.contains(QStringLiteral("Displays"))) << "nothing of Qt's English help";
+}
+
+TEST(Commande, TheLanguageOfTheEnvironmentOrOfTheCommandLine)
+{
+  using variables = std::vector<std::pair<QString, QString>>;
+  const QString en = QStringLiteral("en_US.UTF-8"), fr = QStringLiteral("fr_FR.UTF-8");
+  const QString lang = QStringLiteral("LANG"), lcall = QStringLiteral("LC_ALL"), lcmessages = QStringLiteral("LC_MESSAGES");
+  struct cas {
+    QStringList arguments;
+    variables locale;
+    bool anglais;
+  };
+  const cas table[] = {
+      {{"--help"}, {{lang, en}}, true},
+      {{"--help"}, {{lang, fr}, {lcmessages, en}}, true},
+      {{"--help"}, {{lang, en}, {lcall, fr}}, false},
+      {{"--help", "--langue", "en"}, {{lang, fr}}, true},
+      {{"--langue=fr", "--help"}, {{lang, en}}, false},
+      {{"--help"}, {{lang, QStringLiteral("de_DE.UTF-8")}}, false},
+  };
+  for (const cas& c : table) {
+    const resultat r = lance(c.arguments, QString(), QString(), c.locale);
+    ASSERT_EQ(r.statut, 0) << c.arguments.join(QLatin1Char(' ')).toStdString();
+    const QString debut = c.anglais ? QStringLiteral("Usage: harmonie [options]") : QStringLiteral("Utilisation : harmonie [options]");
+    EXPECT_TRUE(QString::fromUtf8(r.sortie).startsWith(debut)) << c.arguments.join(QLatin1Char(' ')).toStdString();
+  }
+  // A refusal in the language chosen; a language the program does not have is refused in the
+  // environment's.
+  const resultat refus = lance({"--langue", "en", "--m", "9"}, QString(), QString(), {{lang, fr}});
+  EXPECT_EQ(refus.statut, 2);
+  EXPECT_TRUE(refus.erreurs.startsWith("Value refused for --m: \xe2\x80\x9c" "9\xe2\x80\x9d. Expected: ")) << refus.erreurs.toStdString();
+  const resultat inconnue = lance({"--langue", "de"}, QString(), QString(), {{lang, en}});
+  EXPECT_EQ(inconnue.statut, 2);
+  EXPECT_EQ(inconnue.erreurs.toStdString(), "Value refused for --langue: \u201cde\u201d. Expected: fr (French) or en (English).\n");
+  // The exports are the same in both languages.
+  QTemporaryDir d;
+  for (const char* l : {"fr", "en"}) {
+    const QString csv = d.filePath(QStringLiteral("mesures-%1.csv").arg(QLatin1String(l)));
+    ASSERT_EQ(lance({"--preset", "C", "--langue", QLatin1String(l), "--mesures", csv}).statut, 0);
+  }
+  EXPECT_EQ(lis(d.filePath(QStringLiteral("mesures-fr.csv"))), lis(d.filePath(QStringLiteral("mesures-en.csv"))));
 }
 
 TEST(Commande, WithoutADisplayTheWindowsSayHowToStartInFrench)

@@ -22,6 +22,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include "tests/support/langueqt.h"
 #include "tests/support/boitesqt.h"
 #include "tests/support/programmeqt.h"
 #include "ui/nombresqt.h"
@@ -186,9 +187,13 @@ TEST(FenetreMesures, CopiesHtmlAndTextInTheUsersConvention)
   EXPECT_TRUE(d->html().contains(QStringLiteral(">0") + QChar::fromLatin1(n.decimale) + QStringLiteral("7071<")));
 }
 
-TEST(FenetreMesures, TextsFitTheirColumns)
+// In French and in English.
+class MesuresLangues : public ::testing::TestWithParam<langue> {};
+
+TEST_P(MesuresLangues, TextsFitTheirColumns)
 {
   // The widest figures: a tiny value of 100 %, a resonance, rank 12 at 999999 Hz.
+  enlangue l(GetParam());
   mesuresqt g;
   optionsetat o;
   o.preset = "R";
@@ -206,8 +211,9 @@ TEST(FenetreMesures, TextsFitTheirColumns)
     const QFontMetrics m(t->font());
     const QFontMetrics mt(t->horizontalHeader()->font());
     for (int j = 0; j < t->columnCount(); ++j) {
-      for (const QString& l : t->horizontalHeaderItem(j)->text().split(QLatin1Char('\n'))) {
-        EXPECT_LE(mt.horizontalAdvance(l) + 8, t->columnWidth(j)) << l.toStdString();
+      for (const QString& ligne : t->horizontalHeaderItem(j)->text().split(QLatin1Char('\n'))) {
+        EXPECT_LE(mt.horizontalAdvance(ligne) + 8, t->columnWidth(j)) << ligne.toStdString();
+        EXPECT_FALSE(GetParam() == langue::anglais && marquefrancaise(ligne)) << ligne.toStdString();
       }
       for (int i = 0; i < t->rowCount(); ++i) {
         EXPECT_LE(m.horizontalAdvance(t->item(i, j)->text()) + 8, t->columnWidth(j))
@@ -221,7 +227,15 @@ TEST(FenetreMesures, TextsFitTheirColumns)
     EXPECT_FALSE(g.rangs()->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(g.rangs()->verticalScrollBar()->isVisible());
   }
+  if (GetParam() == langue::anglais) {
+    EXPECT_FALSE(marquefrancaise(g.a.mesures->windowTitle())) << g.a.mesures->windowTitle().toStdString();
+    // The numbers the window shows are written with a point in English.
+    EXPECT_EQ(g.a.logique.nombres, conventionnombres::portable());
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Langues, MesuresLangues, ::testing::Values(langue::francais, langue::anglais),
+                         [](const ::testing::TestParamInfo<langue>& i) { return std::string(nomlangue(i.param)); });
 
 TEST(FenetreMesures, TheLocaleDecidesHowNumbersAreWritten)
 {

@@ -5,8 +5,12 @@
 #include <variant>
 
 #include "commandline/options.h"
+#include "commandline/reglagesfichier.h"
 #include "graph/langue.h"
+#include "physics/mesures.h"
+#include "support/etats.h"
 #include "traductions/catalogueanglais.h"
+#include "windows/tablesmesures.h"
 
 using namespace harmonie;
 
@@ -19,6 +23,18 @@ struct enanglais {
   enanglais(const enanglais&) = delete;
   enanglais& operator=(const enanglais&) = delete;
 };
+
+// Whether a text written in English still has a French mark: an accented letter of French,
+// French quotes, or a blank before a colon or a semicolon.
+bool francais(std::string_view t)
+{
+  for (const char* marque : {"é", "è", "ê", "à", "â", "ç", "ô", "û", "ù", "î", "œ", "«", "»", " :", " ;"}) {
+    if (t.find(marque) != std::string_view::npos) {
+      return true;
+    }
+  }
+  return false;
+}
 
 } // namespace
 
@@ -112,4 +128,41 @@ TEST(Langue, TheCompiledCatalogue)
   }
   EXPECT_EQ(langueactive(), langue::francais);
   EXPECT_EQ(traduit("main", texte), texte);
+}
+
+TEST(Langue, TheCommandLineAndTheTablesInEnglish)
+{
+  const std::string aide = aidecommande("harmonie");
+  const auto refus = [] { return std::get<std::string>(analyse({"harmonie", "--langue", "de"})); };
+  const mesures m = calculmesures(etatdemarre());
+  const std::string html = enhtml(m, conventionnombres::francaise());
+  {
+    enanglais en;
+    const std::string anglaise = aidecommande("harmonie");
+    EXPECT_EQ(anglaise.rfind("Usage: harmonie [options] [FILE.harmonie]\n", 0), 0U) << anglaise.substr(0, 80);
+    EXPECT_FALSE(francais(anglaise)) << anglaise;
+    // Numbers in the help with a decimal point, option names and letters as they are.
+    EXPECT_NE(anglaise.find("--m M"), std::string::npos);
+    EXPECT_NE(anglaise.find("0.0001 to 5"), std::string::npos) << anglaise;
+    EXPECT_EQ(refus(), "Value refused for --langue: \u201cde\u201d. Expected: fr (French) or en (English).");
+    const auto faute = lisreglages("# harmonie et filtre : réglages\nversion = 1\nfiltre = Z\n");
+    ASSERT_TRUE(std::holds_alternative<erreurreglages>(faute));
+    EXPECT_EQ(std::get<erreurreglages>(faute).message.rfind("Line 3: ", 0), 0U) << std::get<erreurreglages>(faute).message;
+    const std::string page = enhtml(m, conventionnombres::portable());
+    EXPECT_NE(page.find("<html lang=\"en\">"), std::string::npos);
+    for (const tableau& t : {tablerangs(m, conventionnombres::portable()), tabletotaux(m, conventionnombres::portable()),
+                             tabletransitoire(m, conventionnombres::portable())}) {
+      for (const std::string& tete : t.entetes) {
+        EXPECT_FALSE(francais(tete)) << tete;
+      }
+      for (const auto& ligne : t.lignes) {
+        EXPECT_FALSE(francais(ligne.front())) << ligne.front();
+      }
+    }
+  }
+  // Back in French: the very texts of before (the tables made in English are not kept for French).
+  EXPECT_EQ(aidecommande("harmonie"), aide);
+  EXPECT_EQ(refus(), "Valeur refusée pour --langue : « de ». Attendu : fr (français) ou en (anglais).");
+  EXPECT_EQ(enhtml(m, conventionnombres::francaise()), html);
+  EXPECT_NE(html.find("<html lang=\"fr\">"), std::string::npos);
 }

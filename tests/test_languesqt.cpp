@@ -5,35 +5,17 @@
 #include <gtest/gtest.h>
 
 #include "traductions/catalogueanglais.h"
+#include "tests/support/langueqt.h"
 #include "ui/traductions.h"
 
 using namespace harmonie;
 
-namespace {
-
-// English for the program and Qt while a test runs, French again after it.
-struct enanglais {
-  enanglais()
-  {
-    EXPECT_TRUE(choisitlangue(langue::anglais));
-    EXPECT_TRUE(chargetraductions());
-  }
-  ~enanglais()
-  {
-    choisitlangue(langue::francais);
-    chargetraductions();
-  }
-  enanglais(const enanglais&) = delete;
-  enanglais& operator=(const enanglais&) = delete;
-};
-
-} // namespace
 
 TEST(LanguesQt, TheProgramsCatalogueIsTheBrowsers)
 {
   const auto entrees = entreesanglaises();
   ASSERT_FALSE(entrees.empty());
-  enanglais en;
+  enlangue en(langue::anglais);
   ASSERT_EQ(langueactive(), langue::anglais);
   for (const auto& e : entrees) {
     const std::string contexte(e.contexte), source(e.source);
@@ -44,7 +26,7 @@ TEST(LanguesQt, TheProgramsCatalogueIsTheBrowsers)
 TEST(LanguesQt, QtsOwnTextsFollowTheLanguage)
 {
   {
-    enanglais en;
+    enlangue en(langue::anglais);
     EXPECT_EQ(QCoreApplication::translate("QColorDialog", "Select Color"), "Select Color");
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
   }

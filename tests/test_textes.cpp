@@ -23,6 +23,7 @@
 #include "commandline/lettres.h"
 #include "graph/nombrestexte.h"
 #include "tests/support/boitesqt.h"
+#include "tests/support/langueqt.h"
 #include "tests/support/programmeqt.h"
 #include "ui/applicationqt.h"
 #include "ui/instruments/boutons.h"
@@ -116,6 +117,7 @@ cadre cadrede(const QGroupBox* g)
 // Checks every shown widget of the four windows; keeps one line per fault.
 struct verificateur {
   std::vector<std::string> defauts;
+  std::set<QString> ecrits; // every text shown: titles, captions, tooltips, accessible names
   std::set<QString> vus; // "window title/object name" of the shown texts that were measured
 
   void faute(const QString& etat, const QWidget* w, const QString& quoi)
@@ -213,9 +215,16 @@ struct verificateur {
     if (!fenetre->isVisible()) {
       return;
     }
+    ecrits.insert(fenetre->windowTitle());
     for (const QWidget* w : fenetre->findChildren<QWidget*>()) {
       if (!w->isVisible() || w->isWindow()) {
         continue;
+      }
+      for (const QString& t : {textede(w).t, w->toolTip(), w->accessibleName(), w->accessibleDescription()}) {
+        ecrits.insert(t);
+      }
+      if (const auto* g = qobject_cast<const QGroupBox*>(w)) {
+        ecrits.insert(g->title());
       }
       if (!textede(w).t.isEmpty()) {
         textetient(etat, w);
@@ -274,9 +283,13 @@ std::string liste(const std::vector<std::string>& lignes)
 
 } // namespace
 
-TEST(Textes, EveryTextFitsInEveryState)
+// In French, as the program has always spoken, and in English.
+class Textes : public ::testing::TestWithParam<langue> {};
+
+TEST_P(Textes, EveryTextFitsInEveryState)
 {
   installepolices();
+  enlangue l(GetParam());
   fenetres f;
   dialogueparametres& dialogue = f.a.logique.parametres;
   fenetresynthese& synth = f.a.logique.synthese;
@@ -358,4 +371,16 @@ TEST(Textes, EveryTextFitsInEveryState)
                              parametres + "textelargeurcopie", parametres + "textehauteurcopie"}) {
     EXPECT_EQ(f.v.vus.count(nom), 1U) << nom.toStdString() << " was never measured while shown";
   }
+  if (GetParam() == langue::anglais) {
+    std::vector<std::string> francais;
+    for (const QString& t : f.v.ecrits) {
+      if (marquefrancaise(t)) {
+        francais.push_back(t.toStdString());
+      }
+    }
+    EXPECT_TRUE(francais.empty()) << "French shown in English:" << liste(francais);
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Langues, Textes, ::testing::Values(langue::francais, langue::anglais),
+                         [](const ::testing::TestParamInfo<langue>& i) { return std::string(nomlangue(i.param)); });

@@ -10,6 +10,7 @@
 #include "ui/outilsqt.h"
 #include "ui/placement.h"
 #include "ui/nombresqt.h"
+#include "ui/traductions.h"
 #ifdef HF_X11
 #include "ui/fermeturex11.h"
 #endif
@@ -105,8 +106,8 @@ std::unique_ptr<fenetregrapheqt> fenetregraphede(const QString& titre, fenetregr
                                                  std::function<void()> surtaille, std::function<void()> fermeture,
                                                  std::function<void()> tout)
 {
-  std::vector<fenetregrapheqt::bouton> boutons{{QStringLiteral("copier"), QStringLiteral("Copier"),
-                                                QStringLiteral("Copie vectorielle"),
+  std::vector<fenetregrapheqt::bouton> boutons{{QStringLiteral("copier"), qtraduit("applicationqt", "Copier"),
+                                                qtraduit("applicationqt", "Copie vectorielle"),
                                                boutonplat::dessin::copier, std::move(copie)}};
   boutons.insert(boutons.end(), autres.begin(), autres.end());
   return std::make_unique<fenetregrapheqt>(titre, l, img, std::move(boutons), std::move(surtaille),
@@ -120,25 +121,28 @@ void applicationqt::construitgraphes()
   auto tout = [this] { actualisetout(); };
   fenetretemps& t = logique.temps;
   graphe = fenetregraphede(
-      QStringLiteral("Graphes temporels"), t, imagegraphe, [&t] { t.copie(); },
-      {{QStringLiteral("divisetemps"), QStringLiteral("/ 2"), QStringLiteral("Divise l'intervalle de temps par 2"),
-        boutonplat::dessin::diviser, [&t] { t.divisetemps(); }},
-       {QStringLiteral("doubletemps"), QStringLiteral("x 2"), QStringLiteral("Double l'intervalle de temps"),
+      qtraduit("applicationqt", "Graphes temporels"), t, imagegraphe, [&t] { t.copie(); },
+      {{QStringLiteral("divisetemps"), QStringLiteral("/ 2"),
+        qtraduit("applicationqt", "Divise l'intervalle de temps par 2"), boutonplat::dessin::diviser,
+        [&t] { t.divisetemps(); }},
+       {QStringLiteral("doubletemps"), QStringLiteral("x 2"), qtraduit("applicationqt", "Double l'intervalle de temps"),
         boutonplat::dessin::doubler, [&t] { t.doubletemps(); }}},
       [&t] { t.surtaille(); },
       [this] { graphe->showMinimized(); }, // the time graph is never closed, only minimized
       tout);
   fenetrespectres& s = logique.spectres;
-  spectres = fenetregraphede(QStringLiteral("Spectre(s)"), s, imagespectre, [&s] { s.copie(); },
-                             {{QStringLiteral("valeurs"), QStringLiteral("Valeurs"), QStringLiteral("Valeurs des raies"),
+  spectres = fenetregraphede(qtraduit("applicationqt", "Spectre(s)"), s, imagespectre, [&s] { s.copie(); },
+                             {{QStringLiteral("valeurs"), qtraduit("applicationqt", "Valeurs"),
+                               qtraduit("applicationqt", "Valeurs des raies"),
                                boutonplat::dessin::valeurs, [&s] { s.basculevaleurs(); }},
                               {QStringLiteral("decibels"), QStringLiteral("dB"),
-                               QStringLiteral("Raies en décibels (20 log de l'amplitude sur la valeur pour 100 %), "
-                                              "ou l'échelle d'avant"),
+                               qtraduit("applicationqt",
+                                        "Raies en décibels (20 log de l'amplitude sur la valeur pour 100 %), "
+                                        "ou l'échelle d'avant"),
                                boutonplat::dessin::decibels, [&s] { s.basculedecibels(); }}},
                              [&s] { s.surtaille(); }, [&s] { s.surfermeture(); }, tout);
   fenetrebode& b = logique.bode;
-  bode = fenetregraphede(QStringLiteral("Réponse du filtre"), b, imagebode, [&b] { b.copie(); }, {},
+  bode = fenetregraphede(qtraduit("applicationqt", "Réponse du filtre"), b, imagebode, [&b] { b.copie(); }, {},
                          [&b] { b.redessine(); }, [&b] { b.surfermeture(); }, tout);
   bode->setObjectName(QStringLiteral("fenetrebode"));
 }
@@ -148,12 +152,12 @@ void applicationqt::construitoutils()
   QMenu* outils = synth->menuoutils();
   outils->setToolTipsVisible(true);
   mesures = std::make_unique<fenetremesuresqt>(logique.mesures);
-  QObject::connect(entreemenu(outils, QStringLiteral("&Mesures"), "actionmesures",
-                              QStringLiteral("Tableau des harmoniques, valeurs efficaces et distorsion"),
+  QObject::connect(entreemenu(outils, qtraduit("applicationqt", "&Mesures"), "actionmesures",
+                              qtraduit("applicationqt", "Tableau des harmoniques, valeurs efficaces et distorsion"),
                               QKeySequence(Qt::CTRL | Qt::Key_M)),
                    &QAction::triggered, synth.get(), [this] { montremesures(); });
-  QObject::connect(entreemenu(outils, QStringLiteral("&Réponse du filtre"), "actionbode",
-                              QStringLiteral("Diagramme de Bode du filtre, avec les harmoniques du signal"),
+  QObject::connect(entreemenu(outils, qtraduit("applicationqt", "&Réponse du filtre"), "actionbode",
+                              qtraduit("applicationqt", "Diagramme de Bode du filtre, avec les harmoniques du signal"),
                               QKeySequence(Qt::CTRL | Qt::Key_R)),
                    &QAction::triggered, synth.get(), [this] { montrebode(); });
   outils->addSeparator();
@@ -180,23 +184,25 @@ void applicationqt::construitfenetres()
   QMenu* menu = synth->menufenetres();
   menu->setToolTipsVisible(true);
   QWidget* fenetre = synth.get();
-  QObject::connect(entreemenu(menu, QStringLiteral("&Graphes temporels"), "ramenegraphe",
-                          QStringLiteral("Ramène le graphe temporel à l'écran, même réduit ou fermé")),
+  QObject::connect(entreemenu(menu, qtraduit("applicationqt", "&Graphes temporels"), "ramenegraphe",
+                              qtraduit("applicationqt", "Ramène le graphe temporel à l'écran, même réduit ou fermé")),
                    &QAction::triggered, fenetre, [this] { ramenegraphe(); });
-  QAction* spectre = entreemenu(menu, QStringLiteral("&Spectre(s)"), "ramenespectres",
-                            QStringLiteral("Ramène les spectres à l'écran (un voyant « Spectre » allumé)"));
+  QAction* spectre = entreemenu(menu, qtraduit("applicationqt", "&Spectre(s)"), "ramenespectres",
+                                qtraduit("applicationqt", "Ramène les spectres à l'écran (un voyant « Spectre » allumé)"));
   QObject::connect(spectre, &QAction::triggered, fenetre, [this] { ramenespectres(); });
-  QObject::connect(entreemenu(menu, QStringLiteral("&Mesures"), "ramenemesures", QStringLiteral("Ouvre ou ramène Mesures")),
+  QObject::connect(entreemenu(menu, qtraduit("applicationqt", "&Mesures"), "ramenemesures",
+                              qtraduit("applicationqt", "Ouvre ou ramène Mesures")),
                    &QAction::triggered, fenetre, [this] { montremesures(); });
-  QObject::connect(entreemenu(menu, QStringLiteral("&Réponse du filtre"), "ramenebode",
-                          QStringLiteral("Ouvre ou ramène la réponse du filtre")),
+  QObject::connect(entreemenu(menu, qtraduit("applicationqt", "&Réponse du filtre"), "ramenebode",
+                              qtraduit("applicationqt", "Ouvre ou ramène la réponse du filtre")),
                    &QAction::triggered, fenetre, [this] { montrebode(); });
-  QAction* dialogue = entreemenu(menu, QStringLiteral("&Paramètres"), "ramenerparametres",
-                             QStringLiteral("Ramène la boîte des paramètres quand elle est ouverte"));
+  QAction* dialogue = entreemenu(menu, qtraduit("applicationqt", "&Paramètres"), "ramenerparametres",
+                                 qtraduit("applicationqt", "Ramène la boîte des paramètres quand elle est ouverte"));
   QObject::connect(dialogue, &QAction::triggered, fenetre, [this] { parametres->amene(); });
   menu->addSeparator();
-  QAction* disposer = entreemenu(menu, QStringLiteral("&Disposer"), "disposer",
-                                 QStringLiteral("Range les fenêtres ouvertes sur l'écran, sans qu'aucune en cache une autre"),
+  QAction* disposer = entreemenu(menu, qtraduit("applicationqt", "&Disposer"), "disposer",
+                                 qtraduit("applicationqt",
+                                          "Range les fenêtres ouvertes sur l'écran, sans qu'aucune en cache une autre"),
                                  QKeySequence(Qt::CTRL | Qt::Key_D));
   QObject::connect(disposer, &QAction::triggered, fenetre, [this] { disposetout(); });
   // What can come back is said when the menu opens.
@@ -225,21 +231,22 @@ void applicationqt::construitaffichage()
 {
   QMenu* menu = synth->menuaffichage();
   menu->setToolTipsVisible(true);
-  actionprojection_ = entreemenu(menu, QStringLiteral("&Projection"), "actionprojection",
-                                 QStringLiteral("Graphes et afficheurs agrandis, lisibles du fond d'une salle"),
+  actionprojection_ = entreemenu(menu, qtraduit("applicationqt", "&Projection"), "actionprojection",
+                                 qtraduit("applicationqt", "Graphes et afficheurs agrandis, lisibles du fond d'une salle"),
                                  QKeySequence(Qt::Key_F11));
   actionprojection_->setCheckable(true);
   QObject::connect(actionprojection_, &QAction::triggered, synth.get(), [this](bool oui) { projette(oui); });
-  actionimpression_ = entreemenu(menu, QStringLiteral("Copies pour &impression"), "actionimpression",
-                                 QStringLiteral("Copies sur fond blanc, courbes foncées, légende des courbes"),
+  actionimpression_ = entreemenu(menu, qtraduit("applicationqt", "Copies pour &impression"), "actionimpression",
+                                 qtraduit("applicationqt", "Copies sur fond blanc, courbes foncées, légende des courbes"),
                                  QKeySequence(Qt::CTRL | Qt::Key_I));
   actionimpression_->setCheckable(true);
   QObject::connect(actionimpression_, &QAction::triggered, synth.get(), [this](bool oui) { imprime(oui); });
   menu->addSeparator();
-  actiontransitoire_ = entreemenu(menu, QStringLiteral("Régime &transitoire"), "actiontransitoire",
-                                  QStringLiteral("Le graphe temporel montre le signal appliqué à t = 0, le filtre partant "
-                                                 "du repos, et le temps d'établissement à 5 % ; « / 2 » et « x 2 » "
-                                                 "changent le nombre de périodes"),
+  actiontransitoire_ = entreemenu(menu, qtraduit("applicationqt", "Régime &transitoire"), "actiontransitoire",
+                                  qtraduit("applicationqt",
+                                           "Le graphe temporel montre le signal appliqué à t = 0, le filtre partant "
+                                           "du repos, et le temps d'établissement à 5 % ; « / 2 » et « x 2 » "
+                                           "changent le nombre de périodes"),
                                   QKeySequence(Qt::CTRL | Qt::Key_T));
   actiontransitoire_->setCheckable(true);
   QObject::connect(actiontransitoire_, &QAction::triggered, synth.get(), [this](bool oui) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "graph/langue.h"
+
 namespace harmonie {
 
 namespace {
@@ -41,17 +43,18 @@ void pendantdemarrage(QtMsgType type, const QMessageLogContext& contexte, const 
 std::string messagesansecran(const std::string& programme)
 {
   const char* display = std::getenv("DISPLAY");
-  const std::string ecran =
-      display != nullptr && *display != '\0' ? "l'écran « " + std::string(display) + " » ne répond pas" : "aucun écran n'est défini";
-  return programme + " : impossible d'ouvrir les fenêtres, " + ecran +
-         ".\n"
-         "Lancez le programme depuis une session graphique, ou sur un écran virtuel :\n"
-         "\n"
-         "  xvfb-run -a -s \"-screen 0 1366x900x24\" " +
-         programme +
-         "\n"
-         "\n"
-         "Les exports (--temps, --spectre, --bode, --mesures, --son) n'ont pas besoin d'écran.\n";
+  const std::string ecran = display != nullptr && *display != '\0'
+                                ? remplis(traduit("demarrageqt", "l'écran « %1 » ne répond pas"), {display})
+                                : traduit("demarrageqt", "aucun écran n'est défini");
+  // %1 is the program, %2 why no window opens.
+  return remplis(traduit("demarrageqt", "%1 : impossible d'ouvrir les fenêtres, %2.\n"
+                                        "Lancez le programme depuis une session graphique, ou sur un écran virtuel :\n"
+                                        "\n"
+                                        "  xvfb-run -a -s \"-screen 0 1366x900x24\" %1\n"
+                                        "\n"
+                                        "Les exports (--temps, --spectre, --bode, --mesures, --son) n'ont pas besoin "
+                                        "d'écran.\n"),
+                 {programme, ecran});
 }
 
 gardedemarrage::gardedemarrage(std::string programme)

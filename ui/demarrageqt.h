@@ -1,8 +1,8 @@
 #pragma once
 // Qt's start-up watched: when no display can be reached, Qt gives up with an English message and
-// an abort. While a guard lives, a start-up failure is told in French, with how to start the
-// program, and the program ends with status 1; Qt's other start-up messages are held back and
-// shown as usual once the start-up has succeeded.
+// an abort. While a guard lives, a start-up failure is told in the program's language, with how
+// to start the program, and the program ends with status 1; Qt's other start-up messages are
+// held back and shown as usual once the start-up has succeeded.
 #include <string>
 
 namespace harmonie {

@@ -8,6 +8,7 @@
 #include "ui/couleurqt.h"
 #include "ui/outilsqt.h"
 #include "ui/instruments/boutons.h"
+#include "ui/traductions.h"
 
 namespace harmonie {
 
@@ -54,7 +55,7 @@ dialogueparametresqt::dialogueparametresqt(dialogueparametres& logique, std::fun
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       l_(logique), actualisetout_(std::move(actualisetout))
 {
-  setWindowTitle(QStringLiteral("Parametres"));
+  setWindowTitle(qtraduit("dialogueparametresqt", "Parametres"));
   setFixedSize(largeur, hauteur);
   fondargent(this);
   setFont(petite());
@@ -91,49 +92,51 @@ QLineEdit* dialogueparametresqt::champlibre(champtexte& modele, QWidget* cadre, 
 
 void dialogueparametresqt::construitsignal()
 {
-  auto* cadre = groupedialogue(QStringLiteral("Parametres du signal"), QRect(8, 8, 172, 177), this, true);
+  auto* cadre = groupedialogue(qtraduit("dialogueparametresqt", "Parametres du signal"), QRect(8, 8, 172, 177), this, true);
   cadre->setObjectName(QStringLiteral("cadresignal"));
-  texte(QStringLiteral("Fréquence: (<1MHz)"), {24, 16}, cadre);
+  texte(qtraduit("dialogueparametresqt", "Fréquence: (<1MHz)"), {24, 16}, cadre);
   champfrequence_ = new champnumqt(l_.champfrequence, cadre);
   champfrequence_->setGeometry(24, 32, 113, 21);
   champfrequence_->setObjectName(QStringLiteral("champfrequence"));
   limevert(champfrequence_);
-  texte(QStringLiteral("Amplitude max des harmoniques"), {10, 76}, cadre);
+  texte(qtraduit("dialogueparametresqt", "Amplitude max des harmoniques"), {10, 76}, cadre);
   champvaleur100_ = champlibre(l_.champvaleur100, cadre, QRect(24, 96, 113, 21), "champvaleur100");
-  texte(QStringLiteral("Nb de périodes visualisées<10"), {16, 128}, cadre);
+  texte(qtraduit("dialogueparametresqt", "Nb de périodes visualisées<10"), {16, 128}, cadre);
   champperiodes_ = champlibre(l_.champperiodes, cadre, QRect(24, 144, 57, 21), "champperiodes");
 }
 
 void dialogueparametresqt::construitsynthetiseur()
 {
-  auto* cadre = groupedialogue(QStringLiteral("Synthetiseur"), QRect(8, 192, 172, 73), this, true);
+  auto* cadre = groupedialogue(qtraduit("dialogueparametresqt", "Synthetiseur"), QRect(8, 192, 172, 73), this, true);
   cadre->setObjectName(QStringLiteral("cadresynthetiseur"));
   champcoefmoyenne_ = new champnumqt(l_.champcoefmoyenne, cadre);
   champcoefmoyenne_->setGeometry(8, 16, 33, 21);
   champcoefmoyenne_->setObjectName(QStringLiteral("champcoefmoyenne"));
-  texte(QStringLiteral("Coeff max valmoy<=10"), {48, 18}, cadre);
+  texte(qtraduit("dialogueparametresqt", "Coeff max valmoy<=10"), {48, 18}, cadre);
   champincrement_ = new champnumqt(l_.champincrement, cadre);
   champincrement_->setGeometry(8, 48, 17, 21);
   champincrement_->setObjectName(QStringLiteral("champincrement"));
-  texte(QStringLiteral("Incrément (%) avec touches"), {32, 50}, cadre);
+  texte(qtraduit("dialogueparametresqt", "Incrément (%) avec touches"), {32, 50}, cadre);
 }
 
 void dialogueparametresqt::construitspectres()
 {
-  QWidget* cadre = groupedialogue(QStringLiteral("Type spectres"), QRect(8, 272, 172, 49), this, false);
+  QWidget* cadre = groupedialogue(qtraduit("dialogueparametresqt", "Type spectres"), QRect(8, 272, 172, 49), this, false);
   cadre->setObjectName(QStringLiteral("cadrespectres"));
-  cadre->setToolTip(QStringLiteral("Échelle des spectres ; en décibels : bouton « dB » de la fenêtre des spectres"));
+  cadre->setToolTip(
+      qtraduit("dialogueparametresqt", "Échelle des spectres ; en décibels : bouton « dB » de la fenêtre des spectres"));
   struct bouton {
     echellespectre u;
-    const char* texte;
+    libelle texte;
     const char* nom;
     QPoint place;
   };
-  const bouton boutons[] = {{echellespectre::pourcent, "% amp", "spectrepourcent", {16, 296}},
-                            {echellespectre::amplitude, "Ampl", "spectreamplitude", {72, 296}},
-                            {echellespectre::efficace, "RMS", "spectreefficace", {128, 296}}};
+  const bouton boutons[] = {
+      {echellespectre::pourcent, atraduire("dialogueparametresqt", "% amp"), "spectrepourcent", {16, 296}},
+      {echellespectre::amplitude, atraduire("dialogueparametresqt", "Ampl"), "spectreamplitude", {72, 296}},
+      {echellespectre::efficace, atraduire("dialogueparametresqt", "RMS"), "spectreefficace", {128, 296}}};
   for (const bouton& b : boutons) {
-    auto* r = new QRadioButton(QString::fromUtf8(b.texte), this);
+    auto* r = new QRadioButton(qt(traduit(b.texte)), this);
     r->setFont(petite());
     r->move(b.place);
     r->adjustSize();
@@ -151,7 +154,8 @@ void dialogueparametresqt::construitcopie()
   ok->setObjectName(QStringLiteral("ok"));
   QObject::connect(ok, &QPushButton::clicked, this, agit([this] { l_.valide(); }));
 
-  auto* cadre = groupedialogue(QStringLiteral("Taille graphe copié"), QRect(88, 320, 129, 73), this, false);
+  auto* cadre =
+      groupedialogue(qtraduit("dialogueparametresqt", "Taille graphe copié"), QRect(88, 320, 129, 73), this, false);
   cadre->setObjectName(QStringLiteral("cadrecopie"));
   auto cliquable = [this, cadre](const char* nom, QRect place, std::function<void()> clic) {
     auto* l = new etiquetteclic(QString(), cadre, agit(std::move(clic)));
@@ -162,49 +166,53 @@ void dialogueparametresqt::construitcopie()
     QPalette p = l->palette();
     p.setColor(QPalette::Window, QColor(128, 128, 128));
     l->setPalette(p);
-    l->setToolTip(QStringLiteral("Cliquer pour changer"));
+    l->setToolTip(qtraduit("dialogueparametresqt", "Cliquer pour changer"));
     return l;
   };
   textelargeurcopie_ = cliquable("textelargeurcopie", {8, 24, 44, 15}, [this] { l_.demandelargeurcopie(); });
-  texte(QStringLiteral("horiz (cm)"), {56, 24}, cadre);
+  texte(qtraduit("dialogueparametresqt", "horiz (cm)"), {56, 24}, cadre);
   textehauteurcopie_ = cliquable("textehauteurcopie", {8, 48, 44, 15}, [this] { l_.demandehauteurcopie(); });
-  texte(QStringLiteral("vertic (cm)"), {56, 48}, cadre);
+  texte(qtraduit("dialogueparametresqt", "vertic (cm)"), {56, 48}, cadre);
 
-  auto* apropos = groupedialogue(QStringLiteral("A propos"), QRect(224, 320, 225, 73), this, true);
+  auto* apropos = groupedialogue(qtraduit("dialogueparametresqt", "A propos"), QRect(224, 320, 225, 73), this, true);
   apropos->setObjectName(QStringLiteral("cadreapropos"));
-  texte(QStringLiteral("harmonie et filtre, version %1").arg(QStringLiteral(HF_VERSION)), {10, 22}, apropos);
-  texte(QStringLiteral("Logiciel libre sous licence MIT"), {10, 44}, apropos);
+  texte(qtraduit("dialogueparametresqt", "harmonie et filtre, version %1").arg(QStringLiteral(HF_VERSION)), {10, 22},
+        apropos);
+  texte(qtraduit("dialogueparametresqt", "Logiciel libre sous licence MIT"), {10, 44}, apropos);
 }
 
 void dialogueparametresqt::construitgraphiques()
 {
-  auto* cadre = groupedialogue(QStringLiteral("Parametres graphiques"), QRect(184, 8, 265, 313), this, true);
+  auto* cadre =
+      groupedialogue(qtraduit("dialogueparametresqt", "Parametres graphiques"), QRect(184, 8, 265, 313), this, true);
   cadre->setObjectName(QStringLiteral("cadregraphiques"));
   const reglagesgraphe& g = l_.etat().pargraph;
-  auto* quad = new QCheckBox(QStringLiteral("Quadrillage"), cadre);
+  auto* quad = new QCheckBox(qtraduit("dialogueparametresqt", "Quadrillage"), cadre);
   quad->setGeometry(16, 24, 89, 25);
   quad->setChecked(g.quadrillage);
   quad->setFont(petite());
   quad->setObjectName(QStringLiteral("quadrillage"));
   QObject::connect(quad, &QCheckBox::clicked, this, agit([this, quad] { l_.surquadrillage(quad->isChecked()); }));
-  auto* grille = groupedialogue(QStringLiteral("Type de quadrillage"), QRect(8, 64, 108, 97), cadre, false);
+  auto* grille =
+      groupedialogue(qtraduit("dialogueparametresqt", "Type de quadrillage"), QRect(8, 64, 108, 97), cadre, false);
   grille->setObjectName(QStringLiteral("cadregrille"));
   struct choixgrille {
     bool pointilles;
-    const char* texte;
+    libelle texte;
     const char* nom;
     int y;
   };
-  const choixgrille choix[] = {{false, "Plein", "grillepleine", 24}, {true, "Pointillés", "grillepointillee", 52}};
+  const choixgrille choix[] = {{false, atraduire("dialogueparametresqt", "Plein"), "grillepleine", 24},
+                               {true, atraduire("dialogueparametresqt", "Pointillés"), "grillepointillee", 52}};
   for (const choixgrille& c : choix) {
-    auto* r = new QRadioButton(QString::fromUtf8(c.texte), grille);
+    auto* r = new QRadioButton(qt(traduit(c.texte)), grille);
     r->setFont(petite());
     r->setGeometry(10, c.y, 90, 20);
     r->setChecked(g.pointille == c.pointilles);
     r->setObjectName(QString::fromLatin1(c.nom));
     QObject::connect(r, &QRadioButton::clicked, this, agit([this, p = c.pointilles] { l_.surtypegrille(p); }));
   }
-  auto* noir = new QCheckBox(QStringLiteral("Fond noir"), cadre);
+  auto* noir = new QCheckBox(qtraduit("dialogueparametresqt", "Fond noir"), cadre);
   noir->setGeometry(16, 168, 105, 17);
   noir->setChecked(l_.etat().fondnoir);
   noir->setFont(petite());
@@ -214,7 +222,8 @@ void dialogueparametresqt::construitgraphiques()
   textegraduations_->setGeometry(11, 192, 150, 15);
   textegraduations_->setObjectName(QStringLiteral("textegraduations"));
   textegraduations_->setFont(petite());
-  auto* graduations = new boutonpoussoir(QStringLiteral("Type graduations"), police(QStringLiteral("Arial"), 13, true), cadre);
+  auto* graduations = new boutonpoussoir(qtraduit("dialogueparametresqt", "Type graduations"),
+                                         police(QStringLiteral("Arial"), 13, true), cadre);
   graduations->setGeometry(16, 216, 121, 33);
   graduations->setObjectName(QStringLiteral("police"));
   QObject::connect(graduations, &QPushButton::clicked, this, agit([this] { l_.surpolice(); }));
@@ -223,7 +232,7 @@ void dialogueparametresqt::construitgraphiques()
 
 void dialogueparametresqt::construitcouleurs(QWidget* cadre)
 {
-  auto* titre = new QLabel(QStringLiteral("Couleurs des courbes:"), cadre);
+  auto* titre = new QLabel(qtraduit("dialogueparametresqt", "Couleurs des courbes:"), cadre);
   titre->setFont(policeinterface(12, true));
   titre->move(117, 24);
   titre->adjustSize();
@@ -234,7 +243,7 @@ void dialogueparametresqt::construitcouleurs(QWidget* cadre)
     l->setFont(petite());
     l->move(c.x, c.y);
     l->adjustSize();
-    l->setToolTip(QStringLiteral("Cliquer pour choisir la couleur"));
+    l->setToolTip(qtraduit("dialogueparametresqt", "Cliquer pour choisir la couleur"));
     l->setObjectName(QStringLiteral("couleur%1").arg(i));
     couleurs_[i] = l;
   }

@@ -6,17 +6,19 @@
 #include <QMediaDevices>
 #include <QWidgetAction>
 
+#include "ui/traductions.h"
+
 namespace harmonie {
 
 ecouteqt::ecouteqt(menuecoute& logique, QMenu* outils) : l_(logique)
 {
-  menu_ = outils->addMenu(QStringLiteral("É&couter"));
+  menu_ = outils->addMenu(qtraduit("ecouteqt", "É&couter"));
   menu_->setObjectName(QStringLiteral("menuecouter"));
   menu_->setToolTipsVisible(true);
   auto* groupe = new QActionGroup(menu_);
-  rien_ = menu_->addAction(QStringLiteral("&Rien"));
-  entree_ = menu_->addAction(QStringLiteral("&Entrée (le signal synthétisé)"));
-  sortie_ = menu_->addAction(QStringLiteral("&Sortie (après le filtre)"));
+  rien_ = menu_->addAction(qtraduit("ecouteqt", "&Rien"));
+  entree_ = menu_->addAction(qtraduit("ecouteqt", "&Entrée (le signal synthétisé)"));
+  sortie_ = menu_->addAction(qtraduit("ecouteqt", "&Sortie (après le filtre)"));
   for (auto [a, q] : {std::pair{rien_, ecoute::rien}, std::pair{entree_, ecoute::entree}, std::pair{sortie_, ecoute::sortie}}) {
     a->setCheckable(true);
     groupe->addAction(a);
@@ -30,18 +32,18 @@ ecouteqt::ecouteqt(menuecoute& logique, QMenu* outils) : l_(logique)
   auto* ligne = new QWidget(menu_);
   auto* disposition = new QHBoxLayout(ligne);
   disposition->setContentsMargins(8, 2, 8, 2);
-  disposition->addWidget(new QLabel(QStringLiteral("Volume"), ligne));
+  disposition->addWidget(new QLabel(qtraduit("ecouteqt", "Volume"), ligne));
   volume_ = new QSlider(Qt::Horizontal, ligne);
   volume_->setObjectName(QStringLiteral("volume"));
   volume_->setRange(0, 100);
   volume_->setValue(50);
-  volume_->setToolTip(QStringLiteral("Volume de l'écoute, le même pour l'entrée et la sortie"));
+  volume_->setToolTip(qtraduit("ecouteqt", "Volume de l'écoute, le même pour l'entrée et la sortie"));
   disposition->addWidget(volume_);
   auto* action = new QWidgetAction(menu_);
   action->setDefaultWidget(ligne);
   menu_->addAction(action);
   QObject::connect(volume_, &QSlider::valueChanged, this, [this] { synchronise(); });
-  inaudible_ = menu_->addAction(QStringLiteral("Fréquence inaudible"));
+  inaudible_ = menu_->addAction(qtraduit("ecouteqt", "Fréquence inaudible"));
   inaudible_->setObjectName(QStringLiteral("inaudible"));
   inaudible_->setEnabled(false);
   inaudible_->setVisible(false);
@@ -49,10 +51,10 @@ ecouteqt::ecouteqt(menuecoute& logique, QMenu* outils) : l_(logique)
   appareil_ = QMediaDevices::defaultAudioOutput();
   if (appareil_.isNull()) {
     menu_->menuAction()->setEnabled(false);
-    menu_->menuAction()->setToolTip(QStringLiteral("Aucune sortie audio"));
+    menu_->menuAction()->setToolTip(qtraduit("ecouteqt", "Aucune sortie audio"));
     return;
   }
-  menu_->menuAction()->setToolTip(QStringLiteral("Entendre le signal avant ou après le filtre"));
+  menu_->menuAction()->setToolTip(qtraduit("ecouteqt", "Entendre le signal avant ou après le filtre"));
   format_ = appareil_.preferredFormat();
   format_.setChannelCount(1);
   format_.setSampleFormat(QAudioFormat::Float);

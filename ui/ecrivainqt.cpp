@@ -5,6 +5,7 @@
 #include <QSaveFile>
 #include <cstdio>
 
+#include "graph/langue.h"
 #include "ui/copievectorielle.h"
 #include "ui/outilsqt.h"
 
@@ -30,7 +31,10 @@ std::string ecrivainqt::image(formatimage f, int W, int H, const routinedessin& 
 }
 
 namespace {
-const char* const creationimpossible = "impossible de créer le fichier (dossier absent ou protégé en écriture)";
+std::string creationimpossible()
+{
+  return traduit("ecrivainqt", "impossible de créer le fichier (dossier absent ou protégé en écriture)");
+}
 } // namespace
 
 std::optional<std::string> ecrivainqt::verifie(const std::string& fichier)
@@ -40,12 +44,12 @@ std::optional<std::string> ecrivainqt::verifie(const std::string& fichier)
   }
   const QString nom = QFile::decodeName(QByteArray::fromStdString(fichier));
   if (QFileInfo(nom).isDir()) {
-    return "c'est un dossier";
+    return traduit("ecrivainqt", "c'est un dossier");
   }
   // What the writing will do, up to the rename: a temporary file beside it, then dropped.
   QSaveFile essai(nom);
   if (!essai.open(QIODevice::WriteOnly)) {
-    return creationimpossible;
+    return creationimpossible();
   }
   essai.cancelWriting();
   return std::nullopt;
@@ -57,20 +61,20 @@ std::optional<std::string> ecrivainqt::ecris(const std::string& fichier, const s
   if (fichier == "-") {
     QFile sortie;
     if (!sortie.open(stdout, QIODevice::WriteOnly) || sortie.write(o) != o.size() || !sortie.flush()) {
-      return "écriture impossible sur la sortie standard";
+      return traduit("ecrivainqt", "écriture impossible sur la sortie standard");
     }
     return std::nullopt;
   }
   QSaveFile f(QFile::decodeName(QByteArray::fromStdString(fichier)));
   if (!f.open(QIODevice::WriteOnly)) {
-    return creationimpossible;
+    return creationimpossible();
   }
   if (f.write(o) != o.size()) {
     f.cancelWriting();
-    return "écriture interrompue (disque plein ?)";
+    return traduit("ecrivainqt", "écriture interrompue (disque plein ?)");
   }
   if (!f.commit()) {
-    return "impossible de remplacer le fichier";
+    return traduit("ecrivainqt", "impossible de remplacer le fichier");
   }
   return std::nullopt;
 }

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "ui/outilsqt.h"
+#include "ui/traductions.h"
 #include "windows/tablesmesures.h"
 
 namespace harmonie {
@@ -103,48 +104,55 @@ QSize entiere(const QTableWidget* t)
 void bulles(QTableWidget* transitoire)
 {
   const QString textes[] = {
-      QStringLiteral("1 / (m ω0) : l'enveloppe du régime libre décroît de e en τ ; pour m > 1, la plus lente des deux"),
-      QStringLiteral("Pour m > 1 seulement : la plus rapide des deux constantes de temps du régime libre"),
-      QStringLiteral("Pour m < 1 : 2π / (ω0 √(1 − m²)), la période des oscillations du régime libre"),
-      QStringLiteral("Dernier instant où la sortie s'écarte de la sortie permanente de plus de 5 % de son amplitude "
-                     "crête à crête (de sa valeur quand elle est constante)")};
+      qtraduit("fenetremesuresqt",
+               "1 / (m ω0) : l'enveloppe du régime libre décroît de e en τ ; pour m > 1, la plus lente des deux"),
+      qtraduit("fenetremesuresqt", "Pour m > 1 seulement : la plus rapide des deux constantes de temps du régime libre"),
+      qtraduit("fenetremesuresqt", "Pour m < 1 : 2π / (ω0 √(1 − m²)), la période des oscillations du régime libre"),
+      qtraduit("fenetremesuresqt",
+               "Dernier instant où la sortie s'écarte de la sortie permanente de plus de 5 % de son amplitude "
+               "crête à crête (de sa valeur quand elle est constante)")};
   for (int i = 0; i < transitoire->rowCount() && i < 4; ++i) {
     transitoire->item(i, 0)->setToolTip(textes[i]);
   }
+}
+
+QPushButton* bouton(QWidget* parent, const QString& texte, const QString& nom, const QString& bulle)
+{
+  auto* b = new QPushButton(texte, parent);
+  b->setObjectName(nom);
+  b->setToolTip(bulle);
+  return b;
 }
 
 } // namespace
 
 fenetremesuresqt::fenetremesuresqt(fenetremesures& logique, QWidget* parent) : QWidget(parent, Qt::Window), l_(logique)
 {
-  setWindowTitle(QStringLiteral("Mesures"));
+  setWindowTitle(qtraduit("fenetremesuresqt", "Mesures"));
   setObjectName(QStringLiteral("fenetremesures"));
   rangs_ = table(l_.rangs(), this, QStringLiteral("rangs"));
-  rangs_->setToolTip(QStringLiteral("Chaque rang : ce que contient l'entrée, ce qu'en fait le filtre, ce qui sort"));
+  rangs_->setToolTip(
+      qtraduit("fenetremesuresqt", "Chaque rang : ce que contient l'entrée, ce qu'en fait le filtre, ce qui sort"));
   // The whole signals' figures and the switch-on's on two pages of the same place: the window
   // keeps the size it had with the first alone.
   auto* pages = new QTabWidget(this);
   pages->setObjectName(QStringLiteral("pagesgrandeurs"));
   totaux_ = table(l_.totaux(), pages, QStringLiteral("totaux"));
-  totaux_->setToolTip(QStringLiteral("Les signaux entiers, entrée et sortie"));
+  totaux_->setToolTip(qtraduit("fenetremesuresqt", "Les signaux entiers, entrée et sortie"));
   transitoire_ = table(l_.transitoire(), pages, QStringLiteral("transitoire"));
-  transitoire_->setToolTip(QStringLiteral("Le signal appliqué à t = 0, le filtre partant du repos (avec un filtre)"));
+  transitoire_->setToolTip(
+      qtraduit("fenetremesuresqt", "Le signal appliqué à t = 0, le filtre partant du repos (avec un filtre)"));
   bulles(transitoire_);
   legende_ = new QLabel(this);
   legende_->setObjectName(QStringLiteral("legende"));
-  auto* copier = new QPushButton(QStringLiteral("&Copier"), this);
-  copier->setObjectName(QStringLiteral("copier"));
-  copier->setToolTip(QStringLiteral("Copie les tableaux (à coller dans un traitement de texte ou un tableur)"));
+  auto* copier = bouton(this, qtraduit("fenetremesuresqt", "&Copier"), QStringLiteral("copier"),
+                        qtraduit("fenetremesuresqt", "Copie les tableaux (à coller dans un traitement de texte ou un tableur)"));
   QObject::connect(copier, &QPushButton::clicked, this, [this] { copie(); });
-  auto* enregistrer = new QPushButton(QStringLiteral("&Enregistrer…"), this);
-  enregistrer->setObjectName(QStringLiteral("enregistrer"));
-  enregistrer->setToolTip(QStringLiteral("Enregistre les mesures dans un fichier CSV, à ouvrir dans un tableur"));
+  auto* enregistrer = bouton(this, qtraduit("fenetremesuresqt", "&Enregistrer…"), QStringLiteral("enregistrer"),
+                             qtraduit("fenetremesuresqt", "Enregistre les mesures dans un fichier CSV, à ouvrir dans un tableur"));
   QObject::connect(enregistrer, &QPushButton::clicked, this, [this] { l_.enregistre(); });
 
-  const QFontMetrics f(font());
-  largeurs(rangs_, f.horizontalAdvance(QStringLiteral("Rang")) + 16);
-  largeurs(totaux_, f.horizontalAdvance(QStringLiteral("Valeur efficace sans la moyenne (u)")) + 16);
-  largeurs(transitoire_, f.horizontalAdvance(QStringLiteral("Constante de temps rapide τ₂ (s)")) + 16);
+  largeurspremieres();
   const QSize r = entiere(rangs_), d = entiere(transitoire_);
   QSize t = entiere(totaux_);
   rangs_->setMinimumHeight(std::min(r.height(), 200));
@@ -152,8 +160,8 @@ fenetremesuresqt::fenetremesuresqt(fenetremesures& logique, QWidget* parent) : Q
   totaux_->setFixedWidth(t.width());
   transitoire_->setFixedHeight(d.height());
   transitoire_->setFixedWidth(d.width());
-  pages->addTab(totaux_, QStringLiteral("&Signaux entiers"));
-  pages->addTab(transitoire_, QStringLiteral("&Régime transitoire"));
+  pages->addTab(totaux_, qtraduit("fenetremesuresqt", "&Signaux entiers"));
+  pages->addTab(transitoire_, qtraduit("fenetremesuresqt", "&Régime transitoire"));
   pages->setTabToolTip(1, transitoire_->toolTip());
   t = pages->minimumSizeHint();
   pages->setFixedSize(t);
@@ -174,6 +182,15 @@ fenetremesuresqt::fenetremesuresqt(fenetremesures& logique, QWidget* parent) : Q
   const int largeurboutons = std::max(copier->sizeHint().width(), enregistrer->sizeHint().width());
   resize(std::max(r.width(), t.width() + largeurboutons + pile->spacing()) + marges.left() + marges.right(),
          r.height() + legende_->sizeHint().height() + t.height() + 2 * pile->spacing() + marges.top() + marges.bottom());
+}
+
+void fenetremesuresqt::largeurspremieres()
+{
+  // The first columns as wide as their longest names, in the language the tables show them.
+  const QFontMetrics f(font());
+  largeurs(rangs_, f.horizontalAdvance(qtraduit("tablesmesures", "Rang")) + 16);
+  largeurs(totaux_, f.horizontalAdvance(qtraduit("tablesmesures", "Valeur efficace sans la moyenne (u)")) + 16);
+  largeurs(transitoire_, f.horizontalAdvance(qtraduit("tablesmesures", "Constante de temps rapide τ₂ (s)")) + 16);
 }
 
 void fenetremesuresqt::remplis(QTableWidget* t, const tableau& contenu)

@@ -26,6 +26,7 @@ protected:
   void closeEvent(QCloseEvent* e) override;
 
 private:
+  void largeurspremieres(); // the first columns, as wide as their longest names
   void remplis(QTableWidget* t, const struct tableau& contenu);
   fenetremesures& l_;
   QTableWidget* rangs_;

@@ -20,6 +20,7 @@
 #include "ui/instruments/widgetlampe.h"
 #include "ui/instruments/widgetled.h"
 #include "ui/instruments/widgetmolette.h"
+#include "ui/traductions.h"
 
 namespace harmonie {
 
@@ -65,6 +66,11 @@ QLabel* variable(QLabel* l, const char* nom)
 }
 } // namespace
 
+QString fenetresyntheseqt::titre()
+{
+  return qtraduit("fenetresyntheseqt", "Synthese de signaux périodiques et filtrage");
+}
+
 fenetresyntheseqt::fenetresyntheseqt(fenetresynthese& logique, std::function<void()> actualisetout)
     : l_(logique), actualisetout_(std::move(actualisetout))
 {
@@ -72,12 +78,12 @@ fenetresyntheseqt::fenetresyntheseqt(fenetresynthese& logique, std::function<voi
   // A menu bar above the client area, which holds every control at its place.
   auto* barre = new QMenuBar(this);
   barre->setObjectName(QStringLiteral("menus"));
-  fichier_ = barre->addMenu(QStringLiteral("&Fichier"));
+  fichier_ = barre->addMenu(qtraduit("fenetresyntheseqt", "&Fichier"));
   fichier_->setObjectName(QStringLiteral("menufichier"));
-  affichage_ = barre->addMenu(QStringLiteral("&Affichage"));
+  affichage_ = barre->addMenu(qtraduit("fenetresyntheseqt", "&Affichage"));
   affichage_->setObjectName(QStringLiteral("menuaffichage"));
-  outils_ = barre->addMenu(QStringLiteral("&Outils"));
-  fenetres_ = barre->addMenu(QStringLiteral("Fe&nêtres"));
+  outils_ = barre->addMenu(qtraduit("fenetresyntheseqt", "&Outils"));
+  fenetres_ = barre->addMenu(qtraduit("fenetresyntheseqt", "Fe&nêtres"));
   fenetres_->setObjectName(QStringLiteral("menufenetres"));
   client_ = new QWidget(this);
   client_->setObjectName(QStringLiteral("client"));
@@ -179,21 +185,21 @@ void fenetresyntheseqt::construitpanneau()
   auto* panneaufrequence = new panneau(QColor(133, 152, 124), QColor(102, 119, 94), QColor(133, 152, 124), client_);
   panneaufrequence->setGeometry(8, 40, 391, 49);
   panneaufrequence->setObjectName(QStringLiteral("panneaufrequence"));
-  etiquette(QStringLiteral("Fréquence:"), QRect(16, 16, 0, 0), panneaufrequence, 13, true)
+  etiquette(qtraduit("fenetresyntheseqt", "Fréquence:"), QRect(16, 16, 0, 0), panneaufrequence, 13, true)
       ->setObjectName(QStringLiteral("legendefrequence"));
   const QString affichage = QStringLiteral("MS Reference Specialty");
   const QColor violet(128, 0, 128);
   textefrequence_ = variable(etiquette(QString(), QRect(104, 13, 54, 22), panneaufrequence, 17, true, violet, affichage),
                              "textefrequence");
   unitefrequence_ = variable(etiquette(QString(), QRect(166, 16, 26, 16), panneaufrequence, 13, true), "unitefrequence");
-  etiquette(QStringLiteral("Val pour 100%:"), QRect(192, 16, 0, 0), panneaufrequence, 13, true)
+  etiquette(qtraduit("fenetresyntheseqt", "Val pour 100%:"), QRect(192, 16, 0, 0), panneaufrequence, 13, true)
       ->setObjectName(QStringLiteral("legendevaleur100"));
   textevaleur100_ = variable(etiquette(QString(), QRect(304, 13, 78, 22), panneaufrequence, 17, true, violet, affichage),
                              "textevaleur100");
   // (Their captions stand close on either side: these two keep their size in projection, already
   // the panel's largest texts.)
 
-  auto* voir = relie(new widgetled(l_.lampesignalideal, QStringLiteral("voir signal"), client_));
+  auto* voir = relie(new widgetled(l_.lampesignalideal, qtraduit("fenetresyntheseqt", "voir signal"), client_));
   voir->setGeometry(400, 40, 97, 17);
   voir->setFont(policeinterface(11, true));
   voir->setObjectName(QStringLiteral("lampesignalideal"));
@@ -202,29 +208,32 @@ void fenetresyntheseqt::construitpanneau()
 
 void fenetresyntheseqt::construitboutons()
 {
-  auto* parametres = pose(new boutonpoussoir(QStringLiteral("Parametres"), police(QStringLiteral("Arial"), 13, false), client_),
+  auto* parametres = pose(new boutonpoussoir(qtraduit("fenetresyntheseqt", "Parametres"),
+                                             police(QStringLiteral("Arial"), 13, false), client_),
                           QRect(408, 64, 97, 25), QStringLiteral("parametres"));
   QObject::connect(parametres, &QPushButton::clicked, this, [this] {
     l_.ouvreparametres();
     actualisetout_();
   });
-  auto* quitter = pose(new boutonpoussoir(QStringLiteral("Quitter"), police(QStringLiteral("Arial"), 16, true), client_),
+  auto* quitter = pose(new boutonpoussoir(qtraduit("fenetresyntheseqt", "Quitter"),
+                                          police(QStringLiteral("Arial"), 16, true), client_),
                        QRect(16, 352, 65, 57), QStringLiteral("quitter"));
   QObject::connect(quitter, &QPushButton::clicked, this, [this] { l_.quitte(); });
 
   struct boutonforme {
     formesignal forme;
     const char* nom;
-    const char* legende;
+    libelle legende;
   };
-  const boutonforme formes[] = {{formesignal::libre, "formelibre", "Synth libre"},
-                                {formesignal::carre, "formecarre", "Carré       "},
-                                {formesignal::triangle, "formetriangle", "Triangle  "},
-                                {formesignal::monoalternance, "formemonoalternance", "Monoalt   "},
-                                {formesignal::bialternance, "formebialternance", "Bialt        "},
-                                {formesignal::redressement, "formeredressement", "Red tri     "}};
+  const boutonforme formes[] = {
+      {formesignal::libre, "formelibre", atraduire("fenetresyntheseqt", "Synth libre")},
+      {formesignal::carre, "formecarre", atraduire("fenetresyntheseqt", "Carré       ")},
+      {formesignal::triangle, "formetriangle", atraduire("fenetresyntheseqt", "Triangle  ")},
+      {formesignal::monoalternance, "formemonoalternance", atraduire("fenetresyntheseqt", "Monoalt   ")},
+      {formesignal::bialternance, "formebialternance", atraduire("fenetresyntheseqt", "Bialt        ")},
+      {formesignal::redressement, "formeredressement", atraduire("fenetresyntheseqt", "Red tri     ")}};
   for (const boutonforme& f : formes) {
-    auto* b = relie(new widgetlampe(l_.boutonforme(f.forme), QString::fromUtf8(f.legende), client_));
+    auto* b = relie(new widgetlampe(l_.boutonforme(f.forme), qt(traduit(f.legende)), client_));
     b->setGeometry(16 + 80 * indice(f.forme), 0, 81, 33); // in button order
     b->setFont(policeinterface(11, false));
     b->setObjectName(QString::fromLatin1(f.nom));
@@ -235,8 +244,8 @@ void fenetresyntheseqt::construitmoyenne()
 {
   chiffres(l_.affichagemoyenne, client_, QRect(16, 96, 57, 33), QStringLiteral("affichagemoyenne"));
   pose(relie(new widgetcurseur(l_.curseurmoyenne, client_)), QRect(24, 136, 33, 185), QStringLiteral("curseurmoyenne"),
-       QStringLiteral("Valeur moyenne en % de la valeur pour 100%"));
-  etiquette(QStringLiteral("Val moyenne"), QRect(8, 320, 0, 0), client_, 13, false)
+       qtraduit("fenetresyntheseqt", "Valeur moyenne en % de la valeur pour 100%"));
+  etiquette(qtraduit("fenetresyntheseqt", "Val moyenne"), QRect(8, 320, 0, 0), client_, 13, false)
       ->setObjectName(QStringLiteral("legendemoyenne"));
 }
 
@@ -245,13 +254,13 @@ void fenetresyntheseqt::construitrang(int k)
   colonnerang& c = l_.rangs[rg(k)];
   const int x = colonne(k);
   pose(relie(new widgetled(c.voir, QString(), client_)), QRect(x, 88, 25, 25), QStringLiteral("voir%1").arg(k),
-       QStringLiteral("Cocher pour visualiser cet harmonique"));
+       qtraduit("fenetresyntheseqt", "Cocher pour visualiser cet harmonique"));
   chiffres(c.affichageamplitude, client_, QRect(x, 112, 25, 17), QStringLiteral("affichageamplitude%1").arg(k));
   afficheurs_.back().largeurmax = pasrang - 1; // clear of the next column's
   pose(relie(new widgetcurseur(c.amplitude, client_)), QRect(x, 136, 25, 185), QStringLiteral("amplitude%1").arg(k),
-       QStringLiteral("Amplitude de l'harmonique %1 en %").arg(k));
+       qtraduit("fenetresyntheseqt", "Amplitude de l'harmonique %1 en %").arg(k));
   pose(relie(new widgetcommutateur(c.phase, client_)), QRect(x, 328, 26, 50), QStringLiteral("phase%1").arg(k),
-       QStringLiteral("Phase de l'harmonique %1 : -90, 0, 90 ou 180 degrés").arg(k));
+       qtraduit("fenetresyntheseqt", "Phase de l'harmonique %1 : -90, 0, 90 ou 180 degrés").arg(k));
   chiffres(c.affichagephase, client_, QRect(x, 384, 25, 25), QStringLiteral("affichagephase%1").arg(k));
   afficheurs_.back().largeurmax = pasrang - 1;
   // The rank's number, centred under its column.
@@ -266,9 +275,11 @@ void fenetresyntheseqt::construitrangs()
     construitrang(k);
   }
   etiquette(QStringLiteral(" %"), QRect(488, 112, 0, 0), client_, 13, false)->setObjectName(QStringLiteral("unitepourcent"));
-  etiquette(QStringLiteral(" d° "), QRect(488, 384, 0, 0), client_, 13, false)->setObjectName(QStringLiteral("unitedegres"));
-  etiquette(QStringLiteral("Rang:"), QRect(64, 416, 0, 0), client_, 13, false)->setObjectName(QStringLiteral("legenderang"));
-  auto* titre = etiquette(QStringLiteral("Définition du signal à l'entrée du filtre"),
+  etiquette(qtraduit("fenetresyntheseqt", " d° "), QRect(488, 384, 0, 0), client_, 13, false)
+      ->setObjectName(QStringLiteral("unitedegres"));
+  etiquette(qtraduit("fenetresyntheseqt", "Rang:"), QRect(64, 416, 0, 0), client_, 13, false)
+      ->setObjectName(QStringLiteral("legenderang"));
+  auto* titre = etiquette(qtraduit("fenetresyntheseqt", "Définition du signal à l'entrée du filtre"),
                           QRect(104, 432, 380, 18), client_, 13, false, QColor(0, 128, 128));
   titre->setAlignment(Qt::AlignHCenter);
   titre->setObjectName(QStringLiteral("titresignal"));
@@ -276,7 +287,7 @@ void fenetresyntheseqt::construitrangs()
 
 void fenetresyntheseqt::construitfiltre()
 {
-  auto* cadrefiltre = groupe(QStringLiteral("Type de filtre "), QRect(520, 8, 217, 105), client_,
+  auto* cadrefiltre = groupe(qtraduit("fenetresyntheseqt", "Type de filtre "), QRect(520, 8, 217, 105), client_,
                              policeinterface(11, true));
   cadrefiltre->setObjectName(QStringLiteral("cadrefiltre"));
   QFont souligne = cadrefiltre->font();
@@ -286,15 +297,16 @@ void fenetresyntheseqt::construitfiltre()
     typefiltre type;
     const char* nom;
     QRect place;
-    const char* legende;
+    libelle legende;
   };
-  const ledfiltre filtres[] = {{typefiltre::sans, "lampesans", {72, 16, 65, 25}, "Sans    "},
-                               {typefiltre::passebas, "lampepassebas", {16, 40, 89, 25}, "Passe-bas    "},
-                               {typefiltre::passehaut, "lampepassehaut", {8, 72, 97, 25}, "Passe-haut"},
-                               {typefiltre::passebande, "lampepassebande", {112, 40, 97, 25}, "Passe-bande "},
-                               {typefiltre::coupebande, "lampecoupebande", {112, 72, 97, 25}, "Coupe-bande"}};
+  const ledfiltre filtres[] = {
+      {typefiltre::sans, "lampesans", {72, 16, 65, 25}, atraduire("fenetresyntheseqt", "Sans    ")},
+      {typefiltre::passebas, "lampepassebas", {16, 40, 89, 25}, atraduire("fenetresyntheseqt", "Passe-bas    ")},
+      {typefiltre::passehaut, "lampepassehaut", {8, 72, 97, 25}, atraduire("fenetresyntheseqt", "Passe-haut")},
+      {typefiltre::passebande, "lampepassebande", {112, 40, 97, 25}, atraduire("fenetresyntheseqt", "Passe-bande ")},
+      {typefiltre::coupebande, "lampecoupebande", {112, 72, 97, 25}, atraduire("fenetresyntheseqt", "Coupe-bande")}};
   for (const ledfiltre& f : filtres) {
-    auto* voyant = relie(new widgetled(l_.lampefiltre(f.type), QString::fromUtf8(f.legende), cadrefiltre,
+    auto* voyant = relie(new widgetled(l_.lampefiltre(f.type), qt(traduit(f.legende)), cadrefiltre,
                                        QColor(255, 60, 40)));
     voyant->setGeometry(f.place);
     voyant->setFont(policeinterface(11, false));
@@ -306,7 +318,7 @@ void fenetresyntheseqt::construitfiltre()
   schema->setObjectName(QStringLiteral("schemafiltre"));
   suis(schema);
 
-  auto* bande = groupe(QStringLiteral("Bande pass -3dB"), QRect(680, 120, 97, 65), client_,
+  auto* bande = groupe(qtraduit("fenetresyntheseqt", "Bande pass -3dB"), QRect(680, 120, 97, 65), client_,
                        policeinterface(11, false));
   bande->setObjectName(QStringLiteral("cadrebande"));
   cadrebande_ = bande;
@@ -320,7 +332,7 @@ void fenetresyntheseqt::construitf0()
   auto* f0 = chiffres(l_.affichagef0, client_, QRect(544, 192, 65, 57), QStringLiteral("affichagef0"));
   f0->setCursor(Qt::PointingHandCursor);
   f0->setFocusPolicy(Qt::StrongFocus);
-  f0->setToolTip(QStringLiteral("Cliquer pour entrer une valeur "));
+  f0->setToolTip(qtraduit("fenetresyntheseqt", "Cliquer pour entrer une valeur "));
   f0->surclic = [this] {
     l_.demandef0();
     actualisetout_();
@@ -334,13 +346,13 @@ void fenetresyntheseqt::construitf0()
                           "textef0tape");
   peintfond(textef0tape_, Qt::black);
   textef0tape_->setCursor(Qt::PointingHandCursor);
-  textef0tape_->setToolTip(QStringLiteral("Cliquer pour entrer une valeur "));
+  textef0tape_->setToolTip(qtraduit("fenetresyntheseqt", "Cliquer pour entrer une valeur "));
   textef0tape_->setFocusPolicy(Qt::StrongFocus); // framed while it has the focus (eventFilter)
   textef0tape_->installEventFilter(this);
   agrandissable(textef0tape_);
 
   pose(relie(new widgetmolette(l_.molettef0, client_)), QRect(536, 256, 85, 85), QStringLiteral("molettef0"),
-       QStringLiteral("Tourner pour régler f0 : un tour par décade"));
+       qtraduit("fenetresyntheseqt", "Tourner pour régler f0 : un tour par décade"));
 }
 
 void fenetresyntheseqt::construitamortissement()
@@ -350,26 +362,29 @@ void fenetresyntheseqt::construitamortissement()
                                              l_.affichageamortissement.chiffres(), client_),
                           QRect(680, 200, 89, 33), QStringLiteral("affichageamortissement"))));
   pose(relie(new widgetbarre(l_.barreamortissement, client_)), QRect(696, 248, 49, 97),
-       QStringLiteral("barreamortissement"), QStringLiteral("Amortissement m"));
+       QStringLiteral("barreamortissement"), qtraduit("fenetresyntheseqt", "Amortissement m"));
 }
 
 void fenetresyntheseqt::construitsortie()
 {
-  auto* cadresortie = groupe(QStringLiteral("Sortie du filtre"), QRect(520, 347, 249, 105), client_,
+  auto* cadresortie = groupe(qtraduit("fenetresyntheseqt", "Sortie du filtre"), QRect(520, 347, 249, 105), client_,
                              policeinterface(11, false));
   cadresortie->setObjectName(QStringLiteral("cadresortie"));
   struct ledsortie {
     led& modele;
     const char* nom;
     QRect place;
-    const char* legende;
+    libelle legende;
   };
   const ledsortie sorties[] = {
-      {l_.lampesortie, "lampesortie", {16, 24, 225, 25}, "Superposer sortie et entrée en f (t) "},
-      {l_.lampespectreentree, "lampespectreentree", {8, 48, 185, 25}, "Spectre entrée                    "},
-      {l_.lampespectresortie, "lampespectresortie", {16, 72, 169, 25}, "Spectre sortie                      "}};
+      {l_.lampesortie, "lampesortie", {16, 24, 225, 25},
+       atraduire("fenetresyntheseqt", "Superposer sortie et entrée en f (t) ")},
+      {l_.lampespectreentree, "lampespectreentree", {8, 48, 185, 25},
+       atraduire("fenetresyntheseqt", "Spectre entrée                    ")},
+      {l_.lampespectresortie, "lampespectresortie", {16, 72, 169, 25},
+       atraduire("fenetresyntheseqt", "Spectre sortie                      ")}};
   for (const ledsortie& s : sorties) {
-    auto* voyant = relie(new widgetled(s.modele, QString::fromUtf8(s.legende), cadresortie));
+    auto* voyant = relie(new widgetled(s.modele, qt(traduit(s.legende)), cadresortie));
     voyant->setGeometry(s.place);
     voyant->setFont(policeinterface(11, false));
     voyant->setObjectName(QString::fromLatin1(s.nom));

@@ -27,7 +27,7 @@ public:
 
   // The menu of the windows that go beyond the controls ("Mesures"...).
   // The window's own title, which the open file's name follows.
-  static QString titre() { return QStringLiteral("Synthese de signaux périodiques et filtrage"); }
+  static QString titre();
   // Asked before the window closes (and the program ends): false keeps it open.
   std::function<bool()> peutfermer;
 

@@ -15,6 +15,7 @@
 
 #include "ui/ecrivainqt.h"
 #include "ui/outilsqt.h"
+#include "ui/traductions.h"
 
 namespace harmonie {
 
@@ -70,7 +71,7 @@ QString fichierglisse(const QMimeData* d)
 
 QString filtrereglages()
 {
-  return QStringLiteral("Réglages de harmonie et filtre (*.%1);;Tous les fichiers (*)")
+  return qtraduit("menufichierqt", "Réglages de harmonie et filtre (*.%1);;Tous les fichiers (*)")
       .arg(QString::fromLatin1(extensionreglages.data(), static_cast<qsizetype>(extensionreglages.size())));
 }
 
@@ -79,20 +80,21 @@ menufichierqt::menufichierqt(QMenu* menu, QWidget* fenetre, reglagesouverts& doc
     : fenetre_(fenetre), document_(document), s_(s), actualise_(std::move(actualise))
 {
   menu->setToolTipsVisible(true);
-  connect(entreemenu(menu, QStringLiteral("&Nouveau"), "nouveau", QStringLiteral("Revient aux réglages de départ"),
-                 QKeySequence::New),
+  connect(entreemenu(menu, qtraduit("menufichierqt", "&Nouveau"), "nouveau",
+                     qtraduit("menufichierqt", "Revient aux réglages de départ"), QKeySequence::New),
           &QAction::triggered, this, [this] { nouveau(); });
-  connect(entreemenu(menu, QStringLiteral("&Ouvrir…"), "ouvrir", QStringLiteral("Ouvre des réglages enregistrés"),
-                 QKeySequence::Open),
+  connect(entreemenu(menu, qtraduit("menufichierqt", "&Ouvrir…"), "ouvrir",
+                     qtraduit("menufichierqt", "Ouvre des réglages enregistrés"), QKeySequence::Open),
           &QAction::triggered, this, [this] { ouvre(); });
-  connect(entreemenu(menu, QStringLiteral("&Enregistrer"), "enregistrer",
-                 QStringLiteral("Enregistre les réglages dans le fichier ouvert"), QKeySequence::Save),
+  connect(entreemenu(menu, qtraduit("menufichierqt", "&Enregistrer"), "enregistrer",
+                     qtraduit("menufichierqt", "Enregistre les réglages dans le fichier ouvert"), QKeySequence::Save),
           &QAction::triggered, this, [this] { enregistre(); });
-  connect(entreemenu(menu, QStringLiteral("Enregistrer &sous…"), "enregistrersous",
-                 QStringLiteral("Enregistre les réglages dans un nouveau fichier"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
+  connect(entreemenu(menu, qtraduit("menufichierqt", "Enregistrer &sous…"), "enregistrersous",
+                     qtraduit("menufichierqt", "Enregistre les réglages dans un nouveau fichier"),
+                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
           &QAction::triggered, this, [this] { enregistresous(); });
   menu->addSeparator();
-  recents_ = menu->addMenu(QStringLiteral("Fichiers &récents"));
+  recents_ = menu->addMenu(qtraduit("menufichierqt", "Fichiers &récents"));
   recents_->setObjectName(QStringLiteral("recents"));
   recents_->setToolTipsVisible(true);
   connect(menu, &QMenu::aboutToShow, this, [this] { remplisrecents(); });
@@ -134,7 +136,8 @@ void menufichierqt::ouvre()
     return;
   }
   const QString depart = document_.chemin() ? QFileInfo(cheminqt(*document_.chemin())).absolutePath() : QDir::homePath();
-  const QString chemin = QFileDialog::getOpenFileName(fenetre_, QStringLiteral("Ouvrir des réglages"), depart, filtrereglages());
+  const QString chemin =
+      QFileDialog::getOpenFileName(fenetre_, qtraduit("menufichierqt", "Ouvrir des réglages"), depart, filtrereglages());
   if (!chemin.isEmpty()) {
     lis(chemin);
   }
@@ -172,7 +175,8 @@ bool menufichierqt::ecris(const QString& chemin)
   const std::string texte = document_.texte();
   ecrivainqt e;
   if (const auto raison = e.ecris(chemintexte(chemin), texte)) {
-    s_.afficheerreur("Impossible d'enregistrer « " + chemintexte(QFileInfo(chemin).fileName()) + " » : " + *raison + ".");
+    s_.afficheerreur(remplis(traduit("menufichierqt", "Impossible d'enregistrer « %1 » : %2."),
+                             {chemintexte(QFileInfo(chemin).fileName()), *raison}));
     return false;
   }
   document_.enregistre(chemintexte(chemin), texte);
@@ -188,7 +192,7 @@ bool menufichierqt::enregistre()
 
 bool menufichierqt::enregistresous()
 {
-  QFileDialog boite(fenetre_, QStringLiteral("Enregistrer les réglages"));
+  QFileDialog boite(fenetre_, qtraduit("menufichierqt", "Enregistrer les réglages"));
   boite.setAcceptMode(QFileDialog::AcceptSave);
   boite.setNameFilter(filtrereglages());
   boite.setDefaultSuffix(QString::fromLatin1(extensionreglages.data(), static_cast<qsizetype>(extensionreglages.size())));
@@ -196,7 +200,7 @@ bool menufichierqt::enregistresous()
     boite.selectFile(cheminqt(*document_.chemin()));
   } else {
     boite.setDirectory(QDir::homePath());
-    boite.selectFile(QStringLiteral("leçon.harmonie"));
+    boite.selectFile(qtraduit("menufichierqt", "leçon.harmonie"));
   }
   if (boite.exec() != QDialog::Accepted || boite.selectedFiles().isEmpty()) {
     return false;
@@ -209,14 +213,15 @@ bool menufichierqt::peutcontinuer()
   if (!document_.modifie()) {
     return true;
   }
-  QMessageBox boite(QMessageBox::Warning, QStringLiteral("Réglages modifiés"),
-                    QStringLiteral("Les réglages de « %1 » ont changé depuis leur enregistrement.")
+  QMessageBox boite(QMessageBox::Warning, qtraduit("menufichierqt", "Réglages modifiés"),
+                    qtraduit("menufichierqt", "Les réglages de « %1 » ont changé depuis leur enregistrement.")
                         .arg(QFileInfo(cheminqt(*document_.chemin())).fileName()),
                     QMessageBox::NoButton, fenetre_);
-  boite.setInformativeText(QStringLiteral("Les enregistrer ?"));
-  QPushButton* oui = boite.addButton(QStringLiteral("&Enregistrer"), QMessageBox::AcceptRole);
-  QPushButton* non = boite.addButton(QStringLiteral("&Ne pas enregistrer"), QMessageBox::DestructiveRole);
-  boite.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole)->setObjectName(QStringLiteral("annuler"));
+  boite.setInformativeText(qtraduit("menufichierqt", "Les enregistrer ?"));
+  QPushButton* oui = boite.addButton(qtraduit("menufichierqt", "&Enregistrer"), QMessageBox::AcceptRole);
+  QPushButton* non = boite.addButton(qtraduit("menufichierqt", "&Ne pas enregistrer"), QMessageBox::DestructiveRole);
+  boite.addButton(qtraduit("menufichierqt", "Annuler"), QMessageBox::RejectRole)
+      ->setObjectName(QStringLiteral("annuler"));
   boite.setDefaultButton(oui);
   oui->setObjectName(QStringLiteral("enregistrer"));
   non->setObjectName(QStringLiteral("abandonner"));

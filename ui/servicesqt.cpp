@@ -18,6 +18,7 @@
 #include "ui/couleurqt.h"
 #include "ui/ecrivainqt.h"
 #include "ui/outilsqt.h"
+#include "ui/traductions.h"
 
 namespace harmonie {
 
@@ -55,7 +56,7 @@ void servicesqt::affichemessage(const std::string& texte)
 
 void servicesqt::afficheerreur(const std::string& texte)
 {
-  QMessageBox boite(QMessageBox::Critical, QStringLiteral("Erreur"), qt(texte), QMessageBox::Ok,
+  QMessageBox boite(QMessageBox::Critical, qtraduit("servicesqt", "Erreur"), qt(texte), QMessageBox::Ok,
                     hote());
   attend(boite);
 }
@@ -95,7 +96,7 @@ std::optional<std::string> servicesqt::demandetexte(const std::string& titre, co
 
 std::optional<couleur> servicesqt::choisitcouleur(couleur courante)
 {
-  // Qt's own dialog, not the desktop's: it speaks French whatever the system language.
+  // Qt's own dialog, not the desktop's: it speaks the program's language whatever the system's.
   QColorDialog boite(versqt(courante), hote());
   boite.setOption(QColorDialog::DontUseNativeDialog);
   if (attend(boite) != QDialog::Accepted || !boite.selectedColor().isValid()) {
@@ -124,7 +125,7 @@ std::optional<policechoisie> servicesqt::choisitpolice(const policechoisie& cour
 std::optional<std::string> servicesqt::demandefichier(const std::string& titre, const std::string& defaut,
                                                       const std::string& filtre)
 {
-  // Qt's own box, like the colour and font pickers: it speaks French whatever the desktop.
+  // Qt's own box, like the colour and font pickers: it speaks the program's language whatever the desktop.
   QFileDialog boite(hote(), qt(titre), QString(), qt(filtre));
   boite.setOption(QFileDialog::DontUseNativeDialog);
   boite.setAcceptMode(QFileDialog::AcceptSave);

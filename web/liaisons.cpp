@@ -1,13 +1,31 @@
-// What the page's script sees of the program: one object, its actions, its panel in JSON and the
-// graphs' pixels, shared with the script without a copy.
+// What the page's script sees of the program: the language of its texts, one object, its actions,
+// its panel in JSON and the graphs' pixels, shared with the script without a copy.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include "graph/langue.h"
+#include "traductions/catalogueanglais.h"
 #include "web/pageweb.h"
 
 namespace harmonie {
 
 namespace {
+
+// The language of every text from now on, called before the page's object is built: the one the
+// user chose in the page ("fr", "en"), else the browser's (its navigator.language). English asks
+// the catalogue compiled in, French needs none. Gives the language's name.
+std::string choisitlangue(const std::string& choisie, const std::string& navigateur)
+{
+  const langue l = languenommee(choisie).value_or(languedunavigateur(navigateur));
+  installecatalogue(l == langue::anglais ? &catalogueanglais() : nullptr);
+  return std::string(nomlangue(l));
+}
+
+// A text of the page's script in the language chosen (its qsTranslate).
+std::string traduitpage(const std::string& contexte, const std::string& source)
+{
+  return traduit(contexte.c_str(), source.c_str());
+}
 
 // A graph's last picture: {largeur, hauteur, densite, numero, octets} (RGBA, valid until the next
 // action), or null before the first.
@@ -39,6 +57,8 @@ emscripten::val sonpage(pageweb& p, int n)
 
 EMSCRIPTEN_BINDINGS(harmonie)
 {
+  emscripten::function("choisitlangue", &choisitlangue);
+  emscripten::function("traduit", &traduitpage);
   emscripten::class_<pageweb>("Page")
       .constructor<>()
       .function("densite", &pageweb::densite)

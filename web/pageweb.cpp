@@ -6,6 +6,7 @@
 
 #include "commandline/adresse.h"
 #include "commandline/reglagesouverts.h"
+#include "graph/langue.h"
 
 namespace harmonie {
 
@@ -192,8 +193,9 @@ std::string parametresjson(const dialogueparametres& d)
 
 pageweb::pageweb() : p_(services_, {temps_, spectres_, bode_})
 {
-  // The page is in French: its windows write numbers with a decimal comma.
-  p_.nombres = conventionnombres::francaise();
+  // The page's windows write numbers as its language does: a decimal comma in French, a point in
+  // English.
+  p_.nombres = langueactive() == langue::anglais ? conventionnombres::portable() : conventionnombres::francaise();
   p_.lie(&lot_);
 }
 

@@ -31,15 +31,15 @@ public:
   // The notices given since the last call, as a JSON array of texts.
   std::string avis();
   // The state as a page's address says it (after "#"), and a state from an address: applied
-  // whole, or refused whole with the French reason ("" when applied).
+  // whole, or refused whole with the reason in the page's language ("" when applied).
   std::string adresse() const;
   std::string ouvreadresse(const std::string& adresse);
   // A setup file's text, as the desktop writes it, and one opened: applied whole, or refused
-  // whole with the French reason naming the file ("" when applied).
+  // whole with the reason naming the file, in the page's language ("" when applied).
   std::string fichier() const;
   std::string ouvrefichier(const std::string& nom, const std::string& texte);
   // What "Mesures" shows, in JSON: its legend, its two tables, and its copies (HTML and
-  // tab-separated text in the page's French convention, the command line's CSV).
+  // tab-separated text in the page's convention for numbers, the command line's CSV).
   std::string mesures() const;
   // The parameters' five fields as typed, then "OK": false when a field was refused (its notice
   // given, the panel left open).

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "graph/langue.h"
 #include "web/imageweb.h"
 #include "windows/services.h"
 
@@ -31,7 +32,7 @@ public:
   }
   std::optional<std::string> ecrisfichier(const std::string&, const std::string&) override
   {
-    return "pas de fichier dans le navigateur";
+    return traduit("servicesweb", "pas de fichier dans le navigateur");
   }
   void copie(int W, int H, const routinedessin& dessine, const std::string& titre) override;
   const std::string& titrecopie() const { return titre_; }

@@ -15,32 +15,44 @@ namespace {
 
 std::string erreurconversion(const std::string& texte)
 {
-  return "« " + texte + " » n'est pas un nombre entier valide";
+  return remplis(traduit("dialogueparametres", "« %1 » n'est pas un nombre entier valide"), {texte});
 }
 
 using rolecouleur = dialogueparametres::rolecouleur;
 
+using tablecouleurs = std::array<dialogueparametres::etiquettecouleur, dialogueparametres::nbcouleurs>;
+
+// The colour labels in the language in use.
+tablecouleurs etiquettescouleurs()
+{
+  tablecouleurs t{};
+  t[0] = {traduit("dialogueparametres", "Couleur axes"), 172, 8, rolecouleur::axes};
+  t[1] = {traduit("dialogueparametres", "Couleur signal"), 168, 40, rolecouleur::signal};
+  t[2] = {traduit("dialogueparametres", "Couleur synthèse"), 168, 56, rolecouleur::synthese};
+  t[3] = {traduit("dialogueparametres", "Couleur sortie"), 168, 72, rolecouleur::sortie};
+  for (int n = 1; n <= nbrangs; ++n) {
+    // The eleventh's caption has no space before its number.
+    std::string texte = n == 11 ? traduit("dialogueparametres", "Couleur harmo11")
+                                : remplis(traduit("dialogueparametres", "Couleur harmo %1"), {std::to_string(n)});
+    t[rg(3 + n)] = {std::move(texte), 168, 72 + 16 * n, rolecouleur::harmonique, n};
+  }
+  t[t.size() - 2] = {traduit("dialogueparametres", "Couleur spectre Entrée"), 16, 272, rolecouleur::spectredentree};
+  t[t.size() - 1] = {traduit("dialogueparametres", "Couleur spectre Sortie"), 16, 288, rolecouleur::spectredesortie};
+  return t;
+}
+
 } // namespace
 
-const std::array<dialogueparametres::etiquettecouleur, dialogueparametres::nbcouleurs>&
-dialogueparametres::couleurs()
+// One table per language, made on its first use in that language (the browser's page may change
+// the language while the program runs).
+const tablecouleurs& dialogueparametres::couleurs()
 {
-  static const std::array<etiquettecouleur, nbcouleurs> table = [] {
-    std::array<etiquettecouleur, nbcouleurs> t{};
-    t[0] = {"Couleur axes", 172, 8, rolecouleur::axes};
-    t[1] = {"Couleur signal", 168, 40, rolecouleur::signal};
-    t[2] = {"Couleur synthèse", 168, 56, rolecouleur::synthese};
-    t[3] = {"Couleur sortie", 168, 72, rolecouleur::sortie};
-    for (int n = 1; n <= nbrangs; ++n) {
-      // The eleventh's caption has no space before its number.
-      std::string texte = n == 11 ? "Couleur harmo11" : "Couleur harmo " + std::to_string(n);
-      t[rg(3 + n)] = {std::move(texte), 168, 72 + 16 * n, rolecouleur::harmonique, n};
-    }
-    t[nbcouleurs - 2] = {"Couleur spectre Entrée", 16, 272, rolecouleur::spectredentree};
-    t[nbcouleurs - 1] = {"Couleur spectre Sortie", 16, 288, rolecouleur::spectredesortie};
-    return t;
-  }();
-  return table;
+  if (langueactive() == langue::anglais) {
+    static const tablecouleurs anglais = etiquettescouleurs();
+    return anglais;
+  }
+  static const tablecouleurs francais = etiquettescouleurs();
+  return francais;
 }
 
 dialogueparametres::dialogueparametres(etatsynth& e, services& s, fenetresynthese& synthese)
@@ -57,7 +69,7 @@ couleur dialogueparametres::couleurde(int i) const
 
 std::string dialogueparametres::textegraduations() const
 {
-  return "Longueur graduations:  " + std::to_string(e_.pargraph.longgrad);
+  return remplis(traduit("dialogueparametres", "Longueur graduations:  %1"), {std::to_string(e_.pargraph.longgrad)});
 }
 
 void dialogueparametres::montre()
@@ -111,7 +123,7 @@ void dialogueparametres::valide()
 }
 
 std::optional<long long> dialogueparametres::entierlu(const champnum& champ, bool (*accepte)(long long),
-                                                     const char* refus)
+                                                     const libelle& refus)
 {
   const auto v = champ.nombre();
   if (!v) {
@@ -119,7 +131,7 @@ std::optional<long long> dialogueparametres::entierlu(const champnum& champ, boo
     return std::nullopt;
   }
   if (!accepte(*v)) {
-    s_.afficheerreur(refus);
+    s_.afficheerreur(traduit(refus));
     return std::nullopt;
   }
   return v;
@@ -127,7 +139,8 @@ std::optional<long long> dialogueparametres::entierlu(const champnum& champ, boo
 
 bool dialogueparametres::prendsfrequence()
 {
-  const auto v = entierlu(champfrequence, frequencevalide, "Entrer à nouveau la fréquence");
+  const auto v = entierlu(champfrequence, frequencevalide,
+                          atraduire("dialogueparametres", "Entrer à nouveau la fréquence"));
   if (!v) {
     return false;
   }
@@ -142,7 +155,7 @@ bool dialogueparametres::prendsvaleur100()
 {
   const double a = valeur(champvaleur100.texte);
   if (!valeur100valide(a)) {
-    s_.afficheerreur("Entrer à nouveau l amplitude");
+    s_.afficheerreur(traduit("dialogueparametres", "Entrer à nouveau l amplitude"));
     return false;
   }
   e_.ampmax = a; // the mean value, in percent of it, follows
@@ -153,7 +166,7 @@ bool dialogueparametres::prendsperiodes()
 {
   const double n = valeur(champperiodes.texte);
   if (!periodesvalides(n)) {
-    s_.afficheerreur("Entrer à nouveau le nombre de périodes");
+    s_.afficheerreur(traduit("dialogueparametres", "Entrer à nouveau le nombre de périodes"));
     return false;
   }
   e_.nbperiodes = n;
@@ -165,7 +178,7 @@ bool dialogueparametres::prendsperiodes()
 bool dialogueparametres::prendscoefmoyenne()
 {
   const auto c = entierlu(champcoefmoyenne, [](long long x) { return x > 0 && x < 10; },
-                          "Entrer à nouveau le coeff max de la valeur moyenne");
+                          atraduire("dialogueparametres", "Entrer à nouveau le coeff max de la valeur moyenne"));
   if (!c) {
     return false;
   }
@@ -177,7 +190,7 @@ bool dialogueparametres::prendscoefmoyenne()
 bool dialogueparametres::prendsincrement()
 {
   const auto i = entierlu(champincrement, [](long long x) { return x > 0 && x < 10; },
-                          "Entrer à nouveau le % incrémental");
+                          atraduire("dialogueparametres", "Entrer à nouveau le % incrémental"));
   if (!i) {
     return false;
   }
@@ -209,7 +222,8 @@ void dialogueparametres::surfondnoir(bool coche) { e_.fondnoir = coche; }
 void dialogueparametres::demandegraduations()
 {
   const std::optional<std::string> texte = s_.demandetexte(
-      "Longueur des graduations", "Entrer la longueur des graduations < 30",
+      traduit("dialogueparametres", "Longueur des graduations"),
+      traduit("dialogueparametres", "Entrer la longueur des graduations < 30"),
       std::to_string(e_.pargraph.longgrad));
   if (!texte) {
     return;
@@ -235,10 +249,10 @@ void dialogueparametres::surpolice()
   e_.pargraph.taillepolice = choix->taille;
 }
 
-void dialogueparametres::taillecopie(int& pixels, etiquette& label, const char* titre, const char* invite)
+void dialogueparametres::taillecopie(int& pixels, etiquette& label, const libelle& titre, const libelle& invite)
 {
   const std::optional<std::string> texte =
-      s_.demandetexte(titre, invite, formate(arrondichiffres(2, pixels * cmparpixel)));
+      s_.demandetexte(traduit(titre), traduit(invite), formate(arrondichiffres(2, pixels * cmparpixel)));
   if (!texte) {
     return;
   }
@@ -267,12 +281,14 @@ bool dialogueparametres::taillecopievalide(int pixels) { return pixels >= taille
 
 void dialogueparametres::demandelargeurcopie()
 {
-  taillecopie(e_.largcopie, textelargeurcopie, "Entrer la largeur", "Largeur en cm < 30");
+  taillecopie(e_.largcopie, textelargeurcopie, atraduire("dialogueparametres", "Entrer la largeur"),
+              atraduire("dialogueparametres", "Largeur en cm < 30"));
 }
 
 void dialogueparametres::demandehauteurcopie()
 {
-  taillecopie(e_.hautcopie, textehauteurcopie, "Entrer la hauteur", "Hauteur en cm < 30");
+  taillecopie(e_.hautcopie, textehauteurcopie, atraduire("dialogueparametres", "Entrer la hauteur"),
+              atraduire("dialogueparametres", "Hauteur en cm < 30"));
 }
 
 void dialogueparametres::surechellespectre(echellespectre u)

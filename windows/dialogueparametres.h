@@ -7,6 +7,7 @@
 
 #include "controls/afficheurs.h"
 #include "controls/champs.h"
+#include "graph/langue.h"
 #include "physics/etat.h"
 #include "windows/fenetresynthese.h"
 #include "windows/services.h"
@@ -37,7 +38,8 @@ public:
   const etatsynth& etat() const { return e_; }
   std::string textegraduations() const; // "Longueur graduations:  3"
 
-  // The colour labels, in order: their texts, places and the colour each sets and shows.
+  // The colour labels, in order: their texts (in the language in use), places and the colour
+  // each sets and shows.
   enum class rolecouleur { axes, signal, synthese, sortie, harmonique, spectredentree, spectredesortie };
   struct etiquettecouleur {
     std::string texte;
@@ -97,13 +99,13 @@ public:
 private:
   // A whole number from a field, or nothing: a message when its text is not a whole number, an
   // error box with `refus` when it is not accepted.
-  std::optional<long long> entierlu(const champnum& champ, bool (*accepte)(long long), const char* refus);
+  std::optional<long long> entierlu(const champnum& champ, bool (*accepte)(long long), const libelle& refus);
   bool prendsfrequence();
   bool prendsvaleur100();
   bool prendsperiodes();
   bool prendscoefmoyenne();
   bool prendsincrement();
-  void taillecopie(int& pixels, etiquette& label, const char* titre, const char* invite);
+  void taillecopie(int& pixels, etiquette& label, const libelle& titre, const libelle& invite);
   etatsynth& e_;
   services& s_;
   fenetresynthese& synthese_;

@@ -1,6 +1,7 @@
 #include "windows/fenetrebode.h"
 
 #include "drawings/bode.h"
+#include "graph/langue.h"
 
 namespace harmonie {
 
@@ -18,6 +19,6 @@ void fenetrebode::redessine()
   dessine(dessinbode(n_), e_, t.W, t.H);
 }
 
-void fenetrebode::copie() { copiegraphe(s_, e_, dessinbode(n_), "Réponse du filtre"); }
+void fenetrebode::copie() { copiegraphe(s_, e_, dessinbode(n_), traduit("fenetrebode", "Réponse du filtre")); }
 
 } // namespace harmonie

@@ -1,6 +1,7 @@
 #include "windows/fenetrespectres.h"
 
 #include "drawings/spectre.h"
+#include "graph/langue.h"
 
 namespace harmonie {
 
@@ -49,7 +50,7 @@ void fenetrespectres::basculedecibels()
 void fenetrespectres::copie()
 {
   retientmaxspectre(e_, e_.largcopie, e_.hautcopie);
-  copiegraphe(s_, e_, tracespectre, "Spectre(s)");
+  copiegraphe(s_, e_, tracespectre, traduit("fenetrespectres", "Spectre(s)"));
 }
 
 } // namespace harmonie

@@ -6,6 +6,7 @@
 #include "drawings/plagetemps.h"
 #include "graph/arrondis.h"
 #include "graph/echelle.h"
+#include "graph/langue.h"
 #include "graph/projection.h"
 #include "graph/nombrestexte.h"
 #include "physics/filtres.h"
@@ -270,12 +271,13 @@ void fenetresynthese::surmolette()
 void fenetresynthese::demandef0()
 {
   const std::optional<std::string> texte =
-      s_.demandetexte("Fréquence particulière", "Entrer une 1e6>frequence >0 ", formate(e_.f0));
+      s_.demandetexte(traduit("fenetresynthese", "Fréquence particulière"),
+                      traduit("fenetresynthese", "Entrer une 1e6>frequence >0 "), formate(e_.f0));
   if (!texte) {
     return; // cancelled: nothing changes
   }
   if (!f0tapevalide(*texte)) {
-    s_.affichemessage("Mauvaise entrée");
+    s_.affichemessage(traduit("fenetresynthese", "Mauvaise entrée"));
     return;
   }
   prendsf0tape(valeur(*texte));

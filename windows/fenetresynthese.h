@@ -12,6 +12,7 @@
 #include "controls/led.h"
 #include "controls/molette.h"
 #include "graph/arrondis.h"
+#include "graph/langue.h"
 #include "physics/etat.h"
 #include "windows/fenetrespectres.h"
 #include "windows/fenetretemps.h"
@@ -82,7 +83,8 @@ public:
   memoiremolette memoiref0;
   barre barreamortissement;
   afficheurdecimal affichageamortissement;
-  etiquette cadrebande{"Bande pass -3dB"}; // shown for the band-pass
+  // Shown for the band-pass; its caption in the language in use when the window is built.
+  etiquette cadrebande{traduit("fenetresynthese", "Bande pass -3dB")};
   afficheurnum affichagebande{0, 999, 3};
   etiquette unitebande{"Hz"};
 

@@ -5,6 +5,7 @@
 #include "drawings/plagetemps.h"
 #include "graph/arrondis.h"
 #include "graph/echelle.h"
+#include "graph/langue.h"
 #include "physics/filtres.h"
 
 namespace harmonie {
@@ -115,7 +116,7 @@ void fenetretemps::transitoire(bool oui)
 void fenetretemps::copie()
 {
   copiegraphe(s_, e_, [this](const etatsynth& e, cible& c, int W, int H, support s) { trace_(e, c, W, H, s); },
-              "Graphes temporels");
+              traduit("fenetretemps", "Graphes temporels"));
 }
 
 } // namespace harmonie

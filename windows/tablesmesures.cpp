@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "graph/langue.h"
+
 namespace harmonie {
 
 namespace {
@@ -73,10 +75,21 @@ tableau tablerangs(const mesures& m, const conventionnombres& c)
 {
   auto texte = [&c](const auto& x) { return harmonie::texte(x, c); };
   tableau t;
-  t.entetes = {"Rang", "f (Hz)", "Entrée (%)", "Entrée crête (u)", "Entrée eff. (u)",
-               "Phase entrée (°)", "Gain |T|", "Gain (dB)", "Déphasage (°)", "Sortie (%)",
-               "Sortie crête (u)", "Sortie eff. (u)", "Phase sortie (°)", "Puissance entrée (%)",
-               "Puissance sortie (%)"};
+  t.entetes = {traduit("tablesmesures", "Rang"),
+               "f (Hz)",
+               traduit("tablesmesures", "Entrée (%)"),
+               traduit("tablesmesures", "Entrée crête (u)"),
+               traduit("tablesmesures", "Entrée eff. (u)"),
+               traduit("tablesmesures", "Phase entrée (°)"),
+               traduit("tablesmesures", "Gain |T|"),
+               traduit("tablesmesures", "Gain (dB)"),
+               traduit("tablesmesures", "Déphasage (°)"),
+               traduit("tablesmesures", "Sortie (%)"),
+               traduit("tablesmesures", "Sortie crête (u)"),
+               traduit("tablesmesures", "Sortie eff. (u)"),
+               traduit("tablesmesures", "Phase sortie (°)"),
+               traduit("tablesmesures", "Puissance entrée (%)"),
+               traduit("tablesmesures", "Puissance sortie (%)")};
   for (std::size_t n = 0; n <= nbrangs; ++n) {
     const mesurerang& l = m.rangs[n];
     const bool p = present(l);
@@ -96,19 +109,21 @@ tableau tabletotaux(const mesures& m, const conventionnombres& c)
 {
   auto texte = [&c](const auto& x) { return harmonie::texte(x, c); };
   tableau t;
-  t.entetes = {"Grandeur", "Entrée", "Sortie"};
-  auto deux = [&t](const char* nom, const std::string& e, const std::string& s) {
-    t.lignes.push_back({nom, e, s});
+  t.entetes = {traduit("tablesmesures", "Grandeur"), traduit("tablesmesures", "Entrée"),
+               traduit("tablesmesures", "Sortie")};
+  auto deux = [&t](const libelle& nom, const std::string& e, const std::string& s) {
+    t.lignes.push_back({traduit(nom), e, s});
   };
-  deux("Valeur moyenne (u)", texte(m.entree.moyenne), texte(m.sortie.moyenne));
-  deux("Valeur efficace (u)", texte(m.entree.efficace), texte(m.sortie.efficace));
-  deux("Valeur efficace sans la moyenne (u)", texte(m.entree.efficaceac), texte(m.sortie.efficaceac));
-  deux("Distorsion harmonique (%)", texte(m.entree.thd), texte(m.sortie.thd));
-  deux("Valeur crête (u)", texte(m.entree.crete), texte(m.sortie.crete));
-  deux("Crête à crête (u)", texte(m.entree.cretecrete), texte(m.sortie.cretecrete));
-  deux("Facteur de crête", texte(m.entree.facteurcrete), texte(m.sortie.facteurcrete));
-  deux("Facteur de forme", texte(m.entree.facteurforme), texte(m.sortie.facteurforme));
-  deux("Puissance sortie / entrée (dB)", "", texte(m.rapportdb));
+  deux(atraduire("tablesmesures", "Valeur moyenne (u)"), texte(m.entree.moyenne), texte(m.sortie.moyenne));
+  deux(atraduire("tablesmesures", "Valeur efficace (u)"), texte(m.entree.efficace), texte(m.sortie.efficace));
+  deux(atraduire("tablesmesures", "Valeur efficace sans la moyenne (u)"), texte(m.entree.efficaceac),
+       texte(m.sortie.efficaceac));
+  deux(atraduire("tablesmesures", "Distorsion harmonique (%)"), texte(m.entree.thd), texte(m.sortie.thd));
+  deux(atraduire("tablesmesures", "Valeur crête (u)"), texte(m.entree.crete), texte(m.sortie.crete));
+  deux(atraduire("tablesmesures", "Crête à crête (u)"), texte(m.entree.cretecrete), texte(m.sortie.cretecrete));
+  deux(atraduire("tablesmesures", "Facteur de crête"), texte(m.entree.facteurcrete), texte(m.sortie.facteurcrete));
+  deux(atraduire("tablesmesures", "Facteur de forme"), texte(m.entree.facteurforme), texte(m.sortie.facteurforme));
+  deux(atraduire("tablesmesures", "Puissance sortie / entrée (dB)"), "", texte(m.rapportdb));
   return t;
 }
 
@@ -117,22 +132,28 @@ tableau tabletransitoire(const mesures& m, const conventionnombres& c)
   auto texte = [&c](const auto& x) { return harmonie::texte(x, c); };
   const demarrage& d = m.transitoire;
   tableau t;
-  t.entetes = {"Régime transitoire", "Sortie"};
-  t.lignes = {{"Constante de temps τ (s)", texte(d.constante)},
-              {"Constante de temps rapide τ₂ (s)", texte(d.constanterapide)},
-              {"Pseudo-période (s)", texte(d.pseudoperiode)},
-              {"Établissement à 5 % (s)", texte(d.etablissement)}};
+  t.entetes = {traduit("tablesmesures", "Régime transitoire"), traduit("tablesmesures", "Sortie")};
+  t.lignes = {{traduit("tablesmesures", "Constante de temps τ (s)"), texte(d.constante)},
+              {traduit("tablesmesures", "Constante de temps rapide τ₂ (s)"), texte(d.constanterapide)},
+              {traduit("tablesmesures", "Pseudo-période (s)"), texte(d.pseudoperiode)},
+              {traduit("tablesmesures", "Établissement à 5 % (s)"), texte(d.etablissement)}};
   return t;
 }
 
 std::string legendeunite(const mesures& m, const conventionnombres& n)
 {
-  return "u : l'unité de la valeur pour 100 % (100 % = " + texte(m.valeurpour100, n) + " u)";
+  return remplis(traduit("tablesmesures", "u : l'unité de la valeur pour 100 % (100 % = %1 u)"),
+                 {texte(m.valeurpour100, n)});
 }
 
 std::string enhtml(const mesures& m, const conventionnombres& n)
 {
-  std::string h = "<!DOCTYPE html>\n<html lang=\"fr\">\n<head><meta charset=\"utf-8\"><title>Mesures</title></head>\n<body>\n";
+  // The document's language is the language of its texts.
+  std::string h = "<!DOCTYPE html>\n<html lang=\"";
+  h.append(nomlangue(langueactive()))
+      .append("\">\n<head><meta charset=\"utf-8\"><title>")
+      .append(echappe(traduit("tablesmesures", "Mesures")))
+      .append("</title></head>\n<body>\n");
   tablehtml(h, tablerangs(m, n));
   h += "<p>" + echappe(legendeunite(m, n)) + "</p>\n";
   tablehtml(h, tabletotaux(m, n));

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """End-to-end checks of the real program: on its own Xvfb, under the openbox window manager, in
-the French locale, driven with xdotool and checked with xwininfo, xprop, xclip and screenshots.
+the French locale (or the American English one with --langue en), driven with xdotool and checked
+with xwininfo, xprop, xclip and screenshots.
 
-    bout_en_bout.py PROGRAM SCENARIO [--captures DIR] [--glisseur DRAG-SOURCE]
+    bout_en_bout.py PROGRAM SCENARIO [--langue fr|en] [--captures DIR] [--glisseur DRAG-SOURCE]
 
 Scenarios: quitter, fermeture, fenetres, parametres, copie, mesures, ramener, disposer, lecon,
 projection. Exit status 0 when every check
@@ -27,6 +28,37 @@ SPECTRES = r"^Spectre\(s\)$"
 PARAMETRES = r"^Parametres$"
 MESURES = r"^Mesures$"
 BODE = r"^Réponse du filtre$"
+# The texts the checks look for, in French; ANGLAIS replaces them in English.
+TITRE_SYNTH = "Synthese de signaux périodiques et filtrage"
+SAISIE_LARGEUR = r"^Entrer la largeur$"
+SAISIE_F0 = r"quence particuli"
+MODIFIES = r"^Réglages modifiés$"
+OUVRIR = r"^Ouvrir des réglages$"
+NE_PAS_ENREGISTRER = "alt+n"  # the mnemonic of "Ne pas enregistrer"
+MENU_FENETRES, ENTREE_GRAPHE = "alt+n", "g"  # "Fe&nêtres", "&Graphes temporels"
+TETE_MESURES = "Rang"
+DECIMALE = ","
+LOCALE = "fr_FR"
+
+ANGLAIS = {
+    "SYNTH": r"^Periodic signal synthesis",
+    "GRAPHE": r"^Time graphs$",
+    "SPECTRES": r"^Spectra$",
+    "PARAMETRES": r"^Settings$",
+    "MESURES": r"^Measurements$",
+    "BODE": r"^Filter response$",
+    "TITRE_SYNTH": "Periodic signal synthesis and filtering",
+    "SAISIE_LARGEUR": r"^Enter the width$",
+    "SAISIE_F0": r"^Custom frequency$",
+    "MODIFIES": r"^Settings changed$",
+    "OUVRIR": r"^Open settings$",
+    "NE_PAS_ENREGISTRER": "alt+d",  # "Don't save"
+    "MENU_FENETRES": "alt+w",
+    "ENTREE_GRAPHE": "t",
+    "TETE_MESURES": "Harmonic",
+    "DECIMALE": ".",
+    "LOCALE": "en_US",
+}
 
 # The controls used, by the names the program gives them; the program writes where they are
 # (HF_PLAN), and the tests click their centres.
@@ -64,7 +96,7 @@ def verifie(condition, message):
 
 
 class Session:
-    """An Xvfb display with openbox, in the French locale."""
+    """An Xvfb display with openbox, in the French locale (or the English one)."""
 
     def __init__(self, largeur, hauteur, dossier):
         self.largeur, self.hauteur = largeur, hauteur
@@ -107,28 +139,30 @@ class Session:
                 stderr=self.journaux[1])
             attend(lambda: "window id" in self.x(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]),
                    10, "openbox manages the display")
-            self.francais()
+            self.locale()
         except BaseException:
             self.ferme()
             raise
 
-    def francais(self):
-        """The French locale, generated into the session's folder when the system lacks it."""
-        self.env.update(LANG="fr_FR.UTF-8", LC_ALL="fr_FR.UTF-8")
+    def locale(self):
+        """The test's locale (French, or American English), generated into the session's folder
+        when the system lacks it."""
+        nom = f"{LOCALE}.UTF-8"
+        self.env.update(LANG=nom, LC_ALL=nom)
         self.env.pop("LANGUAGE", None)
-        if not self.virgule():
+        if not self.decimale():
             dossier = os.path.join(self.dossier, "locales")
             os.makedirs(dossier, exist_ok=True)
-            subprocess.run(["localedef", "-i", "fr_FR", "-f", "UTF-8",
-                            os.path.join(dossier, "fr_FR.UTF-8")],
+            subprocess.run(["localedef", "-i", LOCALE, "-f", "UTF-8", os.path.join(dossier, nom)],
                            capture_output=True)
             self.env["LOCPATH"] = dossier
-            verifie(self.virgule(), "the French locale cannot be made (localedef)")
+            verifie(self.decimale(), f"the locale {nom} cannot be made (localedef)")
 
-    def virgule(self):
+    def decimale(self):
+        """Whether the locale is there, with its decimal separator."""
         r = subprocess.run(["locale", "-k", "decimal_point"], env=self.env,
                            capture_output=True, text=True)
-        return r.returncode == 0 and not r.stderr and 'decimal_point=","' in r.stdout
+        return r.returncode == 0 and not r.stderr and f'decimal_point="{DECIMALE}"' in r.stdout
 
     def x(self, commande, verifier=False):
         r = subprocess.run(commande, env=self.env, capture_output=True, text=True, timeout=20)
@@ -318,11 +352,11 @@ class Programme:
     def ouvresaisie(self):
         dialogue = self.ouvredialogue()
         self.s.clic(dialogue, self.centre(PARAMETRES, LARGEUR_COPIE))
-        self.s.attendfenetre(r"^Entrer la largeur$")
+        self.s.attendfenetre(SAISIE_LARGEUR)
 
     def ouvresaisief0(self):
         self.clicsynth(F0)
-        self.s.attendfenetre(r"quence particuli")
+        self.s.attendfenetre(SAISIE_F0)
 
 
 ETATS = [
@@ -450,10 +484,12 @@ def scenario_mesures(s, executable):
         texte = subprocess.run(["xclip", "-selection", "clipboard", "-t", "UTF8_STRING", "-o"],
                                env=s.env, capture_output=True, timeout=20).stdout.decode()
         lignes = [l.split("\t") for l in texte.splitlines()]
-        verifie(lignes and lignes[0][0] == "Rang", f"the copied text does not start with the heads: {texte[:80]!r}")
-        # Rank 1 of the square wave: 100 %, its RMS value 0,7071 with a French decimal comma.
-        verifie(lignes[2][:5] == ["1", "100", "100", "1", "0,7071"], f"rank 1 copied as {lignes[2][:5]}")
-        print("  ok: Alt+C copies the tables as HTML and as text with a decimal comma")
+        verifie(lignes and lignes[0][0] == TETE_MESURES, f"the copied text does not start with the heads: {texte[:80]!r}")
+        # Rank 1 of the square wave: 100 %, its RMS value 0,7071 with a French decimal comma
+        # (0.7071 in English).
+        efficace = "0" + DECIMALE + "7071"
+        verifie(lignes[2][:5] == ["1", "100", "100", "1", efficace], f"rank 1 copied as {lignes[2][:5]}")
+        print(f"  ok: Alt+C copies the tables as HTML and as text, {efficace}")
         s.x(["xdotool", "windowactivate", "--sync", str(p.synth)])
         attend(lambda: s.active() == p.synth, 5, "the synthesizer window is active")
         s.x(["xdotool", "key", "--clearmodifiers", "ctrl+r"], verifier=True)
@@ -465,15 +501,15 @@ def scenario_mesures(s, executable):
 
 def scenario_ramener(s, executable):
     # The time graph closed with its close box is minimized; "Fenêtres", "Graphes temporels"
-    # (Alt+N, G) brings it back on screen, in front.
+    # (Alt+N, G; in English "Windows", "Time graphs": Alt+W, T) brings it back on screen, in front.
     with Programme(s, executable) as p:
         avant = s.cadre(p.graphe)
         p.minimisegraphe()
         s.x(["xdotool", "windowactivate", "--sync", str(p.synth)])
         attend(lambda: s.active() == p.synth, 5, "the synthesizer window is active")
-        s.x(["xdotool", "key", "--clearmodifiers", "alt+n"], verifier=True)
+        s.x(["xdotool", "key", "--clearmodifiers", MENU_FENETRES], verifier=True)
         time.sleep(0.5)
-        s.x(["xdotool", "key", "--clearmodifiers", "g"], verifier=True)
+        s.x(["xdotool", "key", "--clearmodifiers", ENTREE_GRAPHE], verifier=True)
         attend(lambda: "_NET_WM_STATE_HIDDEN" not in s.etat(p.graphe), 5,
                "the time graph is back on screen")
         attend(lambda: s.active() == p.graphe, 5, "the time graph is active")
@@ -499,7 +535,7 @@ def scenario_lecon(s, executable):
     fichier = os.path.join(s.dossier, "leçon.harmonie")
     subprocess.run([executable, "--preset", "C", "--enregistre", fichier], env=s.env, check=True,
                    capture_output=True, timeout=30)
-    nom = "Synthese de signaux périodiques et filtrage — leçon.harmonie"
+    nom = TITRE_SYNTH + " — leçon.harmonie"
     with Programme(s, executable, [fichier]) as p:
         attend(lambda: titre(s, p.synth) == nom, 5, f"the title names the file: {titre(s, p.synth)!r}")
         p.clicsynth(SPECTRE_ENTREE)
@@ -512,17 +548,17 @@ def scenario_lecon(s, executable):
         p.clicsynth(SPECTRE_ENTREE)
         attend(lambda: titre(s, p.synth) == nom + " *", 5, "the title marks the change")
         s.boitedefermeture(p.synth)
-        question = s.attendfenetre(r"^Réglages modifiés$")
+        question = s.attendfenetre(MODIFIES)
         s.x(["xdotool", "windowactivate", "--sync", str(question)])
         s.x(["xdotool", "key", "--clearmodifiers", "Escape"], verifier=True)
-        attend(lambda: s.fenetre(r"^Réglages modifiés$") is None, 5, "Escape closes the question")
+        attend(lambda: s.fenetre(MODIFIES) is None, 5, "Escape closes the question")
         time.sleep(0.5)
         verifie(p.vivant() and s.fenetre(SYNTH) is not None, "cancelled, the program goes on")
         s.boitedefermeture(p.synth)
-        question = s.attendfenetre(r"^Réglages modifiés$")
+        question = s.attendfenetre(MODIFIES)
         s.x(["xdotool", "windowactivate", "--sync", str(question)])
         debut = time.monotonic()
-        s.x(["xdotool", "key", "--clearmodifiers", "alt+n"], verifier=True)
+        s.x(["xdotool", "key", "--clearmodifiers", NE_PAS_ENREGISTRER], verifier=True)
         p.fin(debut, "closing with unsaved changes, \"Ne pas enregistrer\"")
         verifie("spectreentree = oui\n" in lis(fichier), "the file stays as it was saved")
     # (xdotool types only ASCII reliably: the file opened by its name is a copy of the lesson.)
@@ -531,7 +567,7 @@ def scenario_lecon(s, executable):
     with Programme(s, executable) as p:
         s.x(["xdotool", "windowactivate", "--sync", str(p.synth)])
         s.x(["xdotool", "key", "--clearmodifiers", "ctrl+o"], verifier=True)
-        boite = s.attendfenetre(r"^Ouvrir des réglages$")
+        boite = s.attendfenetre(OUVRIR)
         s.x(["xdotool", "windowactivate", "--sync", str(boite)])
         time.sleep(0.5)
         s.x(["xdotool", "type", "--delay", "20", copie], verifier=True)
@@ -707,9 +743,13 @@ def main():
     arguments = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     arguments.add_argument("programme")
     arguments.add_argument("scenario", choices=sorted(SCENARIOS))
+    arguments.add_argument("--langue", choices=("fr", "en"), default="fr",
+                           help="the locale the program runs in: fr_FR (by default) or en_US")
     arguments.add_argument("--captures", help="folder that keeps the screenshots and logs")
     arguments.add_argument("--glisseur", help="the drag source program, for a file dropped on a window")
     a = arguments.parse_args()
+    if a.langue == "en":
+        globals().update(ANGLAIS)
     global GLISSEUR
     GLISSEUR = a.glisseur and os.path.abspath(a.glisseur)
     executable = os.path.abspath(a.programme)

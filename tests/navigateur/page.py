@@ -4,6 +4,10 @@ the program starts and draws, every preset and filter works through the panel, s
 the pointer and the keyboard, and nothing is asked outside the page's folder or logged as an
 error.
 
+In a browser asking for English, the page speaks English (its texts from the program's catalogue,
+numbers with a decimal point) and says nothing in French; the language chosen in the page takes
+it back to French, at the same address, and is kept for the next opening.
+
 The pictures are the desktop's: for a table of setups, at 1 and 2 device pixels a pixel, each
 graph's canvas is read back with the text measures and boxes the page used, and the desktop's
 checker (pixelsbureau, built with the desktop program) draws the same graphs as a window's
@@ -50,13 +54,15 @@ def verifie(condition, message):
         print("FAILED:", message)
 
 
-def navigateur():
+def navigateur(langue="fr-FR"):
     if not os.path.exists("/usr/bin/chromedriver"):
         print("skipped: chromium-driver is missing")
         sys.exit(77)
     o = Options()
-    for a in ["--headless=new", "--no-sandbox", "--disable-dev-shm-usage", "--window-size=1366,768", "--lang=fr-FR",
-              "--autoplay-policy=no-user-gesture-required"]:
+    # Headless, the page's navigator.language comes from --accept-lang (--lang alone leaves it
+    # at en-US).
+    for a in ["--headless=new", "--no-sandbox", "--disable-dev-shm-usage", "--window-size=1366,768", "--lang=" + langue,
+              "--accept-lang=" + langue, "--autoplay-policy=no-user-gesture-required"]:
         o.add_argument(a)
     o.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     d = webdriver.Chrome(options=o, service=Service("/usr/bin/chromedriver"))
@@ -113,6 +119,11 @@ def demarre(d):
     couleurs = d.execute_script(COMPTE, "temps")
     verifie(len(couleurs) >= 3, f"the time graph has too few colours: {couleurs}")
     verifie(d.find_element(By.ID, "forme0").get_attribute("aria-pressed") == "true", "free synthesis not lit at start")
+    # A French browser: the page in French, and its language choice says so.
+    verifie(d.execute_script("return document.documentElement.lang") == "fr", "the page is not marked French")
+    verifie(d.find_element(By.TAG_NAME, "h1").text == "Synthèse de signaux périodiques et filtrage",
+            f"the title: {d.find_element(By.TAG_NAME, 'h1').text!r}")
+    verifie(d.find_element(By.ID, "choixlangue").get_attribute("value") == "fr", "the language choice is not French")
     # On a 1366 x 768 screen the panel and the whole time graph show without scrolling.
     bas, hauteur = d.execute_script(
         "return [document.getElementById('figuretemps').getBoundingClientRect().bottom, innerHeight]")
@@ -388,7 +399,7 @@ def clavier(d):
         ["phase%d" % k for k in range(1, 13)] + ["voir%d" % k for k in range(1, 13)] + \
         ["filtre0", "f0", "molette", "amortissement", "choixecoute", "volume", "sortie", "spectreentree",
          "spectresortie", "divisetemps", "doubletemps", "ouvrir", "enregistrer", "boutonparametres", "boutonmesures",
-         "boutonbode", "partager", "signalideal"]
+         "boutonbode", "partager", "choixlangue", "signalideal"]
     manquants = [a for a in attendus if a not in vus]
     verifie(not manquants, f"Tab does not reach {manquants}")
     for ident, (role, nom) in vus.items():
@@ -396,6 +407,7 @@ def clavier(d):
     verifie(vus.get("amplitude3") == ("slider", "Harmonique 3"), f"harmonic 3 is {vus.get('amplitude3')}")
     verifie(d.find_element(By.ID, "amplitude3").get_attribute("aria-valuetext") == "33 %", "harmonic 3 does not say 33 %")
     verifie(d.find_element(By.ID, "filtre1").accessible_name == "Filtre passe-bas", "the low-pass light's name")
+    verifie(vus.get("choixlangue") == ("combobox", "Langue de la page"), f"the language choice is {vus.get('choixlangue')}")
     noms = [n for (r, n) in vus.values() if r == "button"]
     verifie(len(noms) == len(set(noms)), f"buttons with the same name: {sorted(noms)}")
     # Enter and Space press a focused button.
@@ -541,6 +553,115 @@ def proprete(d):
     verifie(not ailleurs, f"requests outside the page's folder: {ailleurs}")
 
 
+# What a reader meets of the page outside its graphs: every text of its body (hidden ones too, the
+# language choice's own names left out: each language is named in itself), and every tooltip,
+# name and value said to assistive technologies.
+TEXTES = """
+const textes = [];
+const marche = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+for (let n = marche.nextNode(); n; n = marche.nextNode()) {
+  const e = n.parentElement;
+  if (e.closest('#choixlangue') || e.closest('script') || n.data.trim() === '') continue;
+  textes.push(n.data.trim());
+}
+for (const e of document.querySelectorAll('[title], [aria-label], [aria-valuetext], [placeholder]')) {
+  for (const a of ['title', 'aria-label', 'aria-valuetext', 'placeholder']) {
+    if (e.hasAttribute(a)) textes.push(e.getAttribute(a));
+  }
+}
+textes.push(document.title);
+return textes;
+"""
+
+# The texts of the graphs shown, as the program drew them.
+TEXTESGRAPHES = """
+const textes = new Set();
+for (const nom of ['temps', 'spectres', 'bode']) {
+  if (document.getElementById(nom).closest('[hidden]')) continue;
+  hfTextes.journal = [];
+  hfPage.redessine(nom);
+  for (const e of hfTextes.journal) if (e.largeur) textes.add(e.largeur[2]);
+  hfTextes.journal = null;
+}
+return [...textes];
+"""
+
+FRANCAIS = set("éèàçêôûâîùëïÉÈÀÇÊ«»")
+
+
+def francais(textes):
+    return [t for t in textes if FRANCAIS & set(t)]
+
+
+def anglais():
+    # A browser asking for English, no language chosen in the page yet.
+    d = navigateur("en-US")
+    try:
+        d.get("file://" + PAGE + "#v1&forme=C&filtre=P&spectreentree=oui")
+        verifie(attends(d, "return document.body.dataset.pret === 'oui'"), "the English page did not start")
+        verifie(d.execute_script("return document.documentElement.lang") == "en", "the page is not marked English")
+        verifie(d.find_element(By.TAG_NAME, "h1").text == "Periodic signal synthesis and filtering",
+                f"the English title: {d.find_element(By.TAG_NAME, 'h1').text!r}")
+        verifie(d.find_element(By.ID, "choixlangue").get_attribute("value") == "en", "the language choice is not English")
+        verifie(d.find_element(By.ID, "choixlangue").accessible_name == "Page language",
+                f"the language choice's name: {d.find_element(By.ID, 'choixlangue').accessible_name!r}")
+        verifie(d.find_element(By.ID, "boutonparametres").text == "Settings", "the settings' button is not English")
+        verifie(d.find_element(By.ID, "forme1").text == "Square", f"the square's preset: {d.find_element(By.ID, 'forme1').text!r}")
+        verifie(d.find_element(By.ID, "filtre3").accessible_name == "Band-pass filter", "the band-pass light's name")
+        h3 = d.find_element(By.ID, "amplitude3")
+        verifie((h3.accessible_name, h3.get_attribute("aria-valuetext")) == ("Harmonic 3", "33%"),
+                f"harmonic 3 is {h3.accessible_name!r} at {h3.get_attribute('aria-valuetext')!r}")
+        verifie(d.find_element(By.ID, "molette").get_attribute("aria-valuetext") == "f0: 1 Hz",
+                f"the knob says {d.find_element(By.ID, 'molette').get_attribute('aria-valuetext')!r}")
+        # Every panel open: English throughout, numbers with a decimal point.
+        for b in ("boutonmesures", "boutonbode", "boutonparametres"):
+            d.find_element(By.ID, b).click()
+        cellules = [c.text for c in d.find_elements(By.CSS_SELECTOR, "#tablerangs td")]
+        verifie("0.7071" in cellules, f"English Mesures without the square's 0.7071: {cellules[:30]}")
+        verifie(d.find_element(By.ID, "valeurm").text == "0.70", f"m shows {d.find_element(By.ID, 'valeurm').text!r}")
+        d.execute_script("location.hash = '#v1&forme=Z'")
+        verifie(attends(d, "return document.getElementById('avis').textContent.includes('Nothing has changed.')"),
+                "no English notice for a bad address")
+        verifie(attends(d, "return document.getElementById('graduations').textContent !== ''"), "the settings not shown")
+        textes = d.execute_script(TEXTES)
+        verifie(len(textes) > 100, f"only {len(textes)} texts read")
+        verifie(not francais(textes), f"French in the English page: {francais(textes)}")
+        graphes = d.execute_script(TEXTESGRAPHES)
+        verifie(len(graphes) > 10 and not francais(graphes), f"the graphs' texts: {graphes}")
+        svg = telecharge(d, "[data-telecharge=bode][data-format=svg]", "filter-response.svg")
+        verifie(b"<title>Filter response</title>" in svg, f"the English SVG's start: {svg[:300]!r}")
+        # The parameters take a decimal point.
+        champ = d.find_element(By.ID, "champperiodes")
+        champ.clear()
+        champ.send_keys("2.5")
+        d.find_element(By.ID, "okparametres").click()
+        verifie("periodes=2.5" in d.execute_script("return location.hash"), f"2.5 periods refused: {d.execute_script('return location.hash')}")
+        proprete(d)
+        # French chosen in the page: opened again in French at the same address, and still French
+        # once reloaded, whatever the browser asks for.
+        adresse = d.execute_script("return location.hash")
+        Select(d.find_element(By.ID, "choixlangue")).select_by_value("fr")
+        verifie(attends(d, "return document.documentElement.lang === 'fr' && document.body.dataset.pret === 'oui'"),
+                "choosing French did not open the page in French")
+        verifie(d.execute_script("return location.hash") == adresse, f"the address after the choice: {d.execute_script('return location.hash')}")
+        verifie(d.find_element(By.ID, "forme1").get_attribute("aria-pressed") == "true", "the choice lost the setup")
+        verifie(d.find_element(By.TAG_NAME, "h1").text == "Synthèse de signaux périodiques et filtrage",
+                f"the title after choosing French: {d.find_element(By.TAG_NAME, 'h1').text!r}")
+        d.refresh()
+        verifie(attends(d, "return document.body.dataset.pret === 'oui'"), "the page did not start again")
+        verifie(d.execute_script("return document.documentElement.lang") == "fr", "French not kept after a reload")
+        verifie(d.find_element(By.ID, "boutonparametres").text == "Paramètres", "the settings' button is not French")
+        verifie(d.find_element(By.ID, "choixlangue").get_attribute("value") == "fr", "the language choice is not French")
+        # Back to English with the keyboard alone.
+        d.find_element(By.ID, "choixlangue").send_keys(Keys.ARROW_DOWN)
+        verifie(attends(d, "return document.documentElement.lang === 'en' && document.body.dataset.pret === 'oui'"),
+                "the keyboard did not choose English")
+        verifie(d.find_element(By.ID, "boutonparametres").text == "Settings", "the settings' button is not English again")
+        proprete(d)
+    finally:
+        d.quit()
+
+
 d = navigateur()
 try:
     demarre(d)
@@ -571,6 +692,7 @@ try:
     proprete(d)
 finally:
     d.quit()
+anglais()
 if echecs:
     print(f"{len(echecs)} check(s) failed")
     sys.exit(1)

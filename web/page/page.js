@@ -3,10 +3,125 @@
 "use strict";
 (() => {
   const $ = (id) => document.getElementById(id);
-  const formes = ["Synth libre", "Carré", "Triangle", "Monoalt", "Bialt", "Red tri"];
-  const filtres = ["Sans", "Passe-bas", "Passe-haut", "Passe-bande", "Coupe-bande"];
   const phases = ["-90", "0", "90", "180"];
   const nbrangs = 12;
+
+  // The page's texts are written in French; qsTranslate gives them in the language chosen at start,
+  // from the program's catalogue (the desktop's, made from the same file). Qt's lupdate finds its
+  // calls here: string literals only, the context "page".
+  let catalogue = null;
+  const qsTranslate = (contexte, texte) => (catalogue === null ? texte : catalogue(contexte, texte));
+  // A text with places %1 to %9 filled in order (a translation may move them).
+  const remplis = (modele, ...valeurs) =>
+    modele.replace(/%([1-9])/g, (place, n) => (Number(n) <= valeurs.length ? String(valeurs[Number(n) - 1]) : place));
+
+  // The language the user chose in the page, kept by the browser for the page's next openings;
+  // none chosen: the browser's.
+  const CLELANGUE = "harmonie-et-filtre.langue";
+  function languechoisie() {
+    try {
+      return localStorage.getItem(CLELANGUE) || "";
+    } catch (e) {
+      return ""; // storage refused by the browser's settings: the browser's language
+    }
+  }
+
+  // The texts of the page's own HTML, by the key its elements give: data-texte for their text,
+  // data-titre for their tooltip, data-nom for their name to assistive technologies.
+  function textesdelapage() {
+    return {
+      titre: qsTranslate("page", "Synthèse de signaux périodiques et filtrage"),
+      ouvrir: qsTranslate("page", "Ouvrir…"),
+      ouvrirfichier: qsTranslate("page", "Ouvrir un fichier de réglages (.harmonie), comme le programme de bureau les écrit"),
+      enregistrer: qsTranslate("page", "Enregistrer"),
+      enregistrerfichier: qsTranslate("page", "Enregistrer les réglages dans un fichier que le programme de bureau ouvre"),
+      parametres: qsTranslate("page", "Paramètres"),
+      mesures: qsTranslate("page", "Mesures"),
+      reponse: qsTranslate("page", "Réponse du filtre"),
+      partager: qsTranslate("page", "Partager"),
+      partageradresse: qsTranslate("page", "Copier l'adresse de la page : elle garde le signal, le filtre et l'affichage"),
+      langue: qsTranslate("page", "Langue de la page"),
+      synthese: qsTranslate("page", "Définition du signal à l'entrée du filtre"),
+      formes: qsTranslate("page", "Signaux préréglés"),
+      voirsignal: qsTranslate("page", "voir signal"),
+      filtre: qsTranslate("page", "Filtre"),
+      typefiltre: qsTranslate("page", "Type de filtre"),
+      entrervaleur: qsTranslate("page", "Cliquer pour entrer une valeur"),
+      molette: qsTranslate("page", "f0, un tour par décade"),
+      tournermolette: qsTranslate("page", "Tourner pour régler f0 : un tour par décade, la décade suivante en passant par le haut "
+        + "(flèches, Page préc./suiv., molette de la souris)"),
+      bande: qsTranslate("page", "Bande passante à -3 dB :"),
+      ecouter: qsTranslate("page", "Écouter"),
+      choixecoute: qsTranslate("page", "Entendre le signal avant ou après le filtre"),
+      rien: qsTranslate("page", "Rien"),
+      ecouteentree: qsTranslate("page", "Entrée (le signal synthétisé)"),
+      ecoutesortie: qsTranslate("page", "Sortie (après le filtre)"),
+      volume: qsTranslate("page", "Volume"),
+      volumeecoute: qsTranslate("page", "Volume de l'écoute, le même pour l'entrée et la sortie"),
+      inaudible: qsTranslate("page", "Fréquence inaudible"),
+      sortiefiltre: qsTranslate("page", "Sortie du filtre"),
+      superposer: qsTranslate("page", "Superposer sortie et entrée en f (t)"),
+      spectreentree: qsTranslate("page", "Spectre entrée"),
+      spectresortie: qsTranslate("page", "Spectre sortie"),
+      temps: qsTranslate("page", "Signal en fonction du temps"),
+      divisetemps: qsTranslate("page", "Diviser par 2 la durée montrée"),
+      doubletemps: qsTranslate("page", "Doubler la durée montrée"),
+      copier: qsTranslate("page", "Copier"),
+      png: qsTranslate("page", "Télécharger PNG"),
+      titrepng: qsTranslate("page", "Télécharger l'image (PNG)"),
+      svg: qsTranslate("page", "Télécharger le dessin vectoriel (SVG), net à toute taille"),
+      copietemps: qsTranslate("page", "Copier le graphe du signal"),
+      pngtemps: qsTranslate("page", "Télécharger le graphe du signal en PNG"),
+      svgtemps: qsTranslate("page", "Télécharger le graphe du signal en SVG"),
+      impression: qsTranslate("page", "Copies pour impression"),
+      titreimpression: qsTranslate("page", "Copies sur fond blanc, courbes foncées, légende des courbes"),
+      transitoire: qsTranslate("page", "Régime transitoire"),
+      titretransitoire: qsTranslate("page", "Le signal appliqué à t = 0, le filtre partant du repos, et le temps d'établissement "
+        + "à 5 % ; « / 2 » et « x 2 » changent le nombre de périodes"),
+      spectres: qsTranslate("page", "Spectres"),
+      copiespectres: qsTranslate("page", "Copier les spectres"),
+      pngspectres: qsTranslate("page", "Télécharger les spectres en PNG"),
+      svgspectres: qsTranslate("page", "Télécharger les spectres en SVG"),
+      copiebode: qsTranslate("page", "Copier la réponse du filtre"),
+      pngbode: qsTranslate("page", "Télécharger la réponse du filtre en PNG"),
+      svgbode: qsTranslate("page", "Télécharger la réponse du filtre en SVG"),
+      parametressignal: qsTranslate("page", "Paramètres du signal"),
+      champfrequence: qsTranslate("page", "Fréquence: (<1MHz)"),
+      champvaleur100: qsTranslate("page", "Amplitude max des harmoniques"),
+      champperiodes: qsTranslate("page", "Nb de périodes visualisées<10"),
+      synthetiseur: qsTranslate("page", "Synthétiseur"),
+      champcoefmoyenne: qsTranslate("page", "Coeff max valmoy<=10"),
+      champincrement: qsTranslate("page", "Incrément (%) avec touches"),
+      annuler: qsTranslate("page", "Annuler"),
+      parametresgraphiques: qsTranslate("page", "Paramètres graphiques"),
+      quadrillage: qsTranslate("page", "Quadrillage"),
+      pointille: qsTranslate("page", "Quadrillage en pointillés"),
+      fondnoir: qsTranslate("page", "Fond noir"),
+      typespectres: qsTranslate("page", "Type spectres"),
+      typespectresdeuxpoints: qsTranslate("page", "Type spectres :"),
+      pourcentamp: qsTranslate("page", "% amp"),
+      ampl: qsTranslate("page", "Ampl"),
+      decibels: qsTranslate("page", "20 log de l'amplitude sur la valeur pour 100 %, à partir de -80 dB"),
+      couleurs: qsTranslate("page", "Couleurs des courbes"),
+      copiemesures: qsTranslate("page", "Copier les mesures"),
+      csv: qsTranslate("page", "Télécharger le CSV"),
+    };
+  }
+
+  // Every text of the page's HTML in the language chosen; a key without a text is the page's fault.
+  function ecristextes() {
+    const textes = textesdelapage();
+    const ecris = (donnee, pose) => {
+      for (const e of document.querySelectorAll(`[data-${donnee}]`)) {
+        const t = textes[e.dataset[donnee]];
+        if (t === undefined) throw new Error(`no text for data-${donnee}="${e.dataset[donnee]}"`);
+        pose(e, t);
+      }
+    };
+    ecris("texte", (e, t) => { e.textContent = t; });
+    ecris("titre", (e, t) => { e.title = t; });
+    ecris("nom", (e, t) => e.setAttribute("aria-label", t));
+  }
 
   // Served over http(s), the page may be installed and works offline (hors-ligne.js keeps its
   // files); opened from a file, it is already on the machine and asks for neither.
@@ -41,9 +156,50 @@
     registerProcessor("hf-lecteur", Lecteur);`;
 
   harmonieModule().then((M) => {
+    // The language first: every text the program makes from now on is in it.
+    const langue = M.choisitlangue(languechoisie(), navigator.language || "");
+    // Each text asked of the program once (the panel asks some at every step of a slider).
+    const traductions = new Map();
+    catalogue = (contexte, texte) => {
+      const cle = contexte + "\u0004" + texte;
+      let t = traductions.get(cle);
+      if (t === undefined) {
+        t = M.traduit(contexte, texte);
+        traductions.set(cle, t);
+      }
+      return t;
+    };
+    document.documentElement.lang = langue;
+    ecristextes();
+    const choixlangue = $("choixlangue");
+    choixlangue.value = langue;
+    // Another language: kept, and the page opened again in it at the same address (which holds
+    // the whole setup).
+    choixlangue.addEventListener("change", () => {
+      try {
+        localStorage.setItem(CLELANGUE, choixlangue.value);
+      } catch (e) {
+        // not kept: the page still opens in the browser's language
+      }
+      location.reload();
+    });
+    const formes = [qsTranslate("page", "Synth libre"), qsTranslate("page", "Carré"), qsTranslate("page", "Triangle"),
+      qsTranslate("page", "Monoalt"), qsTranslate("page", "Bialt"), qsTranslate("page", "Red tri")];
+    // Each filter's light: its text, and its name to assistive technologies.
+    const filtres = [
+      [qsTranslate("page", "Sans"), qsTranslate("page", "Sans filtre")],
+      [qsTranslate("page", "Passe-bas"), qsTranslate("page", "Filtre passe-bas")],
+      [qsTranslate("page", "Passe-haut"), qsTranslate("page", "Filtre passe-haut")],
+      [qsTranslate("page", "Passe-bande"), qsTranslate("page", "Filtre passe-bande")],
+      [qsTranslate("page", "Coupe-bande"), qsTranslate("page", "Filtre coupe-bande")],
+    ];
     const page = new M.Page();
     const graphes = { temps: $("temps"), spectres: $("spectres"), bode: $("bode") };
-    const nomsfichiers = { temps: "signal", spectres: "spectres", bode: "reponse-du-filtre" };
+    const nomsfichiers = {
+      temps: qsTranslate("page", "signal"),
+      spectres: qsTranslate("page", "spectres"),
+      bode: qsTranslate("page", "reponse-du-filtre"),
+    };
     const numeros = {};
 
     // The program's pixels as they are in its memory, without a copy (putImageData makes one).
@@ -137,7 +293,7 @@
           choix = document.createElement("input");
           choix.type = "color";
           choix.id = "couleur" + i;
-          choix.title = "Cliquer pour choisir la couleur";
+          choix.title = qsTranslate("page", "Cliquer pour choisir la couleur");
           choix.addEventListener("change", () => {
             const h = parseInt(choix.value.slice(1), 16);
             agit("couleur", i, ((h & 255) << 16) | (h & 0xff00) | (h >> 16));
@@ -176,11 +332,11 @@
     function montre() {
       const v = JSON.parse(page.vue());
       v.formes.forEach((allume, i) => attribut($("forme" + i), "aria-pressed", String(allume)));
-      regle($("moyenne"), v.moyenne, `${v.valeurmoyenne} %`);
+      regle($("moyenne"), v.moyenne, remplis(qsTranslate("page", "%1 %"), v.valeurmoyenne));
       fixe($("valeurmoyenne"), "value", String(v.valeurmoyenne));
       v.rangs.forEach((r, i) => {
         const k = i + 1;
-        regle($("amplitude" + k), r.amplitude, `${r.valeur} %`);
+        regle($("amplitude" + k), r.amplitude, remplis(qsTranslate("page", "%1 %"), r.valeur));
         fixe($("valeur" + k), "value", String(r.valeur));
         fixe($("phase" + k), "value", String(r.phase));
         fixe($("voir" + k), "checked", r.voir);
@@ -190,8 +346,8 @@
       const f0 = v.f0tape.visible ? v.f0tape.texte : `${v.f0} ${v.unitef0.texte}`;
       fixe($("valeurf0"), "textContent", v.f0tape.visible ? v.f0tape.texte : String(v.f0));
       fixe($("unitef0"), "textContent", v.f0tape.visible ? "" : v.unitef0.texte);
-      reglemolette(v.molette, `f0 : ${f0}`.replace(/\s+/g, " ").trim());
-      regle($("amortissement"), v.amortissement, `m : ${v.amortissement.texte}`);
+      reglemolette(v.molette, remplis(qsTranslate("page", "f0 : %1"), f0).replace(/\s+/g, " ").trim());
+      regle($("amortissement"), v.amortissement, remplis(qsTranslate("page", "m : %1"), v.amortissement.texte));
       fixe($("valeurm"), "value", v.amortissement.texte);
       fixe($("bande"), "hidden", !v.bande.visible);
       fixe($("valeurbande"), "value", String(v.bande.valeur));
@@ -223,7 +379,7 @@
       const ferme = document.createElement("button");
       ferme.type = "button";
       ferme.textContent = "×";
-      ferme.setAttribute("aria-label", "Fermer ce message");
+      ferme.setAttribute("aria-label", qsTranslate("page", "Fermer ce message"));
       ferme.addEventListener("click", () => p.remove());
       p.append(ferme, " " + texte);
       liste.append(p);
@@ -239,7 +395,9 @@
       const a = location.hash;
       if (a.length <= 1 || a.slice(1) === page.adresse()) return;
       const refus = page.ouvreadresse(a);
-      if (refus) avis(refus + (depart ? " La page s'ouvre sur l'état de départ." : " Rien n'a changé."));
+      if (refus) {
+        avis(refus + " " + (depart ? qsTranslate("page", "La page s'ouvre sur l'état de départ.") : qsTranslate("page", "Rien n'a changé.")));
+      }
       montre();
       if (refus) retiensadresse();
     }
@@ -334,39 +492,41 @@
         roulette(curseur, "rouleamplitude", Number(id));
       }
       const legende = document.createElement("span");
-      legende.textContent = id === "moyenne" ? "Moy" : id;
+      legende.textContent = id === "moyenne" ? qsTranslate("page", "Moy") : id;
       c.append(sortie, curseur);
       $("colonnes").append(c);
       return { c, legende };
     }
 
-    const m = colonne("moyenne", "Valeur moyenne", "Valeur moyenne en % de la valeur pour 100%", (p) => agit("moyenne", 0, p));
+    const m = colonne("moyenne", qsTranslate("page", "Valeur moyenne"), qsTranslate("page", "Valeur moyenne en % de la valeur pour 100%"),
+      (p) => agit("moyenne", 0, p));
     m.c.append(m.legende);
     for (let k = 1; k <= nbrangs; ++k) {
-      const col = colonne(String(k), `Harmonique ${k}`, `Amplitude de l'harmonique ${k} en %`, (p) => agit("amplitude", k, p));
+      const col = colonne(String(k), remplis(qsTranslate("page", "Harmonique %1"), k), remplis(qsTranslate("page", "Amplitude de l'harmonique %1 en %"), k),
+        (p) => agit("amplitude", k, p));
       const phase = document.createElement("select");
       phase.id = "phase" + k;
-      phase.setAttribute("aria-label", `Phase de l'harmonique ${k}`);
+      phase.setAttribute("aria-label", remplis(qsTranslate("page", "Phase de l'harmonique %1"), k));
       phases.forEach((d, i) => phase.add(new Option(d + "°", String(i))));
       phase.addEventListener("change", () => agit("phase", k, Number(phase.value)));
       const voir = document.createElement("input");
       voir.type = "checkbox";
       voir.id = "voir" + k;
-      voir.setAttribute("aria-label", `Voir l'harmonique ${k} seul`);
-      voir.title = "Cocher pour visualiser cet harmonique";
+      voir.setAttribute("aria-label", remplis(qsTranslate("page", "Voir l'harmonique %1 seul"), k));
+      voir.title = qsTranslate("page", "Cocher pour visualiser cet harmonique");
       voir.addEventListener("change", () => agit("voir", k));
       col.c.append(phase, voir, col.legende);
     }
     $("signalideal").addEventListener("change", () => agit("signalideal"));
 
-    filtres.forEach((nom, i) => {
+    filtres.forEach(([nom, nomaccessible], i) => {
       const l = document.createElement("label");
       l.className = "lampe";
       const r = document.createElement("input");
       r.type = "radio";
       r.name = "filtre";
       r.id = "filtre" + i;
-      r.setAttribute("aria-label", i === 0 ? "Sans filtre" : "Filtre " + nom.toLowerCase());
+      r.setAttribute("aria-label", nomaccessible);
       r.addEventListener("change", () => agit("filtre", i));
       l.append(r, " " + nom);
       $("typesfiltre").append(l);
@@ -395,7 +555,7 @@
     clavierinstrument($("amortissement"), "toucheamortissement");
     roulette($("amortissement"), "rouleamortissement");
     $("amortissement").addEventListener("input", (e) => agit("amortissement", 0, Number(e.target.value)));
-    $("amortissement").setAttribute("aria-label", "Amortissement m");
+    $("amortissement").setAttribute("aria-label", qsTranslate("page", "Amortissement m"));
     $("f0").addEventListener("click", () => agit("f0"));
     for (const n of ["sortie", "spectreentree", "spectresortie"]) $(n).addEventListener("change", () => agit(n));
     $("divisetemps").addEventListener("click", () => agit("divisetemps"));
@@ -414,7 +574,7 @@
       if (e.target.files.length > 0) ouvrefichier(e.target.files[0]);
       e.target.value = "";
     });
-    $("enregistrer").addEventListener("click", () => telecharge(new Blob([page.fichier()], { type: "text/plain" }), "lecon.harmonie"));
+    $("enregistrer").addEventListener("click", () => telecharge(new Blob([page.fichier()], { type: "text/plain" }), qsTranslate("page", "lecon") + ".harmonie"));
     document.addEventListener("dragover", (e) => e.preventDefault());
     document.addEventListener("drop", (e) => {
       e.preventDefault();
@@ -457,7 +617,8 @@
             if (typeof ClipboardItem.supports === "function" && ClipboardItem.supports("image/svg+xml")) formats["image/svg+xml"] = svgcopie;
             return navigator.clipboard.write([new ClipboardItem(formats)]);
           })
-          .then(() => avis("Image copiée."), () => avis("Copie refusée par le navigateur : utilisez « Télécharger »."));
+          .then(() => avis(qsTranslate("page", "Image copiée.")),
+            () => avis(qsTranslate("page", "Copie refusée par le navigateur : utilisez « Télécharger ».")));
       });
     }
     for (const b of document.querySelectorAll("[data-telecharge]")) {
@@ -470,9 +631,10 @@
       const m = montremesures();
       navigator.clipboard
         .write([new ClipboardItem({ "text/html": new Blob([m.html], { type: "text/html" }), "text/plain": new Blob([m.texte], { type: "text/plain" }) })])
-        .then(() => avis("Mesures copiées."), () => avis("Copie refusée par le navigateur : utilisez « Télécharger le CSV »."));
+        .then(() => avis(qsTranslate("page", "Mesures copiées.")),
+          () => avis(qsTranslate("page", "Copie refusée par le navigateur : utilisez « Télécharger le CSV ».")));
     });
-    $("csvmesures").addEventListener("click", () => telecharge(new Blob([montremesures().csv], { type: "text/csv" }), "mesures.csv"));
+    $("csvmesures").addEventListener("click", () => telecharge(new Blob([montremesures().csv], { type: "text/csv" }), qsTranslate("page", "mesures") + ".csv"));
     $("doubletemps").addEventListener("click", () => agit("doubletemps"));
 
     // The graphs follow their canvas's size and the screen's density.
@@ -508,8 +670,8 @@
     $("partager").addEventListener("click", () => {
       retiensadresse();
       navigator.clipboard.writeText(location.href).then(
-        () => avis("Adresse copiée : qui l'ouvre voit ce signal, ce filtre et cet affichage."),
-        () => avis("Copie refusée par le navigateur : copiez l'adresse de la page."));
+        () => avis(qsTranslate("page", "Adresse copiée : qui l'ouvre voit ce signal, ce filtre et cet affichage.")),
+        () => avis(qsTranslate("page", "Copie refusée par le navigateur : copiez l'adresse de la page.")));
     });
     ouvreadresse(true);
     montre();
