@@ -69,19 +69,19 @@ Examples:
     <name>analyse</name>
     <message>
         <source>Option inconnue : « --%1 ». La liste des options : --help.</source>
-        <translation>Unknown option: “--%1”. The list of options: --help.</translation>
+        <translation>Unknown option: “--%1”. Run with --help for the list of options.</translation>
     </message>
     <message>
         <source>L&apos;option « %1 » attend une valeur. La liste des options : --help.</source>
-        <translation>The option “%1” needs a value. The list of options: --help.</translation>
+        <translation>The option “%1” needs a value. Run with --help for the list of options.</translation>
     </message>
     <message>
         <source>L&apos;option « %1 » ne prend pas de valeur. La liste des options : --help.</source>
-        <translation>The option “%1” takes no value. The list of options: --help.</translation>
+        <translation>The option “%1” takes no value. Run with --help for the list of options.</translation>
     </message>
     <message>
         <source>Argument inattendu : « %1 ». La liste des options : --help.</source>
-        <translation>Unexpected argument: “%1”. The list of options: --help.</translation>
+        <translation>Unexpected argument: “%1”. Run with --help for the list of options.</translation>
     </message>
 </context>
 <context>
@@ -285,7 +285,7 @@ The exports (--temps, --spectre, --bode, --mesures, --son) need no display.
     </message>
     <message>
         <source>Longueur graduations:  %1</source>
-        <translation>Tick length:  %1</translation>
+        <translation>Tick length: %1</translation>
     </message>
     <message>
         <source>Entrer à nouveau la fréquence</source>
