@@ -14,7 +14,7 @@ paquets=(
   clang libclang-rt-14-dev
   desktop-file-utils appstream shared-mime-info libglib2.0-bin
   dpkg-dev file
-  pulseaudio pulseaudio-utils
+  pulseaudio pulseaudio-utils dbus-daemon
   emscripten googletest nodejs
   chromium chromium-driver python3-selenium
 )

@@ -7,6 +7,7 @@
 
 #include "commandline/lettres.h"
 #include "physics/filtres.h"
+#include "physics/avanceson.h"
 #include "physics/son.h"
 #include "tests/support/banc.h"
 #include "tests/support/etats.h"
@@ -291,4 +292,85 @@ TEST(Son, WavFile)
   // A sample in the middle, as 16 bits.
   const auto v = static_cast<std::int16_t>(mot(44 + 2 * 48000, 2));
   EXPECT_EQ(v, static_cast<std::int16_t>(std::lround(s[48000] * 32767.0)));
+}
+
+// The lead of the sound's queue, fed by a thread woken after the waits of a pattern: the output
+// plays the queue in real time and sees it only within its own buffer (the shortest lead).
+namespace {
+
+struct alimentation {
+  double queue = 0; // seconds queued
+  double plusbasse = 1; // the lowest the queue fell once it had started
+  std::vector<double> seches; // the instants the queue ran dry
+  int depassements = 0; // the times the queue was brought past the lead
+};
+
+alimentation nourrit(avanceson& a, const std::vector<std::pair<int, double>>& attentes)
+{
+  constexpr double tampon = 0.080;
+  alimentation r;
+  double t = 0;
+  r.queue += a.reveil(t, r.queue);
+  for (const auto& [fois, attente] : attentes) {
+    for (int k = 0; k < fois; ++k) {
+      t += attente;
+      r.queue -= attente;
+      if (r.queue <= 0) {
+        r.seches.push_back(t);
+        r.queue = 0;
+      }
+      r.plusbasse = std::min(r.plusbasse, r.queue);
+      const std::optional<double> vue = r.queue <= tampon ? std::optional(r.queue) : std::nullopt;
+      r.queue += a.reveil(t, vue);
+      r.depassements += r.queue > a.cible() + 1e-12;
+    }
+  }
+  return r;
+}
+
+} // namespace
+
+TEST(AvanceSon, PunctualWakeUpsKeepTheShortestLead)
+{
+  avanceson a(0.080, 0.320);
+  const alimentation r = nourrit(a, {{2000, 0.005}});
+  EXPECT_TRUE(r.seches.empty());
+  EXPECT_NEAR(r.plusbasse, 0.075, 1e-9);
+  EXPECT_DOUBLE_EQ(a.cible(), 0.080);
+  EXPECT_NEAR(r.queue, 0.080, 1e-9);
+}
+
+TEST(AvanceSon, ALateWakeUpLengthensTheLeadSoThatTheNextOneIsCovered)
+{
+  struct cas {
+    const char* nom;
+    std::vector<std::pair<int, double>> attentes;
+    std::size_t sechesadmises; // the first stall longer than the lead cannot be covered
+    double cibleapres;
+  };
+  const cas table[] = {
+      {"waits of 40 ms in a row", {{50, 0.005}, {40, 0.040}}, 0, 0.080},
+      {"a 60 ms wait now and then", {{20, 0.005}, {1, 0.060}, {20, 0.005}, {1, 0.060}}, 0, 0.120},
+      {"two stalls of 150 ms", {{100, 0.005}, {1, 0.150}, {10, 0.005}, {1, 0.150}, {10, 0.005}}, 1, 0.300 - 0.010 * 0.05},
+      {"a stall of a second", {{10, 0.005}, {1, 1.0}}, 1, 0.320},
+  };
+  for (const cas& c : table) {
+    avanceson a(0.080, 0.320);
+    const alimentation r = nourrit(a, c.attentes);
+    EXPECT_EQ(r.seches.size(), c.sechesadmises) << c.nom;
+    EXPECT_EQ(r.depassements, 0) << c.nom;
+    EXPECT_NEAR(a.cible(), c.cibleapres, 1e-9) << c.nom;
+  }
+}
+
+TEST(AvanceSon, TheLeadComesBackOnceTheThreadIsWokenOnTime)
+{
+  // Ten milliseconds a second: ten seconds take 100 ms off the longest lead, half a minute brings
+  // it back to the shortest.
+  avanceson a(0.080, 0.320);
+  EXPECT_TRUE(nourrit(a, {{10, 0.005}, {1, 1.0}, {2000, 0.005}}).seches.size() == 1);
+  EXPECT_NEAR(a.cible(), 0.320 - 0.100, 1e-9);
+  avanceson b(0.080, 0.320);
+  nourrit(b, {{10, 0.005}, {1, 1.0}, {6000, 0.005}});
+  EXPECT_DOUBLE_EQ(b.cible(), 0.080);
 }

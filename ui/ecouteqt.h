@@ -23,6 +23,8 @@ public:
   bool disponible() const { return !appareil_.isNull(); }
   ecoute choix() const { return l_.choix(); }
   void choisit(ecoute q);
+  // What the scheduler granted the sound's feeding thread, once it has started.
+  std::optional<faveurfil> faveur() const { return lecteur_ ? lecteur_->faveur() : std::nullopt; }
 
 private:
   menuecoute& l_;

@@ -1,11 +1,14 @@
 #include "ui/lecteurson.h"
 
 #include <QAudioSink>
+#include <QElapsedTimer>
 #include <QIODevice>
 #include <QTimer>
 #include <cmath>
 #include <cstring>
 #include <vector>
+
+#include "physics/avanceson.h"
 
 namespace harmonie {
 
@@ -36,16 +39,21 @@ void generateurpartage::remplis(float* echantillons, std::size_t n)
 // Everything of the audio output is made, used and destroyed in the feeding thread.
 class alimentationson : public QObject {
 public:
-  alimentationson(generateurpartage& g, const QAudioDevice& appareil, const QAudioFormat& format)
-      : g_(g), appareil_(appareil), format_(format)
+  alimentationson(generateurpartage& g, std::atomic<std::optional<faveurfil>>& faveur, const QAudioDevice& appareil,
+                  const QAudioFormat& format)
+      : g_(g), faveur_(faveur), appareil_(appareil), format_(format)
   {
   }
 
   void ouvre()
   {
+    faveur_ = favorisefil();
+    horloge_.start();
     sortie_ = new QAudioSink(appareil_, format_, this);
     sortie_->setBufferSize(static_cast<qsizetype>(format_.bytesForDuration(lecteurson::avancems * 1000)));
     flux_ = sortie_->start();
+    // The samples written here reach the server through the sound library's threads.
+    favorisefilsnommes("threaded-ml");
     auto* minuterie = new QTimer(this);
     minuterie->setTimerType(Qt::PreciseTimer);
     QObject::connect(minuterie, &QTimer::timeout, this, [this] { nourrit(); });
@@ -61,17 +69,29 @@ public:
   }
 
 private:
-  // Fills whatever room the output has.
+  // The queue the output sees, in seconds; nothing once it is past the output's own buffer, which
+  // the output then takes beyond what it asks for.
+  std::optional<double> file() const
+  {
+    const qsizetype libre = sortie_->bytesFree();
+    if (libre <= 0) {
+      return std::nullopt;
+    }
+    return static_cast<double>(sortie_->bufferSize() - libre) / static_cast<double>(format_.bytesForDuration(1000000));
+  }
+
+  // Tops the queue up to the lead.
   void nourrit()
   {
     if (flux_ == nullptr) {
       return;
     }
-    const int trame = format_.bytesPerFrame();
-    const auto trames = static_cast<std::size_t>(sortie_->bytesFree() / std::max(1, trame));
+    const double secondes = avance_.reveil(static_cast<double>(horloge_.nsecsElapsed()) * 1e-9, file());
+    const auto trames = static_cast<std::size_t>(std::lround(secondes * format_.sampleRate()));
     if (trames == 0) {
       return;
     }
+    const int trame = format_.bytesPerFrame();
     tampon_.resize(trames);
     g_.remplis(tampon_.data(), trames);
     octets_.resize(trames * static_cast<std::size_t>(trame));
@@ -98,8 +118,11 @@ private:
   }
 
   generateurpartage& g_;
+  std::atomic<std::optional<faveurfil>>& faveur_;
   QAudioDevice appareil_;
   QAudioFormat format_;
+  QElapsedTimer horloge_;
+  avanceson avance_{lecteurson::avancems / 1000.0, lecteurson::avancemaxms / 1000.0};
   QAudioSink* sortie_ = nullptr;
   QIODevice* flux_ = nullptr;
   std::vector<float> tampon_;
@@ -130,7 +153,7 @@ void lecteurson::demarre()
   if (alimentation_ != nullptr) {
     return;
   }
-  alimentation_ = new alimentationson(generateur_, appareil_, format_);
+  alimentation_ = new alimentationson(generateur_, faveur_, appareil_, format_);
   alimentation_->moveToThread(&fil_);
   fil_.start(QThread::TimeCriticalPriority);
   QMetaObject::invokeMethod(alimentation_, [a = alimentation_] { a->ouvre(); }, Qt::QueuedConnection);

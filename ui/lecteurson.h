@@ -1,13 +1,17 @@
 #pragma once
 // The sound played from a thread of its own: a window thread busy drawing, or a machine busy
 // building, does not starve the audio output. The window thread only aims the generator; the
-// feeding thread tops the output's buffer up every few milliseconds.
+// feeding thread, favoured by the scheduler where the system grants it, tops the output's queue
+// up to the lead every few milliseconds, and lengthens the lead after a late wake-up.
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QThread>
+#include <atomic>
 #include <mutex>
+#include <optional>
 
 #include "physics/son.h"
+#include "ui/faveurfil.h"
 
 namespace harmonie {
 
@@ -41,12 +45,18 @@ public:
   void demarre();
   void arrete() { generateur_.arrete(); }
 
+  // What the scheduler granted the feeding thread, once it has started.
+  std::optional<faveurfil> faveur() const { return faveur_; }
+
   // Samples ahead of what is heard: a change is heard within this and the glide (under 0.1 s),
-  // and the feeding thread may be kept waiting as long without a gap.
+  // and the feeding thread may be kept waiting half as long without a gap. After a late wake-up
+  // the lead grows, up to the most, and comes back once the thread is woken on time.
   static constexpr int avancems = 80;
+  static constexpr int avancemaxms = 320;
 
 private:
   generateurpartage generateur_;
+  std::atomic<std::optional<faveurfil>> faveur_;
   QAudioDevice appareil_;
   QAudioFormat format_;
   QThread fil_;

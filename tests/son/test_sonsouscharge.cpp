@@ -1,7 +1,9 @@
 // Listening on a busy machine: the real program plays the square wave through a sound server
 // (PulseAudio with a null output, started here), while both cores are kept busy by other
 // processes and the program's own window thread is held by long drawings; what the server
-// received is recorded from its output's monitor, and no gap may be heard in it.
+// received is recorded from its output's monitor, and no gap may be heard in it. The feeding
+// thread has the favour the system grants (real time where it can be had); run with
+// --sans-faveur, it has none, and the lead that grows after a late wake-up must do alone.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,14 +14,17 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
 #include <vector>
 
+#include "tests/son/faveurs.h"
 #include "tests/support/programmeqt.h"
 
 using namespace harmonie;
+using namespace harmonie::essais;
 
 namespace {
 
@@ -88,6 +93,34 @@ TEST(SonSousCharge, NoGapWhileTheMachineAndTheWindowsAreBusy)
   QTest::qWait(200);
 
   g.a.ecouteur->choisit(ecoute::entree);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return g.a.ecouteur->faveur().has_value(); }, 5000));
+  // The feeding thread, and the sound library's threads that carry its samples to the server.
+  const auto fils = ordonnancements(QStringLiteral("son"));
+  ASSERT_EQ(fils.size(), 1U) << "one thread named son";
+  auto memes = ordonnancements(QStringLiteral("threaded-ml"));
+  ASSERT_FALSE(memes.empty()) << "PulseAudio's threads are named threaded-ml";
+  memes.push_back(fils[0]);
+  const auto toutes = [&](int politique) {
+    return std::all_of(memes.begin(), memes.end(), [&](const auto& f) { return f.first == politique; });
+  };
+  const faveurfil faveur = *g.a.ecouteur->faveur();
+  if (qEnvironmentVariableIsSet("HF_RTKIT")) {
+    rlimit r{};
+    ASSERT_EQ(::getrlimit(RLIMIT_RTTIME, &r), 0);
+    EXPECT_LE(r.rlim_max, 200000U) << "RealtimeKit grants real time only under a limit";
+    EXPECT_EQ(faveur, faveurfil::tempsreel);
+    EXPECT_TRUE(toutes(SCHED_RR));
+  } else if (qEnvironmentVariableIsSet("HF_SANS_FAVEUR")) {
+    EXPECT_EQ(faveur, faveurfil::ordinaire);
+    EXPECT_TRUE(toutes(SCHED_OTHER));
+    EXPECT_EQ(fils[0].second, 0);
+  } else if (tempsreelpermis()) {
+    EXPECT_EQ(faveur, faveurfil::tempsreel);
+    EXPECT_TRUE(toutes(SCHED_RR));
+  } else {
+    std::printf("real time is not granted here: the feeding thread has %s\n",
+                faveur == faveurfil::haute ? "a nice value under 0" : "no favour");
+  }
   {
     std::vector<std::unique_ptr<charge>> charges;
     for (int k = 0; k < 2; ++k) {
