@@ -4,7 +4,10 @@
 
 namespace harmonie {
 
-avanceson::avanceson(double minimum, double maximum) : minimum_(minimum), maximum_(maximum), cible_(minimum) {}
+avanceson::avanceson(double tampon, double minimum, double maximum)
+    : tampon_(tampon), minimum_(std::max(tampon, minimum)), maximum_(std::max(minimum_, maximum)), cible_(minimum_)
+{
+}
 
 void avanceson::suit(double attente)
 {
@@ -24,7 +27,7 @@ double avanceson::reveil(double instant, std::optional<double> file)
   }
   precedent_ = instant;
   // Past its buffer the output says nothing: what was queued, less what was played since.
-  const double queue = file ? *file : std::max(minimum_, fileapres_ - attente);
+  const double queue = file ? *file : std::max(tampon_, fileapres_ - attente);
   const double aecrire = std::max(0.0, cible_ - queue);
   fileapres_ = queue + aecrire;
   return aecrire;

@@ -10,8 +10,9 @@ namespace harmonie {
 
 class avanceson {
 public:
-  // `minimum`: the output's own buffer, the shortest lead; `maximum`: the longest.
-  avanceson(double minimum, double maximum);
+  // `tampon`: the output's own buffer, within which it sees its queue; `minimum`: the shortest
+  // lead, no shorter than the buffer; `maximum`: the longest.
+  avanceson(double tampon, double minimum, double maximum);
 
   // A wake-up at `instant`, the output seeing `file` seconds queued (nothing when the queue is
   // past its buffer, which it cannot see): what to write now to bring the queue up to the lead.
@@ -27,7 +28,7 @@ public:
 private:
   void suit(double attente);
 
-  double minimum_, maximum_;
+  double tampon_, minimum_, maximum_;
   double cible_;
   std::optional<double> precedent_; // the previous wake-up
   double fileapres_ = 0; // the queue just after the previous writing

@@ -332,30 +332,39 @@ alimentation nourrit(avanceson& a, const std::vector<std::pair<int, double>>& at
 
 TEST(AvanceSon, PunctualWakeUpsKeepTheShortestLead)
 {
-  avanceson a(0.080, 0.320);
-  const alimentation r = nourrit(a, {{2000, 0.005}});
-  EXPECT_TRUE(r.seches.empty());
-  EXPECT_NEAR(r.plusbasse, 0.075, 1e-9);
-  EXPECT_DOUBLE_EQ(a.cible(), 0.080);
-  EXPECT_NEAR(r.queue, 0.080, 1e-9);
+  // The shortest lead is the output's buffer, or longer (a thread without real time): then the
+  // queue is past what the output sees, and is followed from what was written.
+  for (const double minimum : {0.080, 0.160}) {
+    avanceson a(0.080, minimum, 0.320);
+    const alimentation r = nourrit(a, {{2000, 0.005}});
+    EXPECT_TRUE(r.seches.empty()) << minimum;
+    EXPECT_EQ(r.depassements, 0) << minimum;
+    EXPECT_NEAR(r.plusbasse, minimum - 0.005, 1e-9) << minimum;
+    EXPECT_DOUBLE_EQ(a.cible(), minimum);
+    EXPECT_NEAR(r.queue, minimum, 1e-9) << minimum;
+  }
 }
 
 TEST(AvanceSon, ALateWakeUpLengthensTheLeadSoThatTheNextOneIsCovered)
 {
   struct cas {
     const char* nom;
+    double minimum;
     std::vector<std::pair<int, double>> attentes;
     std::size_t sechesadmises; // the first stall longer than the lead cannot be covered
     double cibleapres;
   };
   const cas table[] = {
-      {"waits of 40 ms in a row", {{50, 0.005}, {40, 0.040}}, 0, 0.080},
-      {"a 60 ms wait now and then", {{20, 0.005}, {1, 0.060}, {20, 0.005}, {1, 0.060}}, 0, 0.120},
-      {"two stalls of 150 ms", {{100, 0.005}, {1, 0.150}, {10, 0.005}, {1, 0.150}, {10, 0.005}}, 1, 0.300 - 0.010 * 0.05},
-      {"a stall of a second", {{10, 0.005}, {1, 1.0}}, 1, 0.320},
+      {"waits of 40 ms in a row", 0.080, {{50, 0.005}, {40, 0.040}}, 0, 0.080},
+      {"a 60 ms wait now and then", 0.080, {{20, 0.005}, {1, 0.060}, {20, 0.005}, {1, 0.060}}, 0, 0.120},
+      {"two stalls of 150 ms", 0.080, {{100, 0.005}, {1, 0.150}, {10, 0.005}, {1, 0.150}, {10, 0.005}}, 1,
+       0.300 - 0.010 * 0.05},
+      {"two stalls of 150 ms without real time", 0.160, {{100, 0.005}, {1, 0.150}, {10, 0.005}, {1, 0.150}}, 0,
+       0.300},
+      {"a stall of a second", 0.080, {{10, 0.005}, {1, 1.0}}, 1, 0.320},
   };
   for (const cas& c : table) {
-    avanceson a(0.080, 0.320);
+    avanceson a(0.080, c.minimum, 0.320);
     const alimentation r = nourrit(a, c.attentes);
     EXPECT_EQ(r.seches.size(), c.sechesadmises) << c.nom;
     EXPECT_EQ(r.depassements, 0) << c.nom;
@@ -367,10 +376,12 @@ TEST(AvanceSon, TheLeadComesBackOnceTheThreadIsWokenOnTime)
 {
   // Ten milliseconds a second: ten seconds take 100 ms off the longest lead, half a minute brings
   // it back to the shortest.
-  avanceson a(0.080, 0.320);
+  avanceson a(0.080, 0.080, 0.320);
   EXPECT_TRUE(nourrit(a, {{10, 0.005}, {1, 1.0}, {2000, 0.005}}).seches.size() == 1);
   EXPECT_NEAR(a.cible(), 0.320 - 0.100, 1e-9);
-  avanceson b(0.080, 0.320);
-  nourrit(b, {{10, 0.005}, {1, 1.0}, {6000, 0.005}});
-  EXPECT_DOUBLE_EQ(b.cible(), 0.080);
+  for (const double minimum : {0.080, 0.160}) {
+    avanceson b(0.080, minimum, 0.320);
+    nourrit(b, {{10, 0.005}, {1, 1.0}, {6000, 0.005}});
+    EXPECT_DOUBLE_EQ(b.cible(), minimum);
+  }
 }

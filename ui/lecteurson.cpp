@@ -47,13 +47,16 @@ public:
 
   void ouvre()
   {
-    faveur_ = favorisefil();
+    const faveurfil faveur = favorisefil();
+    const int minimum = faveur == faveurfil::tempsreel ? lecteurson::avancems : lecteurson::avancesansfaveurms;
+    avance_ = avanceson(lecteurson::avancems / 1000.0, minimum / 1000.0, lecteurson::avancemaxms / 1000.0);
     horloge_.start();
     sortie_ = new QAudioSink(appareil_, format_, this);
     sortie_->setBufferSize(static_cast<qsizetype>(format_.bytesForDuration(lecteurson::avancems * 1000)));
     flux_ = sortie_->start();
     // The samples written here reach the server through the sound library's threads.
     favorisefilsnommes("threaded-ml");
+    faveur_ = faveur;
     auto* minuterie = new QTimer(this);
     minuterie->setTimerType(Qt::PreciseTimer);
     QObject::connect(minuterie, &QTimer::timeout, this, [this] { nourrit(); });
@@ -122,7 +125,7 @@ private:
   QAudioDevice appareil_;
   QAudioFormat format_;
   QElapsedTimer horloge_;
-  avanceson avance_{lecteurson::avancems / 1000.0, lecteurson::avancemaxms / 1000.0};
+  avanceson avance_{lecteurson::avancems / 1000.0, lecteurson::avancems / 1000.0, lecteurson::avancemaxms / 1000.0};
   QAudioSink* sortie_ = nullptr;
   QIODevice* flux_ = nullptr;
   std::vector<float> tampon_;

@@ -45,13 +45,16 @@ public:
   void demarre();
   void arrete() { generateur_.arrete(); }
 
-  // What the scheduler granted the feeding thread, once it has started.
+  // What the scheduler granted the feeding thread, once it and the sound library's threads have
+  // asked.
   std::optional<faveurfil> faveur() const { return faveur_; }
 
   // Samples ahead of what is heard: a change is heard within this and the glide (under 0.1 s),
-  // and the feeding thread may be kept waiting half as long without a gap. After a late wake-up
-  // the lead grows, up to the most, and comes back once the thread is woken on time.
+  // and the feeding thread may be kept waiting as long without a gap; twice as long when the
+  // system grants the thread no real time. After a late wake-up the lead grows, up to the most,
+  // and comes back once the thread is woken on time.
   static constexpr int avancems = 80;
+  static constexpr int avancesansfaveurms = 160;
   static constexpr int avancemaxms = 320;
 
 private:

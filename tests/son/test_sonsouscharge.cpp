@@ -103,20 +103,24 @@ TEST(SonSousCharge, NoGapWhileTheMachineAndTheWindowsAreBusy)
   const auto toutes = [&](int politique) {
     return std::all_of(memes.begin(), memes.end(), [&](const auto& f) { return f.first == politique; });
   };
+  std::string politiques;
+  for (const auto& f : memes) {
+    politiques += std::to_string(f.first) + "/" + std::to_string(f.second) + " ";
+  }
   const faveurfil faveur = *g.a.ecouteur->faveur();
   if (qEnvironmentVariableIsSet("HF_RTKIT")) {
     rlimit r{};
     ASSERT_EQ(::getrlimit(RLIMIT_RTTIME, &r), 0);
     EXPECT_LE(r.rlim_max, 200000U) << "RealtimeKit grants real time only under a limit";
     EXPECT_EQ(faveur, faveurfil::tempsreel);
-    EXPECT_TRUE(toutes(SCHED_RR));
+    EXPECT_TRUE(toutes(SCHED_RR)) << "policy/nice of threaded-ml..., son: " << politiques;
   } else if (qEnvironmentVariableIsSet("HF_SANS_FAVEUR")) {
     EXPECT_EQ(faveur, faveurfil::ordinaire);
-    EXPECT_TRUE(toutes(SCHED_OTHER));
+    EXPECT_TRUE(toutes(SCHED_OTHER)) << "policy/nice of threaded-ml..., son: " << politiques;
     EXPECT_EQ(fils[0].second, 0);
   } else if (tempsreelpermis()) {
     EXPECT_EQ(faveur, faveurfil::tempsreel);
-    EXPECT_TRUE(toutes(SCHED_RR));
+    EXPECT_TRUE(toutes(SCHED_RR)) << "policy/nice of threaded-ml..., son: " << politiques;
   } else {
     std::printf("real time is not granted here: the feeding thread has %s\n",
                 faveur == faveurfil::haute ? "a nice value under 0" : "no favour");
