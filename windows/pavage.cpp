@@ -428,18 +428,24 @@ bool placelibre(const rectangle& zone, const fenetreapaver& f, const std::vector
     retire(libres, e);
   }
   const besoin b = besoinde(f, zone);
-  bool trouve = false;
+  // The best so far: whether it is nearly the wished size, its area, how far from the wished place.
+  bool trouve = false, presquemeilleur = false;
   std::int64_t plusgrande = 0, distance = 0;
   for (const rectangle& l : libres) {
     if (l.largeur < b.minimum.largeur || l.hauteur < b.minimum.hauteur) {
       continue;
     }
     const rectangle r = dedans(l, {voulux, vouluy, std::min(b.voulue.largeur, l.largeur), std::min(b.voulue.hauteur, l.hauteur)});
-    const std::int64_t dx = r.x - voulux, dy = r.y - vouluy;
-    if (!trouve || aire(r) > plusgrande || (aire(r) == plusgrande && dx * dx + dy * dy < distance)) {
+    const std::int64_t dx = r.x - voulux, dy = r.y - vouluy, d = dx * dx + dy * dy;
+    const bool presque = r.largeur * 10 >= b.voulue.largeur * 9 && r.hauteur * 10 >= b.voulue.hauteur * 9;
+    const bool mieux = presque != presquemeilleur ? presque
+                       : presque                  ? d < distance
+                                                  : aire(r) > plusgrande || (aire(r) == plusgrande && d < distance);
+    if (!trouve || mieux) {
       cadre = r;
       plusgrande = aire(r);
-      distance = dx * dx + dy * dy;
+      distance = d;
+      presquemeilleur = presque;
       trouve = true;
     }
   }

@@ -56,10 +56,11 @@ std::vector<rectangle> pave(const rectangle& zone, const std::vector<fenetreapav
 // larger).
 rectangle dedans(const rectangle& zone, rectangle r);
 
-// Where a window opening goes so as to cover none of `evite`: the frame inside `zone` at its wished
-// size when there is room for it, else as large as the largest free room allows down to its
-// minimum; nearest to (`voulux`, `vouluy`), the frame's wished top-left, among those. False when no free room
-// holds its minimum size.
+// Where a window opening goes so as to cover none of `evite`: the frame inside `zone` nearest to
+// (`voulux`, `vouluy`), its wished top-left, where a free room holds it at nearly its wished size
+// (nine tenths of it each way at least); else as large as the largest free room allows down to
+// its minimum, nearest to the wished place among those. False when no free room holds its
+// minimum size.
 bool placelibre(const rectangle& zone, const fenetreapaver& f, const std::vector<rectangle>& evite,
                 int voulux, int vouluy, rectangle& cadre);
 
