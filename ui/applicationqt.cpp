@@ -291,12 +291,7 @@ void applicationqt::projette(bool oui)
   }
   synth->agrandit(oui);
   if (oui) {
-    avantprojection_.clear();
-    for (QWidget* w : fenetres()) {
-      if (w->isVisible()) {
-        avantprojection_.emplace_back(w, QRect(w->pos(), w->size()));
-      }
-    }
+    retiensplaces();
   } else {
     // Back where they were; those opened since at their wished sizes.
     for (QWidget* w : fenetres()) {
@@ -314,18 +309,38 @@ void applicationqt::projette(bool oui)
   }
 }
 
+void applicationqt::retiensplaces()
+{
+  avantprojection_.clear();
+  for (QWidget* w : fenetres()) {
+    if (w->isVisible()) {
+      avantprojection_.emplace_back(w, QRect(w->pos(), w->size()));
+    }
+  }
+}
+
 void applicationqt::placeprojetes()
 {
   disposetout();
   ouvertesprojetees_ = ouvertes();
 }
 
+bool applicationqt::ouverte(const QWidget& w) const
+{
+  const bool montree = w.isVisible() && !w.isMinimized();
+  // The logic says which of them are open, even before they are shown.
+  return &w == spectres.get()   ? logique.spectres.visible()
+         : &w == mesures.get()  ? logique.mesures.visible()
+         : &w == bode.get()     ? logique.bode.visible()
+         : &w == parametres.get() ? logique.parametres.visible()
+                                  : montree;
+}
+
 unsigned applicationqt::ouvertes() const
 {
   unsigned n = 0;
   for (std::size_t i = 0; i < fenetres().size(); ++i) {
-    const QWidget* w = fenetres()[i];
-    n |= (w->isVisible() && !w->isMinimized() ? 1u : 0u) << i;
+    n |= (ouverte(*fenetres()[i]) ? 1u : 0u) << i;
   }
   return n;
 }
@@ -364,7 +379,11 @@ void applicationqt::disposetout()
 {
   std::vector<fenetrecadree> f;
   for (QWidget* w : fenetres()) {
-    f.push_back({w, cadreconnu({w, synth.get()}), 0});
+    // A window not shown yet by the frame of one of its kind: resizable (thicker here and there)
+    // or not.
+    const QWidget* pareille =
+        w->minimumSize() == w->maximumSize() ? static_cast<const QWidget*>(synth.get()) : graphe.get();
+    f.push_back({w, ouverte(*w), cadreconnu({w, pareille, synth.get()}), 0});
   }
   if (logique.etat.enprojection) {
     // The graph windows share the room the others leave, the time graph the largest part.
@@ -414,6 +433,7 @@ bool suivicadres::eventFilter(QObject*, QEvent* e)
         a_.placespectres(); // opened with them: placed again by the frames drawn
       }
       if (a_.logique.etat.enprojection) {
+        a_.retiensplaces(); // where the projection's end brings them back
         a_.placeprojetes();
       }
     }
@@ -450,6 +470,11 @@ void applicationqt::actualisetout()
   synchronisebode();
   ecouteur->synchronise();
   lot.vide();
+  suisprojection();
+}
+
+void applicationqt::suisprojection()
+{
   if (logique.etat.enprojection && cadres.fait() && ouvertes() != ouvertesprojetees_) {
     placeprojetes(); // a window opened or closed: the projected screen laid out again
   }
@@ -494,6 +519,7 @@ void applicationqt::synchronisemesures()
     placeoutil(*mesures);
     mesuresplace_ = true;
   }
+  suisprojection(); // placed with the others before it shows
   mesures->synchronise();
 }
 
@@ -503,6 +529,7 @@ void applicationqt::synchronisebode()
     placeoutil(*bode);
     bodeplace_ = true;
   }
+  suisprojection();
   bode->synchronise();
   logique.finaction();
 }
@@ -518,6 +545,7 @@ void applicationqt::synchronisespectres()
     placespectres();
     spectresplace_ = true;
   }
+  suisprojection();
   spectres->synchronise();
 }
 

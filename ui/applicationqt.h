@@ -115,10 +115,13 @@ private:
   // In projection, the open windows laid out, the graph windows sharing the room the others
   // leave (see disposetout).
   void placeprojetes();
-  // Which of fenetres() are shown and not minimized, a bit each; those that were when the
-  // projected screen was last laid out.
+  // Whether a window is open: shown and not minimized, or about to show. Which of fenetres() are,
+  // a bit each; those that were when the projected screen was last laid out.
+  bool ouverte(const QWidget& w) const;
   unsigned ouvertes() const;
   unsigned ouvertesprojetees_ = 0;
+  // In projection, the windows laid out again when one opened or closed since.
+  void suisprojection();
   // The shortcuts of the synthesizer window's menus also act from the graph windows and Mesures.
   void partageraccourcis();
   // The spectrum window opening: over the synthesizer window, clear of the others when there is
@@ -127,8 +130,9 @@ private:
   QAction* actionprojection_ = nullptr;
   QAction* actionimpression_ = nullptr;
   QAction* actiontransitoire_ = nullptr;
-  // Where the graph windows were before the projection.
+  // Where the windows shown were before the projection.
   std::vector<std::pair<QWidget*, QRect>> avantprojection_;
+  void retiensplaces();
   void dispose(const QMargins& cadre);
   void synchronisespectres();
   void synchroniseparametres();

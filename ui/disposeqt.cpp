@@ -79,7 +79,7 @@ void disposeouvertes(const QRect& zone, const std::vector<fenetrecadree>& fenetr
   std::vector<fenetrecadree> ouvertes;
   std::vector<fenetreapaver> apaverles;
   for (const fenetrecadree& f : fenetres) {
-    if (f.fenetre->isVisible() && !f.fenetre->isMinimized()) {
+    if (f.ouverte) {
       ouvertes.push_back(f);
       apaverles.push_back(f.poidsprojete > 0 ? projetee(apaver(f), rectanglede(zone), f.poidsprojete) : apaver(f));
     }

@@ -16,11 +16,12 @@ namespace harmonie {
 inline constexpr int largeurplancher = 300;
 inline constexpr int hauteurplancher = 180;
 
-// A window to tile and the frame the window manager draws around it; on a projected screen, a
-// graph window's weight (it then takes all the room it can get, see windows/pavage `projetee`),
-// 0 for the others.
+// A window to tile, whether it is open (shown, or about to be: then placed before it shows) and
+// the frame the window manager draws around it; on a projected screen, a graph window's weight
+// (it then takes all the room it can get, see windows/pavage `projetee`), 0 for the others.
 struct fenetrecadree {
   QWidget* fenetre;
+  bool ouverte;
   QMargins cadre;
   int poidsprojete = 0;
 };
@@ -57,8 +58,7 @@ QSize minimumde(const QWidget& w);
 // fixed size keeps it), its frame, where it is.
 fenetreapaver apaver(const fenetrecadree& f);
 
-// The windows shown and not minimized among `fenetres`, tiled inside `zone`: each moved and
-// resized to its frame.
+// The open windows among `fenetres`, tiled inside `zone`: each moved and resized to its frame.
 void disposeouvertes(const QRect& zone, const std::vector<fenetrecadree>& fenetres);
 
 // Keeps a window's first frame inside the screen's work area: once the window manager has framed
