@@ -340,7 +340,9 @@ unsigned applicationqt::ouvertes() const
 {
   unsigned n = 0;
   for (std::size_t i = 0; i < fenetres().size(); ++i) {
-    n |= (ouverte(*fenetres()[i]) ? 1u : 0u) << i;
+    // The dialog comes and goes over the others: it does not lay the projected screen out again.
+    const QWidget* w = fenetres()[i];
+    n |= (w != parametres.get() && ouverte(*w) ? 1u : 0u) << i;
   }
   return n;
 }

@@ -115,8 +115,9 @@ private:
   // In projection, the open windows laid out, the graph windows sharing the room the others
   // leave (see disposetout).
   void placeprojetes();
-  // Whether a window is open: shown and not minimized, or about to show. Which of fenetres() are,
-  // a bit each; those that were when the projected screen was last laid out.
+  // Whether a window is open: shown and not minimized, or about to show. Which of fenetres() are
+  // (the dialog left out), a bit each; those that were when the projected screen was last laid
+  // out.
   bool ouverte(const QWidget& w) const;
   unsigned ouvertes() const;
   unsigned ouvertesprojetees_ = 0;
