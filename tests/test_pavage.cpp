@@ -204,7 +204,7 @@ TEST(Pavage, AProjectedScreen)
       {"1366x768, and the spectra", {0, 0, 1366, 768}, 2, {579, 768}},
       {"1366x768, and the filter response", {0, 0, 1366, 768}, 3, {579, 768}},
       {"1024x768, the time graph alone", {0, 0, 1024, 768}, 1, {1024, 263}},
-      {"1024x768, and the spectra", {0, 0, 1024, 768}, 2, {512, 263}},
+      {"1024x768, and the spectra", {0, 0, 1024, 768}, 2, {700, 263}},
       {"1024x768, and the filter response", {0, 0, 1024, 768}, 3, {400, 263}},
       {"1920x1080 and a panel, every graph", {0, 32, 1920, 1048}, 3, {1133, 1048}},
       {"1280x800, every graph", {0, 0, 1280, 800}, 3, {493, 800}},
@@ -228,6 +228,21 @@ TEST(Pavage, AProjectedScreen)
           << "as large as the time graph: " << texte(cadres[i]);
     }
   }
+}
+
+TEST(Pavage, AnOpeningWindowNearlyItsSizeNearItsPlace)
+{
+  // The spectra opening on 1366 x 768 beside the time graph, wished at (3, 7): over the
+  // synthesizer window, 18 rows shorter, rather than at its whole size in the larger room right
+  // of it; too short a room there (more than a tenth less), the larger room.
+  const rectangle zone{0, 0, 1366, 768};
+  const std::vector<rectangle> deux{{3, 259, 787, 505}, {790, 2, 452, 272}};
+  rectangle r;
+  ASSERT_TRUE(placelibre(zone, spectres, deux, 3, 7, r));
+  EXPECT_EQ(r, (rectangle{3, 0, 551, 259})) << texte(r);
+  const std::vector<rectangle> plusbas{{3, 240, 787, 528}, {790, 2, 452, 272}};
+  ASSERT_TRUE(placelibre(zone, spectres, plusbas, 3, 7, r));
+  EXPECT_EQ(r, (rectangle{790, 274, 551, 277})) << texte(r);
 }
 
 TEST(Pavage, NoWindow)

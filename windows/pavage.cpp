@@ -205,9 +205,6 @@ void etire(rectangles& cadres, const std::vector<besoin>& besoins, const rectang
     };
     return std::int64_t{a.epaisseur(cadres[i])} * voulue(j) > std::int64_t{a.epaisseur(cadres[j])} * voulue(i);
   };
-  for (std::size_t i = 0; i < cadres.size(); ++i) {
-    a.pose(cadres[i], a.debut(cadres[i]), a.longueur(besoins[i].minimum));
-  }
   std::vector<std::size_t> gain = ordre;
   std::stable_sort(gain.begin(), gain.end(), plusgagnant);
   std::vector<int> avant, apres;
