@@ -15,7 +15,10 @@ bool change(const etatsynth& e, support s)
 
 } // namespace
 
-double facteurprojection(int W, int H) { return std::max(facteurminimal, std::min(W / 250.0, H / 190.0)); }
+double facteurprojection(int W, int H)
+{
+  return std::max(1.0, std::min(static_cast<double>(W) / largeurparfacteur, static_cast<double>(H) / hauteurparfacteur));
+}
 
 etatsynth apparence(const etatsynth& e, int W, int H, support s)
 {

@@ -14,9 +14,12 @@ enum class support { fenetre, copie };
 // A whole picture of the state at W x H on the target it is given.
 using dessin = std::function<void(const etatsynth& e, cible& c, int W, int H, support s)>;
 
-// The proportions of a window's drawing of W x H on a projected screen: facteurminimal at
-// least (labels read from the back of a room), growing with the picture beyond 250 x 190.
-inline constexpr double facteurminimal = 3.5;
+// The proportions of a window's drawing of W x H on a projected screen: its texts, pens, marks
+// and margins as large as a desk drawing's of largeurparfacteur x hauteurparfacteur in every
+// largeurparfacteur x hauteurparfacteur of the picture (at 1366 x 768, the time graph beside the
+// synthesizer window: 3.5, labels read from the back of a room), never smaller than on a desk.
+inline constexpr int largeurparfacteur = 160;
+inline constexpr int hauteurparfacteur = 190;
 double facteurprojection(int W, int H);
 
 // The state as a drawing shows it: on a window in projection, at the proportions of its size;

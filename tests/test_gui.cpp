@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -729,7 +730,8 @@ TEST(Gui, TheDisplayMenusProjectionAndPrintSwitches)
     EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry()));
   }
   EXPECT_EQ(g.a.synth->size(), synth);
-  EXPECT_GT(g.a.graphe->width(), graphe.width());
+  // The windows laid out for the projected screen (windows/pavage's tests), inside it.
+  EXPECT_TRUE(g.a.graphe->screen()->availableGeometry().contains(g.a.graphe->frameGeometry()));
   projection->trigger();
   EXPECT_FALSE(g.a.logique.etat.enprojection);
   EXPECT_EQ(f0->geometry(), placef0);

@@ -3,8 +3,11 @@
 // projection's proportions; and nothing changes without them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <set>
+#include <string>
 #include <tuple>
 
 #include "drawings/bode.h"
@@ -203,16 +206,55 @@ TEST(Projection, WindowsTextsPensAndMarginsGrowWithTheWindow)
       for (const trait& x : r.traits) {
         epaisseurs.insert(x.epaisseur);
       }
-      // Labels at facteurminimal times their size at least, larger in a larger window; no
-      // hairline left.
-      EXPECT_GE(*polices.begin(), static_cast<int>(facteurminimal * e.pargraph.taillepolice)) << t.largeur;
+      // Labels as large as a 160 x 190 desk drawing's in every 160 x 190 of the window, larger in
+      // a larger window; no hairline left.
+      const double proportion = std::min(t.largeur / 160.0, t.hauteur / 190.0);
+      EXPECT_GE(*polices.begin(), static_cast<int>(proportion * e.pargraph.taillepolice)) << t.largeur;
       EXPECT_GT(*polices.begin(), policeavant) << t.largeur;
       policeavant = *polices.begin();
       EXPECT_GE(*epaisseurs.begin(), 3) << t.largeur;
       // Nothing drawn in the margins' strip along the left edge, which grows too.
       for (const trait& x : r.traits) {
-        EXPECT_TRUE(!d.marges || std::min(x.x1, x.x2) >= facteurminimal * margex - 1) << t.largeur;
+        EXPECT_TRUE(!d.marges || std::min(x.x1, x.x2) >= proportion * margex - 1) << t.largeur;
       }
+    }
+  }
+}
+
+TEST(Projection, AShrunkWindowDrawsItsTextsAtItsSize)
+{
+  // Windows "Disposer" shrank on a projected screen: their texts no larger than the window lets
+  // them be, at the desk's size in a window smaller than 160 x 190 of drawing (where the desk
+  // drawing is what fits), and the drawing is there, not swallowed by its margins.
+  struct taillecas {
+    const char* nom;
+    int largeur, hauteur;
+  };
+  const taillecas tailles[] = {
+      {"the floor Disposer shrinks to", 286, 106},
+      {"the band over the synthesizer window", 751, 173},
+      {"a quarter of the screen's right part", 400, 300},
+  };
+  for (const dessinnomme& d : dessins()) {
+    etatsynth e = toutescourbes();
+    for (const taillecas& t : tailles) {
+      SCOPED_TRACE(std::string(d.nom) + ", " + t.nom);
+      e.enprojection = false;
+      const enregistreur bureau = fenetre(d.d, e, t.largeur, t.hauteur);
+      e.enprojection = true;
+      const enregistreur r = fenetre(d.d, e, t.largeur, t.hauteur);
+      const double proportion = std::max(1.0, std::min(t.largeur / 160.0, t.hauteur / 190.0));
+      int plusgrande = 0;
+      for (const textetrace& x : r.textes) {
+        plusgrande = std::max(plusgrande, x.taille);
+      }
+      int plusgrandebureau = 0;
+      for (const textetrace& x : bureau.textes) {
+        plusgrandebureau = std::max(plusgrandebureau, x.taille);
+      }
+      EXPECT_LE(plusgrande, static_cast<int>(std::lround(plusgrandebureau * proportion)));
+      // As many lines as on the desk: nothing left out for want of room.
+      EXPECT_GE(r.traits.size(), bureau.traits.size() * 9 / 10);
     }
   }
 }

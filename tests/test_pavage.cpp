@@ -144,6 +144,107 @@ TEST(Pavage, TheWindowsMoveAsLittleAsCanBe)
   }
 }
 
+TEST(Pavage, TheRoomIsSharedOut)
+{
+  // Where there is room for every window, none is smaller than its wish while the windows beside
+  // it could make way, and windows that weigh alike share a band evenly.
+  struct attente {
+    std::size_t fenetre;
+    taille auplus; // the frame at least this large
+  };
+  struct cas {
+    const char* nom;
+    rectangle zone;
+    std::vector<fenetreapaver> fenetres;
+    std::vector<attente> attentes;
+  };
+  const fenetreapaver souple{{98, 250}, {998, 275}, redimensionnable, {}};
+  const fenetreapaver haute{{98, 75}, {998, 575}, redimensionnable, {}};
+  const taille tempsvoulu = cadre(graphe.voulue, redimensionnable), spectrevoulu = cadre(spectres.voulue, redimensionnable);
+  // Over the synthesizer window on 1366 x 768: 263 rows.
+  const taille tempsbande{tempsvoulu.largeur, 263}, spectrebande{spectrevoulu.largeur, 263};
+  const cas table[] = {
+      {"1366x768, five windows: both graphs at their sizes", {0, 0, 1366, 768}, {synth, graphe, spectres, mesures, bode},
+       {{1, tempsbande}, {2, spectrebande}, {4, {360, 260}}}},
+      {"1440x900 with the dialog: the spectra at its size, the filter response in the room left", {0, 0, 1440, 900},
+       {synth, dialogue, graphe, spectres, bode}, {{2, tempsvoulu}, {3, spectrevoulu}, {4, {430, 480}}}},
+      {"1600x900 with Mesures: the spectra at its size", {0, 0, 1600, 900}, {synth, graphe, spectres, mesures, bode},
+       {{1, tempsvoulu}, {2, spectrevoulu}, {3, {810, 530}}, {4, {590, 390}}}},
+      {"two windows wishing a whole band share it", {0, 0, 1000, 300}, {souple, souple}, {{0, {500, 300}}, {1, {500, 300}}}},
+      {"three windows wishing a whole column share it", {0, 0, 1000, 600}, {haute, haute, haute},
+       {{0, {1000, 200}}, {1, {1000, 200}}, {2, {1000, 200}}}},
+  };
+  for (const cas& c : table) {
+    SCOPED_TRACE(c.nom);
+    const std::vector<rectangle> cadres = pave(c.zone, c.fenetres);
+    EXPECT_EQ(recouvrementtotal(cadres), 0);
+    for (const attente& a : c.attentes) {
+      const rectangle& r = cadres[a.fenetre];
+      EXPECT_GE(r.largeur, a.auplus.largeur) << a.fenetre << ": " << texte(r);
+      EXPECT_GE(r.hauteur, a.auplus.hauteur) << a.fenetre << ": " << texte(r);
+      EXPECT_EQ(recouvrement(r, c.zone), std::int64_t{r.largeur} * r.hauteur) << texte(r) << " outside the zone";
+    }
+  }
+}
+
+TEST(Pavage, AProjectedScreen)
+{
+  // The graph windows take the room the synthesizer window leaves, none covering another or it
+  // where there is room, the time graph (counting twice) the largest part of it: the column right
+  // of the synthesizer window on 1366 x 768, the band over or under it on 1024 x 768, where the
+  // others share what is left.
+  struct cas {
+    const char* nom;
+    rectangle zone;
+    std::size_t graphes; // the time graph, then the spectra, then the filter response
+    taille temps;        // the time graph's frame at least this large
+  };
+  const cas table[] = {
+      {"1366x768, the time graph alone", {0, 0, 1366, 768}, 1, {579, 768}},
+      {"1366x768, and the spectra", {0, 0, 1366, 768}, 2, {579, 768}},
+      {"1366x768, and the filter response", {0, 0, 1366, 768}, 3, {579, 768}},
+      {"1024x768, the time graph alone", {0, 0, 1024, 768}, 1, {1024, 263}},
+      {"1024x768, and the spectra", {0, 0, 1024, 768}, 2, {700, 263}},
+      {"1024x768, and the filter response", {0, 0, 1024, 768}, 3, {400, 263}},
+      {"1920x1080 and a panel, every graph", {0, 32, 1920, 1048}, 3, {1133, 1048}},
+      {"1280x800, every graph", {0, 0, 1280, 800}, 3, {493, 800}},
+  };
+  for (const cas& c : table) {
+    SCOPED_TRACE(c.nom);
+    std::vector<fenetreapaver> fenetres{synth};
+    const fenetreapaver projetes[] = {projetee(graphe, c.zone, 2), projetee(spectres, c.zone, 1),
+                                      projetee(bode, c.zone, 1)};
+    fenetres.insert(fenetres.end(), projetes, projetes + c.graphes);
+    const std::vector<rectangle> cadres = pave(c.zone, fenetres);
+    EXPECT_EQ(recouvrementtotal(cadres), 0);
+    const rectangle& temps = cadres[1];
+    EXPECT_GE(temps.largeur, c.temps.largeur) << texte(temps);
+    EXPECT_GE(temps.hauteur, c.temps.hauteur) << texte(temps);
+    for (std::size_t i = 0; i < cadres.size(); ++i) {
+      EXPECT_EQ(recouvrement(cadres[i], c.zone), std::int64_t{cadres[i].largeur} * cadres[i].hauteur)
+          << texte(cadres[i]) << " outside the zone";
+      EXPECT_TRUE(i < 2 || std::int64_t{cadres[i].largeur} * cadres[i].hauteur <
+                               std::int64_t{temps.largeur} * temps.hauteur)
+          << "as large as the time graph: " << texte(cadres[i]);
+    }
+  }
+}
+
+TEST(Pavage, AnOpeningWindowNearlyItsSizeNearItsPlace)
+{
+  // The spectra opening on 1366 x 768 beside the time graph, wished at (3, 7): over the
+  // synthesizer window, 18 rows shorter, rather than at its whole size in the larger room right
+  // of it; too short a room there (more than a tenth less), the larger room.
+  const rectangle zone{0, 0, 1366, 768};
+  const std::vector<rectangle> deux{{3, 259, 787, 505}, {790, 2, 452, 272}};
+  rectangle r;
+  ASSERT_TRUE(placelibre(zone, spectres, deux, 3, 7, r));
+  EXPECT_EQ(r, (rectangle{3, 0, 551, 259})) << texte(r);
+  const std::vector<rectangle> plusbas{{3, 240, 787, 528}, {790, 2, 452, 272}};
+  ASSERT_TRUE(placelibre(zone, spectres, plusbas, 3, 7, r));
+  EXPECT_EQ(r, (rectangle{790, 274, 551, 277})) << texte(r);
+}
+
 TEST(Pavage, NoWindow)
 {
   EXPECT_TRUE(pave({0, 0, 1366, 768}, {}).empty());

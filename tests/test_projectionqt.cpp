@@ -1,5 +1,6 @@
 // Projection on the real pictures: at 1366 x 768, the graph windows placed as the projection
-// places them, the labels' glyphs are measured on the painted pixels.
+// places them, the labels' glyphs are measured on the painted pixels; windows shrunk while
+// projected draw at their size.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -8,6 +9,7 @@
 #include "tests/support/posteqt.h"
 #include "ui/fenetregrapheqt.h"
 #include "ui/placement.h"
+#include "windows/pavage.h"
 #include "ui/servicesqt.h"
 
 using namespace harmonie;
@@ -52,58 +54,59 @@ int hauteuretiquettes(const QImage& img)
 
 } // namespace
 
-TEST(ProjectionQt, LabelsAreAtLeast24PixelsHighAt1366x768)
+TEST(ProjectionQt, TheTimeGraphsLabelsAreAtLeast24PixelsHighAt1366x768)
 {
+  // The graph windows where the projection puts them on 1366 x 768 under openbox (the time graph
+  // right of the synthesizer window, the others over it): the time graph's labels read from the
+  // back of a room, the others' as large as their windows let them be.
   installepolices();
-  const QRect ecran(0, 0, 1366, 768);
-  const QMargins cadre(4, 30, 4, 6);
+  const rectangle ecran{0, 0, 1366, 768};
+  const bords cadre{1, 20, 1, 5};
+  const fenetreapaver synth{{785, 484}, {785, 484}, {1, 20, 1, 1}, {}};
   struct cas {
     const char* nom;
     std::size_t image;
+    bool agrandi; // in projection its labels read from the back of a room, else as on the desk
   };
+  int bureau[3] = {};
   for (const bool projete : {false, true}) {
     posteqt x;
     x.p.synthese.lampespectreentree.clic();
     x.bode.montre();
     x.p.synthese.lampefiltre(typefiltre::passebas).clic();
-    for (fenetregraphe* f : {static_cast<fenetregraphe*>(&x.p.temps), static_cast<fenetregraphe*>(&x.p.spectres),
-                             static_cast<fenetregraphe*>(&x.bode)}) {
-      const place p = placeprojection(ecran, cadre, QSize(f->largeur() - fenetregrapheqt::cadrelargeur,
-                                                          f->hauteur() - fenetregrapheqt::cadrehauteur));
-      f->prendstaille(p.client.width() + fenetregrapheqt::cadrelargeur,
-                      p.client.height() + fenetregrapheqt::cadrehauteur);
+    std::vector<fenetreapaver> fenetres{synth};
+    std::vector<fenetregraphe*> graphes{&x.p.temps, &x.p.spectres, &x.bode};
+    for (fenetregraphe* f : graphes) {
+      const fenetreapaver g{{300, 180},
+                            {f->largeur() - fenetregrapheqt::cadrelargeur, f->hauteur() - fenetregrapheqt::cadrehauteur},
+                            cadre,
+                            {}};
+      fenetres.push_back(projetee(g, ecran, f == &x.p.temps ? 2 : 1));
+    }
+    const std::vector<rectangle> cadres = pave(ecran, fenetres);
+    for (std::size_t i = 0; i < graphes.size(); ++i) {
+      const rectangle& r = cadres[i + 1];
+      graphes[i]->prendstaille(r.largeur - cadre.gauche - cadre.droite + fenetregrapheqt::cadrelargeur,
+                               r.hauteur - cadre.haut - cadre.bas + fenetregrapheqt::cadrehauteur);
     }
     x.p.temps.surtaille();
     x.p.projette(projete);
     x.fin();
-    for (const cas c : {cas{"time graph", 0}, cas{"spectrum", 1}, cas{"filter response", 2}}) {
+    for (const cas c : {cas{"time graph", 0, true}, cas{"spectrum", 1, false}, cas{"filter response", 2, false}}) {
       SCOPED_TRACE(c.nom);
       const QImage img = x.images[c.image].rendu().convertToFormat(QImage::Format_RGB32);
       ASSERT_FALSE(img.isNull());
       const int h = hauteuretiquettes(img);
-      if (projete) {
+      if (!projete) {
+        EXPECT_LT(h, 14); // the measure sees the desk's small labels as small
+        EXPECT_GE(h, 5);
+        bureau[c.image] = h;
+      } else if (c.agrandi) {
         EXPECT_GE(h, 24);
         EXPECT_LE(h, 60); // still labels, not a line of the drawing
       } else {
-        EXPECT_LT(h, 12); // the measure sees the desk's small labels as small
-        EXPECT_GE(h, 5);
+        EXPECT_EQ(h, bureau[c.image]); // a band 263 rows high: the desk's size is what fits
       }
     }
   }
-}
-
-TEST(ProjectionQt, TheProjectedPlaceIsOnTheScreensRightAndWholeHeight)
-{
-  const QRect ecran(0, 0, 1366, 768);
-  const QMargins cadre(4, 30, 4, 6);
-  const place p = placeprojection(ecran, cadre, QSize(450, 247));
-  const QRect cadree = cadreen(p.coin, cadre, p.client);
-  EXPECT_TRUE(ecran.contains(cadree));
-  EXPECT_EQ(cadree.right(), ecran.right());
-  EXPECT_EQ(cadree.top(), ecran.top());
-  EXPECT_EQ(cadree.height(), ecran.height());
-  EXPECT_GE(cadree.width(), ecran.width() * 3 / 5 - 1);
-  // A window already larger than the screen is made to fit.
-  const place grande = placeprojection(ecran, cadre, QSize(3000, 2000));
-  EXPECT_TRUE(ecran.contains(cadreen(grande.coin, cadre, grande.client)));
 }

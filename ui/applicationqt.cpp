@@ -1,9 +1,11 @@
 #include "ui/applicationqt.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QMenu>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 #include "ui/instruments/boutons.h"
 #include "ui/disposeqt.h"
@@ -22,6 +24,8 @@ namespace {
 // The frame assumed until the window manager has framed one of our windows: thin borders and a
 // title bar, as most window managers draw them.
 const QMargins cadreprobable(4, 30, 4, 6);
+// How long the window manager is waited for to frame the first windows, in milliseconds.
+constexpr int attentecadres = 2000;
 
 // The frame the window manager put around a shown window (none when it has not framed it yet).
 QMargins cadrede(const QWidget& w)
@@ -89,7 +93,9 @@ applicationqt::applicationqt()
   for (QWidget* w : fenetres()) {
     w->installEventFilter(&activation);
     fichier->accepteglisser(w);
+    new taillevoulue(w); // owned by the window
   }
+  partageraccourcis();
   // Windows shown or hidden by the logic follow at once.
   logique.spectres.survisibilite.connecte([this] { synchronisespectres(); });
   logique.parametres.survisibilite.connecte([this] { synchroniseparametres(); });
@@ -219,6 +225,23 @@ void applicationqt::construitfichier()
   synth->peutfermer = [this] { return fichier->peutcontinuer(); };
 }
 
+void applicationqt::partageraccourcis()
+{
+  // The menus' shortcuts act from every window but the dialog, whose fields hold values not
+  // applied yet (a lesson opened or saved behind them would leave them stale). None of those
+  // windows has a shortcut of its own on these keys.
+  QList<QAction*> raccourcis;
+  for (QAction* a : synth->findChildren<QAction*>()) {
+    if (!a->shortcut().isEmpty()) {
+      raccourcis.append(a);
+    }
+  }
+  for (QWidget* w : {static_cast<QWidget*>(graphe.get()), static_cast<QWidget*>(spectres.get()),
+                     static_cast<QWidget*>(bode.get()), static_cast<QWidget*>(mesures.get())}) {
+    w->addActions(raccourcis);
+  }
+}
+
 void applicationqt::montretitre()
 {
   const QString t = QString::fromStdString(document.titre(fenetresyntheseqt::titre().toStdString()));
@@ -268,30 +291,60 @@ void applicationqt::projette(bool oui)
   }
   synth->agrandit(oui);
   if (oui) {
-    avantprojection_.clear();
-    for (QWidget* w : graphes()) {
-      avantprojection_.emplace_back(w, QRect(w->pos(), w->size()));
-    }
-    placeprojetes();
+    retiensplaces();
   } else {
-    for (const auto& [w, r] : avantprojection_) {
-      w->resize(r.size());
+    // Back where they were; those opened since at their wished sizes.
+    for (QWidget* w : fenetres()) {
+      const auto avant = std::find_if(avantprojection_.begin(), avantprojection_.end(),
+                                      [w](const auto& p) { return p.first == w; });
+      const QRect r = avant != avantprojection_.end() ? avant->second : QRect(w->pos(), voulue(*w));
+      redimensionne(*w, r.size());
       w->move(r.topLeft());
     }
   }
   logique.projette(oui);
   actualisetout();
+  if (oui && cadres.fait()) { // else once the window manager has framed the windows
+    placeprojetes();
+  }
+}
+
+void applicationqt::retiensplaces()
+{
+  avantprojection_.clear();
+  for (QWidget* w : fenetres()) {
+    if (w->isVisible()) {
+      avantprojection_.emplace_back(w, QRect(w->pos(), w->size()));
+    }
+  }
 }
 
 void applicationqt::placeprojetes()
 {
-  for (QWidget* w : graphes()) {
-    // Each window by its own frame once the window manager drew it.
-    const QMargins cadre = cadreconnu({w, graphe.get(), synth.get()});
-    const place p = placeprojection(zone(*synth), cadre, w->size());
-    w->resize(p.client);
-    w->move(p.coin);
+  disposetout();
+  ouvertesprojetees_ = ouvertes();
+}
+
+bool applicationqt::ouverte(const QWidget& w) const
+{
+  const bool montree = w.isVisible() && !w.isMinimized();
+  // The logic says which of them are open, even before they are shown.
+  return &w == spectres.get()   ? logique.spectres.visible()
+         : &w == mesures.get()  ? logique.mesures.visible()
+         : &w == bode.get()     ? logique.bode.visible()
+         : &w == parametres.get() ? logique.parametres.visible()
+                                  : montree;
+}
+
+unsigned applicationqt::ouvertes() const
+{
+  unsigned n = 0;
+  for (std::size_t i = 0; i < fenetres().size(); ++i) {
+    // The dialog comes and goes over the others: it does not lay the projected screen out again.
+    const QWidget* w = fenetres()[i];
+    n |= (w != parametres.get() && ouverte(*w) ? 1u : 0u) << i;
   }
+  return n;
 }
 
 void applicationqt::imprime(bool oui)
@@ -328,7 +381,17 @@ void applicationqt::disposetout()
 {
   std::vector<fenetrecadree> f;
   for (QWidget* w : fenetres()) {
-    f.push_back({w, cadreconnu({w, synth.get()})});
+    // A window not shown yet by the frame of one of its kind: resizable (thicker here and there)
+    // or not.
+    const QWidget* pareille =
+        w->minimumSize() == w->maximumSize() ? static_cast<const QWidget*>(synth.get()) : graphe.get();
+    f.push_back({w, ouverte(*w), cadreconnu({w, pareille, synth.get()}), 0});
+  }
+  if (logique.etat.enprojection) {
+    // The graph windows share the room the others leave, the time graph the largest part.
+    f[2].poidsprojete = 2;
+    f[3].poidsprojete = 1;
+    f[5].poidsprojete = 1;
   }
   disposeouvertes(zone(*synth), f);
 }
@@ -339,9 +402,13 @@ void applicationqt::montre()
   dispose(cadreprobable);
   synth->show();
   graphe->show();
+  synchronisespectres(); // opened by a file or an option: placed now that the others have their places
   // Once the window manager has framed both, they are placed again for the frames it drew.
   synth->installEventFilter(&cadres);
   graphe->installEventFilter(&cadres);
+  spectres->installEventFilter(&cadres);
+  // Without a window manager (or one that never says), placed by the frames assumed.
+  QTimer::singleShot(attentecadres, synth.get(), [this] { cadres.abandonne(); });
 }
 
 void applicationqt::dispose(const QMargins& cadre)
@@ -358,18 +425,40 @@ bool suivicadres::eventFilter(QObject*, QEvent* e)
   if (e->type() == QEvent::Move && !fait_) {
     const QMargins s = cadrede(*a_.synth);
     const QMargins g = cadrede(*a_.graphe);
-    if (!s.isNull() && !g.isNull()) {
-      fait_ = true;
-      a_.synth->removeEventFilter(this);
-      a_.graphe->removeEventFilter(this);
+    // The spectrum too when it opened with them (a window not yet framed is moved by its client
+    // area).
+    if (!s.isNull() && !g.isNull() && (a_.spectres->isHidden() || !cadrede(*a_.spectres).isNull())) {
+      termine();
       a_.dispose({std::max(s.left(), g.left()), std::max(s.top(), g.top()),
                   std::max(s.right(), g.right()), std::max(s.bottom(), g.bottom())});
+      if (a_.spectres->isVisible()) {
+        a_.placespectres(); // opened with them: placed again by the frames drawn
+      }
       if (a_.logique.etat.enprojection) {
+        a_.retiensplaces(); // where the projection's end brings them back
         a_.placeprojetes();
       }
     }
   }
   return false;
+}
+
+void suivicadres::termine()
+{
+  fait_ = true;
+  a_.synth->removeEventFilter(this);
+  a_.graphe->removeEventFilter(this);
+  a_.spectres->removeEventFilter(this);
+}
+
+void suivicadres::abandonne()
+{
+  if (!fait_) {
+    termine();
+    if (a_.logique.etat.enprojection) {
+      a_.placeprojetes();
+    }
+  }
 }
 
 void applicationqt::actualisetout()
@@ -383,6 +472,14 @@ void applicationqt::actualisetout()
   synchronisebode();
   ecouteur->synchronise();
   lot.vide();
+  suisprojection();
+}
+
+void applicationqt::suisprojection()
+{
+  if (logique.etat.enprojection && cadres.fait() && ouvertes() != ouvertesprojetees_) {
+    placeprojetes(); // a window opened or closed: the projected screen laid out again
+  }
 }
 
 void applicationqt::placeoutil(QWidget& w)
@@ -397,9 +494,9 @@ void applicationqt::placeoutil(QWidget& w)
   // Smaller if need be to clear the other windows, never larger than the screen.
   const QMargins cadre = cadreconnu({graphe.get(), synth.get()}); // a resizable window's;
   const QRect z = zone(*synth);
-  const QRect r = placeouverture(z, cadre, w.size(), minimumde(w), synth->frameGeometry(), autres,
+  const QRect r = placeouverture(z, cadre, voulue(w), minimumde(w), synth->frameGeometry(), autres,
                                  spectres->isVisible() ? 2 : 1);
-  w.resize(r.size().shrunkBy(cadre));
+  redimensionne(w, r.size().shrunkBy(cadre));
   w.move(r.topLeft());
 }
 
@@ -424,6 +521,7 @@ void applicationqt::synchronisemesures()
     placeoutil(*mesures);
     mesuresplace_ = true;
   }
+  suisprojection(); // placed with the others before it shows
   mesures->synchronise();
 }
 
@@ -433,6 +531,7 @@ void applicationqt::synchronisebode()
     placeoutil(*bode);
     bodeplace_ = true;
   }
+  suisprojection();
   bode->synchronise();
   logique.finaction();
 }
@@ -441,13 +540,30 @@ void applicationqt::synchronisebode()
 // manager actually drew and where the other windows are by then.
 void applicationqt::synchronisespectres()
 {
+  if (!synth->isVisible()) {
+    return; // before the windows are shown: the spectrum is placed and shown with them
+  }
   if (!spectresplace_ && logique.spectres.visible() && spectres->isHidden()) {
-    spectres->move(placespectres(zone(*synth), cadreconnu({graphe.get(), synth.get()}),
-                                 spectres->size(), graphe->frameGeometry(),
-                                 synth->frameGeometry()));
+    placespectres();
     spectresplace_ = true;
   }
+  suisprojection();
   spectres->synchronise();
+}
+
+void applicationqt::placespectres()
+{
+  std::vector<QRect> autres;
+  for (const QWidget* o : {static_cast<const QWidget*>(mesures.get()), static_cast<const QWidget*>(bode.get())}) {
+    if (o->isVisible()) {
+      autres.push_back(o->frameGeometry());
+    }
+  }
+  const QMargins cadre = cadreconnu({graphe.get(), synth.get()});
+  const QRect r = ouverturespectres(zone(*synth), cadre, voulue(*spectres), minimumde(*spectres),
+                                    graphe->frameGeometry(), synth->frameGeometry(), autres);
+  redimensionne(*spectres, r.size().shrunkBy(cadre));
+  spectres->move(r.topLeft());
 }
 
 void applicationqt::synchroniseparametres()

@@ -36,11 +36,16 @@ private:
 class suivicadres : public QObject {
 public:
   explicit suivicadres(class applicationqt& a) : a_(a) {}
+  // Whether the windows have been placed for the frames drawn (or given up waiting).
+  bool fait() const { return fait_; }
+  // No frame came in time: the windows stay placed for the frames assumed.
+  void abandonne();
 
 protected:
   bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
+  void termine();
   applicationqt& a_;
   bool fait_ = false;
 };
@@ -67,10 +72,12 @@ public:
   // "Fenêtres", "Spectre(s)": the spectrum window back while a spectrum light is on.
   void ramenespectres();
   // "Fenêtres", "Disposer": the open windows tiled over the screen, none covering another where
-  // the screen has room.
+  // the screen has room; in projection the graph windows take all the room the others leave.
   void disposetout();
-  // "Affichage", "Projection": the graphs drawn larger, their windows on the screen's right part,
-  // the synthesizer window's displays zoomed; false: everything back as it was.
+  // "Affichage", "Projection": the graphs drawn larger, the open windows laid out so that the
+  // graph windows take all the room the synthesizer window and the others leave (and again when
+  // one opens or closes), the synthesizer window's displays zoomed; false: everything back as it
+  // was.
   void projette(bool oui);
   // "Affichage", "Copies pour impression": copies made for paper.
   void imprime(bool oui);
@@ -105,13 +112,28 @@ private:
   // The synthesizer window's title: its own, then the open file's name and whether it changed.
   void montretitre();
   void construitaffichage();
-  // In projection, the graph windows on the screen's right part.
+  // In projection, the open windows laid out, the graph windows sharing the room the others
+  // leave (see disposetout).
   void placeprojetes();
+  // Whether a window is open: shown and not minimized, or about to show. Which of fenetres() are
+  // (the dialog left out), a bit each; those that were when the projected screen was last laid
+  // out.
+  bool ouverte(const QWidget& w) const;
+  unsigned ouvertes() const;
+  unsigned ouvertesprojetees_ = 0;
+  // In projection, the windows laid out again when one opened or closed since.
+  void suisprojection();
+  // The shortcuts of the synthesizer window's menus also act from the graph windows and Mesures.
+  void partageraccourcis();
+  // The spectrum window opening: over the synthesizer window, clear of the others when there is
+  // room.
+  void placespectres();
   QAction* actionprojection_ = nullptr;
   QAction* actionimpression_ = nullptr;
   QAction* actiontransitoire_ = nullptr;
-  // Where the graph windows were before the projection.
+  // Where the windows shown were before the projection.
   std::vector<std::pair<QWidget*, QRect>> avantprojection_;
+  void retiensplaces();
   void dispose(const QMargins& cadre);
   void synchronisespectres();
   void synchroniseparametres();

@@ -1,10 +1,61 @@
 #include "ui/disposeqt.h"
 
 #include <QEvent>
+#include <QResizeEvent>
 #include <QGuiApplication>
 #include <QScreen>
 
 namespace harmonie {
+
+namespace {
+
+// A window's taillevoulue, found by its name (the class has no meta-object of its own).
+const QString nomtaillevoulue = QStringLiteral("taillevoulue");
+
+taillevoulue* suividetaille(const QWidget& w)
+{
+  return static_cast<taillevoulue*>(w.findChild<QObject*>(nomtaillevoulue, Qt::FindDirectChildrenOnly));
+}
+
+} // namespace
+
+taillevoulue::taillevoulue(QWidget* fenetre) : QObject(fenetre), fenetre_(fenetre), voulue_(fenetre->size())
+{
+  setObjectName(nomtaillevoulue);
+  fenetre->installEventFilter(this);
+}
+
+void taillevoulue::impose(QSize s)
+{
+  imposee_ = s;
+  fenetre_->resize(s);
+}
+
+bool taillevoulue::eventFilter(QObject*, QEvent* e)
+{
+  if (e->type() == QEvent::Resize) {
+    const QSize s = static_cast<QResizeEvent*>(e)->size();
+    if (s != imposee_) {
+      voulue_ = s;
+    }
+  }
+  return false;
+}
+
+QSize voulue(const QWidget& w)
+{
+  const taillevoulue* t = suividetaille(w);
+  return t != nullptr ? t->taille() : w.size();
+}
+
+void redimensionne(QWidget& w, QSize s)
+{
+  if (taillevoulue* t = suividetaille(w)) {
+    t->impose(s);
+  } else {
+    w.resize(s);
+  }
+}
 
 QSize minimumde(const QWidget& w)
 {
@@ -15,9 +66,10 @@ fenetreapaver apaver(const fenetrecadree& f)
 {
   const QWidget& w = *f.fenetre;
   const QSize minimum = minimumde(w);
+  const QSize souhait = voulue(w).expandedTo(minimum);
   const QMargins& c = f.cadre;
   return {{minimum.width(), minimum.height()},
-          {w.width(), w.height()},
+          {souhait.width(), souhait.height()},
           {c.left(), c.top(), c.right(), c.bottom()},
           rectanglede(QRect(w.pos(), w.size().grownBy(c)))};
 }
@@ -27,16 +79,16 @@ void disposeouvertes(const QRect& zone, const std::vector<fenetrecadree>& fenetr
   std::vector<fenetrecadree> ouvertes;
   std::vector<fenetreapaver> apaverles;
   for (const fenetrecadree& f : fenetres) {
-    if (f.fenetre->isVisible() && !f.fenetre->isMinimized()) {
+    if (f.ouverte) {
       ouvertes.push_back(f);
-      apaverles.push_back(apaver(f));
+      apaverles.push_back(f.poidsprojete > 0 ? projetee(apaver(f), rectanglede(zone), f.poidsprojete) : apaver(f));
     }
   }
   const std::vector<rectangle> cadres = pave(rectanglede(zone), apaverles);
   for (std::size_t i = 0; i < ouvertes.size(); ++i) {
     const QRect r = rectde(cadres[i]);
     QWidget& w = *ouvertes[i].fenetre;
-    w.resize(r.size().shrunkBy(ouvertes[i].cadre));
+    redimensionne(w, r.size().shrunkBy(ouvertes[i].cadre));
     w.move(r.topLeft()); // a window's place is its frame's top-left
   }
 }

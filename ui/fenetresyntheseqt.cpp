@@ -144,6 +144,26 @@ void fenetresyntheseqt::agrandissable(QWidget* w, int largeurmax)
   afficheurs_.push_back({w, w->geometry(), w->font(), largeurmax});
 }
 
+QRect horsdesetiquettes(QRect r, const QRect& place, const std::vector<QRect>& etiquettes)
+{
+  for (const QRect& e : etiquettes) {
+    if (!r.intersects(e) || place.intersects(e)) {
+      continue;
+    }
+    // Cut on a side the label stands beyond, seen from the display's place: the one that keeps
+    // the most of it.
+    QRect coupes[] = {r, r, r, r};
+    coupes[0].setLeft(e.right() < place.left() ? e.right() + 1 : r.right() + 1);
+    coupes[1].setRight(e.left() > place.right() ? e.left() - 1 : r.left() - 1);
+    coupes[2].setTop(e.bottom() < place.top() ? e.bottom() + 1 : r.bottom() + 1);
+    coupes[3].setBottom(e.top() > place.bottom() ? e.top() - 1 : r.top() - 1);
+    const auto aire = [](const QRect& x) { return x.isValid() ? x.width() * x.height() : 0; };
+    r = *std::max_element(std::begin(coupes), std::end(coupes),
+                          [&](const QRect& a, const QRect& b) { return aire(a) < aire(b); });
+  }
+  return r;
+}
+
 void fenetresyntheseqt::agrandit(bool oui)
 {
   for (const afficheur& a : afficheurs_) {
@@ -152,7 +172,7 @@ void fenetresyntheseqt::agrandit(bool oui)
       a.w->setFont(a.police);
       continue;
     }
-    // Grown about its centre, kept inside the area it stands in.
+    // Grown about its centre, kept inside the area it stands in, clear of the labels beside it.
     const QSize taille(std::min(static_cast<int>(a.place.width() * zoomprojection), a.largeurmax),
                        static_cast<int>(a.place.height() * zoomprojection));
     QRect r(QPoint(0, 0), taille);
@@ -160,14 +180,30 @@ void fenetresyntheseqt::agrandit(bool oui)
     const QRect dedans = a.w->parentWidget()->rect();
     r.moveLeft(std::clamp(r.left(), 0, std::max(0, dedans.width() - r.width())));
     r.moveTop(std::clamp(r.top(), 0, std::max(0, dedans.height() - r.height())));
+    r = horsdesetiquettes(r, a.place, etiquettesautour(*a.w));
     a.w->setGeometry(r);
     QFont f = a.police;
     if (f.pixelSize() > 0) {
-      f.setPixelSize(static_cast<int>(f.pixelSize() * zoomprojection));
+      // A text grows with the height it was given.
+      const double z = std::min(zoomprojection, static_cast<double>(r.height()) / a.place.height());
+      f.setPixelSize(static_cast<int>(f.pixelSize() * z));
     }
     a.w->setFont(f);
     a.w->raise();
   }
+}
+
+std::vector<QRect> fenetresyntheseqt::etiquettesautour(const QWidget& w) const
+{
+  std::vector<QRect> r;
+  for (const QLabel* l : w.parentWidget()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+    const bool zoome = std::any_of(afficheurs_.begin(), afficheurs_.end(),
+                                   [l](const afficheur& a) { return a.w == l; });
+    if (!zoome) {
+      r.push_back(l->geometry());
+    }
+  }
+  return r;
 }
 
 template <class W>

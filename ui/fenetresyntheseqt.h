@@ -15,6 +15,11 @@ namespace harmonie {
 
 class widgetchiffres;
 
+// A display's zoomed rectangle `r` (holding its place `place`) cut so that it covers none of the
+// labels it does not cover at its place, each on a side of the place the label stands beyond
+// (the one that keeps the most of it).
+QRect horsdesetiquettes(QRect r, const QRect& place, const std::vector<QRect>& etiquettes);
+
 class fenetresyntheseqt : public QWidget {
 public:
   static constexpr int largeur = 785;
@@ -36,8 +41,9 @@ public:
   QMenu* menufenetres() const { return fenetres_; }
   QMenu* menuaffichage() const { return affichage_; }
 
-  // Projection: the displays (numbers of the sliders and switches, f0, m, the frequency) zoomed
-  // by zoomprojection within the window, over their neighbours; false: back at their places.
+  // Projection: the displays (numbers of the sliders and switches, f0, m, the bandwidth) zoomed
+  // by zoomprojection within the window, over their neighbours but never over a label ("Hz",
+  // "m=", "f0=": a display beside one grows less toward it); false: back at their places.
   static constexpr double zoomprojection = 1.6;
   void agrandit(bool oui);
 
@@ -77,6 +83,8 @@ private:
     int largeurmax;
   };
   std::vector<afficheur> afficheurs_;
+  // The places of the labels beside a display (in the area it stands in).
+  std::vector<QRect> etiquettesautour(const QWidget& w) const;
   void agrandissable(QWidget* w, int largeurmax = 10000);
   std::function<void()> actualisetout_;
   // The painted instruments, each with what it showed when last painted.

@@ -1,6 +1,7 @@
 #include "ui/placement.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 namespace harmonie {
@@ -111,15 +112,6 @@ QPoint placeoutil(const QRect& zone, const QMargins& cadre, QSize client, const 
   return placement(zone, cadre, client, QPoint(synth.left() + synth.width(), synth.top()), evite);
 }
 
-place placeprojection(const QRect& zone, const QMargins& cadre, QSize client)
-{
-  const QSize ecran = zone.size().shrunkBy(cadre);
-  const QSize taille = client.expandedTo({zone.width() * 3 / 5 - cadre.left() - cadre.right(), ecran.height()})
-                           .boundedTo(ecran);
-  const QSize cadree = taille.grownBy(cadre);
-  return {{zone.left() + zone.width() - cadree.width(), zone.top()}, taille};
-}
-
 disposition dispositiondepart(const QRect& zone, const QMargins& cadre, const fenetres& tailles)
 {
   disposition d;
@@ -142,28 +134,56 @@ rectangle rectanglede(const QRect& r) { return {r.x(), r.y(), r.width(), r.heigh
 
 QRect rectde(const rectangle& r) { return {r.x, r.y, r.largeur, r.hauteur}; }
 
-QRect placeouverture(const QRect& zone, const QMargins& cadre, QSize client, QSize minimum, const QRect& synth,
-                     const std::vector<QRect>& autres, std::size_t graphes)
+bool placelibreparmi(const QRect& zone, const QMargins& cadre, QSize client, QSize minimum, QPoint voulu,
+                     const std::vector<QRect>& evite, std::size_t garde, QRect& place)
 {
   const fenetreapaver f{{minimum.width(), minimum.height()},
                         {client.width(), client.height()},
                         {cadre.left(), cadre.top(), cadre.right(), cadre.bottom()},
                         {}};
-  std::vector<rectangle> evite{rectanglede(synth)};
-  for (const QRect& r : autres) {
-    evite.push_back(rectanglede(r));
+  std::vector<rectangle> rectangles;
+  for (const QRect& r : evite) {
+    rectangles.push_back(rectanglede(r));
   }
   // The last windows of the list matter least: given up first when there is no room.
-  for (std::size_t n = evite.size(); n >= 1 + std::min(graphes, autres.size()); --n) {
+  for (std::size_t n = rectangles.size(); n >= std::min(garde, rectangles.size()) && n > 0; --n) {
     rectangle r;
-    if (placelibre(rectanglede(zone), f, {evite.begin(), evite.begin() + static_cast<std::ptrdiff_t>(n)},
-                   synth.left() + synth.width(), synth.top(), r)) {
-      return rectde(r);
+    if (placelibre(rectanglede(zone), f, {rectangles.begin(), rectangles.begin() + static_cast<std::ptrdiff_t>(n)},
+                   voulu.x(), voulu.y(), r)) {
+      place = rectde(r);
+      return true;
     }
+  }
+  return false;
+}
+
+QRect placeouverture(const QRect& zone, const QMargins& cadre, QSize client, QSize minimum, const QRect& synth,
+                     const std::vector<QRect>& autres, std::size_t graphes)
+{
+  std::vector<QRect> evite{synth};
+  evite.insert(evite.end(), autres.begin(), autres.end());
+  QRect r;
+  if (placelibreparmi(zone, cadre, client, minimum, QPoint(synth.left() + synth.width(), synth.top()), evite,
+                      1 + std::min(graphes, autres.size()), r)) {
+    return r;
   }
   // No room: at its minimum size, to cover as little as can be.
   const QSize taille = minimum.boundedTo(client).boundedTo(zone.size().shrunkBy(cadre));
   return cadreen(placeoutil(zone, cadre, taille, synth, autres), cadre, taille);
+}
+
+QRect ouverturespectres(const QRect& zone, const QMargins& cadre, QSize client, QSize minimum, const QRect& graphe,
+                        const QRect& synth, const std::vector<QRect>& autres)
+{
+  std::vector<QRect> evite{synth, graphe};
+  evite.insert(evite.end(), autres.begin(), autres.end());
+  // At its size, or a tenth smaller at most: its buttons and picture as they are made.
+  const QSize presque = (client * 9 / 10).expandedTo(minimum).boundedTo(client);
+  QRect r;
+  if (placelibreparmi(zone, cadre, client, presque, zone.topLeft() + vouluspectres, evite, 2, r)) {
+    return r;
+  }
+  return cadreen(placespectres(zone, cadre, client, graphe, synth), cadre, client);
 }
 
 } // namespace harmonie

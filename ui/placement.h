@@ -45,6 +45,14 @@ QPoint placeparametres(const QRect& zone, const QMargins& cadre, QSize client, c
 QPoint placeoutil(const QRect& zone, const QMargins& cadre, QSize client, const QRect& synth,
                   const std::vector<QRect>& autres);
 
+// The frame of a window opening at client size `client` (at least `minimum`) where it covers none
+// of `evite`, shrunk if need be: at nearly its size nearest to `voulu` (its frame's wished
+// top-left), else as large as the room allows (windows/pavage `placelibre`); where there is no
+// such room, the same clear of fewer of them, the last ones given up first down to the first
+// `garde`. False when even those leave no room for its minimum size.
+bool placelibreparmi(const QRect& zone, const QMargins& cadre, QSize client, QSize minimum, QPoint voulu,
+                     const std::vector<QRect>& evite, std::size_t garde, QRect& place);
+
 // A window opened from the menus, of client size `client` (and at least `minimum`): its frame
 // where it covers none of the other windows, else none of the synthesizer window and of the first
 // `graphes` rectangles of `autres` (the graph windows), shrunk if need be; else placeoutil's place at its
@@ -52,17 +60,14 @@ QPoint placeoutil(const QRect& zone, const QMargins& cadre, QSize client, const 
 QRect placeouverture(const QRect& zone, const QMargins& cadre, QSize client, QSize minimum, const QRect& synth,
                      const std::vector<QRect>& autres, std::size_t graphes);
 
+// The spectrum window opening: near (3, 7) over the synthesizer window, clear of it, of the time
+// graph and of the other windows `autres`, a tenth smaller at most if need be, else clear of the
+// first two; when even they leave no room, placespectres' place at its size.
+QRect ouverturespectres(const QRect& zone, const QMargins& cadre, QSize client, QSize minimum, const QRect& graphe,
+                        const QRect& synth, const std::vector<QRect>& autres);
+
 rectangle rectanglede(const QRect& r);
 QRect rectde(const rectangle& r);
-// A graph window on a projected screen: the screen's right part, 60 % of its width (at least
-// the window's own size, within the screen) and its whole height; where the frame's top-left goes
-// and the client size.
-struct place {
-  QPoint coin;
-  QSize client;
-};
-place placeprojection(const QRect& zone, const QMargins& cadre, QSize client);
-
 // All four at start, every window framed by `cadre`.
 disposition dispositiondepart(const QRect& zone, const QMargins& cadre, const fenetres& tailles);
 

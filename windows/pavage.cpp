@@ -1,6 +1,7 @@
 #include "windows/pavage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdlib>
 #include <numeric>
@@ -125,41 +126,132 @@ rectangle moinsrecouvrant(const rectangle& zone, taille t, const rectangles& pos
   return meilleur;
 }
 
-// How far a frame's side may move out, up to `envie` pixels, before it meets the zone's edge or
-// another frame facing it (frames already covering it do not stop it).
-int marge(const rectangles& cadres, std::size_t i, int cote, int envie)
-{
-  const rectangle& r = cadres[i];
-  int room = envie;
-  for (std::size_t j = 0; j < cadres.size(); ++j) {
-    const rectangle& o = cadres[j];
-    const bool face = cote < 2 ? o.y < r.bas() && r.y < o.bas() : o.x < r.droite() && r.x < o.droite();
-    if (j == i || !face) {
-      continue;
-    }
-    const int ecart = cote == 0 ? r.x - o.droite() : cote == 1 ? o.x - r.droite() : cote == 2 ? r.y - o.bas() : o.y - r.bas();
-    if (ecart >= 0) {
-      room = std::min(room, ecart);
-    }
+// One axis of the zone: across (x, widths) or down (y, heights).
+struct axe {
+  bool travers;
+  int debut(const rectangle& r) const { return travers ? r.x : r.y; }
+  int longueur(const rectangle& r) const { return travers ? r.largeur : r.hauteur; }
+  int fin(const rectangle& r) const { return debut(r) + longueur(r); }
+  int longueur(const taille& t) const { return travers ? t.largeur : t.hauteur; }
+  // The length of the other side: what one more pixel along this axis gains.
+  int epaisseur(const rectangle& r) const { return travers ? r.hauteur : r.largeur; }
+  // Whether the two share rows (columns, down): then one stands before the other on this axis.
+  bool enface(const rectangle& a, const rectangle& b) const
+  {
+    return travers ? a.y < b.bas() && b.y < a.bas() : a.x < b.droite() && b.x < a.droite();
   }
-  return room;
-}
+  void pose(rectangle& r, int d, int l) const { (travers ? r.x : r.y) = d, (travers ? r.largeur : r.hauteur) = l; }
+};
 
-// Every frame grown toward its wished size into the room around it: right then left, down then up.
-void agrandit(rectangles& cadres, const std::vector<besoin>& besoins, const rectangle& zone)
+bool serecouvrent(const rectangles& cadres)
 {
   for (std::size_t i = 0; i < cadres.size(); ++i) {
-    rectangle& r = cadres[i];
-    const taille& v = besoins[i].voulue;
-    r.largeur += marge(cadres, i, 1, std::min(v.largeur - r.largeur, zone.droite() - r.droite()));
-    const int gauche = marge(cadres, i, 0, std::min(v.largeur - r.largeur, r.x - zone.x));
-    r.x -= gauche;
-    r.largeur += gauche;
-    r.hauteur += marge(cadres, i, 3, std::min(v.hauteur - r.hauteur, zone.bas() - r.bas()));
-    const int haut = marge(cadres, i, 2, std::min(v.hauteur - r.hauteur, r.y - zone.y));
-    r.y -= haut;
-    r.hauteur += haut;
+    for (std::size_t j = i + 1; j < cadres.size(); ++j) {
+      if (recouvrement(cadres[i], cadres[j]) > 0) {
+        return true;
+      }
+    }
   }
+  return false;
+}
+
+// The frames in the order they stand along the axis.
+std::vector<std::size_t> dansordre(const rectangles& cadres, const axe& a)
+{
+  std::vector<std::size_t> ordre(cadres.size());
+  std::iota(ordre.begin(), ordre.end(), std::size_t{0});
+  std::stable_sort(ordre.begin(), ordre.end(),
+                   [&](std::size_t i, std::size_t j) { return a.debut(cadres[i]) < a.debut(cadres[j]); });
+  return ordre;
+}
+
+// Along the axis, the room each frame needs before it (from the zone's start) and after it (to
+// the zone's end): the longest row of frames facing one another on either side.
+void besoinsautour(const rectangles& cadres, const axe& a, const std::vector<std::size_t>& ordre,
+                   std::vector<int>& avant, std::vector<int>& apres)
+{
+  avant.assign(cadres.size(), 0);
+  apres.assign(cadres.size(), 0);
+  for (std::size_t k = 0; k < ordre.size(); ++k) {
+    for (std::size_t m = k + 1; m < ordre.size(); ++m) {
+      const std::size_t i = ordre[k], j = ordre[m];
+      if (a.enface(cadres[i], cadres[j])) {
+        avant[j] = std::max(avant[j], avant[i] + a.longueur(cadres[i]));
+      }
+    }
+  }
+  for (std::size_t k = ordre.size(); k-- > 0;) {
+    for (std::size_t m = k + 1; m < ordre.size(); ++m) {
+      const std::size_t i = ordre[k], j = ordre[m];
+      if (a.enface(cadres[i], cadres[j])) {
+        apres[i] = std::max(apres[i], apres[j] + a.longueur(cadres[j]));
+      }
+    }
+  }
+}
+
+// Along the axis, every frame grown toward its wished length into the room its row of neighbours
+// leaves, pushing them aside if need be: first the frames that gain the most of their wished
+// area by a pixel; then each put back as near its place as the row lets it. The frames must not
+// cover one another, and still do not.
+void etire(rectangles& cadres, const std::vector<besoin>& besoins, const rectangle& zone, const axe& a)
+{
+  const std::vector<std::size_t> ordre = dansordre(cadres, a);
+  // Whether a pixel more along the axis gains frame i more of its wished area than frame j:
+  // epaisseur(i) / voulue(i) > epaisseur(j) / voulue(j), without a division.
+  const auto plusgagnant = [&](std::size_t i, std::size_t j) {
+    const auto voulue = [&](std::size_t k) {
+      return std::int64_t{besoins[k].voulue.largeur} * besoins[k].voulue.hauteur;
+    };
+    return std::int64_t{a.epaisseur(cadres[i])} * voulue(j) > std::int64_t{a.epaisseur(cadres[j])} * voulue(i);
+  };
+  std::vector<std::size_t> gain = ordre;
+  std::stable_sort(gain.begin(), gain.end(), plusgagnant);
+  std::vector<int> avant, apres;
+  // Frames that gain alike share the room: each takes its part of it in turn, again while some
+  // grows.
+  for (bool pousse = true; pousse;) {
+    pousse = false;
+    for (std::size_t k = 0; k < gain.size(); ++k) {
+      const std::size_t i = gain[k];
+      std::size_t pareils = 1;
+      while (k + pareils < gain.size() && !plusgagnant(gain[k], gain[k + pareils])) {
+        ++pareils;
+      }
+      besoinsautour(cadres, a, ordre, avant, apres);
+      const int libre = a.longueur(zone) - avant[i] - a.longueur(cadres[i]) - apres[i];
+      const int part = (libre + static_cast<int>(pareils) - 1) / static_cast<int>(pareils);
+      const int plus = std::min(part, a.longueur(besoins[i].voulue) - a.longueur(cadres[i]));
+      if (plus > 0) {
+        a.pose(cadres[i], a.debut(cadres[i]), a.longueur(cadres[i]) + plus);
+        pousse = true;
+      }
+    }
+  }
+  besoinsautour(cadres, a, ordre, avant, apres);
+  std::vector<int> fins(cadres.size(), a.debut(zone));
+  for (std::size_t k = 0; k < ordre.size(); ++k) {
+    const std::size_t i = ordre[k];
+    int d = std::max(a.debut(cadres[i]), a.debut(zone));
+    for (std::size_t m = 0; m < k; ++m) {
+      if (a.enface(cadres[ordre[m]], cadres[i])) {
+        d = std::max(d, fins[ordre[m]]);
+      }
+    }
+    d = std::min(d, a.fin(zone) - a.longueur(cadres[i]) - apres[i]);
+    a.pose(cadres[i], d, a.longueur(cadres[i]));
+    fins[i] = d + a.longueur(cadres[i]);
+  }
+}
+
+// Every frame grown toward its wished size into the room the others leave, across then down.
+void agrandit(rectangles& cadres, const std::vector<besoin>& besoins, const rectangle& zone)
+{
+  if (serecouvrent(cadres)) {
+    return; // no room to share
+  }
+  etire(cadres, besoins, zone, axe{true});
+  etire(cadres, besoins, zone, axe{false});
 }
 
 // The rectangle seen in a mirror across the zone: left for right when `miroir` has bit 1, top for
@@ -199,13 +291,28 @@ rectangles essai(const rectangle& zone, const std::vector<besoin>& besoins, cons
   return cadres;
 }
 
-// What a layout costs: the area covered twice first, then how much of their wished areas the
-// windows lose (per mille of each, added up), then how far the frames moved or changed size.
+// What a layout costs: the area covered twice first; then the share of its wished area each
+// window loses, times its weight, added up, and among layouts that lose alike (sums that differ
+// by rounding alone), the one that shares the losses the most evenly (the least sum of their
+// squares); last, how far the frames moved or
+// changed size.
 struct prix {
-  std::int64_t recouvre = 0, perdu = 0, deplace = 0;
+  std::int64_t recouvre = 0;
+  double perdu = 0, carres = 0;
+  std::int64_t deplace = 0;
   bool operator<(const prix& o) const
   {
-    return std::tie(recouvre, perdu, deplace) < std::tie(o.recouvre, o.perdu, o.deplace);
+    constexpr double arrondi = 1e-9;
+    if (recouvre != o.recouvre) {
+      return recouvre < o.recouvre;
+    }
+    if (std::abs(perdu - o.perdu) > arrondi) {
+      return perdu < o.perdu;
+    }
+    if (std::abs(carres - o.carres) > arrondi) {
+      return carres < o.carres;
+    }
+    return deplace < o.deplace;
   }
 };
 
@@ -218,7 +325,10 @@ prix prixde(const rectangles& cadres, const std::vector<besoin>& besoins, const 
       p.recouvre += recouvrement(r, cadres[j]);
     }
     const std::int64_t voulue = std::int64_t{besoins[i].voulue.largeur} * besoins[i].voulue.hauteur;
-    p.perdu += voulue > 0 ? (voulue - aire(r)) * 1000 / voulue : 0;
+    const double perte =
+        voulue > 0 ? static_cast<double>(voulue - aire(r)) / static_cast<double>(voulue) * fenetres[i].poids : 0;
+    p.perdu += perte;
+    p.carres += perte * perte;
     const rectangle& a = fenetres[i].actuel;
     if (aire(a) > 0) {
       p.deplace += std::abs(r.x - a.x) + std::abs(r.y - a.y) + std::abs(r.largeur - a.largeur) +
@@ -241,6 +351,14 @@ std::vector<unsigned> choixpetites(std::size_t redimensionnables, bool tous)
 }
 
 } // namespace
+
+fenetreapaver projetee(fenetreapaver f, const rectangle& zone, int poids)
+{
+  f.voulue = {std::max(f.minimum.largeur, zone.largeur - f.cadre.gauche - f.cadre.droite),
+              std::max(f.minimum.hauteur, zone.hauteur - f.cadre.haut - f.cadre.bas)};
+  f.poids = poids;
+  return f;
+}
 
 std::int64_t recouvrement(const rectangle& a, const rectangle& b)
 {
@@ -307,18 +425,24 @@ bool placelibre(const rectangle& zone, const fenetreapaver& f, const std::vector
     retire(libres, e);
   }
   const besoin b = besoinde(f, zone);
-  bool trouve = false;
+  // The best so far: whether it is nearly the wished size, its area, how far from the wished place.
+  bool trouve = false, presquemeilleur = false;
   std::int64_t plusgrande = 0, distance = 0;
   for (const rectangle& l : libres) {
     if (l.largeur < b.minimum.largeur || l.hauteur < b.minimum.hauteur) {
       continue;
     }
     const rectangle r = dedans(l, {voulux, vouluy, std::min(b.voulue.largeur, l.largeur), std::min(b.voulue.hauteur, l.hauteur)});
-    const std::int64_t dx = r.x - voulux, dy = r.y - vouluy;
-    if (!trouve || aire(r) > plusgrande || (aire(r) == plusgrande && dx * dx + dy * dy < distance)) {
+    const std::int64_t dx = r.x - voulux, dy = r.y - vouluy, d = dx * dx + dy * dy;
+    const bool presque = r.largeur * 10 >= b.voulue.largeur * 9 && r.hauteur * 10 >= b.voulue.hauteur * 9;
+    const bool mieux = presque != presquemeilleur ? presque
+                       : presque                  ? d < distance
+                                                  : aire(r) > plusgrande || (aire(r) == plusgrande && d < distance);
+    if (!trouve || mieux) {
       cadre = r;
       plusgrande = aire(r);
-      distance = dx * dx + dy * dy;
+      distance = d;
+      presquemeilleur = presque;
       trouve = true;
     }
   }

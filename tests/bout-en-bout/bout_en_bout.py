@@ -6,7 +6,7 @@ with xwininfo, xprop, xclip and screenshots.
     bout_en_bout.py PROGRAM SCENARIO [--langue fr|en] [--captures DIR] [--glisseur DRAG-SOURCE]
 
 Scenarios: quitter, fermeture, fenetres, parametres, copie, mesures, ramener, disposer, lecon,
-projection. Exit status 0 when every check
+projection, raccourcis, ouvertures. Exit status 0 when every check
 passes, 1 when one fails, 77 (skipped) only when Xvfb cannot start. Every wait polls for its
 condition until a deadline.
 """
@@ -675,6 +675,12 @@ def scenario_disposer(s, executable):
             dessus = recouvrements(cadres)
             verifie(not dessus, f"after Disposer, frames overlap: {dessus} in {cadres}")
             print(f"  ok: after Disposer no frame covers another: {cadres}")
+            # The room the dialog left goes back to the windows it had shrunk: the graph windows
+            # side by side over the synthesizer window at their widths, no room left beside them.
+            for nom, largeur in (("time graph", 452), ("spectrum", 551)):
+                verifie(cadres[nom][2] >= largeur,
+                        f"after Disposer the {nom} is {cadres[nom][2]} wide, not {largeur}")
+            print("  ok: the time graph and the spectrum at their widths again")
         else:
             print(f"  ok: after Disposer: {cadres}")
 def encre(px):
@@ -705,22 +711,141 @@ def hauteuretiquettes(image, x0, y0, x1, y1):
     return plus
 
 
+def lecon(s, executable, *options):
+    """A lesson saved by the command line with the given options, both spectra shown: its path."""
+    fichier = os.path.join(s.dossier, "projetee.harmonie")
+    subprocess.run([executable, *options, "--enregistre", fichier], env=s.env, check=True,
+                   capture_output=True, timeout=30)
+    texte = lis(fichier).replace("spectreentree = non", "spectreentree = oui")
+    with open(fichier, "w", encoding="utf-8") as f:
+        f.write(texte.replace("spectresortie = non", "spectresortie = oui"))
+    return fichier
+
+
+def touche(s, wid, touches):
+    """Keys pressed in a window, made active first."""
+    s.x(["xdotool", "windowactivate", "--sync", str(wid)])
+    attend(lambda: s.active() == wid, 5, f"window {wid} is active")
+    s.x(["xdotool", "key", "--clearmodifiers", touches], verifier=True)
+
+
+def projetees(s, fenetres, quand):
+    """The projected layout: every frame on screen, no two covering each other (there is room
+    for them on the screens tested, beside or over the synthesizer window)."""
+    cadres = surecran(s, fenetres, quand)
+    dessus = recouvrements(cadres)
+    verifie(not dessus, f"{quand}: frames overlap: {dessus} in {cadres}")
+    print(f"  ok: {quand}, no frame covers another: {cadres}")
+    return cadres
+
+
 def scenario_projection(s, executable):
-    # Started in projection, the time graph's axis labels read from the back of a room.
-    with Programme(s, executable, ["--projection"]) as p:
-        time.sleep(1.5)  # placed again once framed, then drawn at its new size
+    # The projected class: the square wave through a low-pass filter, both spectra. Started in
+    # projection, the graph windows share the room the synthesizer window leaves, none under it
+    # or under another; on 1366 x 768 the time graph's axis labels read from the back of a room.
+    # The filter response opened with Ctrl+R from the time graph joins them; Ctrl+D there lays
+    # them out the same, the filter response drawn (not black); F11 there brings everything back.
+    fichier = lecon(s, executable, "--preset", "C", "--filtre", "B", "--f0", "150", "--m", "0,3")
+    with Programme(s, executable) as p:
+        avant = s.cadre(p.graphe)
+    with Programme(s, executable, [fichier, "--projection"]) as p:
+        fenetres = {"synthesizer": p.synth, "time graph": p.graphe,
+                    "spectrum": s.attendfenetre(SPECTRES)}
+        attend(lambda: stable(s, fenetres) and s.cadre(p.graphe) != avant, 10,
+               "the windows laid out for the projection")
+        projetees(s, fenetres, "started in projection")
         x, y, w, h = s.cadre(p.graphe)
         l, r, t, b = s.extents(p.graphe)
-        verifie(dedans((x, y, w, h), s.zone()), f"the time graph's frame {(x, y, w, h)} is off the screen")
-        verifie(dedans(s.cadre(p.synth), s.zone()), "the synthesizer window is off the screen")
-        s.x(["xdotool", "windowactivate", "--sync", str(p.graphe)])  # in front, nothing over it
-        attend(lambda: s.active() == p.graphe, 5, "the time graph is active")
+        touche(s, p.graphe, "ctrl+r")
+        fenetres["filter response"] = s.attendfenetre(BODE)
+        attend(lambda: stable(s, fenetres), 10, "the frames stay put")
+        projetees(s, fenetres, "the filter response opened from the time graph")
+        touche(s, p.graphe, "ctrl+d")
         time.sleep(0.5)
+        attend(lambda: stable(s, fenetres), 10, "the frames stay put")
+        cadres = projetees(s, fenetres, "Disposer from the time graph")
+        s.x(["xdotool", "windowactivate", "--sync", str(p.graphe)])  # in front, nothing over it
+        time.sleep(0.8)
         image = s.capture(f"projection-{s.largeur}x{s.hauteur}")
-        # The picture starts 8, 64 into the window, as wide and high as the window leaves it.
-        haut = hauteuretiquettes(image, x + l + 8, y + t + 64, x + w - r - 8, y + h - b - 8)
-        verifie(24 <= haut <= 60, f"the axis labels are {haut} pixels high, not 24 to 60")
-        print(f"  ok: in projection the time graph's axis labels are {haut} pixels high")
+        x, y, w, h = cadres["time graph"]
+        if s.largeur >= 1366:
+            # The picture starts 8, 64 into the window, as wide and high as the window leaves it.
+            haut = hauteuretiquettes(image, x + l + 8, y + t + 64, x + w - r - 8, y + h - b - 8)
+            verifie(24 <= haut <= 60, f"the axis labels are {haut} pixels high, not 24 to 60")
+            print(f"  ok: in projection the time graph's axis labels are {haut} pixels high")
+        bx, by, bw, bh = cadres["filter response"]
+        bl, br, bt, bb = s.extents(fenetres["filter response"])
+        zone = [image.pixel(i, j) for j in range(by + bt + 64, by + bh - bb - 8, 3)
+                for i in range(bx + bl + 8, bx + bw - br - 8, 3)]
+        traces = sum(1 for px in zone if px != (0, 0, 0))
+        verifie(zone and traces >= len(zone) // 50,
+                f"the filter response is black: {traces} of {len(zone)} pixels drawn")
+        print(f"  ok: the filter response is drawn ({traces} of {len(zone)} pixels)")
+        touche(s, p.graphe, "F11")
+        attend(lambda: s.cadre(p.graphe) == avant, 10,
+               f"F11 from the time graph puts it back at {avant}: {s.cadre(p.graphe)}")
+        print(f"  ok: F11 from the time graph ends the projection, the time graph back at {avant}")
+
+
+def scenario_raccourcis(s, executable):
+    # The synthesizer window's shortcuts pressed in the other windows do what they do there.
+    with Programme(s, executable, ["--preset", "C"]) as p:
+        touche(s, p.graphe, "ctrl+m")
+        mesures = s.attendfenetre(MESURES)
+        print("  ok: Ctrl+M in the time graph opens Mesures")
+        touche(s, mesures, "ctrl+r")
+        bode = s.attendfenetre(BODE)
+        print("  ok: Ctrl+R in Mesures opens the filter response")
+        fenetres = {"synthesizer": p.synth, "time graph": p.graphe, "Mesures": mesures,
+                    "filter response": bode}
+        avant = {nom: s.cadre(wid) for nom, wid in fenetres.items()}
+        touche(s, bode, "ctrl+d")
+        attend(lambda: {nom: s.cadre(wid) for nom, wid in fenetres.items()} != avant, 5,
+               "Ctrl+D in the filter response moves windows")
+        attend(lambda: stable(s, fenetres), 5, "the frames stay put")
+        print("  ok: Ctrl+D in the filter response tiles the windows")
+        touche(s, p.graphe, "ctrl+o")
+        boite = s.attendfenetre(OUVRIR)
+        s.x(["xdotool", "windowactivate", "--sync", str(boite)])
+        s.x(["xdotool", "key", "--clearmodifiers", "Escape"], verifier=True)
+        attend(lambda: s.fenetre(OUVRIR) is None, 5, "Escape closes the box")
+        print("  ok: Ctrl+O in the time graph asks for a lesson to open")
+        largeur = s.cadre(p.graphe)[2]
+        touche(s, mesures, "F11")
+        attend(lambda: s.cadre(p.graphe)[2] > largeur, 5, "F11 in Mesures projects the time graph")
+        print("  ok: F11 in Mesures lays the windows out for a projected screen")
+
+
+def scenario_ouvertures(s, executable):
+    # Where windows open: the spectra over the synthesizer window, beside the time graph (side by
+    # side on 1024 x 768 too), the same whether its light or a lesson opened it; then Mesures,
+    # on 1366 x 768, clear of them all.
+    with Programme(s, executable, ["--preset", "C"]) as p:
+        spectre = p.montrespectre()
+        attend(lambda: stable(s, {"s": spectre}), 5, "the spectrum stays put")
+        interactif = s.cadre(spectre)
+        fenetres = {"synthesizer": p.synth, "time graph": p.graphe, "spectrum": spectre}
+        cadres = surecran(s, fenetres, "the spectrum opened by its light")
+        verifie(not [c for c in recouvrements(cadres) if "spectrum" in c],
+                f"the spectrum opens over a window: {cadres}")
+        touche(s, p.synth, "ctrl+m")
+        fenetres["Mesures"] = s.attendfenetre(MESURES)
+        cadres = surecran(s, fenetres, "Mesures opened after the spectrum")
+        if s.largeur >= 1366:
+            dessus = recouvrements(cadres)
+            verifie(not dessus, f"Mesures opens over a window: {dessus} in {cadres}")
+            print(f"  ok: Mesures opens clear of the synthesizer window and both graphs: {cadres}")
+    fichier = lecon(s, executable, "--preset", "C")
+    with Programme(s, executable, [fichier]) as p:
+        spectre = s.attendfenetre(SPECTRES)
+        attend(lambda: stable(s, {"s": spectre, "g": p.graphe}), 5, "the spectrum stays put")
+        fenetres = {"synthesizer": p.synth, "time graph": p.graphe, "spectrum": spectre}
+        cadres = surecran(s, fenetres, "the spectrum opened by a lesson")
+        verifie(not [c for c in recouvrements(cadres) if "spectrum" in c],
+                f"the lesson's spectrum opens over a window: {cadres}")
+        verifie(cadres["spectrum"] == interactif,
+                f"the lesson's spectrum at {cadres['spectrum']}, its light's at {interactif}")
+        print(f"  ok: a lesson opens the spectrum where its light does, {interactif}, clear of the others")
 
 
 SCENARIOS = {
@@ -734,7 +859,9 @@ SCENARIOS = {
     "ramener": [((1366, 768), scenario_ramener)],
     "lecon": [((1366, 768), scenario_lecon)],
     "disposer": [((1366, 768), scenario_disposer), ((1024, 768), scenario_disposer)],
-    "projection": [((1366, 768), scenario_projection)],
+    "projection": [((1366, 768), scenario_projection), ((1024, 768), scenario_projection)],
+    "raccourcis": [((1366, 768), scenario_raccourcis)],
+    "ouvertures": [((1366, 768), scenario_ouvertures), ((1024, 768), scenario_ouvertures)],
 }
 GLISSEUR = None  # the drag source's program (--glisseur)
 
