@@ -151,8 +151,10 @@ template <class V, class B>
 
 } // namespace
 
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__EMSCRIPTEN__)
-// Four at a time in one register where the processor has AVX2, two and two elsewhere.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__EMSCRIPTEN__)
+// Eight at a time in one register where the processor has AVX-512, four where it has AVX2, two
+// and two elsewhere. GCC only: Clang 14 compiles the whole function for the first target alone,
+// whose instructions a processor without AVX-512 refuses.
 #define HF_VARIANTES __attribute__((target_clones("avx512f", "avx2", "default")))
 #else
 #define HF_VARIANTES
