@@ -345,13 +345,14 @@ TEST(Commande, ASetupFileGivesTheStateAndTheOptionsOverrideIt)
 
 namespace {
 
-// In the child: files may not grow past 1000 bytes, a write beyond fails (the signal the system
-// sends then ignored), as on a full disk. Only calls a child may make before its program starts.
+// In the child: files may not grow past 1000 bytes, as on a full disk; the signal the system
+// sends on a write beyond ends the program unless it ignores it itself. Only calls a child may
+// make before its program starts.
 void limitetaille()
 {
-  struct sigaction ignore {};
-  ignore.sa_handler = SIG_IGN;
-  ::sigaction(SIGXFSZ, &ignore, nullptr);
+  struct sigaction defaut {};
+  defaut.sa_handler = SIG_DFL;
+  ::sigaction(SIGXFSZ, &defaut, nullptr);
   rlimit r{};
   ::getrlimit(RLIMIT_FSIZE, &r);
   r.rlim_cur = 1000;

@@ -21,7 +21,7 @@ namespace {
 
 // The system's calls, one of which fails as a test says (the others are the real ones).
 struct appelsfautifs : appelsfichiers {
-  enum class etape { aucune, cree, ecris, ecriscourt, synchronise, ferme, renomme };
+  enum class etape { aucune, cree, ecris, ecriscourt, ecrisrien, synchronise, ferme, renomme };
   etape faute = etape::aucune;
   int erreur = ENOSPC;
   int ecritures = 0;
@@ -42,6 +42,9 @@ struct appelsfautifs : appelsfichiers {
     }
     if (faute == etape::ecriscourt && ecritures > 1) {
       return echoue(etape::ecriscourt) ? -1 : 0;
+    }
+    if (faute == etape::ecrisrien) {
+      return 0; // nothing taken, no error said
     }
     if (echoue(etape::ecris)) {
       return -1;
@@ -124,6 +127,7 @@ TEST(EcritureAtomique, EachFailingCallLeavesTheOldFileWholeAndSaysWhy)
       {etape::ecris, EFBIG, "écriture interrompue (disque plein ?)"},
       {etape::ecris, EIO, "écriture interrompue (erreur d'entrée-sortie)"},
       {etape::ecriscourt, ENOSPC, "écriture interrompue (disque plein ?)"},
+      {etape::ecrisrien, 0, "écriture interrompue (disque plein ?)"},
       {etape::synchronise, EIO, "écriture interrompue (erreur d'entrée-sortie)"},
       {etape::synchronise, ENOSPC, "écriture interrompue (disque plein ?)"},
       {etape::ferme, EIO, "écriture interrompue (erreur d'entrée-sortie)"},
@@ -190,7 +194,12 @@ TEST(EcritureAtomique, ProtectedFilesFoldersAndLinks)
             std::optional<std::string>("impossible de créer le fichier (dossier absent ou protégé en écriture)"));
   EXPECT_EQ(verifieecriture(chemin(d.fichier("absent/f.csv"))),
             std::optional<std::string>("impossible de créer le fichier (dossier absent ou protégé en écriture)"));
-  EXPECT_EQ(ecrisatomique("/dev/null", nouveau), std::optional<std::string>("ce n'est pas un fichier ordinaire"));
+  const QString tube = d.fichier("tube");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(tube).constData(), 0644), 0);
+  EXPECT_EQ(ecrisatomique(chemin(tube), nouveau), std::optional<std::string>("ce n'est pas un fichier ordinaire"));
+  struct stat s {};
+  EXPECT_TRUE(::stat(QFile::encodeName(tube).constData(), &s) == 0 && S_ISFIFO(s.st_mode)) << "the pipe stays";
+  ASSERT_TRUE(QFile::remove(tube));
   // A checked place is left as it was.
   EXPECT_EQ(verifieecriture(chemin(d.fichier("verifie.csv"))), std::nullopt);
   EXPECT_EQ(d.entrees(), (QStringList{QStringLiteral("protégé.harmonie"), QStringLiteral("sous")}));

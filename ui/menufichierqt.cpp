@@ -223,9 +223,6 @@ bool menufichierqt::peutcontinuer()
   if (!document_.modifie()) {
     return true;
   }
-  if (question_) {
-    return false; // asked already (a second close request while the question is open)
-  }
   const bool dejaenregistre = document_.chemin().has_value();
   const QString texte =
       dejaenregistre ? qtraduit("menufichierqt", "Les réglages de « %1 » ont changé depuis leur enregistrement.")
@@ -241,9 +238,7 @@ bool menufichierqt::peutcontinuer()
   boite.setDefaultButton(oui);
   oui->setObjectName(QStringLiteral("enregistrer"));
   non->setObjectName(QStringLiteral("abandonner"));
-  question_ = true;
   boite.exec();
-  question_ = false;
   if (boite.clickedButton() == oui) {
     return enregistre();
   }

@@ -55,7 +55,6 @@ private:
   std::function<void()> actualise_;
   QMenu* recents_ = nullptr;
   QString glisse_; // the file being dragged over a window
-  bool question_ = false; // the question on unsaved changes is open
 };
 
 // The file dialogs' filter of setup files.

@@ -413,6 +413,12 @@ def jamaisenregistree(s, executable):
             attend(lambda: titre(s, p.synth) == nom, 5, f"the title marks the unsaved lesson: {titre(s, p.synth)!r}")
             fermeture = (lambda: s.boitedefermeture(p.synth)) if ferme == "close box" else (lambda: p.clicsynth(QUITTER))
             fermeture()
+            s.attendfenetre(MODIFIES)
+            # The close box again while the question is open: nothing more.
+            s.boitedefermeture(p.synth)
+            time.sleep(1)
+            verifie(s.fenetre(SYNTH) is not None and s.fenetre(MODIFIES) is not None,
+                    "a second close request while asking took a window away")
             repond(s, ENREGISTRER)
             boite = s.attendfenetre(ENREGISTRER_SOUS)
             s.x(["xdotool", "windowactivate", "--sync", str(boite)])
