@@ -750,17 +750,19 @@ reglageslus reglagesde(const programme& p)
 
 namespace {
 
-// The steady view's span as "/ 2" and "x 2" left it: when it is not the one OK gives, the step
-// for it as those buttons would take it.
+// The steady view's span: the one OK gives from the periods, with its step, or where "/ 2" and
+// "x 2" took it, with the step for it.
 void appliqueintervalle(etatsynth& e, const reglageslus& r)
 {
-  if (e.tmax == r.intervalletemps) {
-    return;
-  }
-  double pas = 0, debut = 0, fin = r.intervalletemps;
+  double pas = 0, debut = 0, fin = r.periodes / r.frequence;
   echelle(pas, debut, fin, false);
+  if (fin != r.intervalletemps) {
+    fin = r.intervalletemps;
+    double tmin = 0, tmax = fin;
+    echelle(pas, tmin, tmax, false);
+  }
   e.tmin = 0;
-  e.tmax = r.intervalletemps;
+  e.tmax = fin;
   e.pastemps = pas;
 }
 
