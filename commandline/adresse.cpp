@@ -10,20 +10,26 @@ namespace {
 
 constexpr std::string_view versionadresse = "v1";
 
-// The lines of a setup text after its signature and version.
+// The key lines of a setup text: after its signature and version, without its comments.
 std::vector<std::string> lignes(const std::string& texte)
 {
   std::vector<std::string> r;
   std::size_t debut = 0;
   while (debut < texte.size()) {
     const std::size_t fin = std::min(texte.find('\n', debut), texte.size());
-    r.push_back(texte.substr(debut, fin - debut));
+    if (texte[debut] != '#') {
+      r.push_back(texte.substr(debut, fin - debut));
+    }
     debut = fin + 1;
   }
-  return std::vector<std::string>(r.begin() + std::min<std::ptrdiff_t>(2, static_cast<std::ptrdiff_t>(r.size())), r.end());
+  return std::vector<std::string>(r.begin() + std::min<std::ptrdiff_t>(1, static_cast<std::ptrdiff_t>(r.size())), r.end());
 }
 
 std::string entete() { return std::string(signaturereglages) + "\nversion = " + std::to_string(versionreglages) + "\n"; }
+
+// An address holds only the pairs that differ from its preset's: whole as it is, it ends with
+// the setup files' end mark.
+std::string fin() { return std::string(finreglages) + "\n"; }
 
 // Letters, digits and "-._~" as they are, every other byte as %XX.
 std::string encode(std::string_view t)
@@ -100,7 +106,7 @@ std::string adressereglages(const reglageslus& r)
   const std::vector<std::string> tout = lignes(textereglages(r));
   // What the file would give from its preset alone: only the lines that differ are written.
   const std::string forme = tout.front();
-  const auto base = lisreglages(entete() + forme + "\n");
+  const auto base = lisreglages(entete() + forme + "\n" + fin());
   const std::vector<std::string> depart =
       std::holds_alternative<reglageslus>(base) ? lignes(textereglages(std::get<reglageslus>(base))) : std::vector<std::string>{};
   std::string adresse(versionadresse);
@@ -113,7 +119,7 @@ std::string adressereglages(const reglageslus& r)
     }
   }
   // Should the short form ever read back otherwise, the address holds every line.
-  const auto relu = lisreglages(texte);
+  const auto relu = lisreglages(texte + fin());
   if (!std::holds_alternative<reglageslus>(relu) || !(std::get<reglageslus>(relu) == r)) {
     adresse = versionadresse;
     for (const std::string& l : tout) {
@@ -161,7 +167,7 @@ std::variant<reglageslus, erreurreglages> lisadresse(std::string_view adresse)
     }
     texte += *cle + " = " + *valeur + "\n";
   }
-  auto lu = lisreglages(texte);
+  auto lu = lisreglages(texte + fin());
   if (auto* faute = std::get_if<erreurreglages>(&lu)) {
     const int n = faute->ligne - 2;
     if (n >= 1 && static_cast<std::size_t>(n) < elements.size()) {

@@ -110,7 +110,9 @@ int exportesansfenetres(const commande& c, const conventionnombres& locale, ecri
     return 2;
   }
   appliqueoptions(p, c.etat);
-  p.imprime(c.impression);
+  if (c.impression) { // else as the setup file has it
+    p.imprime(true);
+  }
   p.premieraffichage();
   return exporte(p, s, c, e, erreurs);
 }

@@ -12,6 +12,7 @@
 #include "commandline/options.h"
 #include "commandline/valeurs.h"
 #include "graph/arrondis.h"
+#include "graph/echelle.h"
 #include "graph/langue.h"
 #include "graph/nombrestexte.h"
 #include "physics/formes.h"
@@ -87,14 +88,24 @@ std::optional<couleur> couleurlue(std::string_view t)
 }
 
 // One key of the file: its name, what its value must be (a text for the reader, made in the
-// language in use when a value is refused), how it is read into a setup and written from one.
-// The file's lines come in the table's order.
+// language in use when a value is refused), how it is read into a setup and written from one,
+// whether the first version wrote it already, and when it is left out (the value the reader
+// gives it then). The file's lines come in the table's order.
 struct cle {
   std::string nom;
   std::function<std::string()> attendu;
   std::function<bool(std::string_view, reglageslus&)> lis;
   std::function<std::string(const reglageslus&)> ecrit;
+  bool originelle = true;
+  std::function<bool(const reglageslus&)> tacite = nullptr;
 };
+
+// A key added to version 1 after its first writer: files saved before it lack it.
+cle ajoutee(cle c)
+{
+  c.originelle = false;
+  return c;
+}
 
 std::string attenduentier(long long min, long long max)
 {
@@ -341,11 +352,19 @@ void clesaffichage(std::vector<cle>& t)
                         dialogue::taillecopiemax));
   t.push_back(cleentier("hauteurcopie", [](auto& r) -> auto& { return r.hauteurcopie; }, dialogue::taillecopiemin,
                         dialogue::taillecopiemax));
-  t.push_back(cleouinon("impression", [](auto& r) -> auto& { return r.impression; }));
-  t.push_back(cleouinon("transitoire", [](auto& r) -> auto& { return r.transitoire; }));
-  t.push_back(clereel("periodestransitoire",
-                      attendureel(fenetretemps::periodestransitoiremin, fenetretemps::periodestransitoiremax),
-                      &reglageslus::periodestransitoire, fenetretemps::periodestransitoirevalides));
+  t.push_back(ajoutee(cleouinon("impression", [](auto& r) -> auto& { return r.impression; })));
+  t.push_back(ajoutee(cleouinon("transitoire", [](auto& r) -> auto& { return r.transitoire; })));
+  t.push_back(ajoutee(clereel("periodestransitoire",
+                              attendureel(fenetretemps::periodestransitoiremin, fenetretemps::periodestransitoiremax),
+                              &reglageslus::periodestransitoire, fenetretemps::periodestransitoirevalides)));
+  // Written only once "/ 2" or "x 2" changed the span, so that the versions before it, which
+  // refuse a key they do not know, still open the other files.
+  cle intervalle = ajoutee(clereel("intervalletemps", attendureel(fenetretemps::tmaxmin, fenetretemps::tmaxmax),
+                                   &reglageslus::intervalletemps, [](double duree) {
+                                     return duree >= fenetretemps::tmaxmin && duree <= fenetretemps::tmaxmax;
+                                   }));
+  intervalle.tacite = [](const reglageslus& r) { return r.intervalletemps == intervalledes(r.periodes, r.frequence); };
+  t.push_back(std::move(intervalle));
 }
 
 const std::vector<cle>& cles()
@@ -461,7 +480,11 @@ public:
 
 private:
   std::optional<erreurreglages> lisversion(int n, std::string_view cle, std::string_view valeur);
+  std::optional<erreurreglages> coupe(int derniere) const;
+  void lacunes();
   bool version_ = false;
+  bool annonce_ = false; // the file says it ends with the mark
+  int fin_ = 0; // the end mark's line
   std::map<std::string, int, std::less<>> vues_; // each key read, with its line
 };
 
@@ -483,8 +506,17 @@ std::optional<erreurreglages> lecteur::lisversion(int n, std::string_view nom, s
 std::optional<erreurreglages> lecteur::lis(int n, std::string_view texte)
 {
   const std::string_view t = sansblancsautour(texte);
-  if (t.empty() || t[0] == '#') {
+  if (t.empty()) {
     return std::nullopt;
+  }
+  if (t[0] == '#') {
+    annonce_ = annonce_ || t == annoncefinreglages;
+    fin_ = fin_ == 0 && t == finreglages ? n : fin_;
+    return std::nullopt;
+  }
+  if (fin_ != 0) {
+    return erreur(n, remplis(traduit("reglagesfichier", "%1 après la dernière ligne « %2 » (ligne %3)."),
+                             {cite(t), finreglages, texteentier(fin_)}));
   }
   const std::size_t egal = t.find('=');
   if (egal == std::string_view::npos) {
@@ -510,13 +542,37 @@ std::optional<erreurreglages> lecteur::lis(int n, std::string_view texte)
   return std::nullopt;
 }
 
-// The values the file leaves out that its preset sets, then the checks across keys.
-std::optional<erreurreglages> lecteur::termine(int derniere)
+// A file without its end mark: cut short when it announced the mark, or when it lacks a key that
+// every version wrote; else a whole file of an earlier version.
+std::optional<erreurreglages> lecteur::coupe(int derniere) const
 {
-  if (!version_) {
-    return erreur(derniere,
-                  remplis(traduit("reglagesfichier", "« version = %1 » manquant."), {texteentier(versionreglages)}));
+  if (annonce_) {
+    return erreur(derniere, remplis(traduit("reglagesfichier", "le fichier s'arrête avant sa dernière ligne « %1 » "
+                                                               "qu'il annonce : il semble coupé."),
+                                    {finreglages}));
   }
+  std::vector<std::string> manquent;
+  for (const cle& c : cles()) {
+    if (c.originelle && !vues_.contains(c.nom)) {
+      manquent.push_back(c.nom);
+    }
+  }
+  if (manquent.empty()) {
+    return std::nullopt;
+  }
+  const std::string quoi =
+      manquent.size() == 1
+          ? remplis(traduit("reglagesfichier", "la clé %1 manque"), {cite(manquent[0])})
+          : remplis(traduit("reglagesfichier", "%1 clés manquent, dont %2"),
+                    {texteentier(static_cast<long long>(manquent.size())), cite(manquent[0])});
+  return erreur(derniere, remplis(traduit("reglagesfichier", "le fichier semble coupé : %1, et sa dernière ligne "
+                                                             "« %2 » aussi."),
+                                  {quoi, finreglages}));
+}
+
+// The values the file leaves out that its preset, its periods and its frequency set.
+void lecteur::lacunes()
+{
   const preset& p = presetde(r.forme);
   for (int k = 1; k <= nbrangs; ++k) {
     if (!vues_.contains("amplitude" + texteentier(k))) {
@@ -526,6 +582,25 @@ std::optional<erreurreglages> lecteur::termine(int derniere)
       r.phases[rg(k)] = degres(p.phases[rg(k - 1)]);
     }
   }
+  if (!vues_.contains("intervalletemps")) {
+    r.intervalletemps = intervalledes(r.periodes, r.frequence);
+  }
+}
+
+// A file whole, the values it leaves out, then the checks across keys.
+std::optional<erreurreglages> lecteur::termine(int derniere)
+{
+  if (!version_) {
+    return erreur(derniere,
+                  remplis(traduit("reglagesfichier", "« version = %1 » manquant."), {texteentier(versionreglages)}));
+  }
+  if (fin_ == 0) {
+    if (auto faute = coupe(derniere)) {
+      return faute;
+    }
+  }
+  lacunes();
+  const preset& p = presetde(r.forme);
   const int borne = r.coefmoyenne * 100;
   const auto vue = vues_.find("moyenne");
   if (vue == vues_.end()) {
@@ -564,13 +639,23 @@ std::array<couleur, dialogueparametres::nbcouleurs> reglageslus::couleursdepart(
   return c;
 }
 
+double intervalledes(double periodes, int frequence)
+{
+  double pas = 0, debut = 0, fin = periodes / frequence;
+  echelle(pas, debut, fin, false);
+  return fin;
+}
+
 std::string textereglages(const reglageslus& r)
 {
-  std::string t = std::string(signaturereglages) + "\nversion = " + texteentier(versionreglages) + "\n";
+  std::string t = std::string(signaturereglages) + "\n" + std::string(annoncefinreglages) + "\nversion = " +
+                  texteentier(versionreglages) + "\n";
   for (const cle& c : cles()) {
-    t += c.nom + " = " + c.ecrit(r) + "\n";
+    if (!c.tacite || !c.tacite(r)) {
+      t += c.nom + " = " + c.ecrit(r) + "\n";
+    }
   }
-  return t;
+  return t + std::string(finreglages) + "\n";
 }
 
 std::string ecritreglages(const programme& p) { return textereglages(reglagesde(p)); }
@@ -659,10 +744,27 @@ reglageslus reglagesde(const programme& p)
   r.impression = e.pourimpression;
   r.transitoire = e.voirtransitoire;
   r.periodestransitoire = e.periodestransitoire;
+  r.intervalletemps = e.tmax;
   return r;
 }
 
 namespace {
+
+// The steady view's span: the one OK gives from the periods, with its step, or where "/ 2" and
+// "x 2" took it, with the step for it.
+void appliqueintervalle(etatsynth& e, const reglageslus& r)
+{
+  double pas = 0, debut = 0, fin = r.periodes / r.frequence;
+  echelle(pas, debut, fin, false);
+  if (fin != r.intervalletemps) {
+    fin = r.intervalletemps;
+    double tmin = 0, tmax = fin;
+    echelle(pas, tmin, tmax, false);
+  }
+  e.tmin = 0;
+  e.tmax = fin;
+  e.pastemps = pas;
+}
 
 // The signal: the preset's button, the dialog's fields and OK, the sliders and switches.
 void appliquesignal(programme& p, const reglageslus& r)
@@ -677,6 +779,7 @@ void appliquesignal(programme& p, const reglageslus& r)
   d.champcoefmoyenne.affiche(r.coefmoyenne);
   d.champincrement.affiche(r.increment);
   d.valide();
+  appliqueintervalle(p.etat, r);
   for (int k = 1; k <= nbrangs; ++k) {
     colonnerang& c = s.rangs[rg(k)];
     c.amplitude.positionne(r.amplitudes[rg(k)]);

@@ -1,7 +1,8 @@
 #pragma once
-// A saved setup: the whole state a user sets, written as versioned "clé = valeur" text, read back
-// strictly (any damage refused with the line and what is wrong), and applied through the
-// controls, as the user and the command line set them, so that controls and state agree.
+// A saved setup: the whole state a user sets, written as versioned "clé = valeur" text that ends
+// with a mark, read back strictly (any damage refused with the line and what is wrong, a file cut
+// short too), and applied through the controls, as the user and the command line set them, so
+// that controls and state agree.
 #include <array>
 #include <optional>
 #include <string>
@@ -15,6 +16,12 @@ namespace harmonie {
 // The first line of every setup file, and the only version written so far.
 inline constexpr std::string_view signaturereglages = "# harmonie et filtre : réglages";
 inline constexpr int versionreglages = 1;
+// The last line of every file written since files end with a mark, and the comment after the
+// signature that says so. A file with the mark is whole (keys left out keep their start values);
+// one that announces it without it was cut short. Earlier versions, which skip comments, read
+// both files; their own files, without the mark, must hold every key the first version wrote.
+inline constexpr std::string_view finreglages = "# fin des réglages";
+inline constexpr std::string_view annoncefinreglages = "# dernière ligne : « # fin des réglages »";
 // Larger files, and longer lines, are refused before anything is read.
 inline constexpr std::size_t taillereglagesmax = 1 << 20;
 inline constexpr std::size_t longueurlignemax = 1000;
@@ -22,6 +29,10 @@ inline constexpr std::size_t longueurlignemax = 1000;
 inline constexpr int taillepolicemin = 1;
 inline constexpr int taillepolicemax = 200;
 inline constexpr std::size_t longueurpolicemax = 200;
+
+// The time span OK gives the time graph: the periods over the frequency, widened to whole
+// graduation steps.
+double intervalledes(double periodes, int frequence);
 
 // Everything a setup holds, as the controls hold it; the member initializers are the program's
 // start values.
@@ -66,6 +77,7 @@ struct reglageslus {
   bool impression = false; // copies and exports made for paper
   bool transitoire = false; // the time graph shows the signal switched on
   double periodestransitoire = affichage{}.periodestransitoire;
+  double intervalletemps = intervalledes(periodes, frequence); // the steady view's span, after "/ 2", "x 2"
 
   static std::array<couleur, dialogueparametres::nbcouleurs> couleursdepart();
   bool operator==(const reglageslus&) const = default;
@@ -86,7 +98,8 @@ std::string ecritreglages(const programme& p);
 std::string textereglages(const reglageslus& r);
 
 // Reads a setup file: missing keys keep their start values (amplitudes, phases and mean those of
-// the preset the file names).
+// the preset the file names, the time span the one its periods and frequency give). A file
+// without its end mark is refused when it announces it, or lacks a key of the first version.
 std::variant<reglageslus, erreurreglages> lisreglages(std::string_view texte);
 
 // Applies a setup through the controls and their handlers: the preset button, the dialog's fields

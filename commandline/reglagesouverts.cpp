@@ -9,16 +9,17 @@
 
 namespace harmonie {
 
-bool reglagesouverts::modifie() const { return chemin_ && texte() != ecrit_; }
+bool reglagesouverts::modifie() const { return texte() != ecrit_; }
 
 std::string reglagesouverts::titre(std::string_view base) const
 {
   std::string t(base);
-  if (chemin_) {
-    t.append(" — ").append(nomfichier(*chemin_));
-    if (modifie()) {
-      t += " *";
-    }
+  const bool change = modifie();
+  if (chemin_ || change) {
+    t.append(" — ").append(chemin_ ? nomfichier(*chemin_) : traduit("reglagesouverts", "Sans titre"));
+  }
+  if (change) {
+    t += " *";
   }
   return t;
 }
@@ -27,7 +28,7 @@ void reglagesouverts::nouveau()
 {
   appliquereglages(p_, reglageslus{});
   chemin_.reset();
-  ecrit_.clear();
+  ecrit_ = texte();
 }
 
 std::optional<erreurreglages> reglagesouverts::ouvre(const std::string& chemin, std::string_view texte)

@@ -1,6 +1,7 @@
 #pragma once
 // The setup file the desktop program has open: its name, what was last read from it or written
-// to it, and so whether the state has changed since; the list of the files opened lately.
+// to it (the start state while no file is open), and so whether the state has changed since; the
+// list of the files opened lately.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,16 +18,19 @@ inline constexpr std::size_t nbrecentsmax = 8;
 
 class reglagesouverts {
 public:
-  explicit reglagesouverts(programme& p) : p_(p) {}
+  // The program at its start state: the lesson not yet saved.
+  explicit reglagesouverts(programme& p) : p_(p), ecrit_(ecritreglages(p)) {}
 
   // The file open, if any (as given: a path).
   const std::optional<std::string>& chemin() const { return chemin_; }
-  // Whether the program's state differs from what the open file holds (never without a file).
+  // Whether the program's state differs from what the open file holds, or, without a file, from
+  // the start state.
   bool modifie() const;
-  // A window's title: its own text, then the file's name and "*" when changed.
+  // A window's title: its own text, then the file's name (a name for the lesson not yet saved,
+  // once changed) and "*" when changed.
   std::string titre(std::string_view base) const;
 
-  // The start state, with no file open.
+  // The start state, with no file open: unchanged.
   void nouveau();
   // Reads a file's text; when it is read whole, applies it and keeps the file as the one open.
   // Otherwise the refusal, the program and the open file left as they were.
@@ -41,7 +45,7 @@ public:
 private:
   programme& p_;
   std::optional<std::string> chemin_;
-  std::string ecrit_; // the state's text when the file was read or written
+  std::string ecrit_; // the state's text when the file was read or written, or at the start
 };
 
 // The file's name without its folders.

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <variant>
 
@@ -109,7 +110,9 @@ int fenetres(const commande& c)
     return 2;
   }
   appliqueoptions(programme.logique, c.etat);
-  programme.imprime(c.impression);
+  if (c.impression) { // else as the setup file has it
+    programme.imprime(true);
+  }
   programme.actualisetout();
   programme.montre();
   if (c.projection) {
@@ -125,6 +128,9 @@ int fenetres(const commande& c)
 
 int lance(int argc, char** argv)
 {
+  // A file beyond the size the system allows fails its write, which the program reports, the
+  // old file left whole, instead of ending the program.
+  std::signal(SIGXFSZ, SIG_IGN);
   // The language first: the refusals and the help are written in it.
   const langue l = languedemandee(argumentsde(argc, argv)).value_or(languedusysteme());
   if (!choisitlangue(l)) {

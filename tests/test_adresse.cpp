@@ -23,6 +23,9 @@ TEST(Adresse, SetupsReadBackExactlyFromShortAddresses)
   std::mt19937 g(3);
   for (int k = 0; k < 300; ++k) {
     reglageslus r = auhasard(g);
+    if (k % 2 == 0) {
+      intervalleauhasard(g, r); // the time span halved or doubled
+    }
     if (k % 3 == 0) {
       r.police = "Comic & Co = «  é »  #%+";
     }

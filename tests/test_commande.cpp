@@ -5,10 +5,15 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "tests/support/banc.h"
 #include "physics/son.h"
 #include "commandline/etatcommande.h"
+#include "commandline/reglagesfichier.h"
 #include "windows/tablesmesures.h"
 
 using namespace harmonie;
@@ -22,11 +27,16 @@ struct resultat {
 
 // The program with these arguments, with no display at all (or only the X display named), with
 // the environment's locale variables but any asking for English (the suites' French) or, when
-// given, those variables only.
+// given, those variables only; `enfant` runs in the child before the program starts, `programme`
+// runs in place of the program (with the program's path in HF_PROGRAMME).
 resultat lance(const QStringList& arguments, const QString& dossier = QString(), const QString& display = QString(),
-               const std::vector<std::pair<QString, QString>>& locale = {})
+               const std::vector<std::pair<QString, QString>>& locale = {}, const std::function<void()>& enfant = {},
+               const QString& programme = QStringLiteral(HF_PROGRAMME))
 {
   QProcess p;
+  if (enfant) {
+    p.setChildProcessModifier(enfant);
+  }
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_MESSAGES"}) {
     env.remove(QLatin1String(v));
@@ -42,11 +52,12 @@ resultat lance(const QStringList& arguments, const QString& dossier = QString(),
   if (!display.isEmpty()) {
     env.insert(QStringLiteral("DISPLAY"), display);
   }
+  env.insert(QStringLiteral("HF_PROGRAMME"), QStringLiteral(HF_PROGRAMME));
   p.setProcessEnvironment(env);
   if (!dossier.isEmpty()) {
     p.setWorkingDirectory(dossier);
   }
-  p.start(QStringLiteral(HF_PROGRAMME), arguments);
+  p.start(programme, arguments);
   EXPECT_TRUE(p.waitForFinished(60000));
   return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
           p.readAllStandardError()};
@@ -330,4 +341,117 @@ TEST(Commande, ASetupFileGivesTheStateAndTheOptionsOverrideIt)
   EXPECT_EQ(refuse.statut, 2);
   EXPECT_TRUE(refuse.erreurs.contains("Impossible d'ouvrir « abime.harmonie ». Ligne 3 : ")) << refuse.erreurs.toStdString();
   EXPECT_FALSE(QFile::exists(d.filePath("t.svg")));
+}
+
+namespace {
+
+// In the child: files may not grow past 1000 bytes, as on a full disk; the signal the system
+// sends on a write beyond ends the program unless it ignores it itself. Only calls a child may
+// make before its program starts.
+void limitetaille()
+{
+  struct sigaction defaut {};
+  defaut.sa_handler = SIG_DFL;
+  ::sigaction(SIGXFSZ, &defaut, nullptr);
+  rlimit r{};
+  ::getrlimit(RLIMIT_FSIZE, &r);
+  r.rlim_cur = 1000;
+  ::setrlimit(RLIMIT_FSIZE, &r);
+}
+
+QStringList entrees(const QString& dossier)
+{
+  return QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+TEST(Commande, ASaveThatCannotBeWrittenLeavesTheOldFileSaysWhyAndFails)
+{
+  QTemporaryDir d;
+  ASSERT_EQ(lance({"--preset", "C", "--filtre", "B", "--enregistre", "cours.harmonie"}, d.path()).statut, 0);
+  const QByteArray ancien = lis(d.filePath("cours.harmonie"));
+  ASSERT_GT(ancien.size(), 1000);
+  // The file may not grow past 1000 bytes: the lesson over itself, then a new one.
+  const resultat r = lance({"cours.harmonie", "--f0", "500", "--enregistre", "cours.harmonie"}, d.path(), {}, {},
+                           limitetaille);
+  EXPECT_EQ(r.statut, 1);
+  EXPECT_TRUE(QString::fromUtf8(r.erreurs)
+                  .contains(QStringLiteral("Impossible d'écrire « cours.harmonie » : écriture interrompue (disque plein ?).\n")))
+      << r.erreurs.toStdString();
+  EXPECT_EQ(lis(d.filePath("cours.harmonie")), ancien);
+  EXPECT_EQ(lance({"--preset", "T", "--enregistre", "neuf.harmonie"}, d.path(), {}, {}, limitetaille).statut, 1);
+  EXPECT_EQ(entrees(d.path()), QStringList{QStringLiteral("cours.harmonie")}) << "no empty file, no temporary file";
+  // A file protected from writing: refused, and said so (not its folder).
+  ASSERT_TRUE(QFile::setPermissions(d.filePath("cours.harmonie"), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+  const resultat protege = lance({"cours.harmonie", "--f0", "500", "--enregistre", "cours.harmonie"}, d.path());
+  EXPECT_EQ(protege.statut, 1);
+  EXPECT_TRUE(QString::fromUtf8(protege.erreurs)
+                  .contains(QStringLiteral("Impossible d'écrire « cours.harmonie » : le fichier est protégé en écriture, il "
+                                           "n'est pas remplacé.\n")))
+      << protege.erreurs.toStdString();
+  EXPECT_EQ(lis(d.filePath("cours.harmonie")), ancien);
+  EXPECT_EQ(entrees(d.path()), QStringList{QStringLiteral("cours.harmonie")});
+}
+
+TEST(Commande, ASaveOnAFullDiskLeavesTheOldFileSaysWhyAndFails)
+{
+  // A file system of 4 KiB, full once the lesson is on it, in a mount namespace of the test's
+  // own: where the user may make one (user namespaces, or the administrator).
+  if (QProcess::execute(QStringLiteral("unshare"), {"-rm", "true"}) != 0) {
+    GTEST_SKIP() << "a full disk needs a mount namespace (unshare -rm: user namespaces or root); the file size "
+                    "limit of ASaveThatCannotBeWrittenLeavesTheOldFileSaysWhyAndFails checks the same without one";
+  }
+  QTemporaryDir d;
+  ASSERT_EQ(lance({"--preset", "C", "--filtre", "B", "--enregistre", "cours.harmonie"}, d.path()).statut, 0);
+  const QByteArray ancien = lis(d.filePath("cours.harmonie"));
+  ASSERT_TRUE(QDir(d.path()).mkdir(QStringLiteral("plein")));
+  const QString script = QStringLiteral(
+      "mount -t tmpfs -o size=4k tmpfs plein && cp cours.harmonie plein/ || exit 9; "
+      "\"$HF_PROGRAMME\" plein/cours.harmonie --f0 500 --enregistre plein/cours.harmonie; echo \"statut $?\"; "
+      "\"$HF_PROGRAMME\" --preset T --enregistre plein/neuf.harmonie; echo \"statut $?\"; "
+      "ls -A plein; cmp cours.harmonie plein/cours.harmonie && echo entier");
+  const resultat r = lance({"-rm", "sh", "-c", script}, d.path(), {}, {}, {}, QStringLiteral("unshare"));
+  EXPECT_EQ(r.statut, 0) << r.erreurs.toStdString();
+  EXPECT_EQ(r.sortie.toStdString(), "statut 1\nstatut 1\ncours.harmonie\nentier\n");
+  for (const char* fichier : {"plein/cours.harmonie", "plein/neuf.harmonie"}) {
+    EXPECT_TRUE(QString::fromUtf8(r.erreurs)
+                    .contains(QStringLiteral("Impossible d'écrire « %1 » : écriture interrompue (disque plein ?).\n")
+                                  .arg(QLatin1String(fichier))))
+        << r.erreurs.toStdString();
+  }
+  EXPECT_EQ(lis(d.filePath("cours.harmonie")), ancien);
+}
+
+TEST(Commande, ALessonSavedAgainIsTheSameFile)
+{
+  // For paper, with the grid, a white background and the time span halved: read and written back
+  // by the command line, byte for byte.
+  banc b;
+  b.synth.boutonforme(formesignal::carre).clic();
+  b.p.imprime(true);
+  b.p.parametres.surquadrillage(true);
+  b.p.parametres.surfondnoir(false);
+  b.p.temps.divisetemps();
+  const std::string texte = ecritreglages(b.p);
+  ASSERT_NE(texte.find("\nimpression = oui\n"), std::string::npos);
+  ASSERT_NE(texte.find("\nintervalletemps = "), std::string::npos);
+  QTemporaryDir d;
+  QFile f(d.filePath("cours.harmonie"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(QByteArray::fromStdString(texte));
+  f.close();
+  const resultat r = lance({"cours.harmonie", "--enregistre", "copie.harmonie"}, d.path());
+  ASSERT_EQ(r.statut, 0) << r.erreurs.toStdString();
+  EXPECT_EQ(lis(d.filePath("copie.harmonie")).toStdString(), texte);
+  // An export without --impression is made as the lesson says: for paper.
+  QFile ecran(d.filePath("ecran.harmonie"));
+  ASSERT_TRUE(ecran.open(QIODevice::WriteOnly));
+  ecran.write(QByteArray::fromStdString(texte).replace("\nimpression = oui\n", "\nimpression = non\n"));
+  ecran.close();
+  ASSERT_EQ(lance({"cours.harmonie", "--temps", "lecon.svg"}, d.path()).statut, 0);
+  ASSERT_EQ(lance({"ecran.harmonie", "--impression", "--temps", "option.svg"}, d.path()).statut, 0);
+  ASSERT_EQ(lance({"ecran.harmonie", "--temps", "ecran.svg"}, d.path()).statut, 0);
+  EXPECT_EQ(lis(d.filePath("lecon.svg")), lis(d.filePath("option.svg")));
+  EXPECT_NE(lis(d.filePath("lecon.svg")), lis(d.filePath("ecran.svg")));
 }

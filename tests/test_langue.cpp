@@ -148,6 +148,18 @@ TEST(Langue, TheCommandLineAndTheTablesInEnglish)
     const auto faute = lisreglages("# harmonie et filtre : réglages\nversion = 1\nfiltre = Z\n");
     ASSERT_TRUE(std::holds_alternative<erreurreglages>(faute));
     EXPECT_EQ(std::get<erreurreglages>(faute).message.rfind("Line 3: ", 0), 0U) << std::get<erreurreglages>(faute).message;
+    // A file cut short, in English too.
+    for (const char* coupe : {"# harmonie et filtre : réglages\nversion = 1\nforme = C\n",
+                              "# harmonie et filtre : réglages\n# dernière ligne : « # fin des réglages »\nversion = 1\n"}) {
+      const auto lu = lisreglages(coupe);
+      ASSERT_TRUE(std::holds_alternative<erreurreglages>(lu)) << coupe;
+      const std::string& coupure = std::get<erreurreglages>(lu).message;
+      EXPECT_EQ(coupure.rfind("Line 4: ", 0), 0U) << coupure;
+      EXPECT_NE(coupure.find("cut"), std::string::npos) << coupure;
+      // The mark is a line of the file, the same in both languages.
+      EXPECT_NE(coupure.find("\u201c# fin des réglages\u201d"), std::string::npos) << coupure;
+      EXPECT_EQ(coupure.find("«"), std::string::npos) << coupure;
+    }
     const std::string page = enhtml(m, conventionnombres::portable());
     EXPECT_NE(page.find("<html lang=\"en\">"), std::string::npos);
     for (const tableau& t : {tablerangs(m, conventionnombres::portable()), tabletotaux(m, conventionnombres::portable()),

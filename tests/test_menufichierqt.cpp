@@ -12,13 +12,19 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
 #include <functional>
 
+#include "commandline/reglagesfichier.h"
+#include "tests/support/banc.h"
 #include "tests/support/boitesqt.h"
+#include "tests/support/limitetaille.h"
 #include "tests/support/programmeqt.h"
 
 using namespace harmonie;
@@ -126,7 +132,9 @@ TEST(MenuFichier, SaveChangeSaveAgainNewAndOpenARecentFile)
   ASSERT_TRUE(choisis(g.chemin("leçon"), [&] { g.action("enregistrer")->trigger(); }));
   const QString fichier = g.chemin("leçon.harmonie");
   ASSERT_TRUE(QFile::exists(fichier));
-  EXPECT_TRUE(g.lis(fichier).startsWith("# harmonie et filtre : réglages\nversion = 1\nforme = C\n"));
+  EXPECT_TRUE(g.lis(fichier).startsWith("# harmonie et filtre : réglages\n# dernière ligne : « # fin des réglages »\n"
+                                        "version = 1\nforme = C\n"));
+  EXPECT_TRUE(g.lis(fichier).endsWith("\n# fin des réglages\n"));
   // Saved means unmarked: else "Nouveau" below would ask a question nobody answers here.
   ASSERT_EQ(g.titre(), base + " — leçon.harmonie");
 
@@ -170,7 +178,9 @@ TEST(MenuFichier, SaveChangeSaveAgainNewAndOpenARecentFile)
 TEST(MenuFichier, ADamagedFileIsRefusedNamingItsLineAndTheStateStays)
 {
   fichierqt g;
+  ASSERT_TRUE(choisis(g.chemin("cours.harmonie"), [&] { g.action("enregistrersous")->trigger(); }));
   g.change(4, 30);
+  g.action("enregistrer")->trigger(); // saved: opening asks nothing
   const QString abime = g.chemin("abîmé.harmonie");
   g.ecris(abime, "# harmonie et filtre : réglages\nversion = 1\namplitude4 = 300\n");
   QString message;
@@ -179,14 +189,14 @@ TEST(MenuFichier, ADamagedFileIsRefusedNamingItsLineAndTheStateStays)
   }));
   EXPECT_TRUE(message.startsWith("Impossible d'ouvrir « abîmé.harmonie ». Ligne 3 : ")) << message.toStdString();
   EXPECT_EQ(g.a.logique.synthese.rangs[4].amplitude.position(), 30);
-  EXPECT_EQ(g.titre(), base);
+  EXPECT_EQ(g.titre(), base + " — cours.harmonie");
 }
 
 TEST(MenuFichier, AFileDroppedOnAnyWindowOpensIt)
 {
   fichierqt g;
   const QString fichier = g.chemin("glissé.harmonie");
-  g.ecris(fichier, "# harmonie et filtre : réglages\nversion = 1\nforme = T\nfiltre = B\n");
+  g.ecris(fichier, "# harmonie et filtre : réglages\nversion = 1\nforme = T\nfiltre = B\n# fin des réglages\n");
   QMimeData donnees;
   donnees.setUrls({QUrl::fromLocalFile(fichier)});
   QWidget* cible = g.a.graphe.get();
@@ -227,9 +237,196 @@ TEST(MenuFichier, ClosingWithUnsavedChangesAsks)
     EXPECT_EQ(g.a.synth->isVisible(), !c.ferme) << c.bouton;
     EXPECT_EQ(g.lis(g.chemin("q.harmonie")).contains("\namplitude6 = 25\n"), c.enregistre) << c.bouton;
   }
-  // Without a file, or with nothing changed, it closes without a word.
+  // With nothing changed it closes without a word.
   fichierqt g;
-  g.change(6, 25);
   boitedefermeture(g.a.synth.get());
   EXPECT_FALSE(g.a.synth->isVisible());
+}
+
+namespace {
+
+// The file box is cancelled; its folder and name kept.
+bool annule(const std::function<void()>& action, QString* dossier = nullptr, QString* nom = nullptr)
+{
+  return reponds<QFileDialog>(
+      [&](QFileDialog* d) {
+        if (dossier != nullptr) {
+          *dossier = d->directory().absolutePath();
+        }
+        if (nom != nullptr) {
+          auto* champ = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+          *nom = champ != nullptr ? champ->text() : QString();
+        }
+        d->reject();
+      },
+      action);
+}
+
+const QString sanstitre = base + QStringLiteral(" — Sans titre *");
+
+} // namespace
+
+TEST(MenuFichier, ALessonNeverSavedIsAskedAboutAndMarked)
+{
+  struct cas {
+    const char* bouton;
+    bool dialogue; // the save box is shown
+    bool choisit; // ... and a file chosen in it
+    bool ferme;
+  };
+  const cas table[] = {{"annuler", false, false, false},
+                       {"enregistrer", true, false, false}, // the save box cancelled: the close too
+                       {"enregistrer", true, true, true},
+                       {"abandonner", false, false, true}};
+  for (const cas& c : table) {
+    const std::string quoi = std::string(c.bouton) + (c.choisit ? " and a file" : "");
+    fichierqt g;
+    EXPECT_EQ(g.titre(), base);
+    g.change(6, 25);
+    EXPECT_EQ(g.titre(), sanstitre) << quoi;
+    QString question;
+    bool boite = false;
+    const auto ferme = [&] {
+      EXPECT_TRUE(clique(QString::fromLatin1(c.bouton), [&] { boitedefermeture(g.a.synth.get()); }, &question));
+    };
+    if (!c.dialogue) {
+      ferme();
+    } else if (c.choisit) {
+      boite = choisis(g.chemin("sauvée"), ferme);
+    } else {
+      boite = annule(ferme);
+    }
+    EXPECT_EQ(boite, c.dialogue) << quoi;
+    EXPECT_TRUE(question.startsWith("Les réglages ont changé et n'ont jamais été enregistrés.")) << question.toStdString();
+    EXPECT_EQ(g.a.synth->isVisible(), !c.ferme) << quoi;
+    EXPECT_EQ(g.lis(g.chemin("sauvée.harmonie")).contains("\namplitude6 = 25\n"), c.choisit) << quoi;
+    if (!c.ferme) {
+      EXPECT_EQ(g.titre(), sanstitre) << quoi;
+    }
+  }
+}
+
+TEST(MenuFichier, NewAndOpenAskBeforeAnUnsavedLessonIsLost)
+{
+  fichierqt g;
+  const QString autre = g.chemin("autre.harmonie");
+  g.ecris(autre, QByteArray::fromStdString(textereglages(reglageslus{})));
+  g.change(2, 40);
+  // Cancelled: nothing changes.
+  EXPECT_TRUE(clique(QStringLiteral("annuler"), [&] { g.action("nouveau")->trigger(); }));
+  EXPECT_TRUE(clique(QStringLiteral("annuler"), [&] { g.a.fichier->ouvrefichier(autre); }));
+  EXPECT_EQ(g.a.logique.synthese.rangs[2].amplitude.position(), 40);
+  EXPECT_EQ(g.titre(), sanstitre);
+  // Given up: the start state, unchanged.
+  EXPECT_TRUE(clique(QStringLiteral("abandonner"), [&] { g.action("nouveau")->trigger(); }));
+  EXPECT_EQ(g.a.logique.synthese.rangs[2].amplitude.position(), 0);
+  EXPECT_EQ(g.titre(), base);
+  g.change(2, 40);
+  EXPECT_TRUE(clique(QStringLiteral("abandonner"), [&] { g.a.fichier->ouvrefichier(autre); }));
+  EXPECT_EQ(g.titre(), base + " — autre.harmonie");
+  EXPECT_EQ(g.a.logique.synthese.rangs[2].amplitude.position(), 0);
+}
+
+TEST(MenuFichier, TheFileBoxesOpenInTheLessonsFolder)
+{
+  fichierqt g;
+  QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("harmonieetfiltre"), QStringLiteral("harmonie"))
+      .remove(QStringLiteral("fichiers/recents"));
+  QString dossier, nom;
+  // No lesson yet: the home folder.
+  ASSERT_TRUE(annule([&] { g.action("enregistrersous")->trigger(); }, &dossier, &nom));
+  EXPECT_EQ(dossier, QDir::homePath());
+  EXPECT_EQ(nom, QStringLiteral("leçon.harmonie"));
+  // A lesson given on the command line by a path relative to the working folder.
+  ASSERT_TRUE(QDir(g.dossier.path()).mkpath(QStringLiteral("cours/physique")));
+  const QString ici = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(g.chemin("cours")));
+  g.a.document.prends("physique/ondes.harmonie");
+  ASSERT_TRUE(annule([&] { g.action("enregistrersous")->trigger(); }, &dossier, &nom));
+  EXPECT_EQ(dossier, g.chemin("cours/physique"));
+  EXPECT_EQ(nom, QStringLiteral("ondes.harmonie"));
+  // Saved there (under either name: the box may take the name it shows first), then "Nouveau":
+  // the last lesson's folder.
+  ASSERT_TRUE(choisis(g.chemin("cours/physique/vagues.harmonie"), [&] { g.action("enregistrersous")->trigger(); }));
+  g.action("nouveau")->trigger();
+  ASSERT_TRUE(annule([&] { g.action("enregistrersous")->trigger(); }, &dossier));
+  EXPECT_EQ(dossier, g.chemin("cours/physique"));
+  ASSERT_TRUE(reponds<QFileDialog>(
+      [&](QFileDialog* d) {
+        dossier = d->directory().absolutePath();
+        d->reject();
+      },
+      [&] { g.action("ouvrir")->trigger(); }));
+  EXPECT_EQ(dossier, g.chemin("cours/physique"));
+  QDir::setCurrent(ici);
+}
+
+TEST(MenuFichier, ASaveThatFailsSaysWhyKeepsTheMarkAndTheOldFile)
+{
+  fichierqt g;
+  const QString fichier = g.chemin("cours.harmonie");
+  ASSERT_TRUE(choisis(fichier, [&] { g.action("enregistrersous")->trigger(); }));
+  const QByteArray ancien = g.lis(fichier);
+  ASSERT_GT(ancien.size(), 1000);
+  g.change(3, 60);
+  const QString marque = base + " — cours.harmonie *";
+  ASSERT_EQ(g.titre(), marque);
+  QString message;
+  {
+    limitetaille limite(1000); // a full disk
+    ASSERT_TRUE(limite.ok());
+    EXPECT_TRUE(clique(QString(), [&] { g.action("enregistrer")->trigger(); }, &message));
+  }
+  EXPECT_TRUE(message.startsWith("Impossible d'enregistrer « cours.harmonie » : écriture interrompue (disque plein ?)."))
+      << message.toStdString();
+  EXPECT_EQ(g.titre(), marque);
+  EXPECT_EQ(g.lis(fichier), ancien);
+  EXPECT_EQ(QDir(g.dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("cours.harmonie")});
+  // Protected from writing: said of the file, not of its folder.
+  ASSERT_TRUE(QFile::setPermissions(fichier, QFileDevice::ReadOwner));
+  EXPECT_TRUE(clique(QString(), [&] { g.action("enregistrer")->trigger(); }, &message));
+  EXPECT_TRUE(message.startsWith("Impossible d'enregistrer « cours.harmonie » : le fichier est protégé en écriture"))
+      << message.toStdString();
+  EXPECT_FALSE(message.contains("dossier")) << message.toStdString();
+  EXPECT_EQ(g.titre(), marque);
+  EXPECT_EQ(g.lis(fichier), ancien);
+  // Closing then asks still.
+  EXPECT_TRUE(clique(QStringLiteral("annuler"), [&] { boitedefermeture(g.a.synth.get()); }));
+  EXPECT_TRUE(g.a.synth->isVisible());
+}
+
+TEST(MenuFichier, ALessonOpensWithItsControlsAndSavesBackTheSameFile)
+{
+  // A lesson with the print switch, the grid, the solid grid, a white background and the time
+  // span halved twice.
+  banc b;
+  b.p.imprime(true);
+  b.p.parametres.surquadrillage(true);
+  b.p.parametres.surtypegrille(false);
+  b.p.parametres.surfondnoir(false);
+  b.synth.boutonforme(formesignal::triangle).clic();
+  b.p.temps.divisetemps();
+  b.p.temps.divisetemps();
+  const std::string texte = ecritreglages(b.p);
+  fichierqt g;
+  const QString fichier = g.chemin("cours.harmonie");
+  g.ecris(fichier, QByteArray::fromStdString(texte));
+  ASSERT_TRUE(g.a.fichier->ouvrefichier(fichier));
+  EXPECT_EQ(g.titre(), base + " — cours.harmonie");
+  EXPECT_EQ(g.a.logique.etat.tmax, b.e.tmax);
+  EXPECT_TRUE(g.action("actionimpression")->isChecked());
+  QWidget* dialogue = g.a.parametres.get();
+  EXPECT_TRUE(dialogue->findChild<QCheckBox*>(QStringLiteral("quadrillage"))->isChecked());
+  EXPECT_FALSE(dialogue->findChild<QCheckBox*>(QStringLiteral("fondnoir"))->isChecked());
+  EXPECT_TRUE(dialogue->findChild<QRadioButton*>(QStringLiteral("grillepleine"))->isChecked());
+  EXPECT_FALSE(dialogue->findChild<QRadioButton*>(QStringLiteral("grillepointillee"))->isChecked());
+  // "Parametres" and OK without a change lose nothing.
+  QTest::mouseClick(g.a.synth->findChild<QWidget*>(QStringLiteral("parametres")), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(dialogue));
+  QTest::mouseClick(dialogue->findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
+  ASSERT_FALSE(dialogue->isVisible());
+  EXPECT_EQ(g.titre(), base + " — cours.harmonie");
+  g.ecris(fichier, "changed on disk");
+  g.action("enregistrer")->trigger();
+  EXPECT_EQ(g.lis(fichier).toStdString(), texte);
 }

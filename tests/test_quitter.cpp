@@ -1,12 +1,13 @@
 // Ending the program: "Quitter" and the synthesizer window's close box end the application's
-// event loop with status 0 whatever the other windows and boxes are doing; the graph windows
-// refuse only the user's close request.
+// event loop with status 0 whatever the other windows and boxes are doing (after the question,
+// when the lesson changed); the graph windows refuse only the user's close request.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSpontaneKeyEvent>
 #include <QTest>
@@ -101,6 +102,7 @@ struct etat {
   std::function<void(lance&)> prepare; // before the event loop runs
   std::function<void(lance&)> ouvreboite; // opens a modal box from the dialog, or nothing
   const char* titreboite;
+  bool change = false; // the lesson changed: ending asks first ("Ne pas enregistrer" answers)
 };
 
 const etat etats[] = {
@@ -117,7 +119,7 @@ const etat etats[] = {
        QTest::mouseClick(p.a.synth->findChild<QWidget*>("lampespectreentree"), Qt::LeftButton);
        ASSERT_TRUE(p.a.spectres->isVisible());
      },
-     nullptr, nullptr},
+     nullptr, nullptr, true},
     {"spectrum shown then closed by the user",
      [](lance& p) {
        QTest::mouseClick(p.a.synth->findChild<QWidget*>("lampespectresortie"), Qt::LeftButton);
@@ -125,7 +127,7 @@ const etat etats[] = {
        boitedefermeture(p.a.spectres.get());
        ASSERT_FALSE(p.a.spectres->isVisible());
      },
-     nullptr, nullptr},
+     nullptr, nullptr, true},
     {"input box of the dialog", [](lance& p) { p.ouvredialogue(); },
      [](lance& p) { QTest::mouseClick(p.etiquette("Cliquer pour changer"), Qt::LeftButton); },
      "Entrer la largeur"},
@@ -183,6 +185,17 @@ TEST(Quitter, EndsTheProgramFromEveryState)
         EXPECT_FALSE(synth.bloque);
         f.agit(p);
       });
+      int questions = 0; // the question on unsaved changes, given up
+      QTimer repondeur;
+      repondeur.setInterval(10);
+      QObject::connect(&repondeur, &QTimer::timeout, [&] {
+        auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (question != nullptr && question->isVisible() && question->windowTitle() == "Réglages modifiés") {
+          ++questions;
+          question->findChild<QPushButton*>(QStringLiteral("abandonner"))->click();
+        }
+      });
+      repondeur.start();
       const int statut = tourne([&] {
         if (e.ouvreboite) {
           guet.start();
@@ -198,7 +211,8 @@ TEST(Quitter, EndsTheProgramFromEveryState)
           EXPECT_TRUE(titre.startsWith(QString::fromUtf8(e.titreboite))) << titre.toStdString();
         }
       }
-      EXPECT_EQ(synth.blocages, 0);
+      EXPECT_EQ(questions, e.change ? 1 : 0);
+      EXPECT_EQ(synth.blocages, questions); // only the question holds the synthesizer window
     }
   }
 }
@@ -210,6 +224,7 @@ TEST(Quitter, QtsOwnQuitIsNotRefusedByTheGraphWindowsOrTheDialog)
   QTest::mouseClick(p.a.synth->findChild<QWidget*>("lampespectreentree"), Qt::LeftButton);
   boitedefermeture(p.a.graphe.get());
   ASSERT_TRUE(QTest::qWaitFor([&] { return p.a.graphe->isMinimized(); }));
+  p.a.document.enregistre("lecon.harmonie", p.a.document.texte()); // as if saved: no question
   EXPECT_EQ(tourne([] { QApplication::quit(); }), 0);
 }
 

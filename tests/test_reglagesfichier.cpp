@@ -22,6 +22,7 @@ void PrintTo(const reglageslus& r, std::ostream* os) { *os << "\n" << texteregla
 namespace {
 
 const std::string entete = std::string(signaturereglages) + "\nversion = 1\n";
+const std::string fin = std::string(finreglages) + "\n";
 
 // The state a setup stands for, compared field by field with another program's.
 void memeetat(const etatsynth& a, const etatsynth& b, const std::string& cas)
@@ -196,8 +197,8 @@ TEST(FichierReglages, StartValuesAreTheProgramsAndReadBack)
   const auto lu = lisreglages(textereglages(reglageslus{}));
   ASSERT_TRUE(std::holds_alternative<reglageslus>(lu));
   EXPECT_EQ(std::get<reglageslus>(lu), reglageslus{});
-  // A file with only its signature and version opens on the start values.
-  const auto vide = lisreglages(entete);
+  // A file with only its signature, its version and its end mark opens on the start values.
+  const auto vide = lisreglages(entete + fin);
   ASSERT_TRUE(std::holds_alternative<reglageslus>(vide));
   EXPECT_EQ(std::get<reglageslus>(vide), reglageslus{});
 }
@@ -216,7 +217,8 @@ TEST(FichierReglages, RandomSetupsRoundTripAndApplyExactly)
 {
   for (unsigned graine = 1; graine <= 200; ++graine) {
     std::mt19937 g(graine);
-    const reglageslus r = auhasard(g);
+    reglageslus r = auhasard(g);
+    intervalleauhasard(g, r);
     const std::string cas = "seed " + std::to_string(graine);
     const auto lu = lisreglages(textereglages(r));
     ASSERT_TRUE(std::holds_alternative<reglageslus>(lu)) << cas << ": " << std::get<erreurreglages>(lu).message;
@@ -237,7 +239,8 @@ struct fautecas {
   std::vector<std::string> mots; // each in the message
 };
 
-std::string avec(const std::string& lignes) { return entete + lignes; }
+// A hand-written file: these lines, whole.
+std::string avec(const std::string& lignes) { return entete + lignes + fin; }
 
 std::vector<fautecas> fautes()
 {
@@ -307,6 +310,13 @@ std::vector<fautecas> fautes()
       {avec("police = Ar\x01ial\n"), 3, {"contrôle"}},
       {avec("# " + longue + "\n"), 3, {"Ligne 3 :", "trop longue"}},
       {std::string(signaturereglages) + "\n" + std::string(10 << 20, 'j'), 0, {"Fichier refusé", "octets"}},
+      // Cut short: without its end mark, a file that announces it, or one that lacks a key
+      // every version wrote.
+      {entete + "frequence = 5\n", 4, {"Ligne 4 :", "semble coupé", "clés manquent, dont « forme »", "« # fin des réglages »"}},
+      {std::string(signaturereglages) + "\n" + std::string(annoncefinreglages) + "\nversion = 1\nforme = C\n",
+       5,
+       {"Ligne 5 :", "s'arrête avant sa dernière ligne « # fin des réglages »", "coupé"}},
+      {entete + fin + "frequence = 5\n", 4, {"Ligne 4 :", "« frequence = 5 » après la dernière ligne", "(ligne 3)"}},
   };
 }
 
@@ -342,9 +352,12 @@ TEST(FichierReglages, TolerableFormsAreRead)
   };
   const std::string signature(signaturereglages);
   const cas table[] = {
-      {signature + "\r\nversion = 1\r\nfrequence = 50\r\n", [](reglageslus& r) { r.frequence = 50; }},
-      {"\xEF\xBB\xBF" + signature + "\nversion=1\nfrequence=50", [](reglageslus& r) { r.frequence = 50; }},
-      {signature + "\n\n# un commentaire\n  \t\nversion = 1\n\t frequence \t=  50  \n# fin\n",
+      {signature + "\r\nversion = 1\r\nfrequence = 50\r\n" + std::string(finreglages) + "\r\n",
+       [](reglageslus& r) { r.frequence = 50; }},
+      {"\xEF\xBB\xBF" + signature + "\nversion=1\nfrequence=50\n  " + std::string(finreglages),
+       [](reglageslus& r) { r.frequence = 50; }},
+      {signature + "\n\n# un commentaire\n  \t\nversion = 1\n\t frequence \t=  50  \n# fin\n" + fin +
+           "\n# après la fin\n\t\n",
        [](reglageslus& r) { r.frequence = 50; }},
       {avec("moyenne = -850\ncoefmoyenne = 9\n"), [](reglageslus& r) {
          r.moyenne = -850;
@@ -387,6 +400,7 @@ TEST(FichierReglages, TolerableFormsAreRead)
   for (const cas& c : table) {
     reglageslus attendu;
     c.attendu(attendu);
+    attendu.intervalletemps = intervalledes(attendu.periodes, attendu.frequence); // left out: OK's
     ASSERT_NE(attendu, reglageslus{}) << c.texte;
     const auto lu = lisreglages(c.texte);
     ASSERT_TRUE(std::holds_alternative<reglageslus>(lu)) << c.texte << ": " << std::get<erreurreglages>(lu).message;
@@ -394,19 +408,12 @@ TEST(FichierReglages, TolerableFormsAreRead)
   }
 }
 
-// A file written by version 1, kept as it was: every later version must open it on this state.
-TEST(FichierReglages, AKeptVersionOneFileOpensOnItsState)
+namespace {
+
+// The lesson's values, in every kept file.
+void voitlalecon(const banc& b)
 {
-  std::ifstream f(std::string(HF_REGLAGES) + "/lecon-v1.txt", std::ios::binary);
-  ASSERT_TRUE(f.good());
-  std::ostringstream contenu;
-  contenu << f.rdbuf();
-  banc b;
-  b.p.imprime(true); // a file without the key sets copies as the windows again
-  const auto faute = ouvrereglages(b.p, contenu.str());
-  ASSERT_FALSE(faute.has_value()) << faute->message;
   const etatsynth& e = b.e;
-  EXPECT_FALSE(e.pourimpression);
   EXPECT_EQ(e.forme, formesignal::carre);
   EXPECT_EQ(e.frequence, 2500);
   EXPECT_EQ(e.ampmax, 2.5);
@@ -446,5 +453,207 @@ TEST(FichierReglages, AKeptVersionOneFileOpensOnItsState)
   EXPECT_EQ(e.largcopie, 800);
   EXPECT_EQ(e.hautcopie, 600);
   EXPECT_TRUE(b.p.spectres.visible());
-  controlsaccord(b, "lecon-v1");
+}
+
+} // namespace
+
+// One lesson as each writer of version 1 wrote it, kept as it was (the first writer's keys, then
+// the print switch, then the switch-on), and written by hand (keys left out, the end mark): every
+// later version must open each on this state.
+TEST(FichierReglages, KeptVersionOneFilesOpenOnTheirState)
+{
+  struct cas {
+    const char* fichier;
+    bool impression, transitoire;
+    double periodestransitoire;
+  };
+  const cas table[] = {{"lecon-v1", false, false, 10},
+                       {"lecon-v1-impression", true, false, 10},
+                       {"lecon-v1-transitoire", false, true, 25},
+                       {"lecon-main", false, false, 10}};
+  for (const cas& c : table) {
+    SCOPED_TRACE(c.fichier);
+    std::ifstream f(std::string(HF_REGLAGES) + "/" + c.fichier + ".txt", std::ios::binary);
+    ASSERT_TRUE(f.good());
+    std::ostringstream contenu;
+    contenu << f.rdbuf();
+    banc b;
+    b.p.imprime(true); // a file without the key sets copies as the windows again
+    b.p.temps.periodestransitoire(50);
+    const auto faute = ouvrereglages(b.p, contenu.str());
+    ASSERT_FALSE(faute.has_value()) << faute->message;
+    EXPECT_EQ(b.e.pourimpression, c.impression);
+    EXPECT_EQ(b.e.voirtransitoire, c.transitoire);
+    EXPECT_EQ(b.e.periodestransitoire, c.periodestransitoire);
+    EXPECT_DOUBLE_EQ(b.e.tmax, 0.0012); // 3 periods at 2500 Hz
+    voitlalecon(b);
+    controlsaccord(b, c.fichier);
+  }
+}
+
+
+namespace {
+
+std::vector<std::string> lignesde(const std::string& texte)
+{
+  std::vector<std::string> l;
+  std::istringstream f(texte);
+  for (std::string ligne; std::getline(f, ligne);) {
+    l.push_back(ligne);
+  }
+  return l;
+}
+
+std::string texteavec(const std::vector<std::string>& lignes)
+{
+  std::string t;
+  for (const std::string& l : lignes) {
+    t += l + "\n";
+  }
+  return t;
+}
+
+// The keys added to version 1 after its first writer (commit a6e553b wrote all the others):
+// files saved before them lack them, and must keep opening.
+const std::vector<std::string> ajoutees{"impression", "transitoire", "periodestransitoire", "intervalletemps"};
+
+bool ajoutee(const std::string& ligne)
+{
+  return std::any_of(ajoutees.begin(), ajoutees.end(), [&](const std::string& c) { return ligne.rfind(c + " = ", 0) == 0; });
+}
+
+// A file as the writers before the end mark wrote it: the lines of this version's file without
+// the mark, its announcement and the keys added since (those of `gardees` kept).
+std::string avantlamarque(const std::string& texte, const std::vector<std::string>& gardees = {})
+{
+  std::vector<std::string> l;
+  for (const std::string& ligne : lignesde(texte)) {
+    const bool gardee = std::any_of(gardees.begin(), gardees.end(),
+                                    [&](const std::string& c) { return ligne.rfind(c + " = ", 0) == 0; });
+    if (ligne != finreglages && ligne != annoncefinreglages && (!ajoutee(ligne) || gardee)) {
+      l.push_back(ligne);
+    }
+  }
+  return texteavec(l);
+}
+
+} // namespace
+
+TEST(FichierReglages, EveryCutOfASavedFileIsRefused)
+{
+  for (unsigned graine : {3u, 8u}) {
+    std::mt19937 g(graine);
+    reglageslus r = auhasard(g);
+    intervalleauhasard(g, r);
+    const std::string texte = textereglages(r);
+    ASSERT_EQ(texte.substr(texte.size() - fin.size()), fin);
+    ASSERT_TRUE(std::holds_alternative<reglageslus>(lisreglages(texte)));
+    // Every length short of the whole, at each line's end and within each line (the last line
+    // break alone may go: the mark is whole without it).
+    for (std::size_t n = 0; n + 1 < texte.size(); ++n) {
+      const auto lu = lisreglages(texte.substr(0, n));
+      ASSERT_TRUE(std::holds_alternative<erreurreglages>(lu)) << "cut after " << n << " bytes:\n" << texte.substr(0, n);
+      const erreurreglages& e = std::get<erreurreglages>(lu);
+      EXPECT_EQ(e.message.rfind("Ligne " + std::to_string(e.ligne) + " : ", 0), 0u) << e.message;
+      // Cut within the key lines, it is said to be cut.
+      if (n > texte.find("version = 1\n") + 13 && texte[n - 1] == '\n') {
+        EXPECT_NE(e.message.find("coupé"), std::string::npos) << n << ": " << e.message;
+      }
+    }
+    EXPECT_TRUE(std::holds_alternative<reglageslus>(lisreglages(texte.substr(0, texte.size() - 1))));
+  }
+}
+
+TEST(FichierReglages, AFileWithoutTheEndMarkHoldsEveryKeyOfTheFirstVersion)
+{
+  std::mt19937 g(5);
+  reglageslus r = auhasard(g);
+  intervalleauhasard(g, r);
+  const std::string texte = textereglages(r);
+  // As each earlier writer wrote it: the first, then with the print switch, then the switch-on.
+  const std::string anciens[] = {avantlamarque(texte), avantlamarque(texte, {"impression"}),
+                                 avantlamarque(texte, {"impression", "transitoire", "periodestransitoire"})};
+  for (const std::string& ancien : anciens) {
+    const auto lu = lisreglages(ancien);
+    ASSERT_TRUE(std::holds_alternative<reglageslus>(lu)) << std::get<erreurreglages>(lu).message << "\n" << ancien;
+  }
+  const std::vector<std::string> lignes = lignesde(anciens[2]);
+  int refuses = 0;
+  for (std::size_t i = 2; i < lignes.size(); ++i) {
+    std::vector<std::string> sans = lignes;
+    sans.erase(sans.begin() + static_cast<std::ptrdiff_t>(i));
+    const std::string cle = lignes[i].substr(0, lignes[i].find(" = "));
+    // Without the mark: refused, naming the key; with it, a hand-written file that leaves a key out.
+    const auto lu = lisreglages(texteavec(sans));
+    if (ajoutee(lignes[i])) {
+      EXPECT_TRUE(std::holds_alternative<reglageslus>(lu)) << cle;
+    } else {
+      ++refuses;
+      ASSERT_TRUE(std::holds_alternative<erreurreglages>(lu)) << cle;
+      const erreurreglages& e = std::get<erreurreglages>(lu);
+      EXPECT_EQ(e.ligne, static_cast<int>(sans.size()) + 1) << cle;
+      EXPECT_NE(e.message.find("la clé « " + cle + " » manque"), std::string::npos) << e.message;
+      EXPECT_NE(e.message.find("semble coupé"), std::string::npos) << e.message;
+    }
+    sans.push_back(std::string(finreglages));
+    EXPECT_TRUE(std::holds_alternative<reglageslus>(lisreglages(texteavec(sans)))) << cle;
+  }
+  EXPECT_EQ(refuses, 81); // the first writer's keys, "forme" to "hauteurcopie"
+}
+
+TEST(FichierReglages, OnlyBlankAndCommentLinesMayFollowTheEndMark)
+{
+  const std::string texte = textereglages(reglageslus{});
+  EXPECT_TRUE(std::holds_alternative<reglageslus>(lisreglages(texte + "\n  \n# une note\n\t# " + fin)));
+  for (const char* apres : {"frequence = 5\n", "version = 1\n", "rien\n", "\n\nfrequence = 100"}) {
+    const auto lu = lisreglages(texte + apres);
+    ASSERT_TRUE(std::holds_alternative<erreurreglages>(lu)) << apres;
+    EXPECT_NE(std::get<erreurreglages>(lu).message.find("après la dernière ligne « # fin des réglages »"),
+              std::string::npos)
+        << std::get<erreurreglages>(lu).message;
+  }
+}
+
+TEST(FichierReglages, TheSteadySpanOfHalfAndDoubleIsSavedAndOkKeepsIt)
+{
+  struct cas {
+    const char* frequence;
+    const char* periodes;
+    std::vector<bool> doubles; // the presses, "x 2" (true) or "/ 2"
+  };
+  const cas table[] = {{"100", "1", {false}},
+                       {"100", "1", {false, false, false}},
+                       {"2500", "3", {true, true}},
+                       {"7", "9.5", {false, true, false}},
+                       {"999999", "0.001", {true, false, true, true, true}},
+                       {"333", "2.7", {false, false, false, false, false, false, false}}};
+  for (const cas& c : table) {
+    const std::string quoi = std::string(c.frequence) + " Hz, " + c.periodes + " periods, " +
+                             std::to_string(c.doubles.size()) + " presses";
+    banc a;
+    dialogue(a, c.frequence, "1", c.periodes, 4, 5);
+    for (bool d : c.doubles) {
+      d ? a.p.temps.doubletemps() : a.p.temps.divisetemps();
+    }
+    const etatsynth avant = a.e;
+    // OK without a change keeps the span; the file keeps it, with its step.
+    a.p.parametres.charge();
+    a.p.parametres.valide();
+    EXPECT_EQ(a.e.tmax, avant.tmax) << quoi;
+    EXPECT_EQ(a.e.pastemps, avant.pastemps) << quoi;
+    const std::string texte = ecritreglages(a.p);
+    EXPECT_NE(texte.find("\nintervalletemps = "), std::string::npos) << quoi;
+    banc b;
+    b.p.temps.doubletemps();
+    ASSERT_EQ(ouvrereglages(b.p, texte), std::nullopt) << quoi;
+    EXPECT_EQ(b.e.tmax, avant.tmax) << quoi;
+    EXPECT_EQ(b.e.pastemps, avant.pastemps) << quoi;
+    EXPECT_EQ(ecritreglages(b.p), texte) << quoi;
+    // A changed number of periods sets the span back to what the periods give, as at start.
+    b.p.parametres.charge();
+    b.p.parametres.champperiodes.texte = "4";
+    b.p.parametres.valide();
+    EXPECT_EQ(b.e.tmax, intervalledes(4, b.e.frequence)) << quoi;
+    EXPECT_EQ(ecritreglages(b.p).find("\nintervalletemps = "), std::string::npos) << quoi;
+  }
 }

@@ -28,9 +28,16 @@ TEST(ReglagesOuverts, TheMarkFollowsWhetherTheStateDiffersFromTheFile)
   banc b;
   reglagesouverts d(b.p);
   EXPECT_FALSE(d.modifie());
-  b.synth.rangs[3].amplitude.positionne(40); // changes without a file are no one's
+  EXPECT_EQ(d.titre(base), base);
+  // Without a file, the start state is the lesson not yet saved: changed, it is marked, with a
+  // name; back at the start, not.
+  b.synth.rangs[3].amplitude.positionne(40);
+  EXPECT_TRUE(d.modifie());
+  EXPECT_EQ(d.titre(base), base + " — Sans titre *");
+  b.synth.rangs[3].amplitude.positionne(0);
   EXPECT_FALSE(d.modifie());
   EXPECT_EQ(d.titre(base), base);
+  b.synth.rangs[3].amplitude.positionne(40);
 
   const std::string texte = d.texte();
   d.enregistre("/cours/leçon.harmonie", texte);
@@ -68,7 +75,8 @@ TEST(ReglagesOuverts, OpeningAppliesTheFileOrLeavesEverythingAsItWas)
   const std::string avant = d.texte();
 
   // Refused: the state, the file open and its mark unchanged.
-  const auto faute = d.ouvre("abime.harmonie", std::string(signaturereglages) + "\nversion = 1\nfrequence = 0\n");
+  const std::string fin = std::string(finreglages) + "\n";
+  const auto faute = d.ouvre("abime.harmonie", std::string(signaturereglages) + "\nversion = 1\nfrequence = 0\n" + fin);
   ASSERT_TRUE(faute.has_value());
   EXPECT_EQ(faute->ligne, 3);
   EXPECT_EQ(d.texte(), avant);
@@ -76,16 +84,18 @@ TEST(ReglagesOuverts, OpeningAppliesTheFileOrLeavesEverythingAsItWas)
   EXPECT_TRUE(d.modifie());
 
   // A file with keys left out opens unchanged, its missing keys at their start values.
-  ASSERT_EQ(d.ouvre("court.harmonie", std::string(signaturereglages) + "\nversion = 1\nforme = T\n"), std::nullopt);
+  ASSERT_EQ(d.ouvre("court.harmonie", std::string(signaturereglages) + "\nversion = 1\nforme = T\n" + fin), std::nullopt);
   EXPECT_EQ(d.chemin(), "court.harmonie");
   EXPECT_FALSE(d.modifie());
   EXPECT_EQ(b.e.forme, formesignal::triangle);
 
-  // "Nouveau": the program's start state, no file.
+  // "Nouveau": the program's start state, no file, unchanged.
+  b.synth.rangs[2].amplitude.positionne(77);
   d.nouveau();
   EXPECT_FALSE(d.chemin().has_value());
   banc depart;
   EXPECT_EQ(d.texte(), ecritreglages(depart.p));
+  EXPECT_FALSE(d.modifie());
   EXPECT_EQ(d.titre(base), base);
 }
 

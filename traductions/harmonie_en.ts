@@ -491,26 +491,45 @@ The exports (--temps, --spectre, --bode, --mesures, --son) need no display.
     </message>
 </context>
 <context>
-    <name>ecrivainqt</name>
+    <name>ecritureatomique</name>
+    <message>
+        <source>impossible de créer le fichier (disque plein ?)</source>
+        <translation>cannot create the file (disk full?)</translation>
+    </message>
     <message>
         <source>impossible de créer le fichier (dossier absent ou protégé en écriture)</source>
         <translation>cannot create the file (missing or write-protected folder)</translation>
-    </message>
-    <message>
-        <source>c&apos;est un dossier</source>
-        <translation>it is a folder</translation>
-    </message>
-    <message>
-        <source>écriture impossible sur la sortie standard</source>
-        <translation>cannot write to standard output</translation>
     </message>
     <message>
         <source>écriture interrompue (disque plein ?)</source>
         <translation>writing interrupted (disk full?)</translation>
     </message>
     <message>
+        <source>écriture interrompue (erreur d&apos;entrée-sortie)</source>
+        <translation>writing interrupted (input/output error)</translation>
+    </message>
+    <message>
+        <source>c&apos;est un dossier</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un fichier ordinaire</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>le fichier est protégé en écriture, il n&apos;est pas remplacé</source>
+        <translation>the file is write-protected, it is not replaced</translation>
+    </message>
+    <message>
         <source>impossible de remplacer le fichier</source>
         <translation>cannot replace the file</translation>
+    </message>
+</context>
+<context>
+    <name>ecrivainqt</name>
+    <message>
+        <source>écriture impossible sur la sortie standard</source>
+        <translation>cannot write to standard output</translation>
     </message>
 </context>
 <context>
@@ -907,6 +926,10 @@ The exports (--temps, --spectre, --bode, --mesures, --son) need no display.
     <message>
         <source>Annuler</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Les réglages ont changé et n&apos;ont jamais été enregistrés.</source>
+        <translation>The settings have changed and have never been saved.</translation>
     </message>
 </context>
 <context>
@@ -1737,6 +1760,26 @@ The exports (--temps, --spectre, --bode, --mesures, --son) need no display.
         <source>ce n&apos;est pas un fichier de réglages de harmonie et filtre : la première ligne doit être « %1 ».</source>
         <translation>this is not a harmonie et filtre settings file: the first line must be “%1”.</translation>
     </message>
+    <message>
+        <source>%1 après la dernière ligne « %2 » (ligne %3).</source>
+        <translation>%1 after the last line “%2” (line %3).</translation>
+    </message>
+    <message>
+        <source>le fichier s&apos;arrête avant sa dernière ligne « %1 » qu&apos;il annonce : il semble coupé.</source>
+        <translation>the file stops before its last line “%1”, which it announces: it seems cut short.</translation>
+    </message>
+    <message>
+        <source>la clé %1 manque</source>
+        <translation>the key %1 is missing</translation>
+    </message>
+    <message>
+        <source>%1 clés manquent, dont %2</source>
+        <translation>%1 keys are missing, %2 among them</translation>
+    </message>
+    <message>
+        <source>le fichier semble coupé : %1, et sa dernière ligne « %2 » aussi.</source>
+        <translation>the file seems cut short: %1, and so is its last line “%2”.</translation>
+    </message>
 </context>
 <context>
     <name>reglagesouverts</name>
@@ -1759,6 +1802,10 @@ The exports (--temps, --spectre, --bode, --mesures, --son) need no display.
     <message>
         <source>Impossible d&apos;ouvrir « %1 ». %2</source>
         <translation>Cannot open “%1”. %2</translation>
+    </message>
+    <message>
+        <source>Sans titre</source>
+        <translation>Untitled</translation>
     </message>
 </context>
 <context>

@@ -464,6 +464,9 @@ void suivicadres::abandonne()
 void applicationqt::actualisetout()
 {
   montretitre();
+  // The switches a setup file opened may have changed, for their shortcuts.
+  actionimpression_->setChecked(logique.etat.pourimpression);
+  actiontransitoire_->setChecked(logique.etat.voirtransitoire);
   synth->synchronise();
   synchroniseparametres();
   graphe->synchronise();

@@ -188,6 +188,7 @@ void dialogueparametresqt::construitgraphiques()
   cadre->setObjectName(QStringLiteral("cadregraphiques"));
   const reglagesgraphe& g = l_.etat().pargraph;
   auto* quad = new QCheckBox(qtraduit("dialogueparametresqt", "Quadrillage"), cadre);
+  quadrillage_ = quad;
   quad->setGeometry(16, 24, 89, 25);
   quad->setChecked(g.quadrillage);
   quad->setFont(petite());
@@ -210,9 +211,11 @@ void dialogueparametresqt::construitgraphiques()
     r->setGeometry(10, c.y, 90, 20);
     r->setChecked(g.pointille == c.pointilles);
     r->setObjectName(QString::fromLatin1(c.nom));
+    grilles_[c.pointilles ? 1 : 0] = r;
     QObject::connect(r, &QRadioButton::clicked, this, agit([this, p = c.pointilles] { l_.surtypegrille(p); }));
   }
   auto* noir = new QCheckBox(qtraduit("dialogueparametresqt", "Fond noir"), cadre);
+  fondnoir_ = noir;
   noir->setGeometry(16, 168, 105, 17);
   noir->setChecked(l_.etat().fondnoir);
   noir->setFont(petite());
@@ -285,6 +288,10 @@ void dialogueparametresqt::synchronise()
     p.setColor(QPalette::WindowText, versqt(l_.couleurde(static_cast<int>(i))));
     couleurs_[i]->setPalette(p);
   }
+  // A setup file opened may have changed what the boxes show.
+  quadrillage_->setChecked(l_.etat().pargraph.quadrillage);
+  grilles_[l_.etat().pargraph.pointille ? 1 : 0]->setChecked(true);
+  fondnoir_->setChecked(l_.etat().fondnoir);
   // Decibels are chosen in the spectrum window: then none of the three is.
   QRadioButton* choisi = spectres_[static_cast<std::size_t>(indice(l_.etat().unitespectre))];
   for (QRadioButton* r : spectres_) {

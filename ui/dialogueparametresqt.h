@@ -66,6 +66,9 @@ private:
   QLabel* textelargeurcopie_ = nullptr;
   QLabel* textehauteurcopie_ = nullptr;
   std::array<QLabel*, dialogueparametres::nbcouleurs> couleurs_{};
+  QCheckBox* quadrillage_ = nullptr;
+  QCheckBox* fondnoir_ = nullptr;
+  std::array<QRadioButton*, 2> grilles_{}; // solid, dotted
   // In echellespectre order; none for decibels, chosen in the spectrum window.
   std::array<QRadioButton*, nbechellesspectre> spectres_{};
 };

@@ -2,11 +2,11 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cstdio>
 
 #include "graph/langue.h"
 #include "ui/copievectorielle.h"
+#include "ui/ecritureatomique.h"
 #include "ui/outilsqt.h"
 
 namespace harmonie {
@@ -30,51 +30,20 @@ std::string ecrivainqt::image(formatimage f, int W, int H, const routinedessin& 
   return octets(enpng(W, H, d));
 }
 
-namespace {
-std::string creationimpossible()
-{
-  return traduit("ecrivainqt", "impossible de créer le fichier (dossier absent ou protégé en écriture)");
-}
-} // namespace
-
 std::optional<std::string> ecrivainqt::verifie(const std::string& fichier)
 {
-  if (fichier == "-") {
-    return std::nullopt;
-  }
-  const QString nom = QFile::decodeName(QByteArray::fromStdString(fichier));
-  if (QFileInfo(nom).isDir()) {
-    return traduit("ecrivainqt", "c'est un dossier");
-  }
-  // What the writing will do, up to the rename: a temporary file beside it, then dropped.
-  QSaveFile essai(nom);
-  if (!essai.open(QIODevice::WriteOnly)) {
-    return creationimpossible();
-  }
-  essai.cancelWriting();
-  return std::nullopt;
+  return fichier == "-" ? std::nullopt : verifieecriture(fichier);
 }
 
 std::optional<std::string> ecrivainqt::ecris(const std::string& fichier, const std::string& texte)
 {
+  if (fichier != "-") {
+    return ecrisatomique(fichier, texte);
+  }
   const QByteArray o = QByteArray::fromStdString(texte);
-  if (fichier == "-") {
-    QFile sortie;
-    if (!sortie.open(stdout, QIODevice::WriteOnly) || sortie.write(o) != o.size() || !sortie.flush()) {
-      return traduit("ecrivainqt", "écriture impossible sur la sortie standard");
-    }
-    return std::nullopt;
-  }
-  QSaveFile f(QFile::decodeName(QByteArray::fromStdString(fichier)));
-  if (!f.open(QIODevice::WriteOnly)) {
-    return creationimpossible();
-  }
-  if (f.write(o) != o.size()) {
-    f.cancelWriting();
-    return traduit("ecrivainqt", "écriture interrompue (disque plein ?)");
-  }
-  if (!f.commit()) {
-    return traduit("ecrivainqt", "impossible de remplacer le fichier");
+  QFile sortie;
+  if (!sortie.open(stdout, QIODevice::WriteOnly) || sortie.write(o) != o.size() || !sortie.flush()) {
+    return traduit("ecrivainqt", "écriture impossible sur la sortie standard");
   }
   return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The exports' pictures and files on Qt: pictures drawn as SVG, PDF or PNG, files written through
-// a temporary file renamed over them, or to standard output.
+// a temporary file renamed over them only when written whole (ui/ecritureatomique), or to
+// standard output.
 #include <QString>
 #include <QStringList>
 

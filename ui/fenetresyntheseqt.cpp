@@ -457,7 +457,12 @@ void fenetresyntheseqt::closeEvent(QCloseEvent* e)
   // loop stops, those of open boxes included. (QApplication::quit() would first ask the other
   // windows to close, and give up when one refuses.) With no loop running there is nothing to
   // end, and exit() would leave every later loop, a box's included, returning at once.
-  if (peutfermer && !peutfermer()) {
+  // While it asks (the question on unsaved changes), the window is closing: a second close
+  // request then is not taken (see fermeturex11).
+  setProperty("enfermeture", true);
+  const bool refuse = peutfermer && !peutfermer();
+  setProperty("enfermeture", false);
+  if (refuse) {
     e->ignore();
     return;
   }

@@ -74,11 +74,12 @@ bool fermeturex11::nativeEventFilter(const QByteArray& type, void* message, qint
       demande->window != static_cast<xcb_window_t>(fenetre_->internalWinId())) {
     return false;
   }
-  // Closed from the program, the window is closed even while the box blocks it.
+  // Closed from the program, the window is closed even while the box blocks it; not while its own
+  // closing asks a question (Qt would then take the window away without asking it again).
   QPointer<QWidget> f = fenetre_;
   QMetaObject::invokeMethod(
       fenetre_, [f] {
-        if (!f.isNull()) {
+        if (!f.isNull() && !f->property("enfermeture").toBool()) {
           f->close();
         }
       },

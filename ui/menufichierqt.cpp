@@ -135,15 +135,26 @@ void menufichierqt::ouvre()
   if (!peutcontinuer()) {
     return;
   }
-  const QString depart = document_.chemin() ? QFileInfo(cheminqt(*document_.chemin())).absolutePath() : QDir::homePath();
-  const QString chemin =
-      QFileDialog::getOpenFileName(fenetre_, qtraduit("menufichierqt", "Ouvrir des réglages"), depart, filtrereglages());
+  const QString chemin = QFileDialog::getOpenFileName(fenetre_, qtraduit("menufichierqt", "Ouvrir des réglages"),
+                                                      dossierdepart(), filtrereglages());
   if (!chemin.isEmpty()) {
     lis(chemin);
   }
 }
 
 bool menufichierqt::ouvrefichier(const QString& chemin) { return peutcontinuer() && lis(chemin); }
+
+QString menufichierqt::dossierdepart() const
+{
+  if (document_.chemin()) {
+    return QFileInfo(cheminqt(*document_.chemin())).absolutePath();
+  }
+  const QStringList l = recents();
+  if (!l.isEmpty() && QFileInfo(QFileInfo(l.constFirst()).absolutePath()).isDir()) {
+    return QFileInfo(l.constFirst()).absolutePath();
+  }
+  return QDir::homePath();
+}
 
 bool menufichierqt::lis(const QString& chemin)
 {
@@ -196,12 +207,11 @@ bool menufichierqt::enregistresous()
   boite.setAcceptMode(QFileDialog::AcceptSave);
   boite.setNameFilter(filtrereglages());
   boite.setDefaultSuffix(QString::fromLatin1(extensionreglages.data(), static_cast<qsizetype>(extensionreglages.size())));
-  if (document_.chemin()) {
-    boite.selectFile(cheminqt(*document_.chemin()));
-  } else {
-    boite.setDirectory(QDir::homePath());
-    boite.selectFile(qtraduit("menufichierqt", "leçon.harmonie"));
-  }
+  // In the open lesson's folder (a path given on the command line may be relative), else in the
+  // last one's.
+  boite.setDirectory(dossierdepart());
+  boite.selectFile(document_.chemin() ? QFileInfo(cheminqt(*document_.chemin())).fileName()
+                                      : qtraduit("menufichierqt", "leçon.harmonie"));
   if (boite.exec() != QDialog::Accepted || boite.selectedFiles().isEmpty()) {
     return false;
   }
@@ -213,9 +223,12 @@ bool menufichierqt::peutcontinuer()
   if (!document_.modifie()) {
     return true;
   }
-  QMessageBox boite(QMessageBox::Warning, qtraduit("menufichierqt", "Réglages modifiés"),
-                    qtraduit("menufichierqt", "Les réglages de « %1 » ont changé depuis leur enregistrement.")
-                        .arg(QFileInfo(cheminqt(*document_.chemin())).fileName()),
+  const bool dejaenregistre = document_.chemin().has_value();
+  const QString texte =
+      dejaenregistre ? qtraduit("menufichierqt", "Les réglages de « %1 » ont changé depuis leur enregistrement.")
+                           .arg(QFileInfo(cheminqt(*document_.chemin())).fileName())
+                     : qtraduit("menufichierqt", "Les réglages ont changé et n'ont jamais été enregistrés.");
+  QMessageBox boite(QMessageBox::Warning, qtraduit("menufichierqt", "Réglages modifiés"), texte,
                     QMessageBox::NoButton, fenetre_);
   boite.setInformativeText(qtraduit("menufichierqt", "Les enregistrer ?"));
   QPushButton* oui = boite.addButton(qtraduit("menufichierqt", "&Enregistrer"), QMessageBox::AcceptRole);

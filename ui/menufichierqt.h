@@ -1,7 +1,7 @@
 #pragma once
 // The synthesizer window's menu "Fichier": the setup files opened, saved, listed as recent, and
-// dropped on any of the program's windows; and the question asked before unsaved changes to the
-// open file would be lost.
+// dropped on any of the program's windows; and the question asked before unsaved changes would be
+// lost, to the open file or to a lesson never saved.
 #include <QMenu>
 #include <QObject>
 #include <QString>
@@ -43,6 +43,9 @@ private:
   // Reads and applies a file, without asking.
   bool lis(const QString& chemin);
   bool ecris(const QString& chemin);
+  // Where the file dialogs open: the open lesson's folder, else the last one opened or saved,
+  // else the home folder.
+  QString dossierdepart() const;
   void retiens(const QString& chemin);
   void remplisrecents();
 

@@ -144,10 +144,13 @@ bool dialogueparametres::prendsfrequence()
   if (!v) {
     return false;
   }
-  e_.frequence = static_cast<int>(*v);
-  e_.tmin = 0;
-  e_.tmax = e_.nbperiodes / e_.frequence;
-  echelle(e_.pastemps, e_.tmin, e_.tmax, false);
+  // The span the periods give; an unchanged frequency keeps the one "/ 2" and "x 2" left.
+  if (e_.frequence != static_cast<int>(*v)) {
+    e_.frequence = static_cast<int>(*v);
+    e_.tmin = 0;
+    e_.tmax = e_.nbperiodes / e_.frequence;
+    echelle(e_.pastemps, e_.tmin, e_.tmax, false);
+  }
   return true;
 }
 
@@ -169,9 +172,11 @@ bool dialogueparametres::prendsperiodes()
     s_.afficheerreur(traduit("dialogueparametres", "Entrer à nouveau le nombre de périodes"));
     return false;
   }
-  e_.nbperiodes = n;
-  e_.tmax = n / e_.frequence;
-  echelle(e_.pastemps, e_.tmin, e_.tmax, false);
+  if (e_.nbperiodes != n) { // the same periods keep the span
+    e_.nbperiodes = n;
+    e_.tmax = n / e_.frequence;
+    echelle(e_.pastemps, e_.tmin, e_.tmax, false);
+  }
   return true;
 }
 

@@ -34,7 +34,10 @@ SAISIE_LARGEUR = r"^Entrer la largeur$"
 SAISIE_F0 = r"quence particuli"
 MODIFIES = r"^Réglages modifiés$"
 OUVRIR = r"^Ouvrir des réglages$"
+ENREGISTRER_SOUS = r"^Enregistrer les réglages$"
 NE_PAS_ENREGISTRER = "alt+n"  # the mnemonic of "Ne pas enregistrer"
+ENREGISTRER = "alt+e"  # the mnemonic of "Enregistrer" in the question
+SANS_TITRE = " — Sans titre *"
 MENU_FENETRES, ENTREE_GRAPHE = "alt+n", "g"  # "Fe&nêtres", "&Graphes temporels"
 TETE_MESURES = "Rang"
 DECIMALE = ","
@@ -52,7 +55,10 @@ ANGLAIS = {
     "SAISIE_F0": r"^Custom frequency$",
     "MODIFIES": r"^Settings changed$",
     "OUVRIR": r"^Open settings$",
+    "ENREGISTRER_SOUS": r"^Save settings$",
     "NE_PAS_ENREGISTRER": "alt+d",  # "Don't save"
+    "ENREGISTRER": "alt+s",  # "Save"
+    "SANS_TITRE": " — Untitled *",
     "MENU_FENETRES": "alt+w",
     "ENTREE_GRAPHE": "t",
     "TETE_MESURES": "Harmonic",
@@ -359,32 +365,79 @@ class Programme:
         self.s.attendfenetre(SAISIE_F0)
 
 
+# Each state, and whether it changed the lesson (the program then asks before it ends).
 ETATS = [
-    ("at start", lambda p: None),
-    ("dialog open", Programme.ouvredialogue),
-    ("time graph minimized", Programme.minimisegraphe),
-    ("spectrum shown", Programme.montrespectre),
-    ("input box of the dialog open", Programme.ouvresaisie),
+    ("at start", lambda p: None, False),
+    ("dialog open", Programme.ouvredialogue, False),
+    ("time graph minimized", Programme.minimisegraphe, False),
+    ("spectrum shown", Programme.montrespectre, True),
+    ("input box of the dialog open", Programme.ouvresaisie, False),
 ]
 
 
+def repond(s, touche):
+    """Answers the question on unsaved changes with a button's mnemonic."""
+    question = s.attendfenetre(MODIFIES)
+    s.x(["xdotool", "windowactivate", "--sync", str(question)])
+    s.x(["xdotool", "key", "--clearmodifiers", touche], verifier=True)
+
+
+def termine(s, p, ferme, quoi, change):
+    """Ends the program one way; a changed lesson is asked about first, and given up."""
+    debut = time.monotonic()
+    ferme()
+    if change:
+        repond(s, NE_PAS_ENREGISTRER)
+        debut = time.monotonic()
+        quoi += ', asked, "Ne pas enregistrer"'
+    else:
+        time.sleep(0.2)
+        verifie(s.fenetre(MODIFIES) is None, f"{quoi}: a question on a lesson that did not change")
+    p.fin(debut, quoi)
+
+
 def scenario_quitter(s, executable):
-    for nom, prepare in ETATS:
+    for nom, prepare, change in ETATS:
         with Programme(s, executable) as p:
             prepare(p)
-            debut = time.monotonic()
-            p.clicsynth(QUITTER)
-            p.fin(debut, f'"Quitter", {nom}')
+            termine(s, p, lambda: p.clicsynth(QUITTER), f'"Quitter", {nom}', change)
+
+
+def jamaisenregistree(s, executable):
+    # A lesson never saved: the title marks it; closing asks, "Enregistrer" opens the save box,
+    # whose cancel cancels the close; the close box and "Quitter" both ask.
+    for ferme in ("close box", "Quitter"):
+        with Programme(s, executable) as p:
+            nom = TITRE_SYNTH + SANS_TITRE
+            p.montrespectre()
+            attend(lambda: titre(s, p.synth) == nom, 5, f"the title marks the unsaved lesson: {titre(s, p.synth)!r}")
+            fermeture = (lambda: s.boitedefermeture(p.synth)) if ferme == "close box" else (lambda: p.clicsynth(QUITTER))
+            fermeture()
+            s.attendfenetre(MODIFIES)
+            # The close box again while the question is open: nothing more.
+            s.boitedefermeture(p.synth)
+            time.sleep(1)
+            verifie(s.fenetre(SYNTH) is not None and s.fenetre(MODIFIES) is not None,
+                    "a second close request while asking took a window away")
+            repond(s, ENREGISTRER)
+            boite = s.attendfenetre(ENREGISTRER_SOUS)
+            s.x(["xdotool", "windowactivate", "--sync", str(boite)])
+            s.x(["xdotool", "key", "--clearmodifiers", "Escape"], verifier=True)
+            attend(lambda: s.fenetre(ENREGISTRER_SOUS) is None, 5, "Escape closes the save box")
+            time.sleep(0.5)
+            verifie(p.vivant() and titre(s, p.synth) == nom, "the save box cancelled, the program goes on, marked")
+            termine(s, p, fermeture, f"{ferme}, a lesson never saved", True)
+        print(f"  ok: {ferme}: a lesson never saved is asked about; the save box cancelled keeps it open")
 
 
 def scenario_fermeture(s, executable):
     # Also while the synthesizer window's own box (the f0 entry) is open and holds it.
-    for nom, prepare in ETATS + [("f0 input box open", Programme.ouvresaisief0)]:
+    for nom, prepare, change in ETATS + [("f0 input box open", Programme.ouvresaisief0, False)]:
         with Programme(s, executable) as p:
             prepare(p)
-            debut = time.monotonic()
-            s.boitedefermeture(p.synth)
-            p.fin(debut, f"the synthesizer window's close box, {nom}")
+            termine(s, p, lambda: s.boitedefermeture(p.synth), f"the synthesizer window's close box, {nom}",
+                    change)
+    jamaisenregistree(s, executable)
     # The window manager's close key (a WM_DELETE_WINDOW request as well).
     with Programme(s, executable) as p:
         p.ouvredialogue()
@@ -533,8 +586,10 @@ def scenario_lecon(s, executable):
     # the program and leaves the file as saved); reopened with Ctrl+O; a file dropped on the time
     # graph's window from another program opens.
     fichier = os.path.join(s.dossier, "leçon.harmonie")
-    subprocess.run([executable, "--preset", "C", "--enregistre", fichier], env=s.env, check=True,
+    # Made for print: the program opens it as it is, unchanged.
+    subprocess.run([executable, "--preset", "C", "--impression", "--enregistre", fichier], env=s.env, check=True,
                    capture_output=True, timeout=30)
+    verifie("impression = oui\n" in lis(fichier), "the print switch is in the file")
     nom = TITRE_SYNTH + " — leçon.harmonie"
     with Programme(s, executable, [fichier]) as p:
         attend(lambda: titre(s, p.synth) == nom, 5, f"the title names the file: {titre(s, p.synth)!r}")
@@ -544,7 +599,8 @@ def scenario_lecon(s, executable):
         s.x(["xdotool", "key", "--clearmodifiers", "ctrl+s"], verifier=True)
         attend(lambda: titre(s, p.synth) == nom, 5, "the title loses its mark once saved")
         verifie("spectreentree = oui\n" in lis(fichier), "the change is in the file")
-        print("  ok: opened from the command line, changed (title marked), saved with Ctrl+S")
+        verifie("impression = oui\n" in lis(fichier), "the print switch stays in the file")
+        print("  ok: opened from the command line unchanged, changed (title marked), saved with Ctrl+S")
         p.clicsynth(SPECTRE_ENTREE)
         attend(lambda: titre(s, p.synth) == nom + " *", 5, "the title marks the change")
         s.boitedefermeture(p.synth)

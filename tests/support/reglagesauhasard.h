@@ -8,6 +8,7 @@
 #include <string>
 
 #include "commandline/reglagesfichier.h"
+#include "graph/echelle.h"
 #include "physics/rangs.h"
 
 namespace harmonie {
@@ -62,7 +63,19 @@ inline reglageslus auhasard(std::mt19937& g)
   r.impression = oui();
   r.transitoire = oui();
   r.periodestransitoire = reel(0.1, 1000);
+  r.intervalletemps = intervalledes(r.periodes, r.frequence); // the span OK gives
   return r;
+}
+
+// The steady view's span where a few presses of "/ 2" or "x 2" took it (none, one time in nine).
+inline void intervalleauhasard(std::mt19937& g, reglageslus& r)
+{
+  r.intervalletemps = intervalledes(r.periodes, r.frequence);
+  for (int n = static_cast<int>(g() % 9) - 4; n != 0; n += n > 0 ? -1 : 1) {
+    double pas = 0, debut = 0, fin = r.intervalletemps * (n > 0 ? 2.0 : 0.5);
+    echelle(pas, debut, fin, false);
+    r.intervalletemps = fin;
+  }
 }
 
 
