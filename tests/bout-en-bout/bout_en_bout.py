@@ -861,11 +861,13 @@ def scenario_raccourcis(s, executable):
         attend(lambda: stable(s, fenetres), 5, "the frames stay put")
         print("  ok: Ctrl+D in the filter response tiles the windows")
         touche(s, p.graphe, "ctrl+o")
+        # The lesson --preset made was never saved: asked about first.
+        repond(s, NE_PAS_ENREGISTRER)
         boite = s.attendfenetre(OUVRIR)
         s.x(["xdotool", "windowactivate", "--sync", str(boite)])
         s.x(["xdotool", "key", "--clearmodifiers", "Escape"], verifier=True)
         attend(lambda: s.fenetre(OUVRIR) is None, 5, "Escape closes the box")
-        print("  ok: Ctrl+O in the time graph asks for a lesson to open")
+        print("  ok: Ctrl+O in the time graph asks about the unsaved lesson, then for a lesson to open")
         largeur = s.cadre(p.graphe)[2]
         touche(s, mesures, "F11")
         attend(lambda: s.cadre(p.graphe)[2] > largeur, 5, "F11 in Mesures projects the time graph")
