@@ -43,6 +43,22 @@ double contraste(couleur a, couleur b)
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+double clarte(couleur c)
+{
+  // CIE 1976: L* = 116 f(Y) - 16, f(Y) = cube root of Y above (6/29)^3, linear below.
+  const double y = luminance(c);
+  constexpr double seuil = 216.0 / 24389.0;
+  return y > seuil ? 116 * std::cbrt(y) - 16 : y * 24389.0 / 27.0;
+}
+
+couleur fondlisible(couleur c, couleur fond, double minimum)
+{
+  if (contraste(c, fond) >= minimum) {
+    return fond;
+  }
+  return contraste(c, teintes::noir) >= contraste(c, teintes::blanc) ? teintes::noir : teintes::blanc;
+}
+
 couleur lisiblesur(couleur c, couleur fond, double minimum)
 {
   // Towards black on a background that black stands out of better, towards white otherwise.

@@ -20,8 +20,15 @@ void enregistreur::trace(int x, int y)
 void enregistreur::ecrit(int x, int y, const std::string& texte)
 {
   coordonnees.insert(coordonnees.end(), {x, y});
-  textes.push_back({x, y, texte, brosse_, police_, taille_, couleurtexte_});
+  textes.push_back({x, y, texte, brosse_, police_, taille_, couleurtexte_, largeurtexte(texte), hauteurtexte(texte)});
 }
+
+namespace {
+int alataille(int v, int points, bool proportionnel)
+{
+  return proportionnel ? (v * points + 7) / 8 : v;
+}
+} // namespace
 
 int enregistreur::largeurtexte(const std::string& texte)
 {
@@ -30,8 +37,10 @@ int enregistreur::largeurtexte(const std::string& texte)
     const auto i = largeurs.find(c);
     l += i != largeurs.end() ? i->second : largeurcaractere;
   }
-  return l;
+  return alataille(l, taille_, proportionnel);
 }
+
+int enregistreur::hauteurtexte(const std::string&) { return alataille(hauteurligne, taille_, proportionnel); }
 
 void enregistreur::remplit(int x1, int y1, int x2, int y2)
 {
@@ -72,7 +81,9 @@ std::vector<trait> enregistreur::traitsde(couleur c) const
 std::unique_ptr<cible> imageenregistreuse::nouvellebitmap(int W, int H)
 {
   ++bitmapsouvertes;
-  return std::make_unique<enregistreur>(W, H);
+  auto r = std::make_unique<enregistreur>(W, H);
+  r->proportionnel = proportionnel;
+  return r;
 }
 
 void imageenregistreuse::assigne(std::unique_ptr<cible> bitmap) noexcept

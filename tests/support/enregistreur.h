@@ -25,6 +25,7 @@ struct textetrace {
   std::string police;
   int taille;
   couleur couleurtexte;
+  int largeur = 0, hauteur = 0; // its box, as the target measured it when writing it
 };
 
 struct remplissage {
@@ -50,7 +51,7 @@ public:
   void trace(int x, int y) override;
   void ecrit(int x, int y, const std::string& texte) override;
   int largeurtexte(const std::string& texte) override;
-  int hauteurtexte(const std::string&) override { return hauteurligne; }
+  int hauteurtexte(const std::string&) override;
   void remplit(int x1, int y1, int x2, int y2) override;
 
   // Texts in drawing order, and the first text equal to t (nullptr when none).
@@ -60,9 +61,11 @@ public:
   std::vector<trait> traitsde(couleur c) const;
 
   int W, H;
-  // Text metrics: a character is largeurcaractere wide unless listed here.
+  // Text metrics: a character is largeurcaractere wide unless listed here, a line hauteurligne
+  // high; with proportionnel, both at the font's size (as they are at 8 points) and rounded up.
   std::map<char, int> largeurs;
   int hauteurligne = hauteurtextefixe;
+  bool proportionnel = false;
   std::vector<trait> traits;
   std::vector<textetrace> textes;
   std::vector<remplissage> remplissages;
@@ -81,6 +84,7 @@ private:
 
 class imageenregistreuse : public image {
 public:
+  bool proportionnel = false; // the bitmaps' text metrics
   std::unique_ptr<cible> nouvellebitmap(int W, int H) override;
   void assigne(std::unique_ptr<cible> bitmap) noexcept override;
 
