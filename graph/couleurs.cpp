@@ -1,6 +1,7 @@
 #include "graph/couleurs.h"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <cmath>
 
@@ -19,10 +20,18 @@ std::string textecouleur(couleur c)
 
 namespace {
 
+// A channel's linear light (the sRGB curve undone), one table for the 256 values.
 double lineaire(unsigned canal)
 {
-  const double v = canal / 255.0;
-  return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  static const std::array<double, 256> table = [] {
+    std::array<double, 256> t{};
+    for (unsigned k = 0; k < 256; ++k) {
+      const double v = k / 255.0;
+      t[k] = v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    }
+    return t;
+  }();
+  return table[canal & 0xFFu];
 }
 
 double luminance(couleur c)

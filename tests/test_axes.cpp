@@ -232,3 +232,28 @@ TEST(Couleurs, ContrastAndTheNearestLegibleColour)
   }
   EXPECT_EQ(lisiblesur(teintes::jaune, teintes::blanc), rgb(153, 153, 0)) << "yellow becomes a dark yellow on white";
 }
+
+// The background of a colour's name in the parameters dialog: over every colour a user can pick,
+// the name stands out of it by 4.5:1; the dialog's silver itself wherever that holds.
+TEST(Couleurs, EveryColourReadsOnTheBackgroundItsNameGets)
+{
+  int surargent = 0, autres = 0;
+  for (couleur c = 0; c <= 0xFFFFFFu; c += 1) {
+    const couleur f = fondlisible(c, teintes::argent);
+    if (f == teintes::argent) {
+      ++surargent;
+      ASSERT_GE(contraste(c, f), 4.5) << std::hex << c;
+      continue;
+    }
+    ++autres;
+    ASSERT_TRUE(f == teintes::noir || f == teintes::blanc) << std::hex << c;
+    ASSERT_LT(contraste(c, teintes::argent), 4.5) << std::hex << c;
+    ASSERT_GE(contraste(c, f), 4.5) << std::hex << c;
+  }
+  EXPECT_GT(surargent, 0);
+  EXPECT_GT(autres, 0);
+  EXPECT_EQ(fondlisible(teintes::blanc, teintes::argent), teintes::noir);
+  EXPECT_EQ(fondlisible(teintes::jaune, teintes::argent), teintes::noir);
+  EXPECT_EQ(fondlisible(teintes::cyan, teintes::argent), teintes::noir);
+  EXPECT_EQ(fondlisible(teintes::marine, teintes::argent), teintes::argent);
+}
