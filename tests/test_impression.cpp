@@ -3,6 +3,7 @@
 // projection's proportions; and nothing changes without them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -277,5 +278,29 @@ TEST(Projection, WindowsTextsPensAndMarginsGrowWithTheWindow)
         EXPECT_TRUE(!d.marges || std::min(x.x1, x.x2) >= facteurminimal * margex - 1) << t.largeur;
       }
     }
+  }
+}
+
+// Projected, the time graph's labels and title are written over its curves (at a desk, under
+// them, as they always were); the spectra's and the filter response's keep their order.
+TEST(Projection, TheTimeGraphsLabelsAreWrittenOverItsCurves)
+{
+  etatsynth e = toutescourbes();
+  for (const bool projete : {false, true}) {
+    e.enprojection = projete;
+    const enregistreur r = fenetre(graphetemps{}, e, 798, 661);
+    std::size_t dernierecourbe = 0;
+    for (const trait& t : r.traits) {
+      if (t.crayon == e.coulsynth || t.crayon == e.coulsortie) {
+        dernierecourbe = std::max(dernierecourbe, t.numero);
+      }
+    }
+    ASSERT_GT(dernierecourbe, 0u);
+    int etiquettes = 0;
+    for (const textetrace& t : r.textes) {
+      ++etiquettes;
+      EXPECT_EQ(t.numero > dernierecourbe, projete) << t.texte;
+    }
+    EXPECT_GT(etiquettes, 5) << projete;
   }
 }

@@ -12,7 +12,7 @@ void enregistreur::deplace(int x, int y)
 void enregistreur::trace(int x, int y)
 {
   coordonnees.insert(coordonnees.end(), {x, y});
-  traits.push_back({x_, y_, x, y, crayon_, style_, epaisseur_});
+  traits.push_back({x_, y_, x, y, crayon_, style_, epaisseur_, ++operations_});
   x_ = x;
   y_ = y;
 }
@@ -20,7 +20,7 @@ void enregistreur::trace(int x, int y)
 void enregistreur::ecrit(int x, int y, const std::string& texte)
 {
   coordonnees.insert(coordonnees.end(), {x, y});
-  textes.push_back({x, y, texte, brosse_, police_, taille_, couleurtexte_, largeurtexte(texte), hauteurtexte(texte)});
+  textes.push_back({x, y, texte, brosse_, police_, taille_, couleurtexte_, largeurtexte(texte), hauteurtexte(texte), ++operations_});
 }
 
 namespace {
@@ -46,6 +46,7 @@ void enregistreur::remplit(int x1, int y1, int x2, int y2)
 {
   coordonnees.insert(coordonnees.end(), {x1, y1, x2, y2});
   remplissages.push_back({x1, y1, x2, y2, brosse_});
+  ++operations_;
 }
 
 std::vector<std::string> enregistreur::chaines() const

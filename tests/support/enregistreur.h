@@ -16,6 +16,7 @@ struct trait {
   couleur crayon;
   stylecrayon style;
   int epaisseur;
+  std::size_t numero = 0; // its place among every line, text and fill drawn
 };
 
 struct textetrace {
@@ -26,6 +27,7 @@ struct textetrace {
   int taille;
   couleur couleurtexte;
   int largeur = 0, hauteur = 0; // its box, as the target measured it when writing it
+  std::size_t numero = 0; // its place among every line, text and fill drawn
 };
 
 struct remplissage {
@@ -54,6 +56,10 @@ public:
   int hauteurtexte(const std::string&) override;
   void remplit(int x1, int y1, int x2, int y2) override;
 
+  // The font in use.
+  const std::string& policeactuelle() const { return police_; }
+  int tailleactuelle() const { return taille_; }
+
   // Texts in drawing order, and the first text equal to t (nullptr when none).
   std::vector<std::string> chaines() const;
   const textetrace* texte(const std::string& t) const;
@@ -72,6 +78,7 @@ public:
   std::vector<int> coordonnees; // every coordinate received, in order
 
 private:
+  std::size_t operations_ = 0;
   int x_ = 0, y_ = 0;
   couleur crayon_ = crayoninitial;
   stylecrayon style_ = stylecrayon::plein;
