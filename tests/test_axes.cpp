@@ -257,3 +257,28 @@ TEST(Couleurs, EveryColourReadsOnTheBackgroundItsNameGets)
   EXPECT_EQ(fondlisible(teintes::cyan, teintes::argent), teintes::noir);
   EXPECT_EQ(fondlisible(teintes::marine, teintes::argent), teintes::argent);
 }
+
+// The labels of both axes keep clear of each other (the time's placed first, a value label moved
+// or left out), and a label the picture cannot hold is not written.
+TEST(Axes, BothAxesLabelsKeepClearOfEachOtherAndInsideThePicture)
+{
+  for (const int largeur : {150, 28}) {
+    enregistreur r(largeur, H);
+    reglagesgraphe p;
+    double pas = 0, debut = 0, fin = 0.01, pasy = 0, bas = -1, haut = 1;
+    echelle(pas, debut, fin, false);
+    echelle(pasy, bas, haut, true);
+    traceaxes(r, largeur, H, p, pas, pasy, debut, fin, bas, haut);
+    ASSERT_FALSE(r.textes.empty()) << largeur;
+    for (std::size_t i = 0; i < r.textes.size(); ++i) {
+      const textetrace& a = r.textes[i];
+      EXPECT_GE(a.x, 0) << a.texte;
+      EXPECT_LE(a.x + a.largeur, largeur) << a.texte;
+      for (std::size_t j = i + 1; j < r.textes.size(); ++j) {
+        const textetrace& b = r.textes[j];
+        EXPECT_FALSE(touche({a.x, a.y, a.x + a.largeur, a.y + a.hauteur}, {b.x, b.y, b.x + b.largeur, b.y + b.hauteur}, 0))
+            << largeur << ": " << a.texte << " and " << b.texte;
+      }
+    }
+  }
+}
