@@ -433,7 +433,10 @@ void tracespectre(const etatsynth& e, cible& c, int W, int H, support s)
   crayonproportionne(c, p);
   pagespectre g = miseenpage(e, c, k);
   legendes(e, c, k, g);
-  const optionsaxes o{k.q, k.gauche, &g.place, nullptr};
+  // Projected, the labels over the lines: a thick line would hide a label's sign.
+  const bool dessus = p.facteur > 1.0;
+  std::vector<textepose> differees;
+  const optionsaxes o{k.q, k.gauche, &g.place, dessus ? &differees : nullptr};
   if (e.unitespectre == echellespectre::decibels) {
     // The horizontal axis on the floor, where the lines rise from.
     traceaxesen(c, W, H, p, 1, k.pas, -1, nbrangs, k.bas, k.haut, 0, k.base, o);
@@ -448,6 +451,9 @@ void tracespectre(const etatsynth& e, cible& c, int W, int H, support s)
   }
   if (e.spectresortie) {
     raies(e, c, k, e.coulspectresortie, 2, g.valeurs ? &g.valeurs->sortie : nullptr, points, sortieraie);
+  }
+  if (dessus) {
+    ecritetiquettes(c, p, differees);
   }
 }
 

@@ -281,26 +281,31 @@ TEST(Projection, WindowsTextsPensAndMarginsGrowWithTheWindow)
   }
 }
 
-// Projected, the time graph's labels and title are written over its curves (at a desk, under
-// them, as they always were); the spectra's and the filter response's keep their order.
-TEST(Projection, TheTimeGraphsLabelsAreWrittenOverItsCurves)
+// Projected, the time graph's labels and title are written over its curves, the spectra's labels
+// over their lines (a thick line would hide a sign); at a desk, under them, as they always were.
+TEST(Projection, TheLabelsAreWrittenOverTheCurves)
 {
   etatsynth e = toutescourbes();
-  for (const bool projete : {false, true}) {
-    e.enprojection = projete;
-    const enregistreur r = fenetre(graphetemps{}, e, 798, 661);
-    std::size_t dernierecourbe = 0;
-    for (const trait& t : r.traits) {
-      if (t.crayon == e.coulsynth || t.crayon == e.coulsortie) {
-        dernierecourbe = std::max(dernierecourbe, t.numero);
+  for (const dessinnomme& d : {dessins()[0], dessins()[1]}) {
+    for (const bool projete : {false, true}) {
+      SCOPED_TRACE(std::string(d.nom) + (projete ? " projected" : ""));
+      e.enprojection = projete;
+      const enregistreur r = fenetre(d.d, e, 798, 661);
+      std::size_t dernierecourbe = 0;
+      for (const trait& t : r.traits) {
+        if (t.crayon == e.coulsynth || t.crayon == e.coulsortie || t.crayon == e.coulspectresortie) {
+          dernierecourbe = std::max(dernierecourbe, t.numero);
+        }
       }
+      ASSERT_GT(dernierecourbe, 0u);
+      int etiquettes = 0;
+      for (const textetrace& t : r.textes) {
+        if (t.couleurtexte == e.pargraph.coulaxes && t.texte != "%" && t.texte.find("Hz") == std::string::npos) {
+          ++etiquettes;
+          EXPECT_EQ(t.numero > dernierecourbe, projete) << t.texte;
+        }
+      }
+      EXPECT_GT(etiquettes, 5);
     }
-    ASSERT_GT(dernierecourbe, 0u);
-    int etiquettes = 0;
-    for (const textetrace& t : r.textes) {
-      ++etiquettes;
-      EXPECT_EQ(t.numero > dernierecourbe, projete) << t.texte;
-    }
-    EXPECT_GT(etiquettes, 5) << projete;
   }
 }
