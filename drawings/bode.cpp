@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include "graph/axes.h"
@@ -96,7 +97,7 @@ std::vector<point> points(const etatsynth& e, const cadrebode& k)
 // The frequency axis of both graphs: a graduation at 1, 2 and 5 of each decade (the decades' a
 // little longer), each decade's frequency below the phase graph when it fits, clear of the lowest
 // phase label.
-void axefrequences(cible& c, const etatsynth& e, const cadrebode& k, const conventionnombres& n)
+void axefrequences(cible& c, const etatsynth& e, const cadrebode& k, const conventionnombres& n, placetextes& place)
 {
   const reglagesgraphe& p = e.pargraph;
   const projection f = k.frequences();
@@ -115,8 +116,11 @@ void axefrequences(cible& c, const etatsynth& e, const cadrebode& k, const conve
         const std::string t = etiquettefrequence(d, n);
         const int largeur = c.largeurtexte(t);
         const int x0 = std::clamp(x - largeur / 2, 0, std::max(0, k.largeur - largeur));
-        if (x0 > finetiquette + taille(p, 4)) {
-          c.ecrit(x0, k.bas2 + c.hauteurtexte(t) / 2 + taille(p, 3), t);
+        const int y = k.bas2 + c.hauteurtexte(t) / 2 + taille(p, 3);
+        const boite b = place.dedans({x0, y, x0 + largeur, y + c.hauteurtexte(t)});
+        if (x0 > finetiquette + taille(p, 4) && place.libre(b)) {
+          c.ecrit(b.x1, b.y1, t);
+          place.prends(b);
           finetiquette = x0 + largeur;
         }
       }
@@ -132,25 +136,23 @@ struct axevertical {
   std::string unite;
 };
 
-void axevaleurs(cible& c, const etatsynth& e, const cadrebode& k, const axevertical& a, const conventionnombres& n)
+void axevaleurs(cible& c, const etatsynth& e, const cadrebode& k, const axevertical& a, const conventionnombres& n,
+                placetextes& place)
 {
   const auto& [h, b, bas, haut, pas, unite] = a;
   const reglagesgraphe& p = e.pargraph;
   const projection y = projection::lineaire(h, b, haut, bas);
   const int hauttexte = c.hauteurtexte("1");
-  int derniere = -1000000;
-  bool premiere = true;
   for (const double v : graduationsmultiples(bas, haut, pas)) {
     const int py = y.pixel(v);
     graduation(c, p, {k.gauche, py, k.gauche + taille(p, p.longgrad), py}, {k.gauche, py, k.droite, py});
-    if (derniere - py >= hauttexte || premiere) {
-      const std::string t = significatif(valeurgraduation(v, pas), n);
-      c.ecrit(k.gauche - c.largeurtexte(t) - taille(p, 4), py - hauttexte / 2, t);
-      derniere = py;
+    const std::string t = significatif(valeurgraduation(v, pas), n);
+    const int x = k.gauche - c.largeurtexte(t) - taille(p, 4);
+    if (const std::optional<boite> r = place.aupres({x, py - hauttexte / 2, x + c.largeurtexte(t), py - hauttexte / 2 + hauttexte}, true)) {
+      c.ecrit(r->x1, r->y1, t);
+      place.prends(*r);
     }
-    premiere = false;
   }
-  c.ecrit(k.gauche + taille(p, 4), h + taille(p, 1), unite);
 }
 
 void cadre(cible& c, const reglagesgraphe& p, int g, int d, int h, int b)
@@ -180,16 +182,16 @@ void bande(const etatsynth& e, cible& c, const cadrebode& k, bool fenetre, coule
   c.couleurbrosse(arriere);
 }
 
-void axes(const etatsynth& e, cible& c, const cadrebode& k, const conventionnombres& n)
+void axes(const etatsynth& e, cible& c, const cadrebode& k, const conventionnombres& n, placetextes& place)
 {
-  axefrequences(c, e, k, n);
-  axevaleurs(c, e, k, {k.haut1, k.bas1, k.gmin, k.gmax, k.pasg, traduit("bode", "Gain (dB)")}, n);
-  axevaleurs(c, e, k, {k.haut2, k.bas2, -180, 180, 45, traduit("bode", "Déphasage (°)")}, n);
+  axefrequences(c, e, k, n, place);
+  axevaleurs(c, e, k, {k.haut1, k.bas1, k.gmin, k.gmax, k.pasg, traduit("bode", "Gain (dB)")}, n, place);
+  axevaleurs(c, e, k, {k.haut2, k.bas2, -180, 180, 45, traduit("bode", "Déphasage (°)")}, n, place);
   cadre(c, e.pargraph, k.gauche, k.droite, k.haut1, k.bas1);
   cadre(c, e.pargraph, k.gauche, k.droite, k.haut2, k.bas2);
 }
 
-// f0, dotted across both graphs.
+// f0, dotted across both graphs (its name is written with the texts inside the graphs).
 void marquef0(const etatsynth& e, cible& c, const cadrebode& k)
 {
   const int x0 = k.frequences().pixel(e.f0);
@@ -198,21 +200,15 @@ void marquef0(const etatsynth& e, cible& c, const cadrebode& k)
   ligne(c, {x0, k.haut1, x0, k.bas1});
   ligne(c, {x0, k.haut2, x0, k.bas2});
   c.traitcrayon(stylecrayon::plein);
-  c.couleurpolice(e.coulsignal);
-  c.ecrit(x0 + taille(e.pargraph, 3), k.bas1 - c.hauteurtexte("f0") - taille(e.pargraph, 2), "f0");
-  c.couleurpolice(e.pargraph.coulaxes);
 }
 
-// The curves; a gain below the floor is drawn dotted on it, and said.
-void courbes(const etatsynth& e, cible& c, const cadrebode& k, const conventionnombres& n)
+// The curves; a gain below the floor is drawn dotted on it.
+void courbes(const etatsynth& e, cible& c, const cadrebode& k, const std::vector<point>& p)
 {
   const projection f = k.frequences(), gains = k.gains(), phases = k.phases();
-  const std::vector<point> p = points(e, k);
   c.couleurcrayon(e.coulsortie);
-  bool coupe = false;
   for (std::size_t i = 0; i < p.size(); ++i) {
     const bool dessous = p[i].gdb < gainplancher;
-    coupe = coupe || dessous;
     if (i == 0) {
       c.deplace(f.pixelechelle(p[i].u), gains.pixel(borne(p[i].gdb)));
     } else {
@@ -228,12 +224,48 @@ void courbes(const etatsynth& e, cible& c, const cadrebode& k, const conventionn
       c.trace(f.pixelechelle(p[i].u), phases.pixel(p[i].deg));
     }
   }
-  if (coupe) {
-    const std::string t = "< " + significatif(gainplancher, n) + " dB";
-    c.couleurpolice(e.coulsortie);
-    c.ecrit(k.droite - c.largeurtexte(t) - taille(e.pargraph, 3), k.bas1 - c.hauteurtexte(t) - taille(e.pargraph, 2), t);
-    c.couleurpolice(e.pargraph.coulaxes);
+}
+
+// A text inside the graphs at the first of its places that is free; none when none is.
+void ecritdedans(cible& c, placetextes& place, const std::string& t, std::initializer_list<std::pair<int, int>> coins,
+                 couleur coul)
+{
+  const int l = c.largeurtexte(t), h = c.hauteurtexte(t);
+  for (const auto& [x, y] : coins) {
+    const boite b = place.dedans({x, y, x + l, y + h});
+    if (place.libre(b)) {
+      place.prends(b);
+      c.couleurpolice(coul);
+      c.ecrit(b.x1, b.y1, t);
+      return;
+    }
   }
+}
+
+// The texts inside the graphs, under the curves and marks: the units at the top left, the floor
+// said at the gain graph's bottom right (else top right) when the gain goes under it, f0's name
+// beside its line (right of it, else left of it, a line higher, at the top), where each is free.
+void textesdedans(const etatsynth& e, cible& c, const cadrebode& k, const conventionnombres& n,
+                  const std::vector<point>& p, placetextes& place)
+{
+  const reglagesgraphe& g = e.pargraph;
+  const int u = taille(g, 4), un = taille(g, 1), deux = taille(g, 2), trois = taille(g, 3);
+  ecritdedans(c, place, traduit("bode", "Gain (dB)"), {{k.gauche + u, k.haut1 + un}}, g.coulaxes);
+  ecritdedans(c, place, traduit("bode", "Déphasage (°)"), {{k.gauche + u, k.haut2 + un}}, g.coulaxes);
+  if (std::any_of(p.begin(), p.end(), [](const point& x) { return x.gdb < gainplancher; })) {
+    const std::string t = "< " + significatif(gainplancher, n) + " dB";
+    const int x = k.droite - c.largeurtexte(t) - trois;
+    ecritdedans(c, place, t, {{x, k.bas1 - c.hauteurtexte(t) - deux}, {x, k.haut1 + un}}, e.coulsortie);
+  }
+  if (e.filtre != typefiltre::sans) {
+    const int x0 = k.frequences().pixel(e.f0), h = c.hauteurtexte("f0"), l = c.largeurtexte("f0");
+    const int y = k.bas1 - h - deux, plushaut = y - h - deux;
+    ecritdedans(c, place, "f0",
+                {{x0 + trois, y}, {x0 - trois - l, y}, {x0 + trois, plushaut}, {x0 - trois - l, plushaut},
+                 {x0 + trois, k.haut1 + un}, {x0 - trois - l, k.haut1 + un}},
+                e.coulsignal);
+  }
+  c.couleurpolice(g.coulaxes);
 }
 
 // A rank's mark on a curve: filled when the rank is present in the input, hollow otherwise.
@@ -254,7 +286,7 @@ void marque(const etatsynth& e, cible& c, int x, int y, bool present)
 }
 
 // The ranks on both curves, their numbers above the gain graph where they fit.
-void rangs(const etatsynth& e, cible& c, const cadrebode& k, couleur arriere)
+void rangs(const etatsynth& e, cible& c, const cadrebode& k, couleur arriere, placetextes& place)
 {
   const projection f = k.frequences(), gains = k.gains(), phases = k.phases();
   int finetiquette = -1000000;
@@ -267,11 +299,13 @@ void rangs(const etatsynth& e, cible& c, const cadrebode& k, couleur arriere)
     }
     c.couleurbrosse(arriere);
     const std::string t = std::to_string(n);
-    const int l = c.largeurtexte(t);
-    if (x - l / 2 > finetiquette + taille(e.pargraph, 2)) {
+    const int l = c.largeurtexte(t), h = c.hauteurtexte(t);
+    const boite b = place.dedans({x - l / 2, k.haut1 - h - taille(e.pargraph, 2), x - l / 2 + l, k.haut1 - taille(e.pargraph, 2)});
+    if (x - l / 2 > finetiquette + taille(e.pargraph, 2) && place.libre(b)) {
       c.couleurpolice(e.coulspectreentree);
-      c.ecrit(x - l / 2, k.haut1 - c.hauteurtexte(t) - taille(e.pargraph, 2), t);
+      c.ecrit(b.x1, b.y1, t);
       c.couleurpolice(e.pargraph.coulaxes);
+      place.prends(b);
       finetiquette = x - l / 2 + l;
     }
   }
@@ -292,15 +326,18 @@ void dessine(const etatsynth& reel, cible& c, int W, int H, support s, const con
     return;
   }
   crayonproportionne(c, e.pargraph);
+  placetextes place(W, H, ecarttextes(e.pargraph));
   if (e.filtre == typefiltre::passebande) {
     bande(e, c, k, fenetre, arriere);
   }
-  axes(e, c, k, n);
+  axes(e, c, k, n, place);
   if (e.filtre != typefiltre::sans) {
     marquef0(e, c, k); // no filter, no characteristic frequency
   }
-  courbes(e, c, k, n);
-  rangs(e, c, k, arriere);
+  const std::vector<point> p = points(e, k);
+  textesdedans(e, c, k, n, p, place);
+  courbes(e, c, k, p);
+  rangs(e, c, k, arriere, place);
 }
 
 } // namespace

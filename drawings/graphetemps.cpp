@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "drawings/impression.h"
 #include "graph/axes.h"
 #include "graph/langue.h"
 #include "physics/formes.h"
@@ -59,50 +58,124 @@ void graphetemps::idealetemps(const etatsynth& e, cible& c, int W, int H, bool p
   c.traitcrayon(stylecrayon::plein);
 }
 
-// The background, the axes and "t (s)".
-void graphetemps::axestemps(const etatsynth& e, cible& c, int W, int H, support s)
+// Where the picture's texts go, before anything is drawn: "t (s)" above the time axis's end, the
+// settling time's text at the top, the legend (on paper, and of the switched-on view) in a
+// corner; the labels then keep clear of them.
+graphetemps::pagetemps graphetemps::miseenpage(const etatsynth& e, cible& c, int W, int H, support s,
+                                               const std::optional<double>& t)
 {
   const reglagesgraphe& p = e.pargraph;
+  pagetemps page{placetextes(W, H, ecarttextes(p)), p.facteur > 1.0, {}, {}, {}, {}, {}, {}};
+  policeaxes(c, p);
   const int my = margeyde(p);
-  fond(e, c, W, H, s);
-  traceaxes(c, W, H, p, e.pastemps, e.pasy, e.tmin, e.tmax, e.ymin, e.ymax, my);
-  c.ecrit(W - taille(p, 25), projection::lineaire(my, H - my, e.ymax, e.ymin).pixel(0) - taille(p, 16), "t (s)");
+  const std::string titre = "t (s)";
+  const int rangee = projection::lineaire(my, H - my, e.ymax, e.ymin).pixel(0) - taille(p, 16);
+  const int x = W - taille(p, 25);
+  const boite b = page.place.dedans({x, rangee, x + c.largeurtexte(titre), rangee + c.hauteurtexte(titre)});
+  page.place.prends(b);
+  page.titre = {b.x1, b.y1, titre};
+  const placetextes avant = page.place;
+  if (t) {
+    placeetablissement(e, *t, c, W, H, page);
+  }
+  if (e.voirtransitoire || (s == support::copie && e.pourimpression)) {
+    page.legende = courbestemps(e, s == support::copie && e.pourimpression);
+    const std::optional<boite> coin = boitelegende(page.legende, c, p, W, H, page.place);
+    if (!coin && t) {
+      // No corner left free: the legend at the top right, the settling time's text placed again.
+      page.place = avant;
+      page.boitelegende = coinlegende(page.legende, c, p, W);
+      page.place.prends(page.boitelegende);
+      placeetablissement(e, *t, c, W, H, page);
+      return page;
+    }
+    page.boitelegende = coin ? *coin : coinlegende(page.legende, c, p, W);
+    page.place.prends(page.boitelegende);
+  }
+  return page;
 }
 
-// The settling time: a dotted line across the graph at that instant, its value beside it at the
-// top; the value alone at the top left, with an arrow, when the span stops before it (the legend
-// of a copy for paper takes the top right corner).
-void graphetemps::etablissement(const etatsynth& e, const std::optional<double>& t, cible& c, int W, int H)
+// The settling time's text at the top: right of its mark, left of it when the picture ends
+// first; alone at the top left, with an arrow, when the span stops before it; lower while it
+// would touch a text placed already.
+void graphetemps::placeetablissement(const etatsynth& e, double t, cible& c, int W, int H, pagetemps& page)
 {
-  if (!t) {
-    return;
-  }
   const conventionnombres n = nombres_ != nullptr ? *nombres_ : conventionnombres::portable();
   const reglagesgraphe& p = e.pargraph;
   const int mx = margexde(p), my = margeyde(p);
-  const bool dedans = *t <= e.tmax;
-  std::string texte = remplis(traduit("graphetemps", "5 % : %1"), {avecprefixe(*t, "s", n)});
+  const bool dedans = t <= e.tmax;
+  std::string texte = remplis(traduit("graphetemps", "5 % : %1"), {avecprefixe(t, "s", n)});
   texte.append(dedans ? "" : " →");
-  const int largeur = c.largeurtexte(texte);
+  const int largeur = c.largeurtexte(texte), hauteur = c.hauteurtexte(texte);
   const int ecart = taille(p, 4);
-  c.couleurpolice(p.coulaxes);
   const projection px = projection::lineaire(mx, W - mx, e.tmin, e.tmax);
   // Clear of the value labels beside the vertical axis.
   const int axe = px.pixel(p.axesorigine ? 0.0 : e.tmin + e.pastemps);
   const int etiquettes = axe + c.largeurtexte("W") / 2 + c.largeurtexte("-0.0000") + ecart;
-  if (!dedans) {
-    c.ecrit(etiquettes, my, texte);
+  int x = etiquettes;
+  if (dedans) {
+    page.marque = px.pixel(t);
+    const int droite = std::max(*page.marque + ecart, etiquettes);
+    x = droite + largeur <= W ? droite : *page.marque - ecart - largeur;
+  }
+  boite b = page.place.dedans({x, my, x + largeur, my + hauteur});
+  for (int y = my + hauteur + ecart; !page.place.libre(b) && y + hauteur <= H; y += hauteur + ecart) {
+    const boite plusbas = page.place.dedans({x, y, x + largeur, y + hauteur});
+    if (page.place.libre(plusbas)) {
+      b = plusbas;
+    }
+  }
+  page.place.prends(b);
+  page.etablissement = textepose{b.x1, b.y1, texte};
+}
+
+// The background, the axes and "t (s)" (in projection, the labels and the title are kept for
+// after the curves).
+void graphetemps::axestemps(const etatsynth& e, cible& c, int W, int H, support s, pagetemps& page)
+{
+  const reglagesgraphe& p = e.pargraph;
+  fond(e, c, W, H, s);
+  traceaxes(c, W, H, p, e.pastemps, e.pasy, e.tmin, e.tmax, e.ymin, e.ymax,
+            {margeyde(p), -1, &page.place, page.dessus ? &page.differees : nullptr});
+  if (!page.dessus) {
+    c.ecrit(page.titre.x, page.titre.y, page.titre.texte);
+  }
+}
+
+void graphetemps::textesdessus(const etatsynth& e, cible& c, const pagetemps& page)
+{
+  if (page.dessus) {
+    ecritetiquettes(c, e.pargraph, page.differees);
+    c.ecrit(page.titre.x, page.titre.y, page.titre.texte);
+  }
+}
+
+// The settling time: a dashed line across the graph at that instant (unlike any grid line), its
+// value beside it.
+void graphetemps::etablissement(const etatsynth& e, cible& c, int H, const pagetemps& page)
+{
+  if (!page.etablissement) {
     return;
   }
-  const int x = px.pixel(*t);
-  c.couleurcrayon(p.coulaxes);
-  c.traitcrayon(stylecrayon::pointille);
-  ligne(c, {x, my, x, H - my});
-  c.traitcrayon(stylecrayon::plein);
-  // Right of the mark; left of it when the picture ends first.
-  const int droite = std::max(x + ecart, etiquettes);
-  const int gauche = droite + largeur <= W ? droite : x - ecart - largeur;
-  c.ecrit(gauche, my, texte);
+  const reglagesgraphe& p = e.pargraph;
+  if (page.marque) {
+    c.couleurcrayon(p.coulaxes);
+    c.traitcrayon(stylecrayon::tirets);
+    ligne(c, {*page.marque, margeyde(p), *page.marque, H - margeyde(p)});
+    c.traitcrayon(stylecrayon::plein);
+  }
+  policeaxes(c, p);
+  c.ecrit(page.etablissement->x, page.etablissement->y, page.etablissement->texte);
+}
+
+// The legend on the picture's background.
+void graphetemps::legende(const etatsynth& e, cible& c, support s, const pagetemps& page)
+{
+  if (!page.legende.empty()) {
+    policeaxes(c, e.pargraph);
+    legendetemps(page.legende, c, e.pargraph, page.boitelegende,
+                 s == support::fenetre && e.fondnoir ? teintes::noir : papier::fond);
+  }
 }
 
 const graphetemps::demarragegarde& graphetemps::gardees(const etatsynth& e)
@@ -134,9 +207,10 @@ void graphetemps::demarrage(const etatsynth& e0, cible& c, int W, int H, support
   e.tmin = i.tmin;
   e.tmax = i.tmax;
   e.pastemps = i.pas;
-  axestemps(e, c, W, H, s);
   const demarragegarde& d = gardees(e);
   const bool filtre = e.filtre != typefiltre::sans;
+  pagetemps page = miseenpage(e, c, W, H, s, filtre ? d.etablissement : std::nullopt);
+  axestemps(e, c, W, H, s, page);
   if (filtre) {
     c.traitcrayon(stylecrayon::pointille);
     courbe(e, c, W, H, e.coulsortie, d.ts, d.courbes.permanente);
@@ -145,11 +219,10 @@ void graphetemps::demarrage(const etatsynth& e0, cible& c, int W, int H, support
   courbe(e, c, W, H, e.coulsynth, d.ts, d.courbes.entree, true);
   if (filtre) {
     courbe(e, c, W, H, e.coulsortie, d.ts, d.courbes.sortie, true);
-    etablissement(e, d.etablissement, c, W, H);
   }
-  if (s == support::copie && e.pourimpression) {
-    legendetemps(e, c, W);
-  }
+  textesdessus(e, c, page);
+  etablissement(e, c, H, page);
+  legende(e, c, s, page);
 }
 
 void graphetemps::operator()(const etatsynth& e, cible& c, int W, int H, support s)
@@ -158,7 +231,8 @@ void graphetemps::operator()(const etatsynth& e, cible& c, int W, int H, support
     demarrage(e, c, W, H, s);
     return;
   }
-  axestemps(e, c, W, H, s);
+  pagetemps page = miseenpage(e, c, W, H, s, std::nullopt);
+  axestemps(e, c, W, H, s, page);
   instantstemps(e, ts_);
   const bool papier = s == support::copie && e.pourimpression;
   if (e.voirsignal && e.forme != formesignal::libre) {
@@ -167,7 +241,9 @@ void graphetemps::operator()(const etatsynth& e, cible& c, int W, int H, support
   for (int k = 1; k <= nbrangs; ++k) {
     if (e.voirharmo[rg(k)]) {
       harmonique(e, k, ts_, ys_, sinus_);
+      c.traitcrayon(traitharmonique(k, papier));
       courbe(e, c, W, H, e.coulharmo[rg(k)]);
+      c.traitcrayon(stylecrayon::plein);
     }
   }
   synthese(e, ts_, ys_, sinus_);
@@ -176,9 +252,8 @@ void graphetemps::operator()(const etatsynth& e, cible& c, int W, int H, support
     sortie(e, ts_, ys_, sinus_);
     courbe(e, c, W, H, e.coulsortie);
   }
-  if (papier) {
-    legendetemps(e, c, W);
-  }
+  textesdessus(e, c, page);
+  legende(e, c, s, page);
 }
 
 } // namespace harmonie

@@ -2,13 +2,17 @@
 // The time graph: axes, "t (s)", the ideal waveform, the harmonics shown alone, the synthesized
 // signal and the filter output over tmin..tmax, each curve as demilargeur straight segments.
 // With voirtransitoire, the signal switched on at t = 0 instead: the input and the output from
-// rest, rising from 0, the steady output dotted, and the settling time at 5 % marked and written.
+// rest, rising from 0, the steady output dotted, a legend naming them, and the settling time at
+// 5 % marked by a dashed line and written. Every text keeps clear of the others and inside the
+// picture; in projection the labels and the title are written over the curves.
 #include <optional>
 #include <vector>
 
 #include "drawings/dessin.h"
+#include "drawings/impression.h"
 #include "drawings/plagetemps.h"
 #include "graph/convention.h"
+#include "graph/placetextes.h"
 #include "physics/signal.h"
 
 namespace harmonie {
@@ -36,14 +40,30 @@ private:
     courbesdemarrage courbes;
     std::optional<double> etablissement;
   };
+  // A picture's texts, placed before anything is drawn: the labels kept to be written over the
+  // curves (in projection), the title, the legend and the settling time's text.
+  struct pagetemps {
+    placetextes place;
+    bool dessus = false;
+    std::vector<textepose> differees;
+    textepose titre;
+    std::vector<courbenommee> legende;
+    boite boitelegende{};
+    std::optional<textepose> etablissement;
+    std::optional<int> marque; // the settling time's column, when within the span
+  };
   const demarragegarde& gardees(const etatsynth& e);
-  void axestemps(const etatsynth& e, cible& c, int W, int H, support s);
+  pagetemps miseenpage(const etatsynth& e, cible& c, int W, int H, support s, const std::optional<double>& t);
+  void placeetablissement(const etatsynth& e, double t, cible& c, int W, int H, pagetemps& page);
+  void axestemps(const etatsynth& e, cible& c, int W, int H, support s, pagetemps& page);
+  void textesdessus(const etatsynth& e, cible& c, const pagetemps& page);
   void courbe(const etatsynth& e, cible& c, int W, int H, couleur coul, bool depuiszero = false);
   void courbe(const etatsynth& e, cible& c, int W, int H, couleur coul, const std::vector<double>& ts,
               const std::vector<double>& ys, bool depuiszero = false);
   void idealetemps(const etatsynth& e, cible& c, int W, int H, bool papier);
   void demarrage(const etatsynth& e, cible& c, int W, int H, support s);
-  void etablissement(const etatsynth& e, const std::optional<double>& t, cible& c, int W, int H);
+  void etablissement(const etatsynth& e, cible& c, int H, const pagetemps& page);
+  void legende(const etatsynth& e, cible& c, support s, const pagetemps& page);
   const conventionnombres* nombres_ = nullptr;
   memoiresinus sinus_;
   std::vector<double> ts_, ys_;

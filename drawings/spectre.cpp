@@ -1,10 +1,14 @@
 #include "drawings/spectre.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <optional>
+#include <tuple>
 #include <cmath>
 #include <cstdlib>
 
+#include "graph/arrondis.h"
 #include "graph/axes.h"
 #include "graph/echelle.h"
 #include "graph/langue.h"
@@ -113,36 +117,36 @@ double plusgranderaie(const etatsynth& e)
 
 bool dessinable(int W, int H) { return W > 0 && H > 0; }
 
-// The frame of the lines: the top row of their scale, the scale, and the value the lines rise
-// from (0, or the decibels' floor).
+// The frame of the lines: the top row of their scale, the scale, the value the lines rise from (0,
+// or the decibels' floor), and the left column of the ranks' scale (the margin, or further right
+// when the legend needs room left of the vertical axis).
 struct cadrespectre {
   int q;
   double pas, bas, haut;
   int W, H;
   const reglagesgraphe& p;
   double base = 0;
-  int colonne(int n) const { return projection::lineaire(margexde(p), W - margexde(p), -1, nbrangs).pixel(n); }
+  int gauche = 0;
+  int colonne(int n) const { return projection::lineaire(gauche, W - margexde(p), -1, nbrangs).pixel(n); }
   int rangee(double v) const { return projection::lineaire(q, H - margeyde(p), haut, bas).pixel(v); }
   int fois(int v) const { return taille(p, v); }
 };
 
-void legendes(const etatsynth& e, cible& c, const cadrespectre& k)
-{
-  const int mx = margexde(e.pargraph);
-  auto legende = [&](int dy, int dytexte, couleur coul, const std::string& texte) {
-    c.couleurcrayon(coul);
-    c.deplace(mx, k.q + k.fois(dy));
-    c.trace(mx + k.fois(20), k.q + k.fois(dy));
-    c.couleurpolice(coul);
-    c.ecrit(mx, k.q + k.fois(dytexte), texte);
-  };
-  if (e.spectreentree) {
-    legende(5, 10, e.coulspectreentree, traduit("spectre", "Entree"));
-  }
-  if (e.spectresortie) {
-    legende(27, 30, e.coulspectresortie, traduit("spectre", "Sortie"));
-  }
-}
+// The values written above the lines: their font size, and each rank's text and place for the
+// input and the output.
+struct valeursecrites {
+  int points = 0;
+  std::array<textepose, nbrangs + 1> entree{}, sortie{};
+};
+
+// Where every text goes, placed before anything is drawn.
+struct pagespectre {
+  placetextes place;
+  textepose entree, sortie, unite, frequence;
+  int ligneentree = 0, lignesortie = 0; // rows of the legend's lines
+  std::optional<textepose> plancher;
+  std::optional<valeursecrites> valeurs;
+};
 
 std::string unite(echellespectre u)
 {
@@ -159,22 +163,163 @@ std::string unite(echellespectre u)
   return "%";
 }
 
-// The fundamental's frequency under the last rank but one, and the unit of the lines.
-void textes(const etatsynth& e, cible& c, const cadrespectre& k)
+boite boitede(cible& c, const textepose& t)
 {
+  return {t.x, t.y, t.x + c.largeurtexte(t.texte), t.y + c.hauteurtexte(t.texte)};
+}
+
+// A text at (x, y) moved inside the picture, its place taken.
+textepose place(cible& c, placetextes& g, int x, int y, std::string texte)
+{
+  const boite b = g.dedans(boitede(c, {x, y, texte}));
+  g.prends(b);
+  return {b.x1, b.y1, std::move(texte)};
+}
+
+// The legend's column: when its names (in the canvas's first face) or the unit (in the axes'
+// face) would come closer than the gap to the labels right of the vertical axis (projected, to
+// the axis), the ranks' scale starts further right. Leaves the canvas's first face at the labels'
+// size.
+void colonnelegende(const etatsynth& e, cible& c, cadrespectre& k)
+{
+  const reglagesgraphe& p = e.pargraph;
+  int largeur = std::max(e.spectreentree || e.spectresortie ? k.fois(20) : 0, 0);
+  for (const auto& [montre, texte] : {std::pair{e.spectreentree, traduit("spectre", "Entree")},
+                                      std::pair{e.spectresortie, traduit("spectre", "Sortie")}}) {
+    largeur = std::max(largeur, montre ? c.largeurtexte(texte) : 0);
+  }
+  policeaxes(c, p);
+  largeur = std::max(largeur, c.largeurtexte(unite(e.unitespectre)));
+  // At a desk, where the legend always stood, clear of the labels right of the axis (half a "W"
+  // from it); projected, clear of the axis and the mean value's line too.
+  const int labels = p.facteur > 1.0 ? -k.fois(2) : arrondientier(c.largeurtexte("W") / 2.0);
+  const int besoin = margexde(p) + largeur + ecarttextes(p) - labels;
+  c.nompolice(policenominitial);
+  c.taillepolice(taille(p, p.taillepolice));
+  k.gauche = margexde(p);
+  while (k.colonne(0) < besoin && k.gauche < k.W) {
+    ++k.gauche;
+  }
+}
+
+// A line's value as written above it: in decibels with one decimal, nothing under the floor.
+std::string textevaleur(const etatsynth& e, double v)
+{
+  if (e.unitespectre != echellespectre::decibels) {
+    return formate(v);
+  }
+  return v >= plancherdecibels ? imprime(v, std::chars_format::fixed, 1) : std::string();
+}
+
+// The values in `lignes` rows for each spectrum (rank n on row n mod lignes), at a font size:
+// each from its rank's column, the input's rows above the output's; empty when two of one row
+// would touch.
+std::optional<valeursecrites> essaievaleurs(const etatsynth& e, cible& c, const cadrespectre& k, int lignes,
+                                            int points)
+{
+  valeursecrites v;
+  v.points = points;
+  c.taillepolice(points);
+  const int ecart = ecarttextes(k.p);
+  const int pas = c.hauteurtexte("0") + ecart;
+  const placetextes image(k.W, k.H, ecart);
+  for (const auto& [montre, premiere, tableau, valeur] :
+       {std::tuple{e.spectreentree, 0, &v.entree, &entree}, std::tuple{e.spectresortie, lignes, &v.sortie, &sortieraie}}) {
+    std::vector<std::optional<boite>> derniere(static_cast<std::size_t>(lignes)); // the last value written on each row
+    for (int n = 0; n <= nbrangs; ++n) {
+      const textepose t{k.colonne(n), (premiere + n % lignes) * pas, textevaleur(e, valeur(e, n).ecrite)};
+      const boite b = image.dedans(boitede(c, t));
+      (*tableau)[rg(n)] = {b.x1, b.y1, t.texte};
+      std::optional<boite>& avant = derniere[static_cast<std::size_t>(n % lignes)];
+      if (montre && !t.texte.empty()) {
+        if (avant && touche(*avant, b, ecart)) {
+          return std::nullopt;
+        }
+        avant = b;
+      }
+    }
+  }
+  return v;
+}
+
+// The values' rows and size: one row each at 8 points (at the drawing's proportions) when they
+// fit; otherwise smaller, or on two rows, down to half that size; then down to 8 points on one
+// row, two, three... The lines' scale starts under them.
+void placevaleurs(const etatsynth& e, cible& c, cadrespectre& k, pagespectre& g)
+{
+  if (!e.voirvaleurs) {
+    return;
+  }
+  const int grande = k.fois(8);
+  for (const auto& [petite, lignesmax] : {std::pair{std::max(8, grande / 2), 2}, std::pair{8, nbrangs + 1}}) {
+    for (int lignes = 1; lignes <= lignesmax && !g.valeurs; ++lignes) {
+      for (int points = grande; points >= std::min(grande, petite) && !g.valeurs; --points) {
+        g.valeurs = essaievaleurs(e, c, k, lignes, points);
+        if (g.valeurs) {
+          const int pas = c.hauteurtexte("0") + ecarttextes(k.p);
+          k.q = std::max(k.q, 2 * lignes * pas - ecarttextes(k.p));
+        }
+      }
+    }
+  }
+  if (g.valeurs) {
+    for (int n = 0; n <= nbrangs; ++n) {
+      for (const auto& [montre, t] : {std::pair{e.spectreentree, &g.valeurs->entree[rg(n)]},
+                                      std::pair{e.spectresortie, &g.valeurs->sortie[rg(n)]}}) {
+        if (montre && !t->texte.empty()) {
+          g.place.prends(boitede(c, *t));
+        }
+      }
+    }
+  }
+}
+
+// The legend's names and the unit under each other from the lines' top row, each pushed down
+// where the one above would touch it; the whole column moved up as far as the picture's bottom
+// would cut it (left of the axis, the values leave it free).
+void placelegende(const etatsynth& e, cible& c, const cadrespectre& k, pagespectre& g)
+{
+  const int mx = margexde(k.p), ecart = ecarttextes(k.p);
+  const std::string entree = traduit("spectre", "Entree"), sortie = traduit("spectre", "Sortie");
+  const int hentree = c.hauteurtexte(entree), hsortie = c.hauteurtexte(sortie);
+  const int yentree = k.q + k.fois(10);
+  const int ysortie = std::max(k.q + k.fois(30), e.spectreentree ? yentree + hentree + ecart : 0);
+  policeaxes(c, k.p);
+  const std::string u = unite(e.unitespectre);
+  const int yunite = std::max(k.q + k.fois(50), (e.spectresortie ? ysortie + hsortie : yentree + hentree) + ecart);
+  const int monte = std::clamp(yunite + c.hauteurtexte(u) - k.H, 0, yentree - (e.voirvaleurs ? k.q : 0));
+  g.unite = place(c, g.place, mx, yunite - monte, u);
+  c.nompolice(policenominitial);
+  c.taillepolice(taille(k.p, k.p.taillepolice));
+  g.ligneentree = k.q + k.fois(5) - monte;
+  g.entree = e.spectreentree ? place(c, g.place, mx, yentree - monte, entree) : textepose{mx, yentree - monte, entree};
+  g.lignesortie = ysortie - k.fois(3) - monte;
+  g.sortie = e.spectresortie ? place(c, g.place, mx, ysortie - monte, sortie) : textepose{mx, ysortie - monte, sortie};
+}
+
+// The fundamental's frequency under the last rank but one, and in decibels the floor, said in
+// the top right corner of the lines' frame (the legend's column is too narrow for it).
+void placetextesbas(const etatsynth& e, cible& c, const cadrespectre& k, pagespectre& g)
+{
+  policeaxes(c, k.p);
   // Built by appending: GCC 12 at -O3 sees a false overlap (-Wrestrict) in "*" + std::string.
   const std::string f = formate(e.frequence);
   std::string frequence;
   frequence.reserve(f.size() + 3);
   frequence.append("*").append(f).append("Hz");
-  c.ecrit(k.colonne(nbrangs - 1) - k.fois(10), k.rangee(k.base) + k.fois(5), frequence);
-  c.ecrit(margexde(e.pargraph), k.q + k.fois(50), unite(e.unitespectre));
+  g.frequence = place(c, g.place, k.colonne(nbrangs - 1) - k.fois(10), k.rangee(k.base) + k.fois(5), frequence);
   if (e.unitespectre == echellespectre::decibels) {
-    // In the top right corner of the lines' frame, under the rows of values when they are shown:
-    // the legend's column is too narrow for it.
+    // At the top right of the lines' frame; above it, or lower, where the legend's column takes
+    // that row.
     const std::string plancher = remplis(traduit("spectre", "plancher %1 dB"), {formatenu(plancherdecibels)});
-    const int haut = e.voirvaleurs ? std::max(k.q, k.fois(26)) : k.q;
-    c.ecrit(k.W - margexde(e.pargraph) - c.largeurtexte(plancher), haut, plancher);
+    const int l = c.largeurtexte(plancher), h = c.hauteurtexte(plancher), x = k.W - margexde(k.p) - l;
+    for (const int y : {k.q, k.q - h - ecarttextes(k.p), k.q + h + ecarttextes(k.p), k.q + 2 * (h + ecarttextes(k.p))}) {
+      const boite b = g.place.dedans({x, y, x + l, y + h});
+      if (!g.plancher && g.place.libre(b)) {
+        g.place.prends(b);
+        g.plancher = textepose{b.x1, b.y1, plancher};
+      }
+    }
   }
 }
 
@@ -193,17 +338,35 @@ void echelledecibels(cadrespectre& k, double M)
   k.bas = plancherdecibels - k.pas / 2;
 }
 
-// A line's value as written above it: in decibels with one decimal, nothing under the floor.
-std::string textevaleur(const etatsynth& e, double v)
+void legendes(const etatsynth& e, cible& c, const cadrespectre& k, const pagespectre& g)
 {
-  if (e.unitespectre != echellespectre::decibels) {
-    return formate(v);
+  const int mx = margexde(e.pargraph);
+  auto legende = [&](int rangee, const textepose& t, couleur coul) {
+    c.couleurcrayon(coul);
+    c.deplace(mx, rangee);
+    c.trace(mx + k.fois(20), rangee);
+    c.couleurpolice(coul);
+    c.ecrit(t.x, t.y, t.texte);
+  };
+  if (e.spectreentree) {
+    legende(g.ligneentree, g.entree, e.coulspectreentree);
   }
-  return v >= plancherdecibels ? imprime(v, std::chars_format::fixed, 1) : std::string();
+  if (e.spectresortie) {
+    legende(g.lignesortie, g.sortie, e.coulspectresortie);
+  }
 }
 
-void raies(const etatsynth& e, cible& c, const cadrespectre& k, couleur coul, int decalage, int ligne,
-           valeurraie (*valeur)(const etatsynth&, int))
+void textes(cible& c, const pagespectre& g)
+{
+  c.ecrit(g.frequence.x, g.frequence.y, g.frequence.texte);
+  c.ecrit(g.unite.x, g.unite.y, g.unite.texte);
+  if (g.plancher) {
+    c.ecrit(g.plancher->x, g.plancher->y, g.plancher->texte);
+  }
+}
+
+void raies(const etatsynth& e, cible& c, const cadrespectre& k, couleur coul, int decalage,
+           const std::array<textepose, nbrangs + 1>* valeurs, int points, valeurraie (*valeur)(const etatsynth&, int))
 {
   c.epaisseurcrayon(k.fois(3));
   c.couleurcrayon(coul);
@@ -214,12 +377,36 @@ void raies(const etatsynth& e, cible& c, const cadrespectre& k, couleur coul, in
       c.deplace(k.colonne(n) + k.fois(decalage), k.rangee(k.base));
       c.trace(k.colonne(n) + k.fois(decalage), k.rangee(db ? v.ligne : std::fabs(v.ligne)));
     }
-    if (e.voirvaleurs) {
+    if (valeurs != nullptr) {
       c.couleurpolice(coul);
-      c.taillepolice(k.fois(8));
-      c.ecrit(k.colonne(n), k.fois(ligne), textevaleur(e, v.ecrite));
+      c.taillepolice(points);
+      const textepose& t = (*valeurs)[rg(n)];
+      c.ecrit(t.x, t.y, t.texte);
     }
   }
+}
+
+// The scale, then every text's place: the values, the legend, the frequency and the floor.
+pagespectre miseenpage(const etatsynth& e, cible& c, cadrespectre& k)
+{
+  pagespectre g{placetextes(k.W, k.H, ecarttextes(k.p)), {}, {}, {}, {}, 0, 0, {}, {}};
+  colonnelegende(e, c, k);
+  policeaxes(c, k.p);
+  placevaleurs(e, c, k, g);
+  c.nompolice(policenominitial);
+  c.taillepolice(taille(k.p, k.p.taillepolice));
+  placelegende(e, c, k, g);
+  const double M = maximumspectre(e);
+  if (e.unitespectre == echellespectre::decibels) {
+    echelledecibels(k, M);
+  } else {
+    k.haut = e.unitespectre == echellespectre::pourcent ? M : M * e.ampmax / 100;
+    echelle(k.pas, k.bas, k.haut, true);
+  }
+  placetextesbas(e, c, k, g);
+  c.nompolice(policenominitial);
+  c.taillepolice(taille(k.p, k.p.taillepolice));
+  return g;
 }
 
 } // namespace
@@ -244,24 +431,29 @@ void tracespectre(const etatsynth& e, cible& c, int W, int H, support s)
   fond(e, c, W, H, s);
   c.taillepolice(taille(p, p.taillepolice));
   crayonproportionne(c, p);
-  legendes(e, c, k);
-  const double M = maximumspectre(e);
+  pagespectre g = miseenpage(e, c, k);
+  legendes(e, c, k, g);
+  // Projected, the labels over the lines: a thick line would hide a label's sign.
+  const bool dessus = p.facteur > 1.0;
+  std::vector<textepose> differees;
+  const optionsaxes o{k.q, k.gauche, &g.place, dessus ? &differees : nullptr};
   if (e.unitespectre == echellespectre::decibels) {
-    echelledecibels(k, M);
     // The horizontal axis on the floor, where the lines rise from.
-    traceaxesen(c, W, H, e.pargraph, 1, k.pas, -1, nbrangs, k.bas, k.haut, k.q, 0, k.base);
+    traceaxesen(c, W, H, p, 1, k.pas, -1, nbrangs, k.bas, k.haut, 0, k.base, o);
   } else {
-    k.haut = e.unitespectre == echellespectre::pourcent ? M : M * e.ampmax / 100;
-    echelle(k.pas, k.bas, k.haut, true);
     // The vertical scale covers the rows the lines use, so each line reads true on the axis.
-    traceaxes(c, W, H, e.pargraph, 1, k.pas, -1, nbrangs, k.bas, k.haut, k.q);
+    traceaxes(c, W, H, p, 1, k.pas, -1, nbrangs, k.bas, k.haut, o);
   }
-  textes(e, c, k);
+  textes(c, g);
+  const int points = g.valeurs ? g.valeurs->points : 0;
   if (e.spectreentree) {
-    raies(e, c, k, e.coulspectreentree, -1, 0, entree);
+    raies(e, c, k, e.coulspectreentree, -1, g.valeurs ? &g.valeurs->entree : nullptr, points, entree);
   }
   if (e.spectresortie) {
-    raies(e, c, k, e.coulspectresortie, 2, 12, sortieraie);
+    raies(e, c, k, e.coulspectresortie, 2, g.valeurs ? &g.valeurs->sortie : nullptr, points, sortieraie);
+  }
+  if (dessus) {
+    ecritetiquettes(c, p, differees);
   }
 }
 

@@ -3,6 +3,8 @@
 // percent, amplitude, RMS value or decibels, with legend, unit and frequency texts. In decibels
 // the lines rise from a floor, which is said, and a line under it is not drawn. Drawing only reads the
 // state: the maximum it scales from is kept in maxspectre by its callers (retientmaxspectre).
+// No text touches another or leaves the picture; projected, the axes' labels are written over the
+// lines.
 #include "drawings/dessin.h"
 
 namespace harmonie {

@@ -1,21 +1,24 @@
 #include "graph/axes.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "graph/arrondis.h"
 #include "graph/nombrestexte.h"
 
 namespace harmonie {
 
-namespace {
-
-void preparetexte(cible& c, const reglagesgraphe& p)
+void policeaxes(cible& c, const reglagesgraphe& p)
 {
   c.nompolice(p.police);
   c.taillepolice(taille(p, p.taillepolice));
   c.couleurpolice(p.coulaxes);
   c.traitcrayon(stylecrayon::plein);
 }
+
+namespace {
 
 void crayonaxes(cible& c, const reglagesgraphe& p)
 {
@@ -56,63 +59,166 @@ void graduation(cible& c, const reglagesgraphe& p, const segment& tick, const se
   crayonaxes(c, p);
 }
 
-void graduey(cible& c, int W, int H, int xa, const reglagesgraphe& p, double pas, double bas, double haut,
-             int rangeehaut)
+namespace {
+
+// A label the rule would write: its graduation's place in the walk, its value and its box.
+struct candidat {
+  std::size_t graduation;
+  double valeur;
+  boite b;
+  std::string texte;
+};
+
+// The smallest k such that one label in k, counted from the anchor, keeps the gap.
+std::size_t pasetiquettes(const std::vector<candidat>& e, std::size_t ancre, int ecart)
 {
-  preparetexte(c, p);
-  const int mx = margexde(p), my = margeyde(p);
-  const projection y = projection::lineaire(rangeehaut, H - my, haut, bas);
-  bool etiquetee = false;
-  for (const double v : graduationscumulees(haut, bas, pas, sens::descendant)) {
-    const int py = y.pixel(v);
-    graduation(c, p, {xa, py, xa + taille(p, p.longgrad), py}, {mx, py, W - mx, py});
-    if (etiquetee) {
-      c.ecrit(xa + arrondientier(c.largeurtexte("W") / 2.0), py - arrondientier(c.hauteurtexte("1") / 2.0),
-              formate(valeurgraduation(v, pas)));
+  for (std::size_t k = 1; k < e.size(); ++k) {
+    bool libres = true;
+    for (std::size_t i = ancre % k; i + k < e.size() && libres; i += k) {
+      libres = !touche(e[i].b, e[i + k].b, ecart);
     }
-    etiquetee = !etiquetee;
+    if (libres) {
+      return k;
+    }
+  }
+  return std::max<std::size_t>(1, e.size());
+}
+
+// The labels written, by graduation (empty where none is), their places taken.
+std::vector<std::optional<textepose>> choisitetiquettes(const std::vector<candidat>& e, double pas,
+                                                        std::size_t graduations, placetextes& place, bool vertical)
+{
+  std::vector<std::optional<textepose>> r(graduations);
+  if (e.empty()) {
+    return r;
+  }
+  // The label nearest 0, in whole thousandths of a step (a rounding residue decides nothing): the
+  // first of two as near.
+  auto distance = [&](std::size_t i) { return std::round(std::fabs(e[i].valeur) / pas * 1000); };
+  std::size_t ancre = 0;
+  for (std::size_t i = 1; i < e.size(); ++i) {
+    if (distance(i) < distance(ancre)) {
+      ancre = i;
+    }
+  }
+  const std::size_t k = pasetiquettes(e, ancre, place.ecart());
+  for (std::size_t i = ancre % k; i < e.size(); i += k) {
+    if (const std::optional<boite> b = place.aupres(e[i].b, vertical)) {
+      place.prends(*b);
+      r[e[i].graduation] = textepose{b->x1, b->y1, e[i].texte};
+    }
+  }
+  return r;
+}
+
+// A label written now, or kept for later.
+void pose(cible& c, const optionsaxes& o, const std::optional<textepose>& e)
+{
+  if (!e) {
+    return;
+  }
+  if (o.differees != nullptr) {
+    o.differees->push_back(*e);
+  } else {
+    c.ecrit(e->x, e->y, e->texte);
+  }
+}
+
+// The candidates of an axis's graduations: every second one from the second, its box placed by
+// `coin` from its text's size.
+template <class Coin>
+std::vector<candidat> candidats(cible& c, const std::vector<double>& valeurs, double pas, Coin coin)
+{
+  std::vector<candidat> e;
+  for (std::size_t i = 1; i < valeurs.size(); i += 2) {
+    const double v = valeurgraduation(valeurs[i], pas);
+    std::string t = formate(v);
+    const auto [x, y] = coin(i);
+    e.push_back({i, v, {x, y, x + c.largeurtexte(t), y + c.hauteurtexte(t)}, std::move(t)});
+  }
+  return e;
+}
+
+int gauchede(const reglagesgraphe& p, const optionsaxes& o)
+{
+  return o.colonnegauche >= 0 ? o.colonnegauche : margexde(p);
+}
+
+} // namespace
+
+void graduey(cible& c, int W, int H, int xa, const reglagesgraphe& p, double pas, double bas, double haut,
+             const optionsaxes& o)
+{
+  policeaxes(c, p);
+  const int mx = gauchede(p, o), my = margeyde(p);
+  const projection y = projection::lineaire(o.rangeehaut, H - my, haut, bas);
+  const std::vector<double> valeurs = graduationscumulees(haut, bas, pas, sens::descendant);
+  const int dx = arrondientier(c.largeurtexte("W") / 2.0), dy = arrondientier(c.hauteurtexte("1") / 2.0);
+  placetextes seule(W, H, ecarttextes(p));
+  const std::vector<std::optional<textepose>> etiquettes = choisitetiquettes(
+      candidats(c, valeurs, pas, [&](std::size_t i) { return std::pair{xa + dx, y.pixel(valeurs[i]) - dy}; }),
+      pas, valeurs.size(), o.place != nullptr ? *o.place : seule, true);
+  for (std::size_t i = 0; i < valeurs.size(); ++i) {
+    const int py = y.pixel(valeurs[i]);
+    graduation(c, p, {xa, py, xa + taille(p, p.longgrad), py}, {mx, py, W - margexde(p), py});
+    pose(c, o, etiquettes[i]);
   }
   crayonaxes(c, p);
   ligne(c, {xa, my, xa, H - my});
 }
 
-void graduex(cible& c, int W, int H, int ya, const reglagesgraphe& p, double pas, double debut, double fin)
+void graduex(cible& c, int W, int H, int ya, const reglagesgraphe& p, double pas, double debut, double fin,
+             const optionsaxes& o)
 {
-  preparetexte(c, p);
-  const int mx = margexde(p), my = margeyde(p);
-  const projection x = projection::lineaire(mx, W - mx, debut, fin);
-  bool etiquetee = false;
-  for (const double v : graduationscumulees(debut, fin, pas, sens::montant)) {
-    const int px = x.pixel(v);
+  policeaxes(c, p);
+  const int mx = gauchede(p, o), my = margeyde(p);
+  const projection x = projection::lineaire(mx, W - margexde(p), debut, fin);
+  const std::vector<double> valeurs = graduationscumulees(debut, fin, pas, sens::montant);
+  const int dy = arrondientier(c.hauteurtexte("1") / 2.0);
+  placetextes seule(W, H, ecarttextes(p));
+  const std::vector<std::optional<textepose>> etiquettes = choisitetiquettes(
+      candidats(c, valeurs, pas, [&](std::size_t i) { return std::pair{x.pixel(valeurs[i]), ya + dy}; }),
+      pas, valeurs.size(), o.place != nullptr ? *o.place : seule, false);
+  for (std::size_t i = 0; i < valeurs.size(); ++i) {
+    const int px = x.pixel(valeurs[i]);
     graduation(c, p, {px, ya, px, ya + taille(p, p.longgrad)}, {px, my, px, H - my});
-    if (etiquetee) {
-      c.ecrit(px, ya + arrondientier(c.hauteurtexte("1") / 2.0), formate(valeurgraduation(v, pas)));
-    }
-    etiquetee = !etiquetee;
+    pose(c, o, etiquettes[i]);
   }
   crayonaxes(c, p);
-  ligne(c, {mx, ya, W - mx, ya});
+  ligne(c, {mx, ya, W - margexde(p), ya});
+}
+
+void ecritetiquettes(cible& c, const reglagesgraphe& p, const std::vector<textepose>& etiquettes)
+{
+  policeaxes(c, p);
+  for (const textepose& e : etiquettes) {
+    c.ecrit(e.x, e.y, e.texte);
+  }
 }
 
 void traceaxes(cible& c, int W, int H, const reglagesgraphe& p, double pasx, double pasy, double xdebut,
-               double xfin, double ybas, double yhaut, int rangeehaut)
+               double xfin, double ybas, double yhaut, const optionsaxes& o)
 {
   const double x0 = p.axesorigine ? 0.0 : xdebut + pasx;
   const double y0 = p.axesorigine ? 0.0 : ybas + pasy;
-  traceaxesen(c, W, H, p, pasx, pasy, xdebut, xfin, ybas, yhaut, rangeehaut, x0, y0);
+  traceaxesen(c, W, H, p, pasx, pasy, xdebut, xfin, ybas, yhaut, x0, y0, o);
 }
 
 void traceaxesen(cible& c, int W, int H, const reglagesgraphe& p, double pasx, double pasy, double xdebut,
-                 double xfin, double ybas, double yhaut, int rangeehaut, double x0, double y0)
+                 double xfin, double ybas, double yhaut, double x0, double y0, const optionsaxes& o)
 {
-  const int mx = margexde(p);
-  const int colonne = projection::lineaire(mx, W - mx, xdebut, xfin).pixel(x0);
-  const int rang = projection::lineaire(rangeehaut, H - margeyde(p), yhaut, ybas).pixel(y0);
+  const int mx = gauchede(p, o);
+  const int colonne = projection::lineaire(mx, W - margexde(p), xdebut, xfin).pixel(x0);
+  const int rang = projection::lineaire(o.rangeehaut, H - margeyde(p), yhaut, ybas).pixel(y0);
   crayonproportionne(c, p);
-  graduex(c, W, H, rang, p, pasx, xdebut, xfin);
-  graduey(c, W, H, colonne, p, pasy, ybas, yhaut, rangeehaut);
+  // Both axes' labels keep clear of each other, the horizontal one's placed first.
+  placetextes seule(W, H, ecarttextes(p));
+  optionsaxes avecplace = o;
+  avecplace.place = o.place != nullptr ? o.place : &seule;
+  graduex(c, W, H, rang, p, pasx, xdebut, xfin, avecplace);
+  graduey(c, W, H, colonne, p, pasy, ybas, yhaut, avecplace);
   crayonaxes(c, p);
-  ligne(c, {mx, rang, W - mx, rang});
+  ligne(c, {mx, rang, W - margexde(p), rang});
 }
 
 } // namespace harmonie

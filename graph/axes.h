@@ -3,8 +3,11 @@
 // every graph. The time graph and the spectrum draw two crossing axes inside the plot frame of a
 // W x H target: rows margey (top) to H - margey (bottom), columns margex (left) to W - margex
 // (right), each margin and every size at the settings' proportions.
+#include <vector>
+
 #include "graph/cible.h"
 #include "graph/echelle.h"
+#include "graph/placetextes.h"
 #include "graph/projection.h"
 #include "graph/reglagesgraphe.h"
 
@@ -17,6 +20,9 @@ constexpr int margey = 10; // top and bottom
 // A size of a drawing at the settings' proportions: v times their factor, rounded (v itself at
 // a factor of 1).
 int taille(const reglagesgraphe& p, int v);
+// The labels' font: police at taillepolice (at the settings' proportions), in coulaxes; the pen
+// solid.
+void policeaxes(cible& c, const reglagesgraphe& p);
 // The pen's width at the settings' proportions (a drawing at a factor of 1 keeps the target's
 // pen as it is).
 void crayonproportionne(cible& c, const reglagesgraphe& p);
@@ -36,25 +42,48 @@ void ligne(cible& c, const segment& s);
 // the axes' colour.
 void graduation(cible& c, const reglagesgraphe& p, const segment& tick, const segment& grille);
 
+// The gap between two texts of a drawing at the settings' proportions.
+inline int ecarttextes(const reglagesgraphe& p) { return taille(p, 1); }
+
+// How an axis pair lies beyond its ranges: the top row of the vertical scale (a graph whose
+// curves start lower than row margey passes its own, so that every value reads true), the left
+// column of the horizontal scale (-1: the margin), the texts already placed, which the labels
+// keep clear of (none: the labels keep clear of each other and of the picture's edges only), and
+// a list that, when given, keeps the labels to be written later (over the curves) instead.
+struct optionsaxes {
+  int rangeehaut = margey;
+  int colonnegauche = -1;
+  placetextes* place = nullptr;
+  std::vector<textepose>* differees = nullptr;
+};
+
+// The labels of an axis: one on every second graduation, starting with the second; where
+// neighbours would come closer than ecarttextes, one in every k of them, k the smallest that
+// leaves the gap, counted from the label nearest 0. A label is moved inside the picture rather
+// than cut by its edge, moved along its axis by half its height at most where it would
+// touch a text already placed, and left out where it still would.
+
 // The vertical axis at column xa over values bas..haut mapped onto rows rangeehaut..H - margey:
-// a graduation every step from the top downwards, a label right of the axis on every second one
-// starting with the second, then the axis line (rows margey to H - margey). A graph whose
-// curves start lower than row margey passes its own top row so that every value reads true.
+// a graduation every step from the top downwards, the labels right of the axis, then the axis
+// line (rows margey to H - margey).
 void graduey(cible& c, int W, int H, int xa, const reglagesgraphe& p, double pas, double bas, double haut,
-             int rangeehaut = margey);
+             const optionsaxes& o = {});
 
 // The horizontal axis at row ya over values debut..fin: a graduation every step from the start
-// rightwards, a label hanging below every second one starting with the second, then the axis
-// line.
-void graduex(cible& c, int W, int H, int ya, const reglagesgraphe& p, double pas, double debut, double fin);
+// rightwards, the labels hanging below the axis from their graduation, then the axis line.
+void graduex(cible& c, int W, int H, int ya, const reglagesgraphe& p, double pas, double debut, double fin,
+             const optionsaxes& o = {});
+
+// Labels kept to be written later, in the axes' font and colour.
+void ecritetiquettes(cible& c, const reglagesgraphe& p, const std::vector<textepose>& etiquettes);
 
 // Both axes, crossing at (0, 0) when axesorigine is set, otherwise one step inside the lower
 // left corner; the horizontal axis line is drawn again last, over any grid line. Leaves the font
 // set to police, taillepolice, coulaxes, and the pen solid, coulaxes, of the width taille(p, 1).
 // The same with the axes crossing at (x0, y0), whatever axesorigine says.
 void traceaxesen(cible& c, int W, int H, const reglagesgraphe& p, double pasx, double pasy, double xdebut,
-                 double xfin, double ybas, double yhaut, int rangeehaut, double x0, double y0);
+                 double xfin, double ybas, double yhaut, double x0, double y0, const optionsaxes& o = {});
 void traceaxes(cible& c, int W, int H, const reglagesgraphe& p, double pasx, double pasy, double xdebut,
-               double xfin, double ybas, double yhaut, int rangeehaut = margey);
+               double xfin, double ybas, double yhaut, const optionsaxes& o = {});
 
 } // namespace harmonie

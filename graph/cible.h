@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -23,7 +24,72 @@
 
 namespace harmonie {
 
-enum class stylecrayon { plein, pointille };
+// A pen's style: solid, or a pattern of dashes and dots (the ones a copy for paper tells its
+// curves apart by).
+enum class stylecrayon {
+  plein,
+  pointille,
+  tirets,
+  tiretslongs,
+  tiretpoint,
+  tiretpointpoint,
+  tiretlongpoint,
+  tiretlongpointpoint
+};
+inline constexpr int nbstylescrayon = 8;
+
+// A style's pattern: the lengths painted and left, in turn, along the line, in pixels (steps
+// along the line's longer axis) whatever the pen's width; empty for a solid pen. Every target
+// keeps it.
+inline std::span<const int> motif(stylecrayon s)
+{
+  static constexpr int pointille[] = {1, 2};
+  static constexpr int tirets[] = {6, 3};
+  static constexpr int tiretslongs[] = {12, 4};
+  static constexpr int tiretpoint[] = {6, 3, 1, 3};
+  static constexpr int tiretpointpoint[] = {6, 3, 1, 3, 1, 3};
+  static constexpr int tiretlongpoint[] = {12, 4, 1, 4};
+  static constexpr int tiretlongpointpoint[] = {12, 4, 1, 4, 1, 4};
+  switch (s) {
+  case stylecrayon::pointille:
+    return pointille;
+  case stylecrayon::tirets:
+    return tirets;
+  case stylecrayon::tiretslongs:
+    return tiretslongs;
+  case stylecrayon::tiretpoint:
+    return tiretpoint;
+  case stylecrayon::tiretpointpoint:
+    return tiretpointpoint;
+  case stylecrayon::tiretlongpoint:
+    return tiretlongpoint;
+  case stylecrayon::tiretlongpointpoint:
+    return tiretlongpointpoint;
+  case stylecrayon::plein:
+    break;
+  }
+  return {};
+}
+
+// Whether the pattern paints at `pas` pixels from its start.
+inline bool peint(std::span<const int> m, long long pas)
+{
+  if (m.empty()) {
+    return true;
+  }
+  long long periode = 0;
+  for (const int l : m) {
+    periode += l;
+  }
+  long long r = pas % periode;
+  for (std::size_t i = 0; i < m.size(); ++i) {
+    r -= m[i];
+    if (r < 0) {
+      return i % 2 == 0;
+    }
+  }
+  return false;
+}
 
 // The state a new canvas starts with.
 inline constexpr couleur crayoninitial = teintes::noir;

@@ -128,9 +128,13 @@ void ciblesvg::ecritlignes()
     ajoute(corps_, {"<rect x=\"", std::to_string(lignes_[0].first), "\" y=\"", std::to_string(lignes_[0].second),
                     "\" width=\"1\" height=\"1\" fill=\"", textecouleur(crayon_), "\"/>\n"});
   } else {
+    std::string tirets;
+    for (const int l : motif(style_)) {
+      tirets += (tirets.empty() ? " stroke-dasharray=\"" : " ") + std::to_string(l);
+    }
+    tirets += tirets.empty() ? "" : "\"";
     ajoute(corps_, {"<polyline fill=\"none\" stroke=\"", textecouleur(crayon_), "\" stroke-width=\"", std::to_string(epaisseur_),
-                    "\" stroke-linecap=\"", simple ? "square" : "butt", "\" stroke-linejoin=\"miter\"",
-                    style_ == stylecrayon::pointille ? " stroke-dasharray=\"1 2\"" : "", " points=\""});
+                    "\" stroke-linecap=\"", simple ? "square" : "butt", "\" stroke-linejoin=\"miter\"", tirets, " points=\""});
     for (std::size_t i = 0; i < lignes_.size(); ++i) {
       ajoute(corps_, {i == 0 ? "" : " ", demi(lignes_[i].first, d), ",", demi(lignes_[i].second, d)});
     }

@@ -1,6 +1,7 @@
 #include "graph/couleurs.h"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <cmath>
 
@@ -19,10 +20,18 @@ std::string textecouleur(couleur c)
 
 namespace {
 
+// A channel's linear light (the sRGB curve undone), one table for the 256 values.
 double lineaire(unsigned canal)
 {
-  const double v = canal / 255.0;
-  return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  static const std::array<double, 256> table = [] {
+    std::array<double, 256> t{};
+    for (unsigned k = 0; k < 256; ++k) {
+      const double v = k / 255.0;
+      t[k] = v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    }
+    return t;
+  }();
+  return table[canal & 0xFFu];
 }
 
 double luminance(couleur c)
@@ -41,6 +50,22 @@ double contraste(couleur a, couleur b)
 {
   const double la = luminance(a), lb = luminance(b);
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+double clarte(couleur c)
+{
+  // CIE 1976: L* = 116 f(Y) - 16, f(Y) = cube root of Y above (6/29)^3, linear below.
+  const double y = luminance(c);
+  constexpr double seuil = 216.0 / 24389.0;
+  return y > seuil ? 116 * std::cbrt(y) - 16 : y * 24389.0 / 27.0;
+}
+
+couleur fondlisible(couleur c, couleur fond, double minimum)
+{
+  if (contraste(c, fond) >= minimum) {
+    return fond;
+  }
+  return contraste(c, teintes::noir) >= contraste(c, teintes::blanc) ? teintes::noir : teintes::blanc;
 }
 
 couleur lisiblesur(couleur c, couleur fond, double minimum)

@@ -23,6 +23,15 @@ std::string textecouleur(couleur c);
 // relative luminances of sRGB, (L1 + 0.05) / (L2 + 0.05), the lighter one above.
 double contraste(couleur a, couleur b);
 
+// The lightness of a colour, CIE L* (0 for black, 100 for white), from the same relative
+// luminance: equal steps of it look equal, which a grey print keeps.
+double clarte(couleur c);
+
+// The background to write a text of colour c on: the usual one when the text stands out of it
+// by `minimum` (WCAG's 4.5:1 for text), otherwise black or white, whichever it stands out of
+// more (every colour stands out of one of them by 4.58:1 at least).
+couleur fondlisible(couleur c, couleur fond, double minimum = 4.5);
+
 // The colour itself when it stands out of the background by at least `minimum`; otherwise the
 // same hue darkened (on a light background) or lightened (on a dark one) just enough.
 couleur lisiblesur(couleur c, couleur fond, double minimum = 3.0);

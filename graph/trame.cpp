@@ -152,9 +152,8 @@ void cibletrame::trace(int x, int y)
     // pixel by pixel here, the widening and the dots left out.
     const bool fin = k_ == 1 && epaisseur_ == 1 && style_ == stylecrayon::plein;
     const std::uint32_t valeur = image_.valeurde(crayon_);
-    // The dots: one step in three since the last move, counted without a division per step.
-    const bool points = style_ == stylecrayon::pointille;
-    long long tiers = (pas_ + premier) % 3;
+    // The pattern's dashes and dots, counted in steps since the last move.
+    const std::span<const int> m0 = motif(style_);
     for (long long k = premier; k < dernier; ++k) {
       const long long m = debut + s * k;
       const long long o = autre + q;
@@ -162,10 +161,9 @@ void cibletrame::trace(int x, int y)
         if (o >= 0 && o < travers) {
           image_.peintvaleur(static_cast<int>(enx ? m : o), static_cast<int>(enx ? o : m), valeur);
         }
-      } else if (!points || tiers == 0) {
+      } else if (peint(m0, pas_ + k)) {
         point(enx ? m : o, enx ? o : m, enx, travers);
       }
-      tiers = tiers == 2 ? 0 : tiers + 1;
       // The carry without a branch: along a slope it comes at no foreseeable step.
       q += qpas;
       r += rpas;

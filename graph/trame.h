@@ -136,7 +136,7 @@ private:
   policetrame police_{policenominitial, policetailleinitiale};
   int x_ = 0;
   int y_ = 0;
-  long long pas_ = 0; // steps since the last move, for the dots
+  long long pas_ = 0; // steps since the last move, for the pattern
 };
 
 } // namespace harmonie

@@ -232,3 +232,53 @@ TEST(Couleurs, ContrastAndTheNearestLegibleColour)
   }
   EXPECT_EQ(lisiblesur(teintes::jaune, teintes::blanc), rgb(153, 153, 0)) << "yellow becomes a dark yellow on white";
 }
+
+// The background of a colour's name in the parameters dialog: over every colour a user can pick,
+// the name stands out of it by 4.5:1; the dialog's silver itself wherever that holds.
+TEST(Couleurs, EveryColourReadsOnTheBackgroundItsNameGets)
+{
+  int surargent = 0, autres = 0;
+  for (couleur c = 0; c <= 0xFFFFFFu; c += 1) {
+    const couleur f = fondlisible(c, teintes::argent);
+    if (f == teintes::argent) {
+      ++surargent;
+      ASSERT_GE(contraste(c, f), 4.5) << std::hex << c;
+      continue;
+    }
+    ++autres;
+    ASSERT_TRUE(f == teintes::noir || f == teintes::blanc) << std::hex << c;
+    ASSERT_LT(contraste(c, teintes::argent), 4.5) << std::hex << c;
+    ASSERT_GE(contraste(c, f), 4.5) << std::hex << c;
+  }
+  EXPECT_GT(surargent, 0);
+  EXPECT_GT(autres, 0);
+  EXPECT_EQ(fondlisible(teintes::blanc, teintes::argent), teintes::noir);
+  EXPECT_EQ(fondlisible(teintes::jaune, teintes::argent), teintes::noir);
+  EXPECT_EQ(fondlisible(teintes::cyan, teintes::argent), teintes::noir);
+  EXPECT_EQ(fondlisible(teintes::marine, teintes::argent), teintes::argent);
+}
+
+// The labels of both axes keep clear of each other (the time's placed first, a value label moved
+// or left out), and a label the picture cannot hold is not written.
+TEST(Axes, BothAxesLabelsKeepClearOfEachOtherAndInsideThePicture)
+{
+  for (const int largeur : {150, 28}) {
+    enregistreur r(largeur, H);
+    reglagesgraphe p;
+    double pas = 0, debut = 0, fin = 0.01, pasy = 0, bas = -1, haut = 1;
+    echelle(pas, debut, fin, false);
+    echelle(pasy, bas, haut, true);
+    traceaxes(r, largeur, H, p, pas, pasy, debut, fin, bas, haut);
+    ASSERT_FALSE(r.textes.empty()) << largeur;
+    for (std::size_t i = 0; i < r.textes.size(); ++i) {
+      const textetrace& a = r.textes[i];
+      EXPECT_GE(a.x, 0) << a.texte;
+      EXPECT_LE(a.x + a.largeur, largeur) << a.texte;
+      for (std::size_t j = i + 1; j < r.textes.size(); ++j) {
+        const textetrace& b = r.textes[j];
+        EXPECT_FALSE(touche({a.x, a.y, a.x + a.largeur, a.y + a.hauteur}, {b.x, b.y, b.x + b.largeur, b.y + b.hauteur}, 0))
+            << largeur << ": " << a.texte << " and " << b.texte;
+      }
+    }
+  }
+}

@@ -19,6 +19,7 @@
 #include <functional>
 #include <optional>
 
+#include "tests/support/langueqt.h"
 #include "tests/support/programmeqt.h"
 #include "ui/applicationqt.h"
 #include "ui/champnumqt.h"
@@ -379,8 +380,7 @@ TEST(Traductions, StandardBoxesOfTheProgramAreFrench)
   const cas table[] = {
       {"input box", [&] { EXPECT_FALSE(s.demandetexte("Entrer la largeur", "Largeur en cm < 30", "15")); },
        QStringLiteral("Entrer la largeur"), "Annuler"},
-      {"colour", [&] { EXPECT_FALSE(s.choisitcouleur(0x0000FF)); },
-       QCoreApplication::translate("QColorDialog", "Select Color"), "Annuler"},
+      {"colour", [&] { EXPECT_FALSE(s.choisitcouleur(0x0000FF)); }, QStringLiteral("Choisir une couleur"), "Annuler"},
       {"font", [&] { EXPECT_FALSE(s.choisitpolice({"Arial", 8})); },
        QCoreApplication::translate("QFontDialog", "Select Font"), "Annuler"},
       {"error", [&] { s.afficheerreur("Entrer à nouveau la fréquence"); }, QStringLiteral("Erreur"), "OK"},
@@ -404,4 +404,14 @@ TEST(Traductions, StandardBoxesOfTheProgramAreFrench)
       EXPECT_FALSE(anglais.contains(t)) << t.toStdString();
     }
   }
+}
+
+// In English too, the colour box is titled by the program, with its spelling.
+TEST(Traductions, TheColourBoxIsTitledInTheProgramsLanguage)
+{
+  enlangue en(langue::anglais);
+  servicesqt s;
+  const std::vector<boitevue> boites = repond([&] { EXPECT_FALSE(s.choisitcouleur(0x0000FF)); });
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites[0].titre, QStringLiteral("Choose a colour"));
 }

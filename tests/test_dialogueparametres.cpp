@@ -253,13 +253,15 @@ TEST(Parametres, CopySizes)
     EXPECT_EQ(b.d.textelargeurcopie.texte, formate(arrondichiffres(2, c.largeur * 0.02644)) + " cm");
     EXPECT_TRUE(b.s.messages.empty());
   }
+  // From the start the same text as after a change: "15 cm" and "11 cm", not "14,9" and "11".
   dialogue b;
-  EXPECT_EQ(b.d.textehauteurcopie.texte, "11");
+  EXPECT_EQ(b.d.textelargeurcopie.texte, "15 cm");
+  EXPECT_EQ(b.d.textehauteurcopie.texte, "11 cm");
   b.d.demandehauteurcopie(); // cancelled
   EXPECT_EQ(b.s.questions[0].defaut, "11");
   EXPECT_EQ(b.s.questions[0].titre, "Entrer la hauteur");
   EXPECT_EQ(b.e.hautcopie, 416);
-  EXPECT_EQ(b.d.textehauteurcopie.texte, "11");
+  EXPECT_EQ(b.d.textehauteurcopie.texte, "11 cm");
   b.s.reponses.push_back(std::string("11"));
   b.d.demandehauteurcopie();
   EXPECT_EQ(b.d.textehauteurcopie.texte, "11 cm");

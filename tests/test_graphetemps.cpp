@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "graph/echelle.h"
@@ -80,10 +81,12 @@ TEST(Tracetemps, CurvesInOrderAcrossTheFrame)
 TEST(Tracetemps, TitleBackgroundAndTextBoxes)
 {
   etatsynth e = etatdemarre();
-  const enregistreur fenetre = dessine(e);
+  enregistreur fenetre = dessine(e);
   const textetrace* titre = fenetre.texte("t (s)");
   ASSERT_NE(titre, nullptr);
-  EXPECT_EQ(titre->x, W - 25);
+  // At W - 25, moved in as far as the picture's edge would cut it (the recorder's 30 pixels).
+  EXPECT_EQ(titre->x, std::min(W - 25, W - fenetre.largeurtexte("t (s)")));
+  EXPECT_EQ(titre->x, W - 30);
   EXPECT_EQ(titre->y, projection::lineaire(10, H - 10, e.ymax, e.ymin).pixel(0) - 16);
   EXPECT_EQ(titre->couleurtexte, teintes::gris);
   ASSERT_EQ(fenetre.remplissages.size(), 1u);
@@ -222,11 +225,25 @@ TEST(Tracetemps, SwitchedOnCurvesRiseFromZeroBesideTheDottedSteadyOutput)
     const projection py = projection::lineaire(10, H - 10, e.ymax, e.ymin);
     const transitoire t(e);
     // The steady output dotted, then the input and the output from rest in full, each rising
-    // from 0 at t = 0; the output at the exact closed form.
+    // from 0 at t = 0; the output at the exact closed form; last, the legend's lines of the
+    // three, with their curves' pens.
     const std::vector<trait> rouges = r.traitsde(teintes::rouge);
     const std::vector<trait> jaunes = r.traitsde(teintes::jaune);
-    ASSERT_EQ(rouges.size(), n + (n + 1));
-    ASSERT_EQ(jaunes.size(), n + 1);
+    ASSERT_EQ(rouges.size(), n + (n + 1) + 2);
+    ASSERT_EQ(jaunes.size(), n + 1 + 1);
+    EXPECT_EQ(rouges[rouges.size() - 2].style, stylecrayon::plein);
+    EXPECT_EQ(rouges.back().style, stylecrayon::pointille);
+    EXPECT_EQ(jaunes.back().style, stylecrayon::plein);
+    for (const auto& [nom, premier] : {std::pair{"Entrée", &jaunes.back()}, {"Sortie", &rouges[rouges.size() - 2]},
+                                       {"Sortie permanente", &rouges.back()}}) {
+      const textetrace* x = r.texte(nom);
+      ASSERT_NE(x, nullptr) << nom;
+      EXPECT_EQ(x->couleurtexte, premier->crayon) << nom;
+      EXPECT_EQ(x->brosse, teintes::noir) << nom; // the window's background
+      EXPECT_LT(premier->x2, x->x) << nom; // its line on its left
+      EXPECT_GE(premier->y1, x->y) << nom;
+      EXPECT_LT(premier->y1, x->y + r.hauteurligne) << nom;
+    }
     for (std::size_t k = 0; k < n; ++k) {
       EXPECT_EQ(rouges[k].style, stylecrayon::pointille);
       EXPECT_EQ(rouges[k].y2, py.pixel(t.permanente(ts[k + 1]))) << k;
@@ -242,7 +259,7 @@ TEST(Tracetemps, SwitchedOnCurvesRiseFromZeroBesideTheDottedSteadyOutput)
       EXPECT_EQ(rouges[n + k].y2, py.pixel(t.sortie(ts[k]))) << k;
       EXPECT_EQ(jaunes[k].y2, py.pixel(t.entree(ts[k]))) << k;
     }
-    EXPECT_EQ(rouges.back().x2, W - 15);
+    EXPECT_EQ(rouges[2 * n].x2, W - 15);
     // Every value drawn within the range: the range holds the overshoot.
     for (const trait& x : rouges) {
       EXPECT_GE(x.y2, 10);
@@ -283,11 +300,17 @@ TEST(Tracetemps, TheSettlingTimeIsMarkedWhereItFallsAndWrittenOtherwise)
       }
     }
     const projection px = projection::lineaire(15, W - 15, 0, intervalletransitoire(e).tmax);
+    // The mark: dashed across the graph, a pen no grid line has (plain or dotted).
     std::vector<trait> marques;
     for (const trait& x : r.traitsde(teintes::gris)) {
-      if (x.style == stylecrayon::pointille && x.x1 == x.x2 && x.y1 == 10 && x.y2 == H - 10) {
+      if (x.x1 == x.x2 && x.y1 == 10 && x.y2 == H - 10 && x.x1 != 15) {
         marques.push_back(x);
       }
+    }
+    for (const trait& x : marques) {
+      EXPECT_EQ(x.style, stylecrayon::tirets);
+      EXPECT_NE(x.style, stylecrayon::pointille);
+      EXPECT_NE(x.crayon, coulgrille);
     }
     if (c.place == ou::dehors) {
       EXPECT_TRUE(marques.empty());

@@ -25,6 +25,7 @@
 #include "tests/support/etats.h"
 #include "tests/support/programmeqt.h"
 #include "ui/applicationqt.h"
+#include "ui/couleurqt.h"
 #include "ui/instruments/boutons.h"
 
 using namespace harmonie;
@@ -520,6 +521,24 @@ TEST(Gui, TheDialogShowsWhatItsLogicHolds)
     EXPECT_EQ(couleurs[i]->palette().color(QPalette::WindowText), QColor(static_cast<int>(rouge(c)), static_cast<int>(vert(c)), static_cast<int>(bleu(c))))
         << texte;
   }
+  // Every name reads on what it is painted on (4.5:1): white, yellow and cyan on black, the
+  // others on the dialog's silver; also once the colours change.
+  auto lisibles = [&](const char* etat) {
+    for (std::size_t i = 0; i < couleurs.size(); ++i) {
+      const QPalette p = couleurs[i]->palette();
+      EXPECT_TRUE(couleurs[i]->autoFillBackground()) << i;
+      EXPECT_GE(contraste(depuisqt(p.color(QPalette::WindowText)), depuisqt(p.color(QPalette::Window))), 4.5)
+          << etat << " " << dialogueparametres::couleurs()[i].texte;
+    }
+  };
+  lisibles("start");
+  EXPECT_EQ(depuisqt(couleurs[1]->palette().color(QPalette::Window)), teintes::noir); // "Couleur signal", white
+  EXPECT_EQ(depuisqt(couleurs[4]->palette().color(QPalette::Window)), teintes::argent); // harmonic 1, maroon
+  for (std::size_t i = 0; i < couleurs.size(); ++i) {
+    l.couleurde(static_cast<int>(i)) = i % 2 == 0 ? teintes::noir : rgb(200, 200, 210);
+  }
+  g.a.actualisetout();
+  lisibles("changed");
 }
 
 TEST(Gui, CopyPutsThreeFormsOnTheClipboard)

@@ -101,24 +101,86 @@ TEST(Impression, EveryColourOfThePrintPaletteReadsOnWhitePaper)
 {
   std::vector<couleur> palette{papier::axes, papier::synthese, papier::signalideal, papier::sortie,
                                papier::spectreentree, papier::spectresortie};
-  palette.insert(palette.end(), papier::harmoniques.begin() + 1, papier::harmoniques.end());
+  for (int k = 1; k <= nbrangs; ++k) {
+    palette.push_back(papier::harmoniques[rg(k)].coul);
+  }
   for (const couleur c : palette) {
     EXPECT_GE(contraste(c, papier::fond), 4.5) << std::hex << c;
   }
 }
 
-TEST(Impression, TheTimeGraphsCurvesStayApartInGrey)
+TEST(Couleurs, LightnessIsCieLStar)
+{
+  struct cas {
+    couleur c;
+    double l;
+  };
+  for (const cas x : {cas{teintes::noir, 0}, cas{teintes::blanc, 100}, cas{teintes::gris, 53.585}, cas{teintes::rouge, 53.233},
+                      cas{teintes::bleu, 32.303}, cas{rgb(0, 0, 1), 0.0198}}) { // the last under the linear part
+    EXPECT_NEAR(clarte(x.c), x.l, 0.001) << std::hex << x.c;
+  }
+}
+
+namespace {
+
+// The curves of one picture on paper, as its drawing names them.
+struct jeu {
+  const char* nom;
+  std::vector<courbenommee> courbes;
+};
+
+std::vector<jeu> jeuxpapier()
 {
   etatsynth e = toutescourbes();
   e.pourimpression = true;
   enpalettepapier(e);
-  const std::vector<courbenommee> c = courbestemps(e);
-  ASSERT_EQ(c.size(), static_cast<std::size_t>(nbrangs + 3));
-  for (std::size_t i = 0; i < c.size(); ++i) {
-    for (std::size_t j = i + 1; j < c.size(); ++j) {
-      // Another pen, or another lightness (their contrast, 1 for the same one).
-      EXPECT_TRUE(c[i].trait != c[j].trait || contraste(c[i].coul, c[j].coul) >= 1.05)
-          << c[i].nom << " and " << c[j].nom;
+  etatsynth demarre = e;
+  demarre.voirtransitoire = true;
+  const etatsynth b = e;
+  return {{"time graph", courbestemps(e, true)},
+          {"switched on", courbestemps(demarre, true)},
+          {"spectra", {{"entree", e.coulspectreentree, stylecrayon::plein}, {"sortie", e.coulspectresortie, stylecrayon::plein}}},
+          {"filter response", {{"gain, phase", lisiblesur(b.coulsortie, papier::fond), stylecrayon::plein},
+                               {"f0", lisiblesur(b.coulsignal, papier::fond), stylecrayon::pointille}}}};
+}
+
+} // namespace
+
+// Told apart in a grey print: two curves of one picture differ by 40 in CIE L* at least, or are
+// drawn with different pens.
+TEST(Impression, EveryPicturesCurvesDifferByLightnessOrPen)
+{
+  for (const jeu& j : jeuxpapier()) {
+    SCOPED_TRACE(j.nom);
+    ASSERT_GE(j.courbes.size(), 2u);
+    for (std::size_t i = 0; i < j.courbes.size(); ++i) {
+      for (std::size_t k = i + 1; k < j.courbes.size(); ++k) {
+        const courbenommee& a = j.courbes[i];
+        const courbenommee& b = j.courbes[k];
+        EXPECT_TRUE(a.trait != b.trait || std::fabs(clarte(a.coul) - clarte(b.coul)) >= 40)
+            << a.nom << " and " << b.nom << ": L* " << clarte(a.coul) << " and " << clarte(b.coul);
+      }
+    }
+  }
+  EXPECT_EQ(jeuxpapier()[0].courbes.size(), static_cast<std::size_t>(nbrangs + 3)); // every curve at once
+}
+
+// The copy draws each curve with the pen its legend shows.
+TEST(Impression, TheCopyDrawsEachCurveWithItsLegendsPen)
+{
+  for (const bool transitoire : {false, true}) {
+    etatsynth e = toutescourbes();
+    e.voirtransitoire = transitoire;
+    e.pourimpression = true;
+    const enregistreur r = copie(graphetemps{}, e);
+    std::set<std::pair<couleur, stylecrayon>> tracees;
+    for (const trait& t : r.traits) {
+      tracees.insert({t.crayon, t.style});
+    }
+    etatsynth papier = e;
+    enpalettepapier(papier);
+    for (const courbenommee& c : courbestemps(papier, true)) {
+      EXPECT_EQ(tracees.count({c.coul, c.trait}), 1u) << c.nom;
     }
   }
 }
@@ -131,7 +193,7 @@ TEST(Impression, TheTimeGraphsCopyForPaperNamesItsCurvesInTheirColours)
   e.pourimpression = true;
   const enregistreur r = copie(graphetemps{}, e);
   const std::vector<std::pair<std::string, couleur>> attendues{{"Signal idéal", papier::signalideal},
-                                                              {"Harmonique 3", papier::harmoniques[3]},
+                                                              {"Harmonique 3", papier::harmoniques[3].coul},
                                                               {"Signal", papier::synthese},
                                                               {"Sortie", papier::sortie}};
   for (const auto& [nom, coul] : attendues) {
@@ -255,6 +317,35 @@ TEST(Projection, AShrunkWindowDrawsItsTextsAtItsSize)
       EXPECT_LE(plusgrande, static_cast<int>(std::lround(plusgrandebureau * proportion)));
       // As many lines as on the desk: nothing left out for want of room.
       EXPECT_GE(r.traits.size(), bureau.traits.size() * 9 / 10);
+    }
+  }
+}
+
+// Projected, the time graph's labels and title are written over its curves, the spectra's labels
+// over their lines (a thick line would hide a sign); at a desk, under them, as they always were.
+TEST(Projection, TheLabelsAreWrittenOverTheCurves)
+{
+  etatsynth e = toutescourbes();
+  for (const dessinnomme& d : {dessins()[0], dessins()[1]}) {
+    for (const bool projete : {false, true}) {
+      SCOPED_TRACE(std::string(d.nom) + (projete ? " projected" : ""));
+      e.enprojection = projete;
+      const enregistreur r = fenetre(d.d, e, 798, 661);
+      std::size_t dernierecourbe = 0;
+      for (const trait& t : r.traits) {
+        if (t.crayon == e.coulsynth || t.crayon == e.coulsortie || t.crayon == e.coulspectresortie) {
+          dernierecourbe = std::max(dernierecourbe, t.numero);
+        }
+      }
+      ASSERT_GT(dernierecourbe, 0u);
+      int etiquettes = 0;
+      for (const textetrace& t : r.textes) {
+        if (t.couleurtexte == e.pargraph.coulaxes && t.texte != "%" && t.texte.find("Hz") == std::string::npos) {
+          ++etiquettes;
+          EXPECT_EQ(t.numero > dernierecourbe, projete) << t.texte;
+        }
+      }
+      EXPECT_GT(etiquettes, 5);
     }
   }
 }

@@ -207,18 +207,43 @@ TEST(Tracespectre, OutputAloneAndBoth)
   EXPECT_EQ(s.e.maxspectre, 100);
   ASSERT_EQ(raies(r, teintes::jaune).size(), 13u);
   ASSERT_EQ(raies(r, teintes::rouge).size(), 13u);
-  // Input values on row 0, output values on row 12, each from its rank's column.
-  int ligne0 = 0, ligne12 = 0;
+  // Each value from its rank's column, the input's rows above the output's; here the output's
+  // tiny values ("1.11E-5") are wider than a column: two rows each, rank n on row n mod 2, so
+  // that no two touch.
+  std::vector<const textetrace*> entrees, sorties2;
   for (const textetrace& t : r.textes) {
-    if (t.taille == 8 && t.couleurtexte == teintes::jaune && t.y == 0) {
-      EXPECT_EQ(t.x, colonne(ligne0++));
+    const bool legende = t.texte == "Entree" || t.texte == "Sortie";
+    if (t.taille == 8 && t.couleurtexte == teintes::jaune && !legende) {
+      entrees.push_back(&t);
     }
-    if (t.taille == 8 && t.couleurtexte == teintes::rouge && t.y == 12) {
-      EXPECT_EQ(t.x, colonne(ligne12++));
+    if (t.taille == 8 && t.couleurtexte == teintes::rouge && !legende) {
+      sorties2.push_back(&t);
     }
   }
-  EXPECT_EQ(ligne0, 13);
-  EXPECT_EQ(ligne12, 13);
+  ASSERT_EQ(entrees.size(), 13u);
+  ASSERT_EQ(sorties2.size(), 13u);
+  for (std::size_t n = 0; n < 13; ++n) {
+    EXPECT_EQ(entrees[n]->x, colonne(static_cast<int>(n))) << n;
+    EXPECT_EQ(sorties2[n]->x, colonne(static_cast<int>(n))) << n;
+    EXPECT_EQ(entrees[n]->y, static_cast<int>(n % 2) * 14) << n; // 13 high and a gap of 1
+    EXPECT_EQ(sorties2[n]->y, static_cast<int>(2 + n % 2) * 14) << n;
+  }
+  for (const auto* liste : {&entrees, &sorties2}) {
+    for (std::size_t n = 2; n < 13; ++n) {
+      EXPECT_GE((*liste)[n]->x - ((*liste)[n - 2]->x + r.largeurtexte((*liste)[n - 2]->texte)), 1) << n;
+    }
+  }
+  // The lines' scale starts under the values.
+  EXPECT_EQ(raies(r, teintes::rouge)[0].y2, projection::lineaire(55, H - 10, 110, -10).pixel(50));
+
+  // Values that fit their columns stay on one row each, the output's under the input's.
+  s.e.f0 = 100000;
+  r = s.fenetre();
+  for (const textetrace& t : r.textes) {
+    if (t.taille == 8 && t.texte != "Entree" && t.texte != "Sortie" && t.couleurtexte != teintes::gris) {
+      EXPECT_EQ(t.y, t.couleurtexte == teintes::jaune ? 0 : 14) << t.texte;
+    }
+  }
 }
 
 TEST(Tracespectre, NeitherShownKeepsTheLastMaximum)

@@ -116,6 +116,7 @@ cadre cadrede(const QGroupBox* g)
 
 // Checks every shown widget of the four windows; keeps one line per fault.
 struct verificateur {
+  static constexpr int marge = 4; // between a text and a frame's side or a button beside it
   std::vector<std::string> defauts;
   std::set<QString> ecrits; // every text shown: titles, captions, tooltips, accessible names
   std::set<QString> vus; // "window title/object name" of the shown texts that were measured
@@ -156,16 +157,22 @@ struct verificateur {
     }
   }
 
-  // w, a child of g or a sibling laid over it, lies inside its frame and clear of its title.
+  // w, a child of g or a sibling laid over it, lies inside its frame and clear of its title; its
+  // text keeps 4 pixels from the frame's sides (room for a font a little wider than the test's).
   void dansgroupe(const QString& etat, const QWidget* w, const QGroupBox* g)
   {
     const cadre c = cadrede(g);
-    const QRect place = w->parentWidget() == g ? w->geometry() : w->geometry().translated(-g->pos());
+    const QPoint decalage = w->parentWidget() == g ? QPoint() : -g->pos();
+    const QRect place = w->geometry().translated(decalage);
     if (!c.interieur.contains(place)) {
       faute(etat, w, QStringLiteral("leaves the frame of %1").arg(nomde(g)));
     }
     if (place.intersects(c.titre)) {
       faute(etat, w, QStringLiteral("covers the title of %1").arg(nomde(g)));
+    }
+    const QRect trait = traitde(w).translated(decalage);
+    if (!textede(w).t.isEmpty() && (trait.left() < c.interieur.left() + marge || trait.right() > c.interieur.right() - marge)) {
+      faute(etat, w, QStringLiteral("writes within 4 pixels of the frame of %1").arg(nomde(g)));
     }
   }
 
@@ -206,6 +213,12 @@ struct verificateur {
         }
       } else if (ecrit && !textede(voisin).t.isEmpty() && traitde(w).intersects(traitde(voisin))) {
         faute(etat, w, QStringLiteral("runs into %1").arg(nomde(voisin)));
+      } else if (ecrit && qobject_cast<const QAbstractButton*>(voisin) != nullptr &&
+                 traitde(w).adjusted(-marge, 0, marge, 0).intersects(voisin->geometry()) &&
+                 !voisin->geometry().contains(w->geometry())) {
+        // Its text comes within 4 pixels of the button beside it (a radio button's circle): a
+        // font a little wider would touch it.
+        faute(etat, w, QStringLiteral("writes against %1").arg(nomde(voisin)));
       }
     }
   }

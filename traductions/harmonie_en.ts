@@ -841,6 +841,10 @@ The exports (--temps, --spectre, --bode, --mesures, --son) need no display.
         <source>Harmonique %1</source>
         <translation>Harmonic %1</translation>
     </message>
+    <message>
+        <source>Entrée</source>
+        <translation>Input</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -1813,6 +1817,10 @@ The exports (--temps, --spectre, --bode, --mesures, --son) need no display.
     <message>
         <source>Erreur</source>
         <translation>Error</translation>
+    </message>
+    <message>
+        <source>Choisir une couleur</source>
+        <translation>Choose a colour</translation>
     </message>
 </context>
 <context>

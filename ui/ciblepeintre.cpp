@@ -187,8 +187,13 @@ void ciblepeintre::dessinelignes()
     stylo.setCapStyle(Qt::SquareCap);
   } else {
     stylo.setCapStyle(Qt::FlatCap);
-    if (style_ == stylecrayon::pointille) {
-      stylo.setDashPattern({1.0, 2.0});
+    // Qt counts a pattern in pen widths, the drawing in pixels.
+    if (const std::span<const int> m = motif(style_); !m.empty()) {
+      QList<qreal> tirets;
+      for (const int l : m) {
+        tirets << static_cast<qreal>(l) / epaisseur_;
+      }
+      stylo.setDashPattern(tirets);
     }
   }
   if (lignes_.size() == 1) {
@@ -198,7 +203,7 @@ void ciblepeintre::dessinelignes()
     for (qsizetype i = 0; i < lignes_.size(); ++i) {
       centres[i] = QPointF(lignes_[i].x() + 0.5, lignes_[i].y() + 0.5);
     }
-    if (style_ == stylecrayon::pointille) {
+    if (style_ != stylecrayon::plein) {
       // Start the pattern at the first pixel's edge, so that the first dot covers that pixel.
       const QPointF d = centres[1] - centres[0];
       const qreal longueur = std::hypot(d.x(), d.y());

@@ -1,5 +1,6 @@
 #include "ui/dialogueparametresqt.h"
 
+#include <algorithm>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -22,12 +23,24 @@ QGroupBox* groupedialogue(const QString& titre, QRect place, QWidget* parent, bo
   return groupe(titre, place, parent, petite(gras));
 }
 
+// A text at its place, moved left as far as it would come within 6 pixels of its frame's right
+// side (a longer translation, a wider font), not past 6 pixels from its left one.
+constexpr int margecadre = 6;
+void dansleframe(QWidget* w)
+{
+  const int droite = w->parentWidget()->width() - margecadre;
+  if (w->x() + w->width() > droite) {
+    w->move(std::max(margecadre, droite - w->width()), w->y());
+  }
+}
+
 QLabel* texte(const QString& t, QPoint ou, QWidget* parent)
 {
   auto* l = new QLabel(t, parent);
   l->setFont(petite());
   l->move(ou);
   l->adjustSize();
+  dansleframe(l);
   return l;
 }
 
@@ -135,11 +148,13 @@ void dialogueparametresqt::construitspectres()
       {echellespectre::pourcent, atraduire("dialogueparametresqt", "% amp"), "spectrepourcent", {16, 296}},
       {echellespectre::amplitude, atraduire("dialogueparametresqt", "Ampl"), "spectreamplitude", {72, 296}},
       {echellespectre::efficace, atraduire("dialogueparametresqt", "RMS"), "spectreefficace", {128, 296}}};
+  int libre = 0; // where the button before ends
   for (const bouton& b : boutons) {
     auto* r = new QRadioButton(qt(traduit(b.texte)), this);
     r->setFont(petite());
-    r->move(b.place);
+    r->move(std::max(b.place.x(), libre), b.place.y());
     r->adjustSize();
+    libre = r->x() + r->width() - 1;
     r->setAutoExclusive(true);
     r->setObjectName(QString::fromLatin1(b.nom));
     spectres_[static_cast<std::size_t>(indice(b.u))] = r;
@@ -246,6 +261,8 @@ void dialogueparametresqt::construitcouleurs(QWidget* cadre)
     l->setFont(petite());
     l->move(c.x, c.y);
     l->adjustSize();
+    dansleframe(l);
+    l->setAutoFillBackground(true);
     l->setToolTip(qtraduit("dialogueparametresqt", "Cliquer pour choisir la couleur"));
     l->setObjectName(QStringLiteral("couleur%1").arg(i));
     couleurs_[i] = l;
@@ -283,9 +300,13 @@ void dialogueparametresqt::synchronise()
   textegraduations_->setText(qt(l_.textegraduations()));
   textelargeurcopie_->setText(qt(l_.textelargeurcopie.texte));
   textehauteurcopie_->setText(qt(l_.textehauteurcopie.texte));
+  // Each colour name in its colour, on the dialog's silver where it reads there (4.5:1), on
+  // black or white otherwise.
   for (std::size_t i = 0; i < couleurs_.size(); ++i) {
+    const couleur c = l_.couleurde(static_cast<int>(i));
     QPalette p = couleurs_[i]->palette();
-    p.setColor(QPalette::WindowText, versqt(l_.couleurde(static_cast<int>(i))));
+    p.setColor(QPalette::WindowText, versqt(c));
+    p.setColor(QPalette::Window, versqt(fondlisible(c, teintes::argent)));
     couleurs_[i]->setPalette(p);
   }
   // A setup file opened may have changed what the boxes show.

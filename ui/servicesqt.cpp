@@ -96,9 +96,11 @@ std::optional<std::string> servicesqt::demandetexte(const std::string& titre, co
 
 std::optional<couleur> servicesqt::choisitcouleur(couleur courante)
 {
-  // Qt's own dialog, not the desktop's: it speaks the program's language whatever the system's.
+  // Qt's own dialog, not the desktop's: it speaks the program's language whatever the system's,
+  // under a title of ours (Qt's English one spells "Color" beside our "colour").
   QColorDialog boite(versqt(courante), hote());
   boite.setOption(QColorDialog::DontUseNativeDialog);
+  boite.setWindowTitle(qtraduit("servicesqt", "Choisir une couleur"));
   if (attend(boite) != QDialog::Accepted || !boite.selectedColor().isValid()) {
     return std::nullopt;
   }

@@ -58,6 +58,9 @@ const tablecouleurs& dialogueparametres::couleurs()
 dialogueparametres::dialogueparametres(etatsynth& e, services& s, fenetresynthese& synthese)
     : e_(e), s_(s), synthese_(synthese)
 {
+  // The size in centimetres from the start, as after any change ("15 cm", not a "14,9" of its own).
+  textelargeurcopie.texte = legendecopie(e_.largcopie);
+  textehauteurcopie.texte = legendecopie(e_.hautcopie);
 }
 
 couleur& dialogueparametres::couleurde(int i) { return couleurdans(e_, couleurs()[static_cast<std::size_t>(i)]); }

@@ -30,9 +30,9 @@ public:
   champnum champcoefmoyenne{0, 10, 4}; // the mean slider's range in hundreds of percent
   champnum champincrement{1, 10, 5}; // the sliders' key increment
 
-  // The copy size's labels, in centimetres.
-  etiquette textelargeurcopie{"14,9"};
-  etiquette textehauteurcopie{"11"};
+  // The copy size's labels, in centimetres, written as the dialog's fields write numbers.
+  etiquette textelargeurcopie;
+  etiquette textehauteurcopie;
 
   // What the settings show.
   const etatsynth& etat() const { return e_; }

@@ -12,7 +12,7 @@ void enregistreur::deplace(int x, int y)
 void enregistreur::trace(int x, int y)
 {
   coordonnees.insert(coordonnees.end(), {x, y});
-  traits.push_back({x_, y_, x, y, crayon_, style_, epaisseur_});
+  traits.push_back({x_, y_, x, y, crayon_, style_, epaisseur_, ++operations_});
   x_ = x;
   y_ = y;
 }
@@ -20,8 +20,15 @@ void enregistreur::trace(int x, int y)
 void enregistreur::ecrit(int x, int y, const std::string& texte)
 {
   coordonnees.insert(coordonnees.end(), {x, y});
-  textes.push_back({x, y, texte, brosse_, police_, taille_, couleurtexte_});
+  textes.push_back({x, y, texte, brosse_, police_, taille_, couleurtexte_, largeurtexte(texte), hauteurtexte(texte), ++operations_});
 }
+
+namespace {
+int alataille(int v, int points, bool proportionnel)
+{
+  return proportionnel ? (v * points + 7) / 8 : v;
+}
+} // namespace
 
 int enregistreur::largeurtexte(const std::string& texte)
 {
@@ -30,13 +37,16 @@ int enregistreur::largeurtexte(const std::string& texte)
     const auto i = largeurs.find(c);
     l += i != largeurs.end() ? i->second : largeurcaractere;
   }
-  return l;
+  return alataille(l, taille_, proportionnel);
 }
+
+int enregistreur::hauteurtexte(const std::string&) { return alataille(hauteurligne, taille_, proportionnel); }
 
 void enregistreur::remplit(int x1, int y1, int x2, int y2)
 {
   coordonnees.insert(coordonnees.end(), {x1, y1, x2, y2});
   remplissages.push_back({x1, y1, x2, y2, brosse_});
+  ++operations_;
 }
 
 std::vector<std::string> enregistreur::chaines() const
@@ -72,7 +82,9 @@ std::vector<trait> enregistreur::traitsde(couleur c) const
 std::unique_ptr<cible> imageenregistreuse::nouvellebitmap(int W, int H)
 {
   ++bitmapsouvertes;
-  return std::make_unique<enregistreur>(W, H);
+  auto r = std::make_unique<enregistreur>(W, H);
+  r->proportionnel = proportionnel;
+  return r;
 }
 
 void imageenregistreuse::assigne(std::unique_ptr<cible> bitmap) noexcept

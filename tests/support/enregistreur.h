@@ -16,6 +16,7 @@ struct trait {
   couleur crayon;
   stylecrayon style;
   int epaisseur;
+  std::size_t numero = 0; // its place among every line, text and fill drawn
 };
 
 struct textetrace {
@@ -25,6 +26,8 @@ struct textetrace {
   std::string police;
   int taille;
   couleur couleurtexte;
+  int largeur = 0, hauteur = 0; // its box, as the target measured it when writing it
+  std::size_t numero = 0; // its place among every line, text and fill drawn
 };
 
 struct remplissage {
@@ -50,8 +53,12 @@ public:
   void trace(int x, int y) override;
   void ecrit(int x, int y, const std::string& texte) override;
   int largeurtexte(const std::string& texte) override;
-  int hauteurtexte(const std::string&) override { return hauteurligne; }
+  int hauteurtexte(const std::string&) override;
   void remplit(int x1, int y1, int x2, int y2) override;
+
+  // The font in use.
+  const std::string& policeactuelle() const { return police_; }
+  int tailleactuelle() const { return taille_; }
 
   // Texts in drawing order, and the first text equal to t (nullptr when none).
   std::vector<std::string> chaines() const;
@@ -60,15 +67,18 @@ public:
   std::vector<trait> traitsde(couleur c) const;
 
   int W, H;
-  // Text metrics: a character is largeurcaractere wide unless listed here.
+  // Text metrics: a character is largeurcaractere wide unless listed here, a line hauteurligne
+  // high; with proportionnel, both at the font's size (as they are at 8 points) and rounded up.
   std::map<char, int> largeurs;
   int hauteurligne = hauteurtextefixe;
+  bool proportionnel = false;
   std::vector<trait> traits;
   std::vector<textetrace> textes;
   std::vector<remplissage> remplissages;
   std::vector<int> coordonnees; // every coordinate received, in order
 
 private:
+  std::size_t operations_ = 0;
   int x_ = 0, y_ = 0;
   couleur crayon_ = crayoninitial;
   stylecrayon style_ = stylecrayon::plein;
@@ -81,6 +91,7 @@ private:
 
 class imageenregistreuse : public image {
 public:
+  bool proportionnel = false; // the bitmaps' text metrics
   std::unique_ptr<cible> nouvellebitmap(int W, int H) override;
   void assigne(std::unique_ptr<cible> bitmap) noexcept override;
 

@@ -1,0 +1,203 @@
+#pragma once
+// Pictures of every graph over a table of setups and sizes, drawn on recording targets whose
+// text measures the test chooses, and what in them is out of place: a text cut by the picture's
+// edge or over another text.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "commandline/lettres.h"
+#include "drawings/bode.h"
+#include "drawings/graphetemps.h"
+#include "drawings/spectre.h"
+#include "graph/echelle.h"
+#include "graph/placetextes.h"
+#include "tests/support/enregistreur.h"
+#include "tests/support/etats.h"
+
+namespace miseenpage {
+
+using namespace harmonie;
+
+
+struct reglage {
+  std::string nom;
+  std::function<void(etatsynth&)> faire;
+};
+
+// The time span of n periods, as the program sets it.
+inline void periodes(etatsynth& e, double n)
+{
+  e.nbperiodes = n;
+  e.tmin = 0;
+  e.tmax = n / e.frequence;
+  echelle(e.pastemps, e.tmin, e.tmax, false);
+}
+
+inline etatsynth carrefiltre()
+{
+  etatsynth e = etatdemarre();
+  e.forme = formesignal::carre;
+  for (int k = 1; k <= nbrangs; k += 2) {
+    e.amp[rg(k)] = 100.0 / k;
+  }
+  e.voirsignal = true;
+  e.voirharmo[3] = true;
+  e.filtre = typefiltre::passebas;
+  e.f0 = 150;
+  e.amort = 0.3;
+  e.spectreentree = e.spectresortie = true;
+  return e;
+}
+
+inline std::vector<reglage> reglagestemps()
+{
+  return {{"10 ms", [](etatsynth&) {}},
+          {"2.5 ms", [](etatsynth& e) { periodes(e, 0.25); }},
+          {"9 periods", [](etatsynth& e) { periodes(e, 9); }},
+          {"999999 Hz", [](etatsynth& e) {
+             e.frequence = 999999;
+             periodes(e, 1);
+           }},
+          {"every curve", [](etatsynth& e) { e.voirharmo.fill(true); }},
+          {"negative mean", [](etatsynth& e) { e.moyenne = -300; }},
+          {"switched on", [](etatsynth& e) {
+             e.voirtransitoire = true;
+             e.periodestransitoire = 3;
+           }},
+          {"switched on beyond the span", [](etatsynth& e) {
+             e.voirtransitoire = true;
+             e.periodestransitoire = 0.5;
+           }}};
+}
+
+inline std::vector<reglage> reglagesspectre()
+{
+  std::vector<reglage> r;
+  for (const char u : {'P', 'A', 'R', 'D'}) {
+    r.push_back({std::string("scale ") + u, [u](etatsynth& e) {
+                   e.unitespectre = *echellede(u);
+                   e.voirvaleurs = true;
+                 }});
+  }
+  r.push_back({"without values", [](etatsynth&) {}});
+  r.push_back({"wide values", [](etatsynth& e) {
+                 e.voirvaleurs = true;
+                 e.ampmax = 1.23e-7;
+                 e.unitespectre = echellespectre::efficace;
+                 e.moyenne = -250;
+               }});
+  r.push_back({"output alone", [](etatsynth& e) {
+                 e.voirvaleurs = true;
+                 e.spectreentree = false;
+               }});
+  return r;
+}
+
+inline std::vector<reglage> reglagesbode()
+{
+  return {{"low-pass under the floor", [](etatsynth& e) { e.f0 = 1; }},
+          {"band-pass", [](etatsynth& e) {
+             e.filtre = typefiltre::passebande;
+             e.f0 = 300;
+             e.amort = 0.05;
+           }},
+          {"high-pass, f0 far right", [](etatsynth& e) {
+             e.filtre = typefiltre::passehaut;
+             e.f0 = 900000;
+           }}};
+}
+
+struct graphe {
+  const char* nom;
+  dessin d;
+  std::vector<reglage> reglages;
+};
+
+inline std::vector<graphe> graphes()
+{
+  return {{"time graph", graphetemps{}, reglagestemps()},
+          {"spectrum", tracespectre, reglagesspectre()},
+          {"filter response", dessinbode(conventionnombres::portable()), reglagesbode()}};
+}
+
+// A picture's size, on a window or a copy, at a desk or projected (the factor its size gives).
+struct taillecas {
+  int W, H;
+  support s;
+  bool projete;
+};
+
+inline const taillecas tailles[] = {
+    {420, 137, support::fenetre, false}, // a small time-graph window
+    {436, 173, support::fenetre, false}, // the time graph as it opens
+    {465, 188, support::fenetre, false}, // the spectra as they open
+    {567, 416, support::copie, false},   // a copy, for paper
+    {1134, 416, support::copie, false},  // a wide copy
+    {798, 661, support::fenetre, true},  // projected at 1366 x 768
+    {592, 661, support::fenetre, true},  // projected at 1024 x 768
+    {500, 400, support::fenetre, true},  // projected, tiled smaller
+    {1290, 700, support::fenetre, true}, // projected on a larger screen
+};
+
+inline std::string defauts(const enregistreur& r)
+{
+  std::string d;
+  std::vector<const textetrace*> t;
+  for (const textetrace& x : r.textes) {
+    if (!x.texte.empty()) {
+      t.push_back(&x);
+    }
+  }
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    const boite a{t[i]->x, t[i]->y, t[i]->x + t[i]->largeur, t[i]->y + t[i]->hauteur};
+    if (a.x1 < 0 || a.y1 < 0 || a.x2 > r.W || a.y2 > r.H) {
+      d += " [" + t[i]->texte + "] cut by the edge;";
+    }
+    for (std::size_t j = i + 1; j < t.size(); ++j) {
+      const boite b{t[j]->x, t[j]->y, t[j]->x + t[j]->largeur, t[j]->y + t[j]->hauteur};
+      if (touche(a, b, 0)) {
+        d += " [" + t[i]->texte + "] over [" + t[j]->texte + "];";
+      }
+    }
+  }
+  return d;
+}
+
+// Recording targets measuring texts as the test chooses.
+using fabrique = std::function<std::unique_ptr<enregistreur>(int W, int H)>;
+
+class imagemesuree : public image {
+public:
+  explicit imagemesuree(fabrique f) : f_(std::move(f)) {}
+  std::unique_ptr<cible> nouvellebitmap(int W, int H) override { return f_(W, H); }
+  void assigne(std::unique_ptr<cible> b) noexcept override { picture.reset(static_cast<enregistreur*>(b.release())); }
+  std::unique_ptr<enregistreur> picture;
+
+private:
+  fabrique f_;
+};
+
+// The picture of a graph at a size: on a window (projected or not) or as a copy for paper.
+inline std::unique_ptr<enregistreur> dessine(const graphe& g, etatsynth e, const taillecas& t, const fabrique& f)
+{
+  e.enprojection = t.projete;
+  if (e.voirtransitoire) {
+    graphetemps{}.plagedemarrage(e);
+  } else {
+    recalcule(e);
+  }
+  retientmaxspectre(e, t.W, t.H);
+  if (t.s == support::fenetre) {
+    imagemesuree img(f);
+    dessinefenetre(g.d, e, img, t.W, t.H);
+    return std::move(img.picture);
+  }
+  e.pourimpression = true;
+  std::unique_ptr<enregistreur> r = f(t.W, t.H);
+  dessinecopie(g.d, e, *r, t.W, t.H);
+  return r;
+}
+
+} // namespace miseenpage
