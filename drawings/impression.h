@@ -16,7 +16,9 @@ namespace harmonie {
 namespace papier {
 
 // Two lightnesses (CIE L*): near black, and a middle one 40 above it at least that still stands
-// out of white by 4.5:1. Two curves of one picture differ by their lightness or by their pen.
+// out of white by 4.5:1. Two curves of one picture differ by their lightness or by their pen; the
+// input and the output, both solid, also by 40 % in the grey a print gives (`grisimpression`),
+// which a pure red does not reach: the output is a deep orange.
 inline constexpr couleur fond = teintes::blanc;
 inline constexpr couleur axes = teintes::noir;
 inline constexpr couleur noir = teintes::noir; // L* 0
@@ -27,15 +29,15 @@ inline constexpr couleur rouge = rgb(226, 0, 0); // L* 47
 inline constexpr couleur bleu = rgb(0, 108, 235); // L* 48
 inline constexpr couleur vert = rgb(0, 133, 0); // L* 48
 inline constexpr couleur magenta = rgb(200, 0, 200); // L* 48
-inline constexpr couleur orange = rgb(180, 90, 0); // L* 48
+inline constexpr couleur orange = rgb(180, 90, 0); // L* 48, 40 % grey in print
 inline constexpr couleur sarcelle = rgb(0, 125, 145); // L* 48
 inline constexpr couleur gris = rgb(116, 116, 116); // L* 49
 
 inline constexpr couleur synthese = noir; // the synthesized signal, the filter's input: solid
 inline constexpr couleur signalideal = nuit; // dotted
-inline constexpr couleur sortie = rouge; // solid; the steady output of the switched-on view dotted
+inline constexpr couleur sortie = orange; // solid; the steady output of the switched-on view dotted
 inline constexpr couleur spectreentree = noir;
-inline constexpr couleur spectresortie = rouge;
+inline constexpr couleur spectresortie = orange;
 
 // A curve's look on paper.
 struct trace {

@@ -60,6 +60,11 @@ double clarte(couleur c)
   return y > seuil ? 116 * std::cbrt(y) - 16 : y * 24389.0 / 27.0;
 }
 
+double grisimpression(couleur c)
+{
+  return (0.2126 * rouge(c) + 0.7152 * vert(c) + 0.0722 * bleu(c)) / 255 * 100;
+}
+
 couleur fondlisible(couleur c, couleur fond, double minimum)
 {
   if (contraste(c, fond) >= minimum) {

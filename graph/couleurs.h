@@ -27,6 +27,11 @@ double contraste(couleur a, couleur b);
 // luminance: equal steps of it look equal, which a grey print keeps.
 double clarte(couleur c);
 
+// The grey a print of a colour gives, in percent (0 black, 100 white): Rec. 709's luma of the
+// colour's sRGB values, as printers' drivers and image tools turn colours into greys (a pure red
+// of L* 53 prints as a grey of 21 %).
+double grisimpression(couleur c);
+
 // The background to write a text of colour c on: the usual one when the text stands out of it
 // by `minimum` (WCAG's 4.5:1 for text), otherwise black or white, whichever it stands out of
 // more (every colour stands out of one of them by 4.58:1 at least).

@@ -109,6 +109,19 @@ TEST(Impression, EveryColourOfThePrintPaletteReadsOnWhitePaper)
   }
 }
 
+// The grey of a print: Rec. 709's luma of the sRGB values, in percent.
+TEST(Couleurs, TheGreyOfAPrintIsRec709Luma)
+{
+  struct cas {
+    couleur c;
+    double gris;
+  };
+  for (const cas x : {cas{teintes::noir, 0}, cas{teintes::blanc, 100}, cas{rgb(255, 0, 0), 21.26}, cas{rgb(0, 255, 0), 71.52},
+                      cas{rgb(0, 0, 255), 7.22}, cas{rgb(226, 0, 0), 18.842}, cas{rgb(180, 90, 0), 40.250}}) {
+    EXPECT_NEAR(grisimpression(x.c), x.gris, 0.001) << std::hex << x.c;
+  }
+}
+
 TEST(Couleurs, LightnessIsCieLStar)
 {
   struct cas {
@@ -147,7 +160,8 @@ std::vector<jeu> jeuxpapier()
 } // namespace
 
 // Told apart in a grey print: two curves of one picture differ by 40 in CIE L* at least, or are
-// drawn with different pens.
+// drawn with different pens; two solid ones (the input and the output) also by 40 % in the grey
+// a print gives.
 TEST(Impression, EveryPicturesCurvesDifferByLightnessOrPen)
 {
   for (const jeu& j : jeuxpapier()) {
@@ -157,8 +171,11 @@ TEST(Impression, EveryPicturesCurvesDifferByLightnessOrPen)
       for (std::size_t k = i + 1; k < j.courbes.size(); ++k) {
         const courbenommee& a = j.courbes[i];
         const courbenommee& b = j.courbes[k];
-        EXPECT_TRUE(a.trait != b.trait || std::fabs(clarte(a.coul) - clarte(b.coul)) >= 40)
-            << a.nom << " and " << b.nom << ": L* " << clarte(a.coul) << " and " << clarte(b.coul);
+        const bool pleins = a.trait == stylecrayon::plein && b.trait == stylecrayon::plein;
+        EXPECT_TRUE(a.trait != b.trait || (std::fabs(clarte(a.coul) - clarte(b.coul)) >= 40 &&
+                                           (!pleins || std::fabs(grisimpression(a.coul) - grisimpression(b.coul)) >= 40)))
+            << a.nom << " and " << b.nom << ": L* " << clarte(a.coul) << " and " << clarte(b.coul) << ", grey "
+            << grisimpression(a.coul) << " % and " << grisimpression(b.coul) << " %";
       }
     }
   }
