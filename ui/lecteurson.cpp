@@ -39,7 +39,7 @@ void generateurpartage::remplis(float* echantillons, std::size_t n)
 // Everything of the audio output is made, used and destroyed in the feeding thread.
 class alimentationson : public QObject {
 public:
-  alimentationson(generateurpartage& g, std::atomic<std::optional<faveurfil>>& faveur, const QAudioDevice& appareil,
+  alimentationson(generateurpartage& g, std::atomic<int>& faveur, const QAudioDevice& appareil,
                   const QAudioFormat& format)
       : g_(g), faveur_(faveur), appareil_(appareil), format_(format)
   {
@@ -56,7 +56,7 @@ public:
     flux_ = sortie_->start();
     // The samples written here reach the server through the sound library's threads.
     favorisefilsnommes("threaded-ml");
-    faveur_ = faveur;
+    faveur_ = static_cast<int>(faveur);
     auto* minuterie = new QTimer(this);
     minuterie->setTimerType(Qt::PreciseTimer);
     QObject::connect(minuterie, &QTimer::timeout, this, [this] { nourrit(); });
@@ -121,7 +121,7 @@ private:
   }
 
   generateurpartage& g_;
-  std::atomic<std::optional<faveurfil>>& faveur_;
+  std::atomic<int>& faveur_;
   QAudioDevice appareil_;
   QAudioFormat format_;
   QElapsedTimer horloge_;

@@ -47,7 +47,11 @@ public:
 
   // What the scheduler granted the feeding thread, once it and the sound library's threads have
   // asked.
-  std::optional<faveurfil> faveur() const { return faveur_; }
+  std::optional<faveurfil> faveur() const
+  {
+    const int f = faveur_;
+    return f < 0 ? std::nullopt : std::optional(static_cast<faveurfil>(f));
+  }
 
   // Samples ahead of what is heard: a change is heard within this and the glide (under 0.1 s),
   // and the feeding thread may be kept waiting as long without a gap; twice as long when the
@@ -59,7 +63,7 @@ public:
 
 private:
   generateurpartage generateur_;
-  std::atomic<std::optional<faveurfil>> faveur_;
+  std::atomic<int> faveur_{-1}; // a faveurfil once granted; an int keeps the atomic lock-free
   QAudioDevice appareil_;
   QAudioFormat format_;
   QThread fil_;
