@@ -150,21 +150,27 @@ void graphetemps::textesdessus(const etatsynth& e, cible& c, const pagetemps& pa
   }
 }
 
-// The settling time: a dashed line across the graph at that instant (unlike any grid line), its
-// value beside it.
-void graphetemps::etablissement(const etatsynth& e, cible& c, int H, const pagetemps& page)
+// The settling time: a dashed line across the graph at that instant (unlike any grid line), under
+// the labels written over the curves.
+void graphetemps::marqueetablissement(const etatsynth& e, cible& c, int H, const pagetemps& page)
+{
+  if (!page.etablissement || !page.marque) {
+    return;
+  }
+  const reglagesgraphe& p = e.pargraph;
+  c.couleurcrayon(p.coulaxes);
+  c.traitcrayon(stylecrayon::tirets);
+  ligne(c, {*page.marque, margeyde(p), *page.marque, H - margeyde(p)});
+  c.traitcrayon(stylecrayon::plein);
+}
+
+// The settling time's value beside its line.
+void graphetemps::etablissement(const etatsynth& e, cible& c, const pagetemps& page)
 {
   if (!page.etablissement) {
     return;
   }
-  const reglagesgraphe& p = e.pargraph;
-  if (page.marque) {
-    c.couleurcrayon(p.coulaxes);
-    c.traitcrayon(stylecrayon::tirets);
-    ligne(c, {*page.marque, margeyde(p), *page.marque, H - margeyde(p)});
-    c.traitcrayon(stylecrayon::plein);
-  }
-  policeaxes(c, p);
+  policeaxes(c, e.pargraph);
   c.ecrit(page.etablissement->x, page.etablissement->y, page.etablissement->texte);
 }
 
@@ -220,8 +226,9 @@ void graphetemps::demarrage(const etatsynth& e0, cible& c, int W, int H, support
   if (filtre) {
     courbe(e, c, W, H, e.coulsortie, d.ts, d.courbes.sortie, true);
   }
+  marqueetablissement(e, c, H, page);
   textesdessus(e, c, page);
-  etablissement(e, c, H, page);
+  etablissement(e, c, page);
   legende(e, c, s, page);
 }
 

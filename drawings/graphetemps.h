@@ -62,7 +62,8 @@ private:
               const std::vector<double>& ys, bool depuiszero = false);
   void idealetemps(const etatsynth& e, cible& c, int W, int H, bool papier);
   void demarrage(const etatsynth& e, cible& c, int W, int H, support s);
-  void etablissement(const etatsynth& e, cible& c, int H, const pagetemps& page);
+  void marqueetablissement(const etatsynth& e, cible& c, int H, const pagetemps& page);
+  void etablissement(const etatsynth& e, cible& c, const pagetemps& page);
   void legende(const etatsynth& e, cible& c, support s, const pagetemps& page);
   const conventionnombres* nombres_ = nullptr;
   memoiresinus sinus_;

@@ -118,8 +118,9 @@ double plusgranderaie(const etatsynth& e)
 bool dessinable(int W, int H) { return W > 0 && H > 0; }
 
 // The frame of the lines: the top row of their scale, the scale, the value the lines rise from (0,
-// or the decibels' floor), and the left column of the ranks' scale (the margin, or further right
-// when the legend needs room left of the vertical axis).
+// or the decibels' floor), the left column of the ranks' scale (the margin, or further right
+// when the legend needs room left of the vertical axis) and, where the scale has a break, the
+// column of rank 1 (0: none).
 struct cadrespectre {
   int q;
   double pas, bas, haut;
@@ -127,7 +128,16 @@ struct cadrespectre {
   const reglagesgraphe& p;
   double base = 0;
   int gauche = 0;
-  int colonne(int n) const { return projection::lineaire(gauche, W - margexde(p), -1, nbrangs).pixel(n); }
+  int debutrangs = 0;
+  // The column of rank n: on the scale from rank -1 at gauche to rank 12 at the right margin; past
+  // a break, the ranks from 1 on from debutrangs to the right margin.
+  int colonne(double n) const
+  {
+    if (debutrangs > 0 && n > 0.5) {
+      return projection::lineaire(debutrangs, W - margexde(p), 1, nbrangs).pixel(n);
+    }
+    return projection::lineaire(gauche, W - margexde(p), -1, nbrangs).pixel(n);
+  }
   int rangee(double v) const { return projection::lineaire(q, H - margeyde(p), haut, bas).pixel(v); }
   int fois(int v) const { return taille(p, v); }
 };
@@ -176,10 +186,22 @@ textepose place(cible& c, placetextes& g, int x, int y, std::string texte)
   return {b.x1, b.y1, std::move(texte)};
 }
 
+// How far right of the vertical axis its labels stand: half a "W" of the axes' face, and clear
+// of the output's mean line where there is one, which stands right of the axis. Leaves the axes'
+// face.
+int retraitetiquettes(const etatsynth& e, cible& c, const cadrespectre& k)
+{
+  policeaxes(c, k.p);
+  const int demiW = arrondientier(c.largeurtexte("W") / 2.0);
+  const double moyenne = sortieraie(e, 0).ligne;
+  const bool ligne = e.unitespectre == echellespectre::decibels ? moyenne >= plancherdecibels : moyenne != 0;
+  return e.spectresortie && ligne ? std::max(demiW, k.fois(2) + k.fois(3) / 2 + 1 + ecarttextes(k.p)) : demiW;
+}
+
 // The legend's column: when its names (in the canvas's first face) or the unit (in the axes'
-// face) would come closer than the gap to the labels right of the vertical axis (projected, to
-// the axis), the ranks' scale starts further right. Leaves the canvas's first face at the labels'
-// size.
+// face) would come closer than a space to the labels right of the vertical axis (projected, than
+// the gap to the axis), the ranks' scale starts further right. Leaves the canvas's first face at
+// the labels' size.
 void colonnelegende(const etatsynth& e, cible& c, cadrespectre& k)
 {
   const reglagesgraphe& p = e.pargraph;
@@ -190,10 +212,11 @@ void colonnelegende(const etatsynth& e, cible& c, cadrespectre& k)
   }
   policeaxes(c, p);
   largeur = std::max(largeur, c.largeurtexte(unite(e.unitespectre)));
-  // At a desk, where the legend always stood, clear of the labels right of the axis (half a "W"
-  // from it); projected, clear of the axis and the mean value's line too.
-  const int labels = p.facteur > 1.0 ? -k.fois(2) : arrondientier(c.largeurtexte("W") / 2.0);
-  const int besoin = margexde(p) + largeur + ecarttextes(p) - labels;
+  // At a desk, where the legend always stood, a space before the labels right of the axis;
+  // projected, clear of the axis and the mean value's line too.
+  const bool projete = p.facteur > 1.0;
+  const int labels = projete ? -k.fois(2) : retraitetiquettes(e, c, k);
+  const int besoin = margexde(p) + largeur + (projete ? ecarttextes(p) : ecartmots(c, p)) - labels;
   c.nompolice(policenominitial);
   c.taillepolice(taille(p, p.taillepolice));
   k.gauche = margexde(p);
@@ -244,8 +267,9 @@ std::optional<valeursecrites> essaievaleurs(const etatsynth& e, cible& c, const 
 
 // The values' rows and size: one row each at 8 points (at the drawing's proportions) when they
 // fit; otherwise smaller, or on two rows, down to half that size; then down to 8 points on one
-// row, two, three... The lines' scale starts under them.
-void placevaleurs(const etatsynth& e, cible& c, cadrespectre& k, pagespectre& g)
+// row, two, three... as long as the lines' scale, which starts under them, starts no lower than
+// `qmax`.
+void placevaleurs(const etatsynth& e, cible& c, cadrespectre& k, pagespectre& g, int qmax)
 {
   if (!e.voirvaleurs) {
     return;
@@ -255,9 +279,12 @@ void placevaleurs(const etatsynth& e, cible& c, cadrespectre& k, pagespectre& g)
     for (int lignes = 1; lignes <= lignesmax && !g.valeurs; ++lignes) {
       for (int points = grande; points >= std::min(grande, petite) && !g.valeurs; --points) {
         g.valeurs = essaievaleurs(e, c, k, lignes, points);
-        if (g.valeurs) {
-          const int pas = c.hauteurtexte("0") + ecarttextes(k.p);
-          k.q = std::max(k.q, 2 * lignes * pas - ecarttextes(k.p));
+        const int pas = c.hauteurtexte("0") + ecarttextes(k.p);
+        const int q = std::max(k.q, 2 * lignes * pas - ecarttextes(k.p));
+        if (g.valeurs && q > qmax) {
+          g.valeurs.reset();
+        } else if (g.valeurs) {
+          k.q = q;
         }
       }
     }
@@ -274,20 +301,33 @@ void placevaleurs(const etatsynth& e, cible& c, cadrespectre& k, pagespectre& g)
   }
 }
 
+// The legend's rows under the lines' top row q: the names', each pushed down where the one above
+// would touch it, the unit's, and the unit's bottom. Measured in the canvas's first face (the
+// names) and the axes' (the unit); leaves the axes' face.
+struct rangeeslegende {
+  int entree, sortie, unite, pied;
+};
+rangeeslegende rangeesde(const etatsynth& e, cible& c, const cadrespectre& k, int q)
+{
+  const int ecart = ecarttextes(k.p);
+  const int hentree = c.hauteurtexte(traduit("spectre", "Entree")), hsortie = c.hauteurtexte(traduit("spectre", "Sortie"));
+  const int yentree = q + k.fois(10);
+  const int ysortie = std::max(q + k.fois(30), e.spectreentree ? yentree + hentree + ecart : 0);
+  policeaxes(c, k.p);
+  const int yunite = std::max(q + k.fois(50), (e.spectresortie ? ysortie + hsortie : yentree + hentree) + ecart);
+  return {yentree, ysortie, yunite, yunite + c.hauteurtexte(unite(e.unitespectre))};
+}
+
 // The legend's names and the unit under each other from the lines' top row, each pushed down
 // where the one above would touch it; the whole column moved up as far as the picture's bottom
 // would cut it (left of the axis, the values leave it free).
 void placelegende(const etatsynth& e, cible& c, const cadrespectre& k, pagespectre& g)
 {
-  const int mx = margexde(k.p), ecart = ecarttextes(k.p);
+  const int mx = margexde(k.p);
   const std::string entree = traduit("spectre", "Entree"), sortie = traduit("spectre", "Sortie");
-  const int hentree = c.hauteurtexte(entree), hsortie = c.hauteurtexte(sortie);
-  const int yentree = k.q + k.fois(10);
-  const int ysortie = std::max(k.q + k.fois(30), e.spectreentree ? yentree + hentree + ecart : 0);
-  policeaxes(c, k.p);
+  const auto [yentree, ysortie, yunite, pied] = rangeesde(e, c, k, k.q);
   const std::string u = unite(e.unitespectre);
-  const int yunite = std::max(k.q + k.fois(50), (e.spectresortie ? ysortie + hsortie : yentree + hentree) + ecart);
-  const int monte = std::clamp(yunite + c.hauteurtexte(u) - k.H, 0, yentree - (e.voirvaleurs ? k.q : 0));
+  const int monte = std::clamp(pied - k.H, 0, yentree - (e.voirvaleurs ? k.q : 0));
   g.unite = place(c, g.place, mx, yunite - monte, u);
   c.nompolice(policenominitial);
   c.taillepolice(taille(k.p, k.p.taillepolice));
@@ -307,7 +347,11 @@ void placetextesbas(const etatsynth& e, cible& c, const cadrespectre& k, pagespe
   std::string frequence;
   frequence.reserve(f.size() + 3);
   frequence.append("*").append(f).append("Hz");
-  g.frequence = place(c, g.place, k.colonne(nbrangs - 1) - k.fois(10), k.rangee(k.base) + k.fois(5), frequence);
+  // The ranks' labels beside it keep a space from it, or are left out.
+  const boite bf = g.place.dedans(boitede(c, {k.colonne(nbrangs - 1) - k.fois(10), k.rangee(k.base) + k.fois(5), frequence}));
+  const int mot = ecartmots(c, k.p) - ecarttextes(k.p);
+  g.place.prends({bf.x1 - mot, bf.y1, bf.x2 + mot, bf.y2});
+  g.frequence = {bf.x1, bf.y1, frequence};
   if (e.unitespectre == echellespectre::decibels) {
     // At the top right of the lines' frame; above it, or lower, where the legend's column takes
     // that row.
@@ -386,16 +430,74 @@ void raies(const etatsynth& e, cible& c, const cadrespectre& k, couleur coul, in
   }
 }
 
-// The scale, then every text's place: the values, the legend, the frequency and the floor.
-pagespectre miseenpage(const etatsynth& e, cible& c, cadrespectre& k)
+// How the axes lie: over the lines' frame, the horizontal scale on the ranks' columns (with their
+// break, where there is one), the vertical axis's labels clear of the output's mean line.
+optionsaxes optionsde(const etatsynth& e, cible& c, const cadrespectre& k, placetextes* place,
+                      std::vector<textepose>* differees)
 {
-  pagespectre g{placetextes(k.W, k.H, ecarttextes(k.p)), {}, {}, {}, {}, 0, 0, {}, {}};
-  colonnelegende(e, c, k);
-  policeaxes(c, k.p);
-  placevaleurs(e, c, k, g);
-  c.nompolice(policenominitial);
-  c.taillepolice(taille(k.p, k.p.taillepolice));
-  placelegende(e, c, k, g);
+  return {k.q, k.gauche, place, differees, [&k](double n) { return k.colonne(n); }, retraitetiquettes(e, c, k)};
+}
+
+// The columns a spectrum's line of rank n paints, and its rows (none when it has no length).
+std::optional<boite> traitraie(const etatsynth& e, const cadrespectre& k, int decalage, valeurraie v, int n)
+{
+  const bool db = e.unitespectre == echellespectre::decibels;
+  if (db && v.ligne < plancherdecibels) {
+    return std::nullopt;
+  }
+  const int x = k.colonne(n) + k.fois(decalage), w = k.fois(3);
+  const int depart = k.rangee(k.base), fin = k.rangee(db ? v.ligne : std::fabs(v.ligne));
+  if (depart == fin) {
+    return std::nullopt;
+  }
+  // The first point painted, the last one not.
+  return boite{x - (w - 1) / 2, std::min(depart, fin + 1), x + w / 2 + 1, std::max(depart + 1, fin)};
+}
+
+// The spectra shown: the offset of their lines from their rank's column, and their values.
+std::vector<std::pair<int, valeurraie (*)(const etatsynth&, int)>> spectresmontres(const etatsynth& e)
+{
+  std::vector<std::pair<int, valeurraie (*)(const etatsynth&, int)>> r;
+  if (e.spectreentree) {
+    r.emplace_back(-1, entree);
+  }
+  if (e.spectresortie) {
+    r.emplace_back(2, sortieraie);
+  }
+  return r;
+}
+
+// Where the ranks from 1 on start when one of their lines would come over a label of the vertical
+// axis (in a narrow picture the labels right of the axis take the first ranks' room): right of
+// every label, by the texts' gap; 0 where no line would.
+int debutrangs(const etatsynth& e, cible& c, const cadrespectre& k, const pagespectre& g)
+{
+  placetextes copie = g.place;
+  const etiquettesdesaxes l = etiquettesaxes(c, k.W, k.H, k.p, 1, k.pas, -1, nbrangs, k.bas, k.haut, 0, k.base,
+                                             optionsde(e, c, k, &copie, nullptr));
+  int droite = 0;
+  std::vector<boite> boites;
+  for (const textepose& t : l.y) {
+    boites.push_back(boitede(c, t));
+    droite = std::max(droite, boites.back().x2);
+  }
+  const int ecart = ecarttextes(k.p);
+  bool dessus = false;
+  int avance = k.W;
+  for (const auto& [decalage, valeur] : spectresmontres(e)) {
+    avance = std::min(avance, k.fois(decalage) - (k.fois(3) - 1) / 2);
+    for (int n = 1; n <= nbrangs; ++n) {
+      const std::optional<boite> t = traitraie(e, k, decalage, valeur(e, n), n);
+      dessus = dessus || (t && std::any_of(boites.begin(), boites.end(), [&](const boite& b) { return touche(*t, b, ecart); }));
+    }
+  }
+  const int debut = droite + ecart - avance;
+  return dessus && debut < k.W - margexde(k.p) ? debut : 0;
+}
+
+// The vertical scale: in decibels, or from 0 to a whole step above the largest line.
+void echellevaleurs(const etatsynth& e, cadrespectre& k)
+{
   const double M = maximumspectre(e);
   if (e.unitespectre == echellespectre::decibels) {
     echelledecibels(k, M);
@@ -403,7 +505,42 @@ pagespectre miseenpage(const etatsynth& e, cible& c, cadrespectre& k)
     k.haut = e.unitespectre == echellespectre::pourcent ? M : M * e.ampmax / 100;
     echelle(k.pas, k.bas, k.haut, true);
   }
+}
+
+// The scale, then every text's place: the values, the legend, the frequency and the floor. Where
+// the first ranks' lines would come over the vertical axis's labels, the ranks from 1 on start
+// right of them, and the texts are placed again on those columns.
+pagespectre miseenpage(const etatsynth& e, cible& c, cadrespectre& k)
+{
+  const int q = k.q;
+  pagespectre g{placetextes(k.W, k.H, ecarttextes(k.p)), {}, {}, {}, {}, 0, 0, {}, {}};
+  for (int essai = 0; essai < 3; ++essai) {
+    g = pagespectre{placetextes(k.W, k.H, ecarttextes(k.p)), {}, {}, {}, {}, 0, 0, {}, {}};
+    k.q = q;
+    colonnelegende(e, c, k);
+    // The values leave the legend's column room under them (moved up to the lines' top row).
+    const rangeeslegende l = rangeesde(e, c, k, 0);
+    placevaleurs(e, c, k, g, k.H - (l.pied - l.entree));
+    c.nompolice(policenominitial);
+    c.taillepolice(taille(k.p, k.p.taillepolice));
+    placelegende(e, c, k, g);
+    echellevaleurs(e, k);
+    const int debut = debutrangs(e, c, k, g);
+    if (debut <= k.debutrangs) {
+      break;
+    }
+    k.debutrangs = debut;
+  }
   placetextesbas(e, c, k, g);
+  // The lines' room taken: a label of the axes that would still come under one (the mean's, or one
+  // the picture's edge moved onto the lines) is moved aside or left out.
+  for (const auto& [decalage, valeur] : spectresmontres(e)) {
+    for (int n = 0; n <= nbrangs; ++n) {
+      if (const std::optional<boite> t = traitraie(e, k, decalage, valeur(e, n), n)) {
+        g.place.prends(*t);
+      }
+    }
+  }
   c.nompolice(policenominitial);
   c.taillepolice(taille(k.p, k.p.taillepolice));
   return g;
@@ -436,7 +573,7 @@ void tracespectre(const etatsynth& e, cible& c, int W, int H, support s)
   // Projected, the labels over the lines: a thick line would hide a label's sign.
   const bool dessus = p.facteur > 1.0;
   std::vector<textepose> differees;
-  const optionsaxes o{k.q, k.gauche, &g.place, dessus ? &differees : nullptr};
+  const optionsaxes o = optionsde(e, c, k, &g.place, dessus ? &differees : nullptr);
   if (e.unitespectre == echellespectre::decibels) {
     // The horizontal axis on the floor, where the lines rise from.
     traceaxesen(c, W, H, p, 1, k.pas, -1, nbrangs, k.bas, k.haut, 0, k.base, o);

@@ -40,6 +40,11 @@ int taille(const reglagesgraphe& p, int v)
   return p.facteur == 1.0 ? v : static_cast<int>(std::lround(v * p.facteur));
 }
 
+int ecartmots(cible& c, const reglagesgraphe& p)
+{
+  return std::max(ecarttextes(p), arrondientier(c.hauteurtexte("0") / 4.0));
+}
+
 void ligne(cible& c, const segment& s)
 {
   c.deplace(s.x1, s.y1);
@@ -144,20 +149,50 @@ int gauchede(const reglagesgraphe& p, const optionsaxes& o)
   return o.colonnegauche >= 0 ? o.colonnegauche : margexde(p);
 }
 
+// The horizontal scale's column of a value: the drawing's own map, or the linear one.
+int colonnede(const reglagesgraphe& p, const optionsaxes& o, int W, double debut, double fin, double v)
+{
+  return o.colonnes ? o.colonnes(v) : projection::lineaire(gauchede(p, o), W - margexde(p), debut, fin).pixel(v);
+}
+
+// The vertical axis's labels, by graduation, their places taken in `place`.
+std::vector<std::optional<textepose>> etiquettesy(cible& c, int xa, const reglagesgraphe& p, double pas,
+                                                  const std::vector<double>& valeurs, const projection& y,
+                                                  const optionsaxes& o, placetextes& place)
+{
+  policeaxes(c, p);
+  const int dx = std::max(arrondientier(c.largeurtexte("W") / 2.0), o.retraity);
+  const int dy = arrondientier(c.hauteurtexte("1") / 2.0);
+  return choisitetiquettes(
+      candidats(c, valeurs, pas, [&](std::size_t i) { return std::pair{xa + dx, y.pixel(valeurs[i]) - dy}; }), pas,
+      valeurs.size(), place, true);
+}
+
+// The horizontal axis's labels, by graduation, their places taken in `place`.
+std::vector<std::optional<textepose>> etiquettesx(cible& c, int W, int ya, const reglagesgraphe& p, double pas,
+                                                  double debut, double fin, const std::vector<double>& valeurs,
+                                                  const optionsaxes& o, placetextes& place)
+{
+  policeaxes(c, p);
+  const int dy = arrondientier(c.hauteurtexte("1") / 2.0);
+  return choisitetiquettes(candidats(c, valeurs, pas,
+                                     [&](std::size_t i) {
+                                       return std::pair{colonnede(p, o, W, debut, fin, valeurs[i]), ya + dy};
+                                     }),
+                           pas, valeurs.size(), place, false);
+}
+
 } // namespace
 
 void graduey(cible& c, int W, int H, int xa, const reglagesgraphe& p, double pas, double bas, double haut,
              const optionsaxes& o)
 {
-  policeaxes(c, p);
   const int mx = gauchede(p, o), my = margeyde(p);
   const projection y = projection::lineaire(o.rangeehaut, H - my, haut, bas);
   const std::vector<double> valeurs = graduationscumulees(haut, bas, pas, sens::descendant);
-  const int dx = arrondientier(c.largeurtexte("W") / 2.0), dy = arrondientier(c.hauteurtexte("1") / 2.0);
   placetextes seule(W, H, ecarttextes(p));
-  const std::vector<std::optional<textepose>> etiquettes = choisitetiquettes(
-      candidats(c, valeurs, pas, [&](std::size_t i) { return std::pair{xa + dx, y.pixel(valeurs[i]) - dy}; }),
-      pas, valeurs.size(), o.place != nullptr ? *o.place : seule, true);
+  const std::vector<std::optional<textepose>> etiquettes =
+      etiquettesy(c, xa, p, pas, valeurs, y, o, o.place != nullptr ? *o.place : seule);
   for (std::size_t i = 0; i < valeurs.size(); ++i) {
     const int py = y.pixel(valeurs[i]);
     graduation(c, p, {xa, py, xa + taille(p, p.longgrad), py}, {mx, py, W - margexde(p), py});
@@ -170,17 +205,13 @@ void graduey(cible& c, int W, int H, int xa, const reglagesgraphe& p, double pas
 void graduex(cible& c, int W, int H, int ya, const reglagesgraphe& p, double pas, double debut, double fin,
              const optionsaxes& o)
 {
-  policeaxes(c, p);
   const int mx = gauchede(p, o), my = margeyde(p);
-  const projection x = projection::lineaire(mx, W - margexde(p), debut, fin);
   const std::vector<double> valeurs = graduationscumulees(debut, fin, pas, sens::montant);
-  const int dy = arrondientier(c.hauteurtexte("1") / 2.0);
   placetextes seule(W, H, ecarttextes(p));
-  const std::vector<std::optional<textepose>> etiquettes = choisitetiquettes(
-      candidats(c, valeurs, pas, [&](std::size_t i) { return std::pair{x.pixel(valeurs[i]), ya + dy}; }),
-      pas, valeurs.size(), o.place != nullptr ? *o.place : seule, false);
+  const std::vector<std::optional<textepose>> etiquettes =
+      etiquettesx(c, W, ya, p, pas, debut, fin, valeurs, o, o.place != nullptr ? *o.place : seule);
   for (std::size_t i = 0; i < valeurs.size(); ++i) {
-    const int px = x.pixel(valeurs[i]);
+    const int px = colonnede(p, o, W, debut, fin, valeurs[i]);
     graduation(c, p, {px, ya, px, ya + taille(p, p.longgrad)}, {px, my, px, H - my});
     pose(c, o, etiquettes[i]);
   }
@@ -208,7 +239,7 @@ void traceaxesen(cible& c, int W, int H, const reglagesgraphe& p, double pasx, d
                  double xfin, double ybas, double yhaut, double x0, double y0, const optionsaxes& o)
 {
   const int mx = gauchede(p, o);
-  const int colonne = projection::lineaire(mx, W - margexde(p), xdebut, xfin).pixel(x0);
+  const int colonne = colonnede(p, o, W, xdebut, xfin, x0);
   const int rang = projection::lineaire(o.rangeehaut, H - margeyde(p), yhaut, ybas).pixel(y0);
   crayonproportionne(c, p);
   // Both axes' labels keep clear of each other, the horizontal one's placed first.
@@ -219,6 +250,28 @@ void traceaxesen(cible& c, int W, int H, const reglagesgraphe& p, double pasx, d
   graduey(c, W, H, colonne, p, pasy, ybas, yhaut, avecplace);
   crayonaxes(c, p);
   ligne(c, {mx, rang, W - margexde(p), rang});
+}
+
+etiquettesdesaxes etiquettesaxes(cible& c, int W, int H, const reglagesgraphe& p, double pasx, double pasy,
+                                 double xdebut, double xfin, double ybas, double yhaut, double x0, double y0,
+                                 const optionsaxes& o)
+{
+  const projection y = projection::lineaire(o.rangeehaut, H - margeyde(p), yhaut, ybas);
+  placetextes place = o.place != nullptr ? *o.place : placetextes(W, H, ecarttextes(p));
+  etiquettesdesaxes r;
+  for (const auto& e : etiquettesx(c, W, y.pixel(y0), p, pasx, xdebut, xfin,
+                                   graduationscumulees(xdebut, xfin, pasx, sens::montant), o, place)) {
+    if (e) {
+      r.x.push_back(*e);
+    }
+  }
+  for (const auto& e : etiquettesy(c, colonnede(p, o, W, xdebut, xfin, x0), p, pasy,
+                                   graduationscumulees(yhaut, ybas, pasy, sens::descendant), y, o, place)) {
+    if (e) {
+      r.y.push_back(*e);
+    }
+  }
+  return r;
 }
 
 } // namespace harmonie

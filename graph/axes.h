@@ -3,6 +3,7 @@
 // every graph. The time graph and the spectrum draw two crossing axes inside the plot frame of a
 // W x H target: rows margey (top) to H - margey (bottom), columns margex (left) to W - margex
 // (right), each margin and every size at the settings' proportions.
+#include <functional>
 #include <vector>
 
 #include "graph/cible.h"
@@ -44,17 +45,25 @@ void graduation(cible& c, const reglagesgraphe& p, const segment& tick, const se
 
 // The gap between two texts of a drawing at the settings' proportions.
 inline int ecarttextes(const reglagesgraphe& p) { return taille(p, 1); }
+// The gap between two texts side by side on a row, so that they read as two words: about a space
+// of most faces (a quarter of the current font's line), ecarttextes at least.
+int ecartmots(cible& c, const reglagesgraphe& p);
 
 // How an axis pair lies beyond its ranges: the top row of the vertical scale (a graph whose
 // curves start lower than row margey passes its own, so that every value reads true), the left
 // column of the horizontal scale (-1: the margin), the texts already placed, which the labels
-// keep clear of (none: the labels keep clear of each other and of the picture's edges only), and
-// a list that, when given, keeps the labels to be written later (over the curves) instead.
+// keep clear of (none: the labels keep clear of each other and of the picture's edges only), a
+// list that, when given, keeps the labels to be written later (over the curves) instead, the
+// column of each value of the horizontal scale where it is not the linear map from the left
+// column to the right margin (a scale with a break), and the least distance of the vertical
+// axis's labels from it (they stand half a "W" right of it where that is more).
 struct optionsaxes {
   int rangeehaut = margey;
   int colonnegauche = -1;
   placetextes* place = nullptr;
   std::vector<textepose>* differees = nullptr;
+  std::function<int(double)> colonnes = {};
+  int retraity = 0;
 };
 
 // The labels of an axis: one on every second graduation, starting with the second; where
@@ -76,6 +85,16 @@ void graduex(cible& c, int W, int H, int ya, const reglagesgraphe& p, double pas
 
 // Labels kept to be written later, in the axes' font and colour.
 void ecritetiquettes(cible& c, const reglagesgraphe& p, const std::vector<textepose>& etiquettes);
+
+// The labels traceaxesen would write with the same arguments, the horizontal axis's first, chosen
+// on a copy of the texts' places and written nowhere: what a drawing needs to know of them before
+// it decides where its own marks go. Leaves the font set as traceaxesen does.
+struct etiquettesdesaxes {
+  std::vector<textepose> x, y;
+};
+etiquettesdesaxes etiquettesaxes(cible& c, int W, int H, const reglagesgraphe& p, double pasx, double pasy,
+                                 double xdebut, double xfin, double ybas, double yhaut, double x0, double y0,
+                                 const optionsaxes& o = {});
 
 // Both axes, crossing at (0, 0) when axesorigine is set, otherwise one step inside the lower
 // left corner; the horizontal axis line is drawn again last, over any grid line. Leaves the font

@@ -48,7 +48,7 @@ TEST_P(Miseenpage, EveryTextFitsItsPictureWithoutTouchingAnother)
       }
     }
   }
-  EXPECT_EQ(pictures, 18 * 9);
+  EXPECT_EQ(pictures, 18 * std::ssize(tailles));
 }
 
 // Every second graduation labelled where they leave room (the rule as it always was); one in

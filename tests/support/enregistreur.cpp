@@ -45,8 +45,7 @@ int enregistreur::hauteurtexte(const std::string&) { return alataille(hauteurlig
 void enregistreur::remplit(int x1, int y1, int x2, int y2)
 {
   coordonnees.insert(coordonnees.end(), {x1, y1, x2, y2});
-  remplissages.push_back({x1, y1, x2, y2, brosse_});
-  ++operations_;
+  remplissages.push_back({x1, y1, x2, y2, brosse_, ++operations_});
 }
 
 std::vector<std::string> enregistreur::chaines() const

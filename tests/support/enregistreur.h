@@ -33,6 +33,7 @@ struct textetrace {
 struct remplissage {
   int x1, y1, x2, y2;
   couleur brosse;
+  std::size_t numero = 0; // its place among every line, text and fill drawn
 };
 
 class enregistreur : public cible {

@@ -2,6 +2,9 @@
 // Pictures of every graph over a table of setups and sizes, drawn on recording targets whose
 // text measures the test chooses, and what in them is out of place: a text cut by the picture's
 // edge or over another text.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -135,12 +138,85 @@ inline const taillecas tailles[] = {
     {465, 188, support::fenetre, false}, // the spectra as they open
     {567, 416, support::copie, false},   // a copy, for paper
     {1134, 416, support::copie, false},  // a wide copy
-    {798, 661, support::fenetre, true},  // projected at 1366 x 768
-    {592, 661, support::fenetre, true},  // projected at 1024 x 768
+    {798, 661, support::fenetre, true},  // projected, a tall window
+    {592, 661, support::fenetre, true},  // projected, a tall narrow window
+    // Projected, the windows as the layout gives them (with the filter response open: its
+    // picture and the spectra's beside it). At 1366 x 768: the time graph beside the synthesizer
+    // window, the spectra and the filter response over it.
+    {563, 669, support::fenetre, true},
+    {751, 174, support::fenetre, true},
+    {358, 174, support::fenetre, true},
+    {377, 164, support::fenetre, true},
+    // At 1024 x 768: all three over the synthesizer window.
+    {706, 164, support::fenetre, true},
+    {404, 164, support::fenetre, true},
+    {266, 174, support::fenetre, true},
+    {286, 164, support::fenetre, true},
     {500, 400, support::fenetre, true},  // projected, tiled smaller
     {1290, 700, support::fenetre, true}, // projected on a larger screen
 };
 
+// Whether the pixels a line's pen paints meet the box, walked as the picture paints them: a step
+// along its longer direction, its width across (centred, the odd pixel after), the end point left
+// out.
+inline bool surboite(const trait& t, const boite& b)
+{
+  const int dx = t.x2 - t.x1, dy = t.y2 - t.y1;
+  const bool enx = std::abs(dx) >= std::abs(dy);
+  const int n = std::max(std::abs(dx), std::abs(dy));
+  const int s = (enx ? dx : dy) > 0 ? 1 : -1;
+  for (int k = 0; k < n; ++k) {
+    const int m = (enx ? t.x1 : t.y1) + s * k;
+    const int o = (enx ? t.y1 : t.x1) + static_cast<int>(std::floor(static_cast<double>(k) * (enx ? dy : dx) / n + 0.5));
+    const boite pixels = enx ? boite{m, o - (t.epaisseur - 1) / 2, m + 1, o + t.epaisseur / 2 + 1}
+                             : boite{o - (t.epaisseur - 1) / 2, m, o + t.epaisseur / 2 + 1, m + 1};
+    if (touche(pixels, b, 0)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Whether a text is a label: a number (a graduation's, a line's value, a rank), spaces aside.
+inline bool etiquette(const std::string& t)
+{
+  const std::size_t debut = t.find_first_not_of(' ');
+  if (debut == std::string::npos) {
+    return false;
+  }
+  const char* const c = t.c_str() + debut;
+  char* fin = nullptr;
+  std::strtod(c, &fin);
+  return fin != c && *fin == '\0';
+}
+
+// The labels hidden: a bar (a line wider than a pixel) or a fill drawn over a label's box after
+// it. A line of one pixel crossing a label leaves it readable (the axis line through "0", a time
+// graph's curves at a desk); a line as wide as the spectra's takes a digit's stroke away. Labels
+// written over the lines (projected) are not hidden by them.
+inline std::string cachees(const enregistreur& r, const std::vector<const textetrace*>& t)
+{
+  std::string d;
+  for (const textetrace* x : t) {
+    if (!etiquette(x->texte)) {
+      continue;
+    }
+    const boite a{x->x, x->y, x->x + x->largeur, x->y + x->hauteur};
+    const bool barre = std::any_of(r.traits.begin(), r.traits.end(), [&](const trait& l) {
+      return l.numero > x->numero && l.epaisseur > 1 && surboite(l, a);
+    });
+    const bool rempli = std::any_of(r.remplissages.begin(), r.remplissages.end(), [&](const remplissage& f) {
+      return f.numero > x->numero && touche({f.x1, f.y1, f.x2, f.y2}, a, 0);
+    });
+    if (barre || rempli) {
+      d += " [" + x->texte + "] hidden by a " + (barre ? "line;" : "fill;");
+    }
+  }
+  return d;
+}
+
+// What is out of place in a picture: a text cut by its edge, over another text, or a label hidden
+// by a bar or a fill drawn after it.
 inline std::string defauts(const enregistreur& r)
 {
   std::string d;
@@ -162,7 +238,7 @@ inline std::string defauts(const enregistreur& r)
       }
     }
   }
-  return d;
+  return d + cachees(r, t);
 }
 
 // Recording targets measuring texts as the test chooses.
