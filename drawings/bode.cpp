@@ -5,6 +5,7 @@
 #include <numbers>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "graph/axes.h"
 #include "graph/arrondis.h"
@@ -136,6 +137,21 @@ struct axevertical {
   std::string unite;
 };
 
+// b moved into the picture, where it is free: as it stands, else the least distance up or down,
+// `jeu` pixels at most; none when no such place is free.
+std::optional<boite> levee(const placetextes& place, const boite& b, int jeu)
+{
+  for (int d = 0; d <= jeu; ++d) {
+    for (const int s : {d, -d}) {
+      const boite r = place.dedans({b.x1, b.y1 + s, b.x2, b.y2 + s});
+      if (place.libre(r)) {
+        return r;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 void axevaleurs(cible& c, const etatsynth& e, const cadrebode& k, const axevertical& a, const conventionnombres& n,
                 placetextes& place)
 {
@@ -143,12 +159,30 @@ void axevaleurs(cible& c, const etatsynth& e, const cadrebode& k, const axeverti
   const reglagesgraphe& p = e.pargraph;
   const projection y = projection::lineaire(h, b, haut, bas);
   const int hauttexte = c.hauteurtexte("1");
-  for (const double v : graduationsmultiples(bas, haut, pas)) {
+  const std::vector<double> valeurs = graduationsmultiples(bas, haut, pas);
+  for (const double v : valeurs) {
     const int py = y.pixel(v);
     graduation(c, p, {k.gauche, py, k.gauche + taille(p, p.longgrad), py}, {k.gauche, py, k.droite, py});
-    const std::string t = significatif(valeurgraduation(v, pas), n);
+  }
+  // Every k-th graduation labelled from the one nearest 0 (the phase's 0, ±90°, ±180° when one in
+  // two), k the least that keeps two labels a gap apart; each label level with its graduation,
+  // moved into the picture at its ends; where another text takes that place, moved up or down by
+  // a quarter of a step at most (further, it would seem to name the graduation beside it), else
+  // left out.
+  // (A pixel more than the gap: the graduations' rows are rounded.)
+  const double pixelsparpas = std::abs(b - h) * pas / (haut - bas);
+  const auto k1 = static_cast<std::size_t>(
+      std::max(1.0, std::ceil((hauttexte + place.ecart() + 1) / std::max(pixelsparpas, 1.0))));
+  std::size_t ancre = 0;
+  for (std::size_t i = 1; i < valeurs.size(); ++i) {
+    ancre = std::fabs(valeurs[i]) < std::fabs(valeurs[ancre]) ? i : ancre;
+  }
+  for (std::size_t i = ancre % k1; i < valeurs.size(); i += k1) {
+    const std::string t = significatif(valeurgraduation(valeurs[i], pas), n);
+    const int py = y.pixel(valeurs[i]);
     const int x = k.gauche - c.largeurtexte(t) - taille(p, 4);
-    if (const std::optional<boite> r = place.aupres({x, py - hauttexte / 2, x + c.largeurtexte(t), py - hauttexte / 2 + hauttexte}, true)) {
+    if (const std::optional<boite> r = levee(place, {x, py - hauttexte / 2, x + c.largeurtexte(t), py - hauttexte / 2 + hauttexte},
+                                              static_cast<int>(pixelsparpas / 4))) {
       c.ecrit(r->x1, r->y1, t);
       place.prends(*r);
     }

@@ -321,6 +321,48 @@ TEST(Tracebode, LabelsAndMarksInPlace)
   }
 }
 
+// The value labels, in pictures from roomy to cramped: each one level with its graduation, a
+// quarter of a step off at most (further, it seems to name the graduation beside it), one every
+// so many graduations from the one nearest 0, so that the phase shows 0 whenever it shows a label.
+TEST(Tracebode, ValueLabelsStandLevelWithTheirGraduationsEveryKthFromZero)
+{
+  for (const char type : {'B', 'P'}) {
+    for (int hauteur = 100; hauteur <= 420; hauteur += 8) {
+      const etatsynth e = filtre(type, 700, 0.3, 50);
+      const bode b(e, W, hauteur);
+      std::vector<double> gains, phases;
+      for (const textetrace& t : b.r.textes) {
+        char* fin = nullptr;
+        const double v = std::strtod(t.texte.c_str(), &fin);
+        if (t.x + t.largeur > b.k.gauche || fin == t.texte.c_str() || *fin != '\0') {
+          continue;
+        }
+        const int centre = t.y + t.hauteur / 2;
+        const bool gain = 2 * centre < b.k.bas1 + b.k.haut2;
+        const int niveau = gain ? b.YG(v) : b.YP(v);
+        const bool aubord = t.y == 0 || t.y + t.hauteur == hauteur;
+        const int pas = gain ? b.YG(b.k.gmin) - b.YG(b.k.gmin + b.k.pasg) : b.YP(0) - b.YP(45);
+        EXPECT_TRUE(std::abs(centre - niveau) <= std::max(1, pas / 4 + 1) || aubord)
+            << type << " " << hauteur << ": [" << t.texte << "] at " << centre << ", its graduation at " << niveau;
+        (gain ? gains : phases).push_back(v);
+      }
+      for (std::vector<double>* l : {&gains, &phases}) {
+        std::sort(l->begin(), l->end());
+        for (std::size_t i = 2; i < l->size(); ++i) {
+          EXPECT_NEAR((*l)[i] - (*l)[i - 1], (*l)[1] - (*l)[0], 1e-9) << type << " " << hauteur << ": irregular labels";
+        }
+      }
+      if (!phases.empty()) {
+        EXPECT_NE(std::find(phases.begin(), phases.end(), 0.0), phases.end()) << type << " " << hauteur;
+      }
+      if (hauteur >= 180) {
+        EXPECT_GE(gains.size(), 2u) << type << " " << hauteur;
+        EXPECT_GE(phases.size(), 3u) << type << " " << hauteur;
+      }
+    }
+  }
+}
+
 TEST(Tracebode, AGraduationAtEveryStep)
 {
   // Ticks on the left of each graph: the gain's every pasg, the phase's every 45°.
