@@ -205,6 +205,8 @@ int retraitetiquettes(const etatsynth& e, cible& c, const cadrespectre& k)
 void colonnelegende(const etatsynth& e, cible& c, cadrespectre& k)
 {
   const reglagesgraphe& p = e.pargraph;
+  c.nompolice(policenominitial);
+  c.taillepolice(taille(p, p.taillepolice));
   int largeur = std::max(e.spectreentree || e.spectresortie ? k.fois(20) : 0, 0);
   for (const auto& [montre, texte] : {std::pair{e.spectreentree, traduit("spectre", "Entree")},
                                       std::pair{e.spectresortie, traduit("spectre", "Sortie")}}) {
@@ -216,7 +218,8 @@ void colonnelegende(const etatsynth& e, cible& c, cadrespectre& k)
   // projected, clear of the axis and the mean value's line too.
   const bool projete = p.facteur > 1.0;
   const int labels = projete ? -k.fois(2) : retraitetiquettes(e, c, k);
-  const int besoin = margexde(p) + largeur + (projete ? ecarttextes(p) : ecartmots(c, p)) - labels;
+  // And never over the axis itself, which the labels may stand well right of.
+  const int besoin = margexde(p) + largeur + std::max(0, (projete ? ecarttextes(p) : ecartmots(c, p)) - labels);
   c.nompolice(policenominitial);
   c.taillepolice(taille(p, p.taillepolice));
   k.gauche = margexde(p);

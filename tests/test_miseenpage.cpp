@@ -42,7 +42,7 @@ TEST_P(Miseenpage, EveryTextFitsItsPictureWithoutTouchingAnother)
         const std::unique_ptr<enregistreur> x = dessine(g, e, t, proportionnel);
         ++pictures;
         EXPECT_FALSE(x->textes.empty());
-        const std::string d = defauts(*x);
+        const std::string d = defauts(*x, e.pargraph.coulaxes);
         EXPECT_TRUE(d.empty()) << g.nom << ", " << r.nom << ", " << t.W << " x " << t.H
                                << (t.projete ? " projected" : "") << (t.s == support::copie ? " copy" : "") << ":" << d;
       }

@@ -41,7 +41,7 @@ TEST_P(MiseenpageQt, EveryTextFitsItsPictureWithoutTouchingAnother)
         const std::unique_ptr<enregistreur> x =
             dessine(g, e, t, [](int largeur, int hauteur) { return std::make_unique<enregistreurqt>(largeur, hauteur); });
         EXPECT_FALSE(x->textes.empty());
-        const std::string d = defauts(*x);
+        const std::string d = defauts(*x, e.pargraph.coulaxes);
         EXPECT_TRUE(d.empty()) << g.nom << ", " << r.nom << ", " << t.W << " x " << t.H
                                << (t.projete ? " projected" : "") << (t.s == support::copie ? " copy" : "") << ":" << d;
       }

@@ -3,10 +3,12 @@
 // text measures the test chooses, and what in them is out of place: a text cut by the picture's
 // edge or over another text.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -215,9 +217,32 @@ inline std::string cachees(const enregistreur& r, const std::vector<const textet
   return d;
 }
 
-// What is out of place in a picture: a text cut by its edge, over another text, or a label hidden
-// by a bar or a fill drawn after it.
-inline std::string defauts(const enregistreur& r)
+// The words crossed by an axis: a text with a letter in it (a legend's name, a unit) through
+// which a solid line of the axes' colour, as long as a third of the picture, runs drawn after it
+// (a label beside its axis stands clear of it; a legend on a box of its own hides what is under).
+inline std::string barres(const enregistreur& r, const std::vector<const textetrace*>& t, couleur axes)
+{
+  std::string d;
+  for (const textetrace* x : t) {
+    if (etiquette(x->texte) ||
+        std::none_of(x->texte.begin(), x->texte.end(), [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)) != 0; })) {
+      continue;
+    }
+    const boite a{x->x, x->y, x->x + x->largeur, x->y + x->hauteur};
+    const bool barre = std::any_of(r.traits.begin(), r.traits.end(), [&](const trait& l) {
+      const bool longue = std::max(std::abs(l.x2 - l.x1), std::abs(l.y2 - l.y1)) * 3 >= std::min(r.W, r.H);
+      return longue && l.numero > x->numero && l.crayon == axes && l.style == stylecrayon::plein && surboite(l, a);
+    });
+    if (barre) {
+      d += " [" + x->texte + "] crossed by an axis;";
+    }
+  }
+  return d;
+}
+
+// What is out of place in a picture: a text cut by its edge, over another text, a label hidden
+// by a bar or a fill drawn after it, or a word an axis runs through.
+inline std::string defauts(const enregistreur& r, std::optional<couleur> axes = std::nullopt)
 {
   std::string d;
   std::vector<const textetrace*> t;
@@ -238,7 +263,7 @@ inline std::string defauts(const enregistreur& r)
       }
     }
   }
-  return d + cachees(r, t);
+  return d + cachees(r, t) + (axes ? barres(r, t, *axes) : std::string());
 }
 
 // Recording targets measuring texts as the test chooses.
