@@ -88,3 +88,17 @@ TEST_P(Miseenpage, TheGraduationRuleHoldsWhereItLeavesRoom)
 
 INSTANTIATE_TEST_SUITE_P(Langues, Miseenpage, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "en" : "fr"; });
+
+// A narrow spectrum, as projected beside the others: the first harmonics' lines would cover the
+// value labels right of the axis; the ranks start right of the labels, which all stay.
+TEST(Miseenpage, ANarrowSpectrumKeepsItsValueLabelsClearOfTheLines)
+{
+  for (const auto& [W, H] : {std::pair{266, 174}, {286, 164}}) {
+    const std::unique_ptr<enregistreur> x = dessine(graphes()[1], carrefiltre(), {W, H, support::fenetre, true}, proportionnel);
+    const std::vector<std::string> t = x->chaines();
+    for (const char* v : {"140", "120", "100", "80", "60", "40", "20"}) {
+      EXPECT_NE(std::find(t.begin(), t.end(), v), t.end()) << W << " x " << H << ": [" << v << "] left out";
+    }
+    EXPECT_EQ(defauts(*x), "") << W << " x " << H;
+  }
+}
