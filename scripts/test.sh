@@ -5,6 +5,9 @@
 #   scripts/test.sh --sanitizers    the same tests built with AddressSanitizer and
 #                                   UndefinedBehaviorSanitizer (build-san/); any report fails
 #   scripts/test.sh --clang         everything built by Clang in Release (-O3, build-clang/), every test
+#                                   but the end-to-end ones and the sound under load (the program's
+#                                   windows and the sound server's timing, which the normal build's
+#                                   run checks; here the optimizer's code is what is on trial)
 #   scripts/test.sh --fuzz [SECS]   each libFuzzer target for SECS seconds (60) from the seed
 #                                   corpus in fuzz/corpus (clang, build-fuzz/); a crash, a hang,
 #                                   a leak or a sanitizer report fails
@@ -53,7 +56,7 @@ normal)
 --clang)
   CXX=clang++ cmake -S . -B build-clang -DCMAKE_BUILD_TYPE=Release -DHF_BENCH=OFF -DHF_WERROR=ON >/dev/null
   cmake --build build-clang -j2
-  ctest --test-dir build-clang --output-on-failure -j2
+  ctest --test-dir build-clang --output-on-failure -j2 -E '^(bout_en_bout|SonSousCharge)[.]'
   ;;
 --fuzz)
   secondes=${2:-60}
