@@ -137,21 +137,6 @@ struct axevertical {
   std::string unite;
 };
 
-// b moved into the picture, where it is free: as it stands, else the least distance up or down,
-// `jeu` pixels at most; none when no such place is free.
-std::optional<boite> levee(const placetextes& place, const boite& b, int jeu)
-{
-  for (int d = 0; d <= jeu; ++d) {
-    for (const int s : {d, -d}) {
-      const boite r = place.dedans({b.x1, b.y1 + s, b.x2, b.y2 + s});
-      if (place.libre(r)) {
-        return r;
-      }
-    }
-  }
-  return std::nullopt;
-}
-
 void axevaleurs(cible& c, const etatsynth& e, const cadrebode& k, const axevertical& a, const conventionnombres& n,
                 placetextes& place)
 {
@@ -181,8 +166,8 @@ void axevaleurs(cible& c, const etatsynth& e, const cadrebode& k, const axeverti
     const std::string t = significatif(valeurgraduation(valeurs[i], pas), n);
     const int py = y.pixel(valeurs[i]);
     const int x = k.gauche - c.largeurtexte(t) - taille(p, 4);
-    if (const std::optional<boite> r = levee(place, {x, py - hauttexte / 2, x + c.largeurtexte(t), py - hauttexte / 2 + hauttexte},
-                                              static_cast<int>(pixelsparpas / 4))) {
+    if (const std::optional<boite> r = place.aupres({x, py - hauttexte / 2, x + c.largeurtexte(t), py - hauttexte / 2 + hauttexte},
+                                                    true, static_cast<int>(pixelsparpas / 4))) {
       c.ecrit(r->x1, r->y1, t);
       place.prends(*r);
     }

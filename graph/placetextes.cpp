@@ -26,9 +26,9 @@ bool placetextes::libre(const boite& b) const
   return b.x1 >= 0 && b.y1 >= 0 && b.x2 <= W_ && b.y2 <= H_ && isolee(b);
 }
 
-std::optional<boite> placetextes::aupres(const boite& b, bool vertical) const
+std::optional<boite> placetextes::aupres(const boite& b, bool vertical, std::optional<int> jeu) const
 {
-  const int limite = (b.y2 - b.y1) / 2;
+  const int limite = jeu.value_or((b.y2 - b.y1) / 2);
   for (int d = 0; d <= limite; ++d) {
     for (const int s : {-d, d}) {
       const boite x = dedans(vertical ? boite{b.x1, b.y1 + s, b.x2, b.y2 + s} : boite{b.x1 + s, b.y1, b.x2 + s, b.y2});

@@ -35,9 +35,9 @@ public:
   // Whether b touches none of the boxes placed (the picture's edges aside).
   bool isolee(const boite& b) const;
   // b inside the picture where it is free: where it stands, or moved across (vertical: up or
-  // down; otherwise left or right) by half its height at most, so that it still stands by what it
-  // names; none when no such place is free.
-  std::optional<boite> aupres(const boite& b, bool vertical) const;
+  // down; otherwise left or right) by `jeu` pixels at most (half its height when not given), so
+  // that it still stands by what it names; none when no such place is free.
+  std::optional<boite> aupres(const boite& b, bool vertical, std::optional<int> jeu = std::nullopt) const;
   void prends(const boite& b) { prises_.push_back(b); }
   const std::vector<boite>& prises() const { return prises_; }
 
