@@ -31,7 +31,7 @@ namespace {
 // both spectra and their values on images of the given kind.
 template <class Image>
 struct deuxfenetres {
-  deuxfenetres(int lt, int ht, int ls, int hs) : e(etatexigeant()), temps(e, s, it, nombres), spectres(e, s, is)
+  deuxfenetres(int lt, int ht, int ls, int hs) : e(etatexigeant()), temps(e, s, it, nombres), spectres(e, s, is, nombres)
   {
     temps.prendstaille(lt, ht);
     spectres.prendstaille(ls, hs);

@@ -105,6 +105,7 @@ int exportesansfenetres(const commande& c, const conventionnombres& locale, ecri
     return 2;
   }
   p.nombres = c.nombreslocaux ? locale : conventionnombres::portable();
+  p.nombresgraphes = p.nombres;
   if (const auto message = verifieoptions(p, c.etat)) {
     erreurs += *message + "\n";
     return 2;

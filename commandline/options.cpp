@@ -253,7 +253,7 @@ std::vector<option> fichiers()
        traduit("options", "Ce que --son fait entendre : l'entrée (par défaut) ou la sortie du filtre."),
        traduit("options", "entree ou sortie")},
       {"nombres-locaux", "",
-       traduit("options", "Écrit les nombres de --mesures, de --bode et de --temps .csv comme les lit un tableur dans la "
+       traduit("options", "Écrit les nombres de --mesures, --temps, --spectre et --bode comme on les lit dans la "
                     "langue du système (en français : virgule décimale, « ; » entre les champs du CSV) ; sinon, point "
                     "décimal et virgules."),
        ""},

@@ -100,7 +100,7 @@ graphetemps::pagetemps graphetemps::miseenpage(const etatsynth& e, cible& c, int
 // would touch a text placed already.
 void graphetemps::placeetablissement(const etatsynth& e, double t, cible& c, int W, int H, pagetemps& page)
 {
-  const conventionnombres n = nombres_ != nullptr ? *nombres_ : conventionnombres::portable();
+  const conventionnombres n = nombres();
   const reglagesgraphe& p = e.pargraph;
   const int mx = margexde(p), my = margeyde(p);
   const bool dedans = t <= e.tmax;
@@ -136,7 +136,10 @@ void graphetemps::axestemps(const etatsynth& e, cible& c, int W, int H, support 
   const reglagesgraphe& p = e.pargraph;
   fond(e, c, W, H, s);
   traceaxes(c, W, H, p, e.pastemps, e.pasy, e.tmin, e.tmax, e.ymin, e.ymax,
-            {margeyde(p), -1, &page.place, page.dessus ? &page.differees : nullptr});
+            {.rangeehaut = margeyde(p),
+             .place = &page.place,
+             .differees = page.dessus ? &page.differees : nullptr,
+             .nombres = nombres()});
   if (!page.dessus) {
     c.ecrit(page.titre.x, page.titre.y, page.titre.texte);
   }

@@ -17,8 +17,9 @@
 
 namespace harmonie {
 
-// The drawing, with what it keeps between pictures: the sines of its curves' instants. The
-// settling time is written in the convention it is given (the portable one otherwise).
+// The drawing, with what it keeps between pictures: the sines of its curves' instants. Its numbers
+// (the axes' labels, the settling time) are written in the convention it is given (the portable
+// one otherwise).
 class graphetemps {
 public:
   graphetemps() = default;
@@ -65,6 +66,7 @@ private:
   void marqueetablissement(const etatsynth& e, cible& c, int H, const pagetemps& page);
   void etablissement(const etatsynth& e, cible& c, const pagetemps& page);
   void legende(const etatsynth& e, cible& c, support s, const pagetemps& page);
+  conventionnombres nombres() const { return nombres_ != nullptr ? *nombres_ : conventionnombres::portable(); }
   const conventionnombres* nombres_ = nullptr;
   memoiresinus sinus_;
   std::vector<double> ts_, ys_;

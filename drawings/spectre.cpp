@@ -129,6 +129,7 @@ struct cadrespectre {
   double base = 0;
   int gauche = 0;
   int debutrangs = 0;
+  conventionnombres nombres = conventionnombres::portable(); // how its numbers are written
   // The column of rank n: on the scale from rank -1 at gauche to rank 12 at the right margin; past
   // a break, the ranks from 1 on from debutrangs to the right margin.
   int colonne(double n) const
@@ -229,12 +230,12 @@ void colonnelegende(const etatsynth& e, cible& c, cadrespectre& k)
 }
 
 // A line's value as written above it: in decibels with one decimal, nothing under the floor.
-std::string textevaleur(const etatsynth& e, double v)
+std::string textevaleur(const etatsynth& e, const cadrespectre& k, double v)
 {
   if (e.unitespectre != echellespectre::decibels) {
-    return formate(v);
+    return avecdecimale(formate(v), k.nombres);
   }
-  return v >= plancherdecibels ? imprime(v, std::chars_format::fixed, 1) : std::string();
+  return v >= plancherdecibels ? avecdecimale(imprime(v, std::chars_format::fixed, 1), k.nombres) : std::string();
 }
 
 // The values in `lignes` rows for each spectrum (rank n on row n mod lignes), at a font size:
@@ -253,7 +254,7 @@ std::optional<valeursecrites> essaievaleurs(const etatsynth& e, cible& c, const 
        {std::tuple{e.spectreentree, 0, &v.entree, &entree}, std::tuple{e.spectresortie, lignes, &v.sortie, &sortieraie}}) {
     std::vector<std::optional<boite>> derniere(static_cast<std::size_t>(lignes)); // the last value written on each row
     for (int n = 0; n <= nbrangs; ++n) {
-      const textepose t{k.colonne(n), (premiere + n % lignes) * pas, textevaleur(e, valeur(e, n).ecrite)};
+      const textepose t{k.colonne(n), (premiere + n % lignes) * pas, textevaleur(e, k, valeur(e, n).ecrite)};
       const boite b = image.dedans(boitede(c, t));
       (*tableau)[rg(n)] = {b.x1, b.y1, t.texte};
       std::optional<boite>& avant = derniere[static_cast<std::size_t>(n % lignes)];
@@ -346,7 +347,7 @@ void placetextesbas(const etatsynth& e, cible& c, const cadrespectre& k, pagespe
 {
   policeaxes(c, k.p);
   // Built by appending: GCC 12 at -O3 sees a false overlap (-Wrestrict) in "*" + std::string.
-  const std::string f = formate(e.frequence);
+  const std::string f = avecdecimale(formate(e.frequence), k.nombres);
   std::string frequence;
   frequence.reserve(f.size() + 3);
   frequence.append("*").append(f).append("Hz");
@@ -358,7 +359,7 @@ void placetextesbas(const etatsynth& e, cible& c, const cadrespectre& k, pagespe
   if (e.unitespectre == echellespectre::decibels) {
     // At the top right of the lines' frame; above it, or lower, where the legend's column takes
     // that row.
-    const std::string plancher = remplis(traduit("spectre", "plancher %1 dB"), {formatenu(plancherdecibels)});
+    const std::string plancher = remplis(traduit("spectre", "plancher %1 dB"), {avecdecimale(formatenu(plancherdecibels), k.nombres)});
     const int l = c.largeurtexte(plancher), h = c.hauteurtexte(plancher), x = k.W - margexde(k.p) - l;
     for (const int y : {k.q, k.q - h - ecarttextes(k.p), k.q + h + ecarttextes(k.p), k.q + 2 * (h + ecarttextes(k.p))}) {
       const boite b = g.place.dedans({x, y, x + l, y + h});
@@ -438,7 +439,8 @@ void raies(const etatsynth& e, cible& c, const cadrespectre& k, couleur coul, in
 optionsaxes optionsde(const etatsynth& e, cible& c, const cadrespectre& k, placetextes* place,
                       std::vector<textepose>* differees)
 {
-  return {k.q, k.gauche, place, differees, [&k](double n) { return k.colonne(n); }, retraitetiquettes(e, c, k)};
+  return {k.q, k.gauche, place, differees, [&k](double n) { return k.colonne(n); }, retraitetiquettes(e, c, k),
+          k.nombres};
 }
 
 // The columns a spectrum's line of rank n paints, and its rows (none when it has no length).
@@ -566,8 +568,19 @@ void retientmaxspectre(etatsynth& e, int W, int H)
 
 void tracespectre(const etatsynth& e, cible& c, int W, int H, support s)
 {
+  tracespectreen(e, c, W, H, s, conventionnombres::portable());
+}
+
+dessin dessinspectre(const conventionnombres& n)
+{
+  return [&n](const etatsynth& e, cible& c, int W, int H, support s) { tracespectreen(e, c, W, H, s, n); };
+}
+
+void tracespectreen(const etatsynth& e, cible& c, int W, int H, support s, const conventionnombres& n)
+{
   const reglagesgraphe& p = e.pargraph;
   cadrespectre k{s == support::fenetre ? taille(p, hautfenetre) : margeyde(p), 0, 0, 0, W, H, p};
+  k.nombres = n;
   fond(e, c, W, H, s);
   c.taillepolice(taille(p, p.taillepolice));
   crayonproportionne(c, p);

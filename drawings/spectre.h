@@ -6,6 +6,7 @@
 // No text touches another or leaves the picture; projected, the axes' labels are written over the
 // lines.
 #include "drawings/dessin.h"
+#include "graph/convention.h"
 
 namespace harmonie {
 
@@ -21,7 +22,11 @@ double maximumspectre(const etatsynth& e);
 // spectrum (a size above 0 and a spectrum on). Every caller runs it just before drawing.
 void retientmaxspectre(etatsynth& e, int W, int H);
 
-// The lines' scale from row 28 on a window, from row 10 on a copy.
+// The lines' scale from row 28 on a window, from row 10 on a copy; its numbers written with a
+// point, or in the convention given.
 void tracespectre(const etatsynth& e, cible& c, int W, int H, support s);
+void tracespectreen(const etatsynth& e, cible& c, int W, int H, support s, const conventionnombres& n);
+// The drawing in the convention n, which must outlive it.
+dessin dessinspectre(const conventionnombres& n);
 
 } // namespace harmonie

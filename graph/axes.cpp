@@ -132,12 +132,13 @@ void pose(cible& c, const optionsaxes& o, const std::optional<textepose>& e)
 // The candidates of an axis's graduations: every second one from the second, its box placed by
 // `coin` from its text's size.
 template <class Coin>
-std::vector<candidat> candidats(cible& c, const std::vector<double>& valeurs, double pas, Coin coin)
+std::vector<candidat> candidats(cible& c, const std::vector<double>& valeurs, double pas,
+                                const conventionnombres& n, Coin coin)
 {
   std::vector<candidat> e;
   for (std::size_t i = 1; i < valeurs.size(); i += 2) {
     const double v = valeurgraduation(valeurs[i], pas);
-    std::string t = formate(v);
+    std::string t = avecdecimale(formate(v), n);
     const auto [x, y] = coin(i);
     e.push_back({i, v, {x, y, x + c.largeurtexte(t), y + c.hauteurtexte(t)}, std::move(t)});
   }
@@ -164,7 +165,7 @@ std::vector<std::optional<textepose>> etiquettesy(cible& c, int xa, const reglag
   const int dx = std::max(arrondientier(c.largeurtexte("W") / 2.0), o.retraity);
   const int dy = arrondientier(c.hauteurtexte("1") / 2.0);
   return choisitetiquettes(
-      candidats(c, valeurs, pas, [&](std::size_t i) { return std::pair{xa + dx, y.pixel(valeurs[i]) - dy}; }), pas,
+      candidats(c, valeurs, pas, o.nombres, [&](std::size_t i) { return std::pair{xa + dx, y.pixel(valeurs[i]) - dy}; }), pas,
       valeurs.size(), place, true);
 }
 
@@ -175,7 +176,7 @@ std::vector<std::optional<textepose>> etiquettesx(cible& c, int W, int ya, const
 {
   policeaxes(c, p);
   const int dy = arrondientier(c.hauteurtexte("1") / 2.0);
-  return choisitetiquettes(candidats(c, valeurs, pas,
+  return choisitetiquettes(candidats(c, valeurs, pas, o.nombres,
                                      [&](std::size_t i) {
                                        return std::pair{colonnede(p, o, W, debut, fin, valeurs[i]), ya + dy};
                                      }),

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "graph/cible.h"
+#include "graph/convention.h"
 #include "graph/echelle.h"
 #include "graph/placetextes.h"
 #include "graph/projection.h"
@@ -56,7 +57,9 @@ int ecartmots(cible& c, const reglagesgraphe& p);
 // list that, when given, keeps the labels to be written later (over the curves) instead, the
 // column of each value of the horizontal scale where it is not the linear map from the left
 // column to the right margin (a scale with a break), and the least distance of the vertical
-// axis's labels from it (they stand half a "W" right of it where that is more).
+// axis's labels from it (they stand half a "W" right of it where that is more), and the decimal
+// separator the picture writes its numbers with (formate's texts, with their point or the
+// convention's separator).
 struct optionsaxes {
   int rangeehaut = margey;
   int colonnegauche = -1;
@@ -64,6 +67,7 @@ struct optionsaxes {
   std::vector<textepose>* differees = nullptr;
   std::function<int(double)> colonnes = {};
   int retraity = 0;
+  conventionnombres nombres = conventionnombres::portable();
 };
 
 // The labels of an axis: one on every second graduation, starting with the second; where

@@ -14,13 +14,6 @@ namespace {
 constexpr int exposantmin = -4;
 constexpr int exposantmax = 14;
 
-// The decimal point of a text made by std::to_chars, as the convention writes it.
-std::string avecdecimale(std::string t, const conventionnombres& n)
-{
-  std::replace(t.begin(), t.end(), '.', n.decimale);
-  return t;
-}
-
 // A fixed or scientific mantissa without its trailing zeros (and its point when none is left).
 std::string sanszeros(std::string t)
 {
@@ -66,6 +59,12 @@ std::string nonfini(double x)
 }
 
 } // namespace
+
+std::string avecdecimale(std::string t, const conventionnombres& n)
+{
+  std::replace(t.begin(), t.end(), '.', n.decimale);
+  return t;
+}
 
 std::string significatif(double x, const conventionnombres& n, int chiffres)
 {

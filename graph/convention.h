@@ -38,6 +38,9 @@ std::string avecprefixe(double x, std::string_view unite, const conventionnombre
 // convention's decimal separator, -0 written as 0.
 std::string exact(double x, const conventionnombres& n);
 
+// A text written with a point ("1.5", ".01"), with the convention's decimal separator instead.
+std::string avecdecimale(std::string t, const conventionnombres& n);
+
 // One line of fields joined by a separator, ended by a line break.
 std::string joint(const std::vector<std::string>& champs, char separateur);
 

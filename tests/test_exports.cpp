@@ -284,3 +284,43 @@ TEST(Exports, LocalNumbersFollowTheLocaleOnlyWhenAskedFor)
   }
   EXPECT_NE(francais, portable);
 }
+
+TEST(Exports, EachPictureWritesAllItsNumbersInOneConvention)
+{
+  // In a French locale, every number of the time graph (its axes and the settling time), the
+  // spectra's axes and values and the filter response: decimal commas with --nombres-locaux, points
+  // otherwise, never both in one picture (the filter response's numbers here are whole, with
+  // prefixes).
+  QTemporaryDir d;
+  ASSERT_TRUE(d.isValid());
+  const QStringList reglages{"--preset", "C",      "--filtre", "B",     "--f0",      "0,6",   "--m",
+                             "0,2",      "--transitoire", "10", "--echelle", "A", "--val100", "0,5",   "--temps",
+                             "t.svg",    "--spectre",     "s.svg", "--bode", "b.svg"};
+  // The lesson shows the values above the lines.
+  ASSERT_EQ(lance({"--enregistre", "valeurs.harmonie"}, d.path()).statut, 0);
+  QByteArray lecon = lis(d.filePath(QStringLiteral("valeurs.harmonie")));
+  ASSERT_TRUE(lecon.contains("voirvaleurs = non\n"));
+  ASSERT_TRUE(ecris(d.filePath(QStringLiteral("valeurs.harmonie")), lecon.replace("voirvaleurs = non\n", "voirvaleurs = oui\n")));
+  const QRegularExpression texte(QStringLiteral("<text[^>]*>([^<]*)</text>"));
+  for (const bool locaux : {true, false}) {
+    QStringList arguments = reglages;
+    arguments.append(QStringLiteral("valeurs.harmonie"));
+    if (locaux) {
+      arguments.prepend(QStringLiteral("--nombres-locaux"));
+    }
+    const resultat r = lance(arguments, d.path(), QStringLiteral("fr_FR.UTF-8"));
+    ASSERT_EQ(r.statut, 0) << r.erreurs.toStdString();
+    const QRegularExpression attendue(locaux ? QStringLiteral(",\\d") : QStringLiteral("\\.\\d"));
+    const QRegularExpression autre(locaux ? QStringLiteral("\\.\\d") : QStringLiteral(",\\d"));
+    for (const char* image : {"t.svg", "s.svg", "b.svg"}) {
+      const QString svg = QString::fromUtf8(lis(d.filePath(QLatin1String(image))));
+      bool vue = false;
+      for (auto m = texte.globalMatch(svg); m.hasNext();) {
+        const QString t = m.next().captured(1);
+        EXPECT_FALSE(autre.match(t).hasMatch()) << image << " " << t.toStdString() << (locaux ? " (local)" : "");
+        vue = vue || attendue.match(t).hasMatch();
+      }
+      EXPECT_TRUE(vue || std::string(image) == "b.svg") << image << (locaux ? " (local)" : "");
+    }
+  }
+}

@@ -274,3 +274,34 @@ TEST(Fenspectres, TheDecibelsButtonComesBackToTheScaleBefore)
   EXPECT_EQ(b.e.unitespectre, echellespectre::efficace);
   EXPECT_NE(b.imagespectre.picture->texte("RMS"), nullptr);
 }
+
+TEST(Fengraphe, TheTimeGraphWritesEveryNumberWithAPointWhateverTheReadersConvention)
+{
+  // A French desktop writes Mesures and the filter response with decimal commas; the time graph's
+  // window keeps the point of its axes' labels for the settling time's text too.
+  banc b;
+  b.p.nombres = conventionnombres::francaise();
+  b.e.filtre = typefiltre::passebas;
+  b.e.f0 = 300;
+  b.e.amort = 0.2;
+  b.synth.rangs[1].amplitude.positionne(100);
+  b.p.temps.periodestransitoire(10);
+  b.p.transitoire(true);
+  ASSERT_NE(b.imagegraphe.picture, nullptr);
+  const auto decimale = [](const std::string& t, char separateur) {
+    for (std::size_t i = 0; i + 1 < t.size(); ++i) {
+      if (t[i] == separateur && std::isdigit(static_cast<unsigned char>(t[i + 1]))) {
+        return true;
+      }
+    }
+    return false;
+  };
+  bool etablissement = false, point = false;
+  for (const textetrace& t : b.imagegraphe.picture->textes) {
+    EXPECT_FALSE(decimale(t.texte, ',')) << t.texte;
+    point = point || decimale(t.texte, '.');
+    etablissement = etablissement || t.texte.starts_with("5 % : ");
+  }
+  EXPECT_TRUE(etablissement);
+  EXPECT_TRUE(point);
+}

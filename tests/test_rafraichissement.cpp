@@ -10,7 +10,7 @@ using namespace harmonie;
 namespace {
 // The time-graph and spectrum windows' logic on a state, drawing on recording images.
 struct fenetres {
-  explicit fenetres(etatsynth& e) : graphe(e, s, imagegraphe, nombres), spectres(e, s, imagespectres)
+  explicit fenetres(etatsynth& e) : graphe(e, s, imagegraphe, nombres), spectres(e, s, imagespectres, nombres)
   {
     graphe.relie(spectres);
   }

@@ -1155,8 +1155,8 @@ The exports (--temps, --spectre, --bode, --mesures, --son) need no display.
         <translation>entree or sortie</translation>
     </message>
     <message>
-        <source>Écrit les nombres de --mesures, de --bode et de --temps .csv comme les lit un tableur dans la langue du système (en français : virgule décimale, « ; » entre les champs du CSV) ; sinon, point décimal et virgules.</source>
-        <translation>Writes the numbers of --mesures, --bode and --temps .csv as a spreadsheet reads them in the system&apos;s language (in French: decimal comma, “;” between the CSV&apos;s fields); otherwise, decimal point and commas.</translation>
+        <source>Écrit les nombres de --mesures, --temps, --spectre et --bode comme on les lit dans la langue du système (en français : virgule décimale, « ; » entre les champs du CSV) ; sinon, point décimal et virgules.</source>
+        <translation>Writes the numbers of --mesures, --temps, --spectre and --bode as they read in the system&apos;s language (in French: decimal comma, “;” between the CSV&apos;s fields); otherwise, decimal point and commas.</translation>
     </message>
     <message>
         <source>Ouvre les fenêtres en projection : textes, traits et repères des graphes agrandis, lisibles du fond d&apos;une salle.</source>

@@ -5,8 +5,8 @@
 
 namespace harmonie {
 
-fenetrespectres::fenetrespectres(etatsynth& e, services& s, image& img)
-    : fenetregraphe(largeurdepart, hauteurdepart, false), e_(e), s_(s), img_(img)
+fenetrespectres::fenetrespectres(etatsynth& e, services& s, image& img, const conventionnombres& n)
+    : fenetregraphe(largeurdepart, hauteurdepart, false), e_(e), s_(s), img_(img), trace_(dessinspectre(n))
 {
 }
 
@@ -19,7 +19,7 @@ void fenetrespectres::redessine()
 {
   const dimensions t = taillespectre(*this);
   retientmaxspectre(e_, t.W, t.H);
-  dessine(tracespectre, e_, t.W, t.H);
+  dessine(trace_, e_, t.W, t.H);
 }
 
 void fenetrespectres::surtaille()
@@ -50,7 +50,7 @@ void fenetrespectres::basculedecibels()
 void fenetrespectres::copie()
 {
   retientmaxspectre(e_, e_.largcopie, e_.hautcopie);
-  copiegraphe(s_, e_, tracespectre, traduit("fenetrespectres", "Spectre(s)"));
+  copiegraphe(s_, e_, trace_, traduit("fenetrespectres", "Spectre(s)"));
 }
 
 } // namespace harmonie

@@ -1,5 +1,6 @@
 #pragma once
 // The spectrum window's logic: its picture, its size, "Copier", "Valeurs" and "dB".
+#include "graph/convention.h"
 #include "windows/fenetregraphe.h"
 
 namespace harmonie {
@@ -9,7 +10,8 @@ public:
   static constexpr int largeurdepart = 565;
   static constexpr int hauteurdepart = 288;
 
-  fenetrespectres(etatsynth& e, services& s, image& img);
+  // Its numbers written in the convention n.
+  fenetrespectres(etatsynth& e, services& s, image& img, const conventionnombres& n);
   image& imagefenetre() override { return img_; }
 
   // The picture drawn anew at the window's size, the largest line kept first.
@@ -26,6 +28,7 @@ private:
   etatsynth& e_;
   services& s_;
   image& img_;
+  dessin trace_;
 };
 
 // The spectrum's picture in its window: the outer size less this frame.

@@ -3,8 +3,8 @@
 namespace harmonie {
 
 programme::programme(services& s, imagesgraphes images)
-    : synthese(etat, s), parametres(etat, s, synthese), temps(etat, s, images.temps, nombres),
-      spectres(etat, s, images.spectres), bode(etat, s, images.bode, nombres), mesures(etat, s, nombres), ecoute(etat)
+    : synthese(etat, s), parametres(etat, s, synthese), temps(etat, s, images.temps, nombresgraphes),
+      spectres(etat, s, images.spectres, nombresgraphes), bode(etat, s, images.bode, nombres), mesures(etat, s, nombres), ecoute(etat)
 {
   synthese.relie(temps, spectres);
   temps.relie(spectres);

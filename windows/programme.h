@@ -53,6 +53,9 @@ public:
   // How the windows Mesures and "Réponse du filtre" write numbers: portable until the desktop
   // program sets the user's convention (the command line, the one its options ask for).
   conventionnombres nombres = conventionnombres::portable();
+  // How the time graph and the spectra write theirs, axes and texts alike: with a point in their
+  // windows and copies, in the convention the command line's options ask for in its exports.
+  conventionnombres nombresgraphes = conventionnombres::portable();
   fenetresynthese synthese;
   dialogueparametres parametres;
   fenetretemps temps;
