@@ -275,19 +275,23 @@ TEST(Fenspectres, TheDecibelsButtonComesBackToTheScaleBefore)
   EXPECT_NE(b.imagespectre.picture->texte("RMS"), nullptr);
 }
 
-TEST(Fengraphe, TheTimeGraphWritesEveryNumberWithAPointWhateverTheReadersConvention)
+TEST(Fengraphe, TheGraphsWriteEveryNumberWithAPointWhateverTheReadersConvention)
 {
   // A French desktop writes Mesures and the filter response with decimal commas; the time graph's
-  // window keeps the point of its axes' labels for the settling time's text too.
+  // and the spectra's windows keep the point of their axes' labels for their other texts too.
   banc b;
   b.p.nombres = conventionnombres::francaise();
   b.e.filtre = typefiltre::passebas;
   b.e.f0 = 300;
   b.e.amort = 0.2;
+  b.e.ampmax = 0.5;
+  b.e.unitespectre = echellespectre::amplitude;
+  b.e.voirvaleurs = true;
+  b.e.spectreentree = true;
   b.synth.rangs[1].amplitude.positionne(100);
+  b.synth.rangs[2].amplitude.positionne(37);
   b.p.temps.periodestransitoire(10);
   b.p.transitoire(true);
-  ASSERT_NE(b.imagegraphe.picture, nullptr);
   const auto decimale = [](const std::string& t, char separateur) {
     for (std::size_t i = 0; i + 1 < t.size(); ++i) {
       if (t[i] == separateur && std::isdigit(static_cast<unsigned char>(t[i + 1]))) {
@@ -296,12 +300,15 @@ TEST(Fengraphe, TheTimeGraphWritesEveryNumberWithAPointWhateverTheReadersConvent
     }
     return false;
   };
-  bool etablissement = false, point = false;
-  for (const textetrace& t : b.imagegraphe.picture->textes) {
-    EXPECT_FALSE(decimale(t.texte, ',')) << t.texte;
-    point = point || decimale(t.texte, '.');
-    etablissement = etablissement || t.texte.starts_with("5 % : ");
+  for (const imageenregistreuse* image : {&b.imagegraphe, &b.imagespectre}) {
+    ASSERT_NE(image->picture, nullptr);
+    bool etablissement = false, point = false;
+    for (const textetrace& t : image->picture->textes) {
+      EXPECT_FALSE(decimale(t.texte, ',')) << t.texte;
+      point = point || decimale(t.texte, '.');
+      etablissement = etablissement || t.texte.starts_with("5 % : ");
+    }
+    EXPECT_EQ(etablissement, image == &b.imagegraphe);
+    EXPECT_TRUE(point);
   }
-  EXPECT_TRUE(etablissement);
-  EXPECT_TRUE(point);
 }
