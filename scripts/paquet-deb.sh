@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Checks the Debian package from end to end: builds the program in Release (build-deb/), makes the
+# Checks the Debian package from end to end: builds the program in Release (build-deb/), or takes the
+# build folder given (CI gives build/, whose program its tests have just passed), makes the
 # .deb with cpack, installs it with apt-get, starts the installed program with its menu entry's
 # command on a virtual screen, waits for the synthesizer window, ends the program; then checks that
 # the desktop knows a setup file's type and opens it in the program (as a double-click in a file
@@ -15,12 +16,19 @@ scripts/paquets.sh
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
 
-cmake -S . -B build-deb -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DHF_BENCH=OFF \
-  -DHF_WERROR=ON >/dev/null
-cmake --build build-deb -j2
-rm -f build-deb/${paquet}_*.deb
-(cd build-deb && cpack -G DEB >/dev/null)
-debs=(build-deb/"${paquet}"_*.deb)
+construction=${1:-}
+if [ -z "$construction" ]; then
+  construction=build-deb
+  cmake -S . -B "$construction" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DHF_BENCH=OFF \
+    -DHF_WERROR=ON >/dev/null
+elif [ ! -f "$construction/CMakeCache.txt" ]; then
+  echo "no configured build in $construction" >&2
+  exit 2
+fi
+cmake --build "$construction" -j2 --target harmonie
+rm -f "$construction"/${paquet}_*.deb
+(cd "$construction" && cpack -G DEB >/dev/null)
+debs=("$construction"/"${paquet}"_*.deb)
 if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
   echo "cpack made no single ${paquet}_*.deb" >&2
   exit 1

@@ -4,10 +4,11 @@
 #                                   toolkit-free tests compiled to WebAssembly (build-web/)
 #   scripts/test.sh --sanitizers    the same tests built with AddressSanitizer and
 #                                   UndefinedBehaviorSanitizer (build-san/); any report fails
-#   scripts/test.sh --clang         everything built by Clang in Release (-O3, build-clang/), every test
-#                                   but the end-to-end ones and the sound under load (the program's
-#                                   windows and the sound server's timing, which the normal build's
-#                                   run checks; here the optimizer's code is what is on trial)
+#   scripts/test.sh --clang         everything built by Clang in Release (-O3) with AddressSanitizer
+#                                   and UndefinedBehaviorSanitizer (build-clang/), every test but the
+#                                   end-to-end ones (the program's windows, which the normal build's
+#                                   run checks): the optimizer's code and the sanitizers in one run;
+#                                   any report fails
 #   scripts/test.sh --fuzz [SECS]   each libFuzzer target for SECS seconds (60) from the seed
 #                                   corpus in fuzz/corpus (clang, build-fuzz/); a crash, a hang,
 #                                   a leak or a sanitizer report fails
@@ -54,9 +55,12 @@ normal)
   ctest --test-dir build-san --output-on-failure -j2 -E '^bout_en_bout[.]'
   ;;
 --clang)
-  CXX=clang++ cmake -S . -B build-clang -DCMAKE_BUILD_TYPE=Release -DHF_BENCH=OFF -DHF_WERROR=ON >/dev/null
+  CXX=clang++ cmake -S . -B build-clang -DCMAKE_BUILD_TYPE=Release -DHF_SANITIZE=ON -DHF_BENCH=OFF \
+    -DHF_WERROR=ON >/dev/null
   cmake --build build-clang -j2
-  ctest --test-dir build-clang --output-on-failure -j2 -E '^(bout_en_bout|SonSousCharge)[.]'
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  ctest --test-dir build-clang --output-on-failure -j2 -E '^bout_en_bout[.]'
   ;;
 --fuzz)
   secondes=${2:-60}
