@@ -25,8 +25,15 @@ using d = reglagesdecrits;
 // way to set the setting.
 using face = std::function<bool(const std::string&)>;
 
+// The values the user knows from elsewhere (the help, the dialog's messages, the lessons' files):
+// the description must keep them.
+struct connus {
+  double depart, minimum, maximum;
+};
+
 struct rangee {
   const reglagedecrit& reglage;
+  connus valeurs;
   std::string cle; // the key in the setup files and the address
   std::string avant; // keys a file or an address needs before it ("cle=valeur" pairs, "&" between)
   std::vector<std::string> option; // the command line's arguments before the value, if any
@@ -101,26 +108,26 @@ bool graduationsprises(banc& b, const std::string& v)
 const std::vector<rangee>& rangees()
 {
   static const std::vector<rangee> t{
-      {d::frequence, "frequence", "", {"--frequence", ""}, "",
+      {d::frequence, {100, 1, 999999}, "frequence", "", {"--frequence", ""}, "",
        parok([](dialogueparametres& p, const std::string& v) { p.champfrequence.ecrit(v); })},
-      {d::valeur100, "valeur100", "", {"--val100", ""}, "",
+      {d::valeur100, {1, 0, 1e300}, "valeur100", "", {"--val100", ""}, "",
        parok([](dialogueparametres& p, const std::string& v) { p.champvaleur100.texte = v; })},
-      {d::periodes, "periodes", "", {"--periodes", ""}, "",
+      {d::periodes, {1, 1e-294, 10}, "periodes", "", {"--periodes", ""}, "",
        parok([](dialogueparametres& p, const std::string& v) { p.champperiodes.texte = v; })},
-      {d::coefmoyenne, "coefmoyenne", "", {}, "",
+      {d::coefmoyenne, {4, 1, 9}, "coefmoyenne", "", {}, "",
        parok([](dialogueparametres& p, const std::string& v) { p.champcoefmoyenne.ecrit(v); })},
-      {d::increment, "increment", "", {}, "",
+      {d::increment, {5, 1, 9}, "increment", "", {}, "",
        parok([](dialogueparametres& p, const std::string& v) { p.champincrement.ecrit(v); })},
       // The mean's ends are those of the widest range, which the highest coefficient gives.
-      {d::moyenne, "moyenne", "coefmoyenne=9", {}, "", nullptr},
-      {d::amplitude, "amplitude3", "", {"--harmonique", "3="}, "", nullptr},
-      {d::f0, "f0tape", "", {"--f0", ""}, "", nullptr},
-      {d::amortissement, "amortissement", "", {"--m", ""}, "", nullptr},
-      {d::longueurgraduations, "longueurgraduations", "", {}, "", graduationsprises},
-      {d::taillepolice, "taillepolice", "", {}, "", nullptr},
-      {d::largeurcopie, "largeurcopie", "", {"--taille", ""}, "x416", nullptr},
-      {d::hauteurcopie, "hauteurcopie", "", {"--taille", "567x"}, "", nullptr},
-      {d::periodestransitoire, "periodestransitoire", "", {"--transitoire", ""}, "", nullptr},
+      {d::moyenne, {0, -900, 900}, "moyenne", "coefmoyenne=9", {}, "", nullptr},
+      {d::amplitude, {0, 0, 100}, "amplitude3", "", {"--harmonique", "3="}, "", nullptr},
+      {d::f0, {1, 0.5, 1000000}, "f0tape", "", {"--f0", ""}, "", nullptr},
+      {d::amortissement, {0.705, 0.0001, 5}, "amortissement", "", {"--m", ""}, "", nullptr},
+      {d::longueurgraduations, {3, 1, 30}, "longueurgraduations", "", {}, "", graduationsprises},
+      {d::taillepolice, {8, 1, 200}, "taillepolice", "", {}, "", nullptr},
+      {d::largeurcopie, {567, 51, 1134}, "largeurcopie", "", {"--taille", ""}, "x416", nullptr},
+      {d::hauteurcopie, {416, 51, 1134}, "hauteurcopie", "", {"--taille", "567x"}, "", nullptr},
+      {d::periodestransitoire, {10, 0.1, 100000}, "periodestransitoire", "", {"--transitoire", ""}, "", nullptr},
   };
   return t;
 }
@@ -154,6 +161,9 @@ TEST(ReglagesDecrits, EveryFaceTakesTheDescribedEndsAndRefusesBeyond)
 {
   for (const rangee& r : rangees()) {
     ASSERT_EQ(r.cle.substr(0, r.reglage.cle.size()), r.reglage.cle);
+    EXPECT_EQ(r.reglage.depart, r.valeurs.depart) << r.cle;
+    EXPECT_EQ(r.reglage.minimum, r.valeurs.minimum) << r.cle;
+    EXPECT_EQ(r.reglage.maximum, r.valeurs.maximum) << r.cle;
     const bouts b = boutsde(r.reglage);
     std::vector<std::pair<std::string, face>> faces{
         {"fichier", [&r](const std::string& v) { return fichieraccepte(r, v); }},
@@ -240,4 +250,16 @@ TEST(ReglagesDecrits, NouveauGivesTheStartStateBack)
   EXPECT_EQ(b.e.nbperiodes, depart.e.nbperiodes);
   EXPECT_EQ(b.e.tmax, depart.e.tmax);
   EXPECT_EQ(b.e.pastemps, depart.e.pastemps);
+}
+
+TEST(ReglagesDecrits, AnEmptyFieldIsReadAsTheDialogHasAlwaysReadIt)
+{
+  // The coefficient's empty field reads as 0, refused; the increment's as 1, its smallest.
+  banc b;
+  EXPECT_FALSE(parok([](dialogueparametres& p, const std::string&) { p.champcoefmoyenne.ecrit(""); })(b, ""));
+  ASSERT_EQ(b.s.erreurs.size(), 1u);
+  EXPECT_EQ(b.s.erreurs[0], "Entrer à nouveau le coeff max de la valeur moyenne");
+  banc c;
+  EXPECT_TRUE(parok([](dialogueparametres& p, const std::string&) { p.champincrement.ecrit(""); })(c, ""));
+  EXPECT_EQ(c.synth.rangs[1].amplitude.increment(), d::increment.minimum);
 }
