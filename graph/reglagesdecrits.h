@@ -11,7 +11,7 @@
 namespace harmonie {
 
 // One number the user sets. It takes the values from minimum to maximum, each end taken or not;
-// whole numbers only when pas is 1, multiples of pas otherwise (0: any number). cle names it in
+// whole numbers only when pas is 1, steps of pas otherwise (0: any number). cle names it in
 // the setup files and the address (harmonics: followed by the rank); legende is the caption of
 // its field in the parameters dialog, if it has one.
 struct reglagedecrit {
@@ -72,6 +72,7 @@ struct reglagesdecrits {
   static constexpr reglagedecrit amplitude{"amplitude", 0, 0, 100};
   static constexpr reglagedecrit f0{"f0tape", 1, 0.5, 1000000, 0, false, true};
   static constexpr reglagedecrit amortissement{"amortissement", 0.705, 0.0001, 5, 0.005};
+  static_assert(1 / amortissement.pas == 200, "the track bar's 1000 positions over 200");
   // The graphs' settings: the graduations' length in pixels, their labels' size in points, the
   // copy size in pixels, the periods the switched-on view shows.
   static constexpr reglagedecrit longueurgraduations{"longueurgraduations", 3, 1, 30};

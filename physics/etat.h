@@ -22,7 +22,8 @@ struct reglages {
   formesignal forme = formesignal::libre; // the preset last loaded
   int frequence = reglagesdecrits::frequence.departentier(); // Hz, 1..frequencemaximale
   double ampmax = reglagesdecrits::valeur100.depart; // the value 100 % stands for, in signal units
-  int moyenne = reglagesdecrits::moyenne.departentier(); // the mean value in percent of ampmax: the mean slider's position
+  // The mean value in percent of ampmax: the mean slider's position.
+  int moyenne = reglagesdecrits::moyenne.departentier();
   tablerang amp{}; // amplitude of rank n in percent (element 0 unused)
   tablerang phase{}; // phase of rank n in degrees: -90, 0, 90 or 180 (element 0 unused)
   typefiltre filtre = typefiltre::sans;

@@ -100,7 +100,10 @@ void dialogueparametres::charge()
   champincrement.affiche(synthese_.rangs[1].amplitude.increment());
 }
 
-bool dialogueparametres::frequencevalide(long long f) { return reglagesdecrits::frequence.dedans(static_cast<double>(f)); }
+bool dialogueparametres::frequencevalide(long long f)
+{
+  return reglagesdecrits::frequence.dedans(static_cast<double>(f));
+}
 
 bool dialogueparametres::valeur100valide(double a) { return reglagesdecrits::valeur100.dedans(a); }
 
@@ -115,7 +118,10 @@ bool dialogueparametres::coefmoyennevalide(long long c)
   return reglagesdecrits::coefmoyenne.dedans(static_cast<double>(c));
 }
 
-bool dialogueparametres::incrementvalide(long long i) { return reglagesdecrits::increment.dedans(static_cast<double>(i)); }
+bool dialogueparametres::incrementvalide(long long i)
+{
+  return reglagesdecrits::increment.dedans(static_cast<double>(i));
+}
 
 // OK takes the fields in order, each applied before the next is read: a refused field stops it
 // with its message, the fields before it applied.

@@ -29,8 +29,9 @@ public:
   champnum champfrequence{0};
   champtexte champvaleur100;
   champtexte champperiodes;
-  champnum champcoefmoyenne{0, reglagesdecrits::coefmoyenne.departentier()}; // the mean slider's range in hundreds of percent
-  champnum champincrement{reglagesdecrits::increment.minimumentier(), reglagesdecrits::increment.departentier()}; // the sliders' key increment
+  // The mean slider's range in hundreds of percent, and the sliders' key increment.
+  champnum champcoefmoyenne{0, reglagesdecrits::coefmoyenne.departentier()};
+  champnum champincrement{reglagesdecrits::increment.minimumentier(), reglagesdecrits::increment.departentier()};
 
   // The copy size's labels, in centimetres, written as the dialog's fields write numbers.
   etiquette textelargeurcopie;
