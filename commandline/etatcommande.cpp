@@ -38,7 +38,7 @@ std::optional<harmoniquedemandee> lisharmonique(const std::string& texte)
   const std::size_t arobase = texte.find('@', egal);
   const auto n = entier(texte.substr(0, egal));
   const auto a = nombreentier(texte.substr(egal + 1, arobase == std::string::npos ? std::string::npos : arobase - egal - 1));
-  if (!n || *n < 1 || *n > nbrangs || !a || *a < 0 || *a > 100) {
+  if (!n || *n < 1 || *n > nbrangs || !a || !reglagesdecrits::amplitude.dedans(*a)) {
     return std::nullopt;
   }
   harmoniquedemandee h{static_cast<int>(*n), *a, std::nullopt};

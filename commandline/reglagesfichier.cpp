@@ -135,6 +135,13 @@ cle cleentier(std::string nom, Champ champ, long long min, long long max)
   return {std::move(nom), [min, max] { return attenduentier(min, max); }, lis, ecrit};
 }
 
+// A whole number its description takes, under its description's key.
+template <class Champ>
+cle cledecrite(const reglagedecrit& d, Champ champ)
+{
+  return cleentier(std::string(d.cle), champ, d.minimumentier(), d.maximumentier());
+}
+
 template <class Champ>
 cle cleouinon(std::string nom, Champ champ)
 {
@@ -278,29 +285,30 @@ void clessignal(std::vector<cle>& t)
   using synth = fenetresynthese;
   using dialogue = dialogueparametres;
   t.push_back(clemode("forme", &reglageslus::forme, nbformes, formede));
-  t.push_back(cleentier("frequence", [](auto& r) -> auto& { return r.frequence; }, 1,
-                        static_cast<long long>(dialogue::frequencemax)));
+  using d = reglagesdecrits;
+  t.push_back(cledecrite(d::frequence, [](auto& r) -> auto& { return r.frequence; }));
   t.push_back(clereel(
-      "valeur100",
+      std::string(d::valeur100.cle),
       [] {
         return remplis(traduit("reglagesfichier", "un nombre supérieur à 0 et au plus %1"),
                        {textereel(dialogue::amplitudemax)});
       },
       &reglageslus::valeur100, dialogue::valeur100valide));
   t.push_back(clereel(
-      "periodes",
+      std::string(d::periodes.cle),
       [] {
         return remplis(traduit("reglagesfichier", "un nombre supérieur à 0 et inférieur à %1"),
                        {textereel(dialogue::periodesmax)});
       },
       &reglageslus::periodes, dialogue::periodesvalides));
-  t.push_back(cleentier("coefmoyenne", [](auto& r) -> auto& { return r.coefmoyenne; }, 1, 9));
-  t.push_back(cleentier("increment", [](auto& r) -> auto& { return r.increment; }, 1, 9));
+  t.push_back(cledecrite(d::coefmoyenne, [](auto& r) -> auto& { return r.coefmoyenne; }));
+  t.push_back(cledecrite(d::increment, [](auto& r) -> auto& { return r.increment; }));
   // The mean's range depends on coefmoyenne: checked once the whole file is read.
-  t.push_back(cleentier("moyenne", [](auto& r) -> auto& { return r.moyenne; }, -900, 900));
+  t.push_back(cledecrite(d::moyenne, [](auto& r) -> auto& { return r.moyenne; }));
   for (int k = 1; k <= nbrangs; ++k) {
-    t.push_back(cleentier("amplitude" + texteentier(k), [k](auto& r) -> auto& { return r.amplitudes[rg(k)]; },
-                          0, 100));
+    t.push_back(cleentier(std::string(d::amplitude.cle) + texteentier(k),
+                          [k](auto& r) -> auto& { return r.amplitudes[rg(k)]; }, d::amplitude.minimumentier(),
+                          d::amplitude.maximumentier()));
   }
   for (int k = 1; k <= nbrangs; ++k) {
     t.push_back(clephase(k));
@@ -309,13 +317,14 @@ void clessignal(std::vector<cle>& t)
   t.push_back(cleentier("molettef0", [](auto& r) -> auto& { return r.molettef0; }, molette::minimum,
                         molette::maximum));
   t.push_back(cleentier("decadef0", [](auto& r) -> auto& { return r.decadef0; }, INT_MIN, INT_MAX));
-  t.push_back({"f0tape",
+  t.push_back({std::string(d::f0.cle),
                [] {
                  return remplis(traduit("reglagesfichier", "non, ou un nombre supérieur à %1 et au plus %2"),
                                 {textereel(synth::f0tapemin), textereel(synth::f0tapemax)});
                },
                f0tapelu, [](const reglageslus& r) { return r.f0tape ? textereel(*r.f0tape) : "non"; }});
-  t.push_back({"amortissement", attendureel(synth::amortmin, synth::amortmax), amortissementlu, amortissementecrit});
+  t.push_back({std::string(d::amortissement.cle), attendureel(d::amortissement.minimum, d::amortissement.maximum),
+               amortissementlu, amortissementecrit});
 }
 
 void clesaffichage(std::vector<cle>& t)
@@ -334,28 +343,25 @@ void clesaffichage(std::vector<cle>& t)
   t.push_back(cleouinon("quadrillage", [](auto& r) -> auto& { return r.quadrillage; }));
   t.push_back(cleouinon("pointille", [](auto& r) -> auto& { return r.pointille; }));
   t.push_back(cleouinon("axesorigine", [](auto& r) -> auto& { return r.axesorigine; }));
-  t.push_back(cleentier("longueurgraduations", [](auto& r) -> auto& { return r.longueurgraduations; }, 1, 30));
+  using d = reglagesdecrits;
+  t.push_back(cledecrite(d::longueurgraduations, [](auto& r) -> auto& { return r.longueurgraduations; }));
   t.push_back({"police",
                [] {
                  return remplis(traduit("reglagesfichier", "un nom de police non vide d'au plus %1 octets"),
                                 {texteentier(longueurpolicemax)});
                },
                policelue, [](const reglageslus& r) { return r.police; }});
-  t.push_back(cleentier("taillepolice", [](auto& r) -> auto& { return r.taillepolice; },
-                        taillepolicemin, taillepolicemax));
+  t.push_back(cledecrite(d::taillepolice, [](auto& r) -> auto& { return r.taillepolice; }));
   const auto& etiquettes = dialogueparametres::couleurs();
   for (std::size_t i = 0; i < etiquettes.size(); ++i) {
     t.push_back(clecouleur(nomcouleur(etiquettes[i]), i));
   }
-  using dialogue = dialogueparametres;
-  t.push_back(cleentier("largeurcopie", [](auto& r) -> auto& { return r.largeurcopie; }, dialogue::taillecopiemin,
-                        dialogue::taillecopiemax));
-  t.push_back(cleentier("hauteurcopie", [](auto& r) -> auto& { return r.hauteurcopie; }, dialogue::taillecopiemin,
-                        dialogue::taillecopiemax));
+  t.push_back(cledecrite(d::largeurcopie, [](auto& r) -> auto& { return r.largeurcopie; }));
+  t.push_back(cledecrite(d::hauteurcopie, [](auto& r) -> auto& { return r.hauteurcopie; }));
   t.push_back(ajoutee(cleouinon("impression", [](auto& r) -> auto& { return r.impression; })));
   t.push_back(ajoutee(cleouinon("transitoire", [](auto& r) -> auto& { return r.transitoire; })));
-  t.push_back(ajoutee(clereel("periodestransitoire",
-                              attendureel(fenetretemps::periodestransitoiremin, fenetretemps::periodestransitoiremax),
+  t.push_back(ajoutee(clereel(std::string(d::periodestransitoire.cle),
+                              attendureel(d::periodestransitoire.minimum, d::periodestransitoire.maximum),
                               &reglageslus::periodestransitoire, fenetretemps::periodestransitoirevalides)));
   // Written only once "/ 2" or "x 2" changed the span, so that the versions before it, which
   // refuse a key they do not know, still open the other files.

@@ -25,9 +25,7 @@ inline constexpr std::string_view annoncefinreglages = "# dernière ligne : « #
 // Larger files, and longer lines, are refused before anything is read.
 inline constexpr std::size_t taillereglagesmax = 1 << 20;
 inline constexpr std::size_t longueurlignemax = 1000;
-// The label font sizes and font name lengths a file may hold.
-inline constexpr int taillepolicemin = 1;
-inline constexpr int taillepolicemax = 200;
+// The font name lengths a file may hold.
 inline constexpr std::size_t longueurpolicemax = 200;
 
 // The time span OK gives the time graph: the periods over the frequency, widened to whole
@@ -35,48 +33,50 @@ inline constexpr std::size_t longueurpolicemax = 200;
 double intervalledes(double periodes, int frequence);
 
 // Everything a setup holds, as the controls hold it; the member initializers are the program's
-// start values.
+// start values, read from the state's (physics/etat) and the settings' descriptions
+// (graph/reglagesdecrits).
 struct reglageslus {
+  using d = reglagesdecrits;
   // The signal.
-  formesignal forme = formesignal::libre;
-  int moyenne = 0; // mean slider position
-  std::array<int, nbrangs + 1> amplitudes{}; // slider positions (element 0 unused)
-  std::array<int, nbrangs + 1> phases{}; // degrees: -90, 0, 90, 180 (element 0 unused)
+  formesignal forme = reglages{}.forme;
+  int moyenne = d::moyenne.departentier(); // mean slider position
+  std::array<int, nbrangs + 1> amplitudes{}; // slider positions (element 0 unused), all at the start's 0
+  std::array<int, nbrangs + 1> phases{}; // degrees: -90, 0, 90, 180 (element 0 unused), all at the start's 0
   // The parameters dialog's fields.
-  int frequence = 100;
-  double valeur100 = 1.0;
-  double periodes = 1.0;
-  int coefmoyenne = fenetresynthese::moyennemax / 100; // the mean slider's range in hundreds
-  int increment = 5; // the sliders' key increment
+  int frequence = d::frequence.departentier();
+  double valeur100 = d::valeur100.depart;
+  double periodes = d::periodes.depart;
+  int coefmoyenne = d::coefmoyenne.departentier(); // the mean slider's range in hundreds
+  int increment = d::increment.departentier(); // the sliders' key increment
   // The filter.
-  typefiltre filtre = typefiltre::sans;
+  typefiltre filtre = reglages{}.filtre;
   int molettef0 = molette::minimum; // knob position
-  int decadef0 = 1; // the knob's decade
+  int decadef0 = fenetresynthese::memoiremolette{}.decade; // the knob's decade
   std::optional<double> f0tape; // a typed f0, shown in place of the knob's
-  int positionamortissement = fenetresynthese::positionamort(0.707); // track bar
+  int positionamortissement = fenetresynthese::positionamort(d::amortissement.depart); // track bar
   // What is shown.
-  std::array<bool, nbrangs + 1> voirharmoniques{};
-  bool voirsignal = false;
-  bool voirsortie = true;
-  bool spectreentree = false;
-  bool spectresortie = false;
-  bool voirvaleurs = false;
-  echellespectre echelle = echellespectre::pourcent;
+  std::array<bool, nbrangs + 1> voirharmoniques = affichage{}.voirharmo;
+  bool voirsignal = affichage{}.voirsignal;
+  bool voirsortie = affichage{}.voirsortie;
+  bool spectreentree = affichage{}.spectreentree;
+  bool spectresortie = affichage{}.spectresortie;
+  bool voirvaleurs = affichage{}.voirvaleurs;
+  echellespectre echelle = affichage{}.unitespectre;
   // The graphs' settings.
-  bool fondnoir = true;
-  bool quadrillage = false;
-  bool pointille = true;
-  bool axesorigine = true;
-  int longueurgraduations = 3;
-  std::string police = "Arial";
-  int taillepolice = 8;
+  bool fondnoir = affichage{}.fondnoir;
+  bool quadrillage = reglagesgraphe{}.quadrillage;
+  bool pointille = reglagesgraphe{}.pointille;
+  bool axesorigine = reglagesgraphe{}.axesorigine;
+  int longueurgraduations = d::longueurgraduations.departentier();
+  std::string police = reglagesgraphe{}.police;
+  int taillepolice = d::taillepolice.departentier();
   // The colours, in the order of the parameters dialog's colour labels.
   std::array<couleur, dialogueparametres::nbcouleurs> couleurs = couleursdepart();
-  int largeurcopie = 567;
-  int hauteurcopie = 416;
-  bool impression = false; // copies and exports made for paper
-  bool transitoire = false; // the time graph shows the signal switched on
-  double periodestransitoire = affichage{}.periodestransitoire;
+  int largeurcopie = d::largeurcopie.departentier();
+  int hauteurcopie = d::hauteurcopie.departentier();
+  bool impression = affichage{}.pourimpression; // copies and exports made for paper
+  bool transitoire = affichage{}.voirtransitoire; // the time graph shows the signal switched on
+  double periodestransitoire = d::periodestransitoire.depart;
   double intervalletemps = intervalledes(periodes, frequence); // the steady view's span, after "/ 2", "x 2"
 
   static std::array<couleur, dialogueparametres::nbcouleurs> couleursdepart();

@@ -6,8 +6,8 @@
 
 namespace harmonie {
 
-champnum::champnum(long long min, long long max, std::optional<long long> valeur)
-    : minimum(min), maximum(max)
+champnum::champnum(long long lavide, std::optional<long long> valeur)
+    : vide(lavide)
 {
   if (valeur) {
     affiche(*valeur);
@@ -17,7 +17,7 @@ champnum::champnum(long long min, long long max, std::optional<long long> valeur
 std::optional<long long> champnum::nombre() const
 {
   if (texte_.empty()) {
-    return minimum;
+    return vide;
   }
   long long v = 0;
   const char* debut = texte_.data();

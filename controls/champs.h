@@ -8,13 +8,13 @@ namespace harmonie {
 
 // Numeric field without decimals. Its text is always an optional leading "-" followed by digits
 // (forme): typing accepts digits, backspace and the minus key, which toggles the leading "-".
-// Its number is the text read as a whole number: an empty text reads as minimum, a text that is
+// Its number is the text read as a whole number: an empty text reads as `vide`, a text that is
 // not a whole number (a lone "-") fails, and digits beyond the range of long long read as the
 // nearest end of that range, so that they meet the same bounds as any other too large value.
-// minimum and maximum are not enforced on the typed text.
+// The field takes any such text: what the number may be is its reader's rule.
 class champnum {
 public:
-  champnum(long long min, long long max, std::optional<long long> valeur = std::nullopt);
+  explicit champnum(long long vide, std::optional<long long> valeur = std::nullopt);
 
   const std::string& texte() const { return texte_; }
   void ecrit(std::string t) { texte_ = std::move(t); }
@@ -32,7 +32,7 @@ public:
   bool tape(char c);
   void retour(); // backspace at the end of the text
 
-  long long minimum, maximum;
+  long long vide;
 
 private:
   std::string texte_;

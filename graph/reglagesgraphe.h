@@ -3,6 +3,7 @@
 #include <string>
 
 #include "graph/couleurs.h"
+#include "graph/reglagesdecrits.h"
 
 namespace harmonie {
 
@@ -11,9 +12,9 @@ struct reglagesgraphe {
   bool quadrillage = false; // grid lines instead of tick marks
   bool pointille = true; // dotted grid lines
   couleur coulaxes = teintes::gris; // axes, ticks and labels
-  int taillepolice = 8; // label font size in points
+  int taillepolice = reglagesdecrits::taillepolice.departentier(); // label font size in points
   std::string police = "Arial"; // label font name
-  int longgrad = 3; // tick length in pixels
+  int longgrad = reglagesdecrits::longueurgraduations.departentier(); // tick length in pixels
   // Every size of a drawing (fonts, pens, ticks, marks, margins, texts' offsets) times this: 1 on
   // a desk, more on a projected screen (drawings/dessin, proportions). Never saved.
   double facteur = 1.0;

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "graph/couleurs.h"
+#include "graph/reglagesdecrits.h"
 #include "graph/reglagesgraphe.h"
 #include "physics/modes.h"
 #include "physics/rangs.h"
@@ -13,19 +14,21 @@ namespace harmonie {
 
 // The highest frequency the program takes or shows, in Hz (under 1 MHz): the signal's, f0 and the
 // bandwidth.
-inline constexpr int frequencemaximale = 999999;
+inline constexpr int frequencemaximale = reglagesdecrits::frequence.maximumentier();
 
-// What the user set: the signal and the filter. The start values are the program's.
+// What the user set: the signal and the filter. The start values are the program's
+// (graph/reglagesdecrits for the numbers).
 struct reglages {
   formesignal forme = formesignal::libre; // the preset last loaded
-  int frequence = 100; // Hz, 1..frequencemaximale
-  double ampmax = 1.0; // the value 100 % stands for, in signal units
-  int moyenne = 0; // the mean value in percent of ampmax: the mean slider's position
+  int frequence = reglagesdecrits::frequence.departentier(); // Hz, 1..frequencemaximale
+  double ampmax = reglagesdecrits::valeur100.depart; // the value 100 % stands for, in signal units
+  // The mean value in percent of ampmax: the mean slider's position.
+  int moyenne = reglagesdecrits::moyenne.departentier();
   tablerang amp{}; // amplitude of rank n in percent (element 0 unused)
   tablerang phase{}; // phase of rank n in degrees: -90, 0, 90 or 180 (element 0 unused)
   typefiltre filtre = typefiltre::sans;
-  double f0 = 1.0; // characteristic frequency in Hz, never 0
-  double amort = 0.707; // damping factor m, above 0
+  double f0 = reglagesdecrits::f0.depart; // characteristic frequency in Hz, never 0
+  double amort = reglagesdecrits::amortissement.depart; // damping factor m, above 0
   bool operator==(const reglages&) const = default;
 };
 
@@ -37,7 +40,7 @@ double valeurmoyenne(const reglages& r);
 struct affichage {
   std::array<bool, nbrangs + 1> voirharmo{}; // rank n drawn alone on the time graph (0 unused)
   bool voirsignal = false; // the preset's ideal waveform drawn
-  bool voirsortie = false; // the filter's output drawn
+  bool voirsortie = true; // the filter's output drawn
   bool spectreentree = false;
   bool spectresortie = false;
   echellespectre unitespectre = echellespectre::pourcent;
@@ -48,7 +51,7 @@ struct affichage {
   // The time graph shows the signal switched on at t = 0 and the filter starting from rest, over
   // periodestransitoire periods of the signal, in place of the steady state.
   bool voirtransitoire = false;
-  double periodestransitoire = 10;
+  double periodestransitoire = reglagesdecrits::periodestransitoire.depart;
   couleur coulsynth = teintes::jaune;
   couleur coulsignal = teintes::blanc;
   couleur coulsortie = teintes::fuchsia;
@@ -60,12 +63,12 @@ struct affichage {
                                              teintes::vertvif, teintes::violet,   teintes::olive,    teintes::sarcelle,
                                              teintes::marine};
   reglagesgraphe pargraph;
-  double nbperiodes = 1.0;
+  double nbperiodes = reglagesdecrits::periodes.depart;
   double tmin = 0.0; // the time span, and its graduation step
   double tmax = 0.011;
   double pastemps = 0.001;
-  int largcopie = 567; // vector copy size in pixels
-  int hautcopie = 416;
+  int largcopie = reglagesdecrits::largeurcopie.departentier(); // vector copy size in pixels
+  int hautcopie = reglagesdecrits::hauteurcopie.departentier();
 };
 
 // The filter's response at a rank and what comes out of it there.

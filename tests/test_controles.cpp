@@ -261,8 +261,8 @@ TEST(Controles, KnobReadingAndTurn)
 
 TEST(Controles, NumericField)
 {
-  champnum c(0, 1000000);
-  EXPECT_EQ(c.nombre(), 0); // empty reads minimum
+  champnum c(0);
+  EXPECT_EQ(c.nombre(), 0); // empty reads as the number given for it
   for (char t : std::string("12a.,5")) {
     c.tape(t);
   }

@@ -132,7 +132,7 @@ TEST(FenetreMesures, TheTransientIsCtrlTAndItsFiguresAPageOfMesures)
   EXPECT_EQ(pages->tabText(1), QStringLiteral("&Régime transitoire"));
   // Without a filter: no figure.
   EXPECT_EQ(g.cellule(transitoire, 0, 1), QString::fromUtf8(absent));
-  // A low-pass on: the envelope's time constant 1 / (m w0), for the start f0 (1 Hz) and m 0.707.
+  // A low-pass on: the envelope's time constant 1 / (m w0), for the start f0 (1 Hz) and m 0.705.
   g.a.logique.synthese.lampefiltre(typefiltre::passebas).clic();
   g.a.actualisetout();
   const mesures m = calculmesures(g.a.logique.etat);

@@ -343,28 +343,8 @@ The exports (--temps, --spectre, --bode, --mesures, --son) need no display.
         <translation>Signal settings</translation>
     </message>
     <message>
-        <source>Fréquence: (&lt;1MHz)</source>
-        <translation>Frequency: (&lt;1MHz)</translation>
-    </message>
-    <message>
-        <source>Amplitude max des harmoniques</source>
-        <translation>Max amplitude of the harmonics</translation>
-    </message>
-    <message>
-        <source>Nb de périodes visualisées&lt;10</source>
-        <translation>Periods shown (&lt;10)</translation>
-    </message>
-    <message>
         <source>Synthetiseur</source>
         <translation>Synthesizer</translation>
-    </message>
-    <message>
-        <source>Coeff max valmoy&lt;=10</source>
-        <translation>Max mean coeff&lt;=10</translation>
-    </message>
-    <message>
-        <source>Incrément (%) avec touches</source>
-        <translation>Increment (%) with keys</translation>
     </message>
     <message>
         <source>Type spectres</source>
@@ -1652,6 +1632,29 @@ The exports (--temps, --spectre, --bode, --mesures, --son) need no display.
     <message>
         <source>Copie refusée par le navigateur : copiez l&apos;adresse de la page.</source>
         <translation>Copy refused by the browser: copy the page&apos;s address.</translation>
+    </message>
+</context>
+<context>
+    <name>reglagesdecrits</name>
+    <message>
+        <source>Fréquence: (&lt;1MHz)</source>
+        <translation>Frequency: (&lt;1MHz)</translation>
+    </message>
+    <message>
+        <source>Amplitude max des harmoniques</source>
+        <translation>Max amplitude of the harmonics</translation>
+    </message>
+    <message>
+        <source>Nb de périodes visualisées&lt;10</source>
+        <translation>Periods shown (&lt;10)</translation>
+    </message>
+    <message>
+        <source>Coeff max valmoy&lt;=10</source>
+        <translation>Max mean coeff&lt;=10</translation>
+    </message>
+    <message>
+        <source>Incrément (%) avec touches</source>
+        <translation>Increment (%) with keys</translation>
     </message>
 </context>
 <context>

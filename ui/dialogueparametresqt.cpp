@@ -103,18 +103,25 @@ QLineEdit* dialogueparametresqt::champlibre(champtexte& modele, QWidget* cadre, 
 // The left column's frames are 3 pixels wider than designed, the grid-type frame too: their
 // longest texts reach the frame line otherwise.
 
+namespace {
+
+// The caption of a setting's field, in the language in use.
+QString legende(const reglagedecrit& d) { return qtraduit(d.legende.contexte, d.legende.source); }
+
+} // namespace
+
 void dialogueparametresqt::construitsignal()
 {
   auto* cadre = groupedialogue(qtraduit("dialogueparametresqt", "Parametres du signal"), QRect(8, 8, 172, 177), this, true);
   cadre->setObjectName(QStringLiteral("cadresignal"));
-  texte(qtraduit("dialogueparametresqt", "Fréquence: (<1MHz)"), {24, 16}, cadre);
+  texte(legende(reglagesdecrits::frequence), {24, 16}, cadre);
   champfrequence_ = new champnumqt(l_.champfrequence, cadre);
   champfrequence_->setGeometry(24, 32, 113, 21);
   champfrequence_->setObjectName(QStringLiteral("champfrequence"));
   limevert(champfrequence_);
-  texte(qtraduit("dialogueparametresqt", "Amplitude max des harmoniques"), {10, 76}, cadre);
+  texte(legende(reglagesdecrits::valeur100), {10, 76}, cadre);
   champvaleur100_ = champlibre(l_.champvaleur100, cadre, QRect(24, 96, 113, 21), "champvaleur100");
-  texte(qtraduit("dialogueparametresqt", "Nb de périodes visualisées<10"), {16, 128}, cadre);
+  texte(legende(reglagesdecrits::periodes), {16, 128}, cadre);
   champperiodes_ = champlibre(l_.champperiodes, cadre, QRect(24, 144, 57, 21), "champperiodes");
 }
 
@@ -125,11 +132,11 @@ void dialogueparametresqt::construitsynthetiseur()
   champcoefmoyenne_ = new champnumqt(l_.champcoefmoyenne, cadre);
   champcoefmoyenne_->setGeometry(8, 16, 33, 21);
   champcoefmoyenne_->setObjectName(QStringLiteral("champcoefmoyenne"));
-  texte(qtraduit("dialogueparametresqt", "Coeff max valmoy<=10"), {48, 18}, cadre);
+  texte(legende(reglagesdecrits::coefmoyenne), {48, 18}, cadre);
   champincrement_ = new champnumqt(l_.champincrement, cadre);
   champincrement_->setGeometry(8, 48, 17, 21);
   champincrement_->setObjectName(QStringLiteral("champincrement"));
-  texte(qtraduit("dialogueparametresqt", "Incrément (%) avec touches"), {32, 50}, cadre);
+  texte(legende(reglagesdecrits::increment), {32, 50}, cadre);
 }
 
 void dialogueparametresqt::construitspectres()

@@ -100,15 +100,27 @@ void dialogueparametres::charge()
   champincrement.affiche(synthese_.rangs[1].amplitude.increment());
 }
 
-bool dialogueparametres::frequencevalide(long long f) { return f >= 1 && f <= static_cast<long long>(frequencemax); }
-
-bool dialogueparametres::valeur100valide(double a) { return a > 0 && a <= amplitudemax; }
-
-bool dialogueparametres::periodesvalides(double n)
+bool dialogueparametres::frequencevalide(long long f)
 {
-  // So few periods that even the lowest frequency's span would fall below the bounds the time
-  // graph keeps are refused like any other bad count.
-  return n < periodesmax && n > 0 && n / frequencemax >= fenetretemps::tmaxmin;
+  return reglagesdecrits::frequence.dedans(static_cast<double>(f));
+}
+
+bool dialogueparametres::valeur100valide(double a) { return reglagesdecrits::valeur100.dedans(a); }
+
+// So few periods that even the highest frequency's span would fall below the bounds the time
+// graph keeps are refused like any other bad count.
+static_assert(reglagesdecrits::periodes.minimum / frequencemaximale >= fenetretemps::tmaxmin);
+
+bool dialogueparametres::periodesvalides(double n) { return reglagesdecrits::periodes.dedans(n); }
+
+bool dialogueparametres::coefmoyennevalide(long long c)
+{
+  return reglagesdecrits::coefmoyenne.dedans(static_cast<double>(c));
+}
+
+bool dialogueparametres::incrementvalide(long long i)
+{
+  return reglagesdecrits::increment.dedans(static_cast<double>(i));
 }
 
 // OK takes the fields in order, each applied before the next is read: a refused field stops it
@@ -185,7 +197,7 @@ bool dialogueparametres::prendsperiodes()
 
 bool dialogueparametres::prendscoefmoyenne()
 {
-  const auto c = entierlu(champcoefmoyenne, [](long long x) { return x > 0 && x < 10; },
+  const auto c = entierlu(champcoefmoyenne, coefmoyennevalide,
                           atraduire("dialogueparametres", "Entrer à nouveau le coeff max de la valeur moyenne"));
   if (!c) {
     return false;
@@ -197,7 +209,7 @@ bool dialogueparametres::prendscoefmoyenne()
 
 bool dialogueparametres::prendsincrement()
 {
-  const auto i = entierlu(champincrement, [](long long x) { return x > 0 && x < 10; },
+  const auto i = entierlu(champincrement, incrementvalide,
                           atraduire("dialogueparametres", "Entrer à nouveau le % incrémental"));
   if (!i) {
     return false;
@@ -241,7 +253,7 @@ void dialogueparametres::demandegraduations()
     s_.affichemessage(erreurconversion(*texte));
     return;
   }
-  if (*L >= 1 && *L <= 30) {
+  if (reglagesdecrits::longueurgraduations.dedans(static_cast<double>(*L))) {
     e_.pargraph.longgrad = static_cast<int>(*L);
   }
 }

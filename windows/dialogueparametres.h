@@ -23,12 +23,15 @@ public:
   // The spectrum window, redrawn by the spectrum-scale buttons.
   void relie(fenetrespectres& spectres) { spectres_ = &spectres; }
 
-  // Signal and synthesizer fields.
-  champnum champfrequence{0, 1000000};
+  // Signal and synthesizer fields (their values, ranges and captions: graph/reglagesdecrits). An
+  // empty number field reads as the number given first: the frequency's and the coefficient's
+  // as 0, refused; the increment's as 1, taken.
+  champnum champfrequence{0};
   champtexte champvaleur100;
   champtexte champperiodes;
-  champnum champcoefmoyenne{0, 10, 4}; // the mean slider's range in hundreds of percent
-  champnum champincrement{1, 10, 5}; // the sliders' key increment
+  // The mean slider's range in hundreds of percent, and the sliders' key increment.
+  champnum champcoefmoyenne{0, reglagesdecrits::coefmoyenne.departentier()};
+  champnum champincrement{reglagesdecrits::increment.minimumentier(), reglagesdecrits::increment.departentier()};
 
   // The copy size's labels, in centimetres, written as the dialog's fields write numbers.
   etiquette textelargeurcopie;
@@ -70,31 +73,28 @@ public:
   void demandehauteurcopie();
   void surechellespectre(echellespectre u);
 
-  // What OK accepts: a frequency in Hz, a value of 100 %, a number of periods.
+  // What OK accepts: a frequency in Hz, a value of 100 %, a number of periods, the mean range's
+  // coefficient, the sliders' key increment.
   static bool frequencevalide(long long f);
   static bool valeur100valide(double a);
   static bool periodesvalides(double n);
+  static bool coefmoyennevalide(long long c);
+  static bool incrementvalide(long long i);
   // The copy size set at once (from the command line), its labels following.
   void prendstaillecopie(dimensions d);
   static std::string legendecopie(int pixels);
   // A copy size in whole pixels that the copy size boxes could give (over 50, under 30 cm).
   static bool taillecopievalide(int pixels);
 
-  static constexpr double cmparpixel = 0.02644;
+  static constexpr double cmparpixel = centimetresparpixel;
   // The copy sizes the boxes can give, in whole pixels: over 50, under 30 cm.
-  static constexpr int taillecopiemin = 51;
-  static constexpr int taillecopiemax = [] {
-    int p = taillecopiemin;
-    while ((p + 1) * cmparpixel < 30) {
-      ++p;
-    }
-    return p;
-  }();
+  static constexpr int taillecopiemin = reglagesdecrits::largeurcopie.minimumentier();
+  static constexpr int taillecopiemax = reglagesdecrits::largeurcopie.maximumentier();
   // Above this, a value of 100 % could overflow the signal values (mean up to 900 %, twelve
   // harmonics, filter gains up to 5000, and the graph's margins).
-  static constexpr double amplitudemax = 1e300;
+  static constexpr double amplitudemax = reglagesdecrits::valeur100.maximum;
   static constexpr double frequencemax = frequencemaximale; // Hz, "<1MHz"
-  static constexpr double periodesmax = 10; // excluded
+  static constexpr double periodesmax = reglagesdecrits::periodes.maximum; // excluded
 
 private:
   // A whole number from a field, or nothing: a message when its text is not a whole number, an

@@ -361,9 +361,9 @@ void fenetresynthese::depart()
   e_.coulsignal = a0.coulsignal;
   e_.coulsortie = a0.coulsortie;
   e_.voirharmo.fill(false);
-  e_.amp.fill(0);
-  e_.phase.fill(0);
-  e_.forme = formesignal::libre;
+  e_.amp = r0.amp;
+  e_.phase = r0.phase;
+  e_.forme = r0.forme;
   preregle();
   lampesignalideal.visible = false;
   e_.nbperiodes = a0.nbperiodes;
@@ -378,13 +378,13 @@ void fenetresynthese::depart()
   memoiresinus sinus;
   calculextremes(e_, sinus);
   departfiltre();
-  e_.voirsortie = true;
-  e_.spectreentree = false;
-  e_.spectresortie = false;
+  e_.voirsortie = a0.voirsortie;
+  e_.spectreentree = a0.spectreentree;
+  e_.spectresortie = a0.spectresortie;
   e_.unitespectre = a0.unitespectre;
   e_.coulspectreentree = a0.coulspectreentree;
   e_.coulspectresortie = a0.coulspectresortie;
-  e_.voirvaleurs = false;
+  e_.voirvaleurs = a0.voirvaleurs;
 }
 
 void fenetresynthese::departfiltre()

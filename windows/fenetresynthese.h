@@ -24,7 +24,8 @@ namespace harmonie {
 struct colonnerang {
   led voir;
   afficheurnum affichageamplitude{0, 9999, 2};
-  curseur amplitude{0, 100};
+  curseur amplitude{reglagesdecrits::amplitude.minimumentier(), reglagesdecrits::amplitude.maximumentier(),
+                    reglagesdecrits::amplitude.departentier(), reglagesdecrits::increment.departentier()};
   commutateur phase;
   afficheurnum affichagephase{-200, 9999, 3};
 };
@@ -45,19 +46,21 @@ public:
   etiquette textevaleur100{"1"};
 
   // The mean slider's range at start and after a preset, in percent of the value of 100 %.
-  static constexpr int moyennemax = 400;
+  static constexpr int moyennemax = reglagesdecrits::coefmoyenne.departentier() * 100;
   // A typed f0: above f0tapemin and at most f0tapemax, in Hz.
-  static constexpr double f0tapemin = 0.5;
-  static constexpr double f0tapemax = 1000000;
+  static constexpr double f0tapemin = reglagesdecrits::f0.minimum;
+  static constexpr double f0tapemax = reglagesdecrits::f0.maximum;
   // The damping the track bar sets: its position / positionsparamort, at least amortmin.
-  static constexpr double positionsparamort = 200;
-  static constexpr double amortmin = 0.0001;
-  static constexpr double amortmax = barre::maximum / positionsparamort;
+  static constexpr double positionsparamort = 1 / reglagesdecrits::amortissement.pas;
+  static constexpr double amortmin = reglagesdecrits::amortissement.minimum;
+  static constexpr double amortmax = reglagesdecrits::amortissement.maximum;
+  static_assert(barre::maximum == amortmax * positionsparamort, "the track bar's travel is the damping's range");
   // The track bar's position for a damping m.
   static int positionamort(double m) { return arrondientier(m * positionsparamort); }
 
   // Mean value and harmonics.
-  curseur curseurmoyenne{-moyennemax, moyennemax, 0, 5};
+  curseur curseurmoyenne{-moyennemax, moyennemax, reglagesdecrits::moyenne.departentier(),
+                         reglagesdecrits::increment.departentier()};
   afficheurnum affichagemoyenne{-999, 999, 3};
   std::array<colonnerang, nbrangs + 1> rangs; // ranks 1..nbrangs
   led lampesignalideal; // "voir signal": the preset's ideal waveform drawn

@@ -90,10 +90,7 @@ void fenetretemps::doubletemps()
   }
 }
 
-bool fenetretemps::periodestransitoirevalides(double n)
-{
-  return n >= periodestransitoiremin && n <= periodestransitoiremax;
-}
+bool fenetretemps::periodestransitoirevalides(double n) { return reglagesdecrits::periodestransitoire.dedans(n); }
 
 bool fenetretemps::periodestransitoire(double n)
 {

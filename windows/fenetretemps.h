@@ -18,8 +18,8 @@ public:
   static constexpr int cotemin = 50;
 
   // The switched-on view's number of periods stays within these bounds, "/ 2" and "x 2" too.
-  static constexpr double periodestransitoiremin = 0.1;
-  static constexpr double periodestransitoiremax = 100000;
+  static constexpr double periodestransitoiremin = reglagesdecrits::periodestransitoire.minimum;
+  static constexpr double periodestransitoiremax = reglagesdecrits::periodestransitoire.maximum;
 
   // The settling time is written in the convention n.
   fenetretemps(etatsynth& e, services& s, image& img, const conventionnombres& n);
