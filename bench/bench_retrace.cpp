@@ -11,7 +11,9 @@
 
 #include "bench/etatexigeant.h"
 #include "commandline/sansfenetres.h"
-#include "windows/fenetretemps.h"
+#include "physics/filtres.h"
+#include "physics/mesures.h"
+#include "windows/programme.h"
 #include "drawings/bode.h"
 #include "ui/applicationqt.h"
 #include "ui/imageqt.h"
@@ -27,43 +29,44 @@ using namespace harmonie;
 
 namespace {
 
-// The time-graph and spectrum windows' logic at given outer sizes, drawing a demanding state with
-// both spectra and their values on images of the given kind.
+// The program without widgets, its time-graph and spectrum windows at given outer sizes,
+// drawing a demanding state with both spectra and their values on images of the given kind at
+// every refresh.
 template <class Image>
 struct deuxfenetres {
-  deuxfenetres(int lt, int ht, int ls, int hs) : e(etatexigeant()), temps(e, s, it, nombres), spectres(e, s, is, nombres)
+  deuxfenetres(int lt, int ht, int ls, int hs)
   {
+    e = etatexigeant();
     temps.prendstaille(lt, ht);
     spectres.prendstaille(ls, hs);
-    temps.relie(spectres);
     e.spectreentree = true;
     e.spectresortie = true;
     e.voirvaleurs = true;
   }
-  etatsynth e;
   servicesmuets s;
-  conventionnombres nombres = conventionnombres::portable();
-  Image it, is;
-  fenetretemps temps;
-  fenetrespectres spectres;
+  Image it, is, ib;
+  programme p{s, {it, is, ib}};
+  etatsynth& e = p.etat;
+  fenetretemps& temps = p.temps;
+  fenetrespectres& spectres = p.spectres;
 };
 
 // What changes before each refresh: the amplitude of rank 3 (a slider step: the sines of the
 // curves are those of the previous refresh), f0 (the output's phases change: its sines are
 // computed anew), the frequency (every sine computed anew).
-enum class changement { amplitude, f0, frequence };
+enum class modification { amplitude, f0, frequence };
 
 // One step of a change.
-void change(etatsynth& e, changement quoi, long long pas)
+void change(etatsynth& e, modification quoi, long long pas)
 {
   switch (quoi) {
-  case changement::amplitude:
+  case modification::amplitude:
     e.amp[3] = static_cast<double>(pas % 2 == 0 ? 33 : 34);
     break;
-  case changement::f0:
+  case modification::f0:
     e.f0 = 350 + static_cast<double>(pas % 1000000) * 1e-4;
     break;
-  case changement::frequence:
+  case modification::frequence:
     e.frequence = 100 + static_cast<int>(pas % 100000);
     break;
   }
@@ -76,7 +79,7 @@ void BM_retrace(benchmark::State& etat)
 {
   deuxfenetres<imageqt> f(static_cast<int>(etat.range(0)), static_cast<int>(etat.range(1)),
                           static_cast<int>(etat.range(2)), static_cast<int>(etat.range(3)));
-  const auto quoi = static_cast<changement>(etat.range(4));
+  const auto quoi = static_cast<modification>(etat.range(4));
   etatsynth& e = f.e;
   e.voirtransitoire = etat.range(5) != 0;
   long long pas = 0;
@@ -180,7 +183,7 @@ void BM_rapport(benchmark::State& etat)
   const bool transitoire = etat.range(5) != 0;
   deuxfenetres<imageqt> f(lt, ht, ls, hs);
   f.e.voirtransitoire = transitoire;
-  const auto quoi = static_cast<changement>(etat.range(4));
+  const auto quoi = static_cast<modification>(etat.range(4));
   plancherenregistre stable(lt, ht, ls, hs, false), propre(lt, ht, ls, hs, transitoire);
   using horloge = std::chrono::steady_clock;
   horloge::duration rafraichi{}, plancherstable{}, plancherpropre{};
@@ -260,18 +263,24 @@ void BM_prereglage(benchmark::State& etat)
                                                           benchmark::Counter::kInvert);
 }
 
-// 100 steps of the fundamental's slider, each one action. Arguments: the graph windows' size,
-// painted.
+// 100 steps of the fundamental's slider, each one action; the counters are the output spectra
+// and the measurements computed per step (one each). Arguments: the graph windows' size, painted.
 void BM_balayage(benchmark::State& etat)
 {
   toutouvert t(static_cast<int>(etat.range(0)), static_cast<int>(etat.range(1)), etat.range(2) != 0);
   curseur& c = t.a.logique.synthese.rangs[1].amplitude;
+  const unsigned long spectres = spectressortiecalcules(), mesures = mesurescalculees();
+  long long pas = 0;
   for (auto _ : etat) {
     for (int i = 0; i < 100; ++i) {
       c.positionne(c.position() == 100 ? 0 : c.position() + 1);
       t.fin();
     }
+    pas += 100;
   }
+  const auto parpas = [pas](unsigned long n) { return pas > 0 ? static_cast<double>(n) / static_cast<double>(pas) : 0.0; };
+  etat.counters["spectres_par_pas"] = parpas(spectressortiecalcules() - spectres);
+  etat.counters["mesures_par_pas"] = parpas(mesurescalculees() - mesures);
 }
 
 // The fastest repetition: this shared machine has slow spells of its own, which the median of a

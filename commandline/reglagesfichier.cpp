@@ -856,7 +856,6 @@ void appliquereglages(programme& p, const reglageslus& r)
   if (p.spectres.visible()) {
     p.spectres.redessine();
   }
-  p.finaction();
 }
 
 std::optional<erreurreglages> ouvrereglages(programme& p, std::string_view texte)

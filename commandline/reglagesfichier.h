@@ -103,7 +103,8 @@ std::string textereglages(const reglageslus& r);
 std::variant<reglageslus, erreurreglages> lisreglages(std::string_view texte);
 
 // Applies a setup through the controls and their handlers: the preset button, the dialog's fields
-// and OK, the sliders, switches, lights, the knob or the typed f0, the track bar.
+// and OK, the sliders, switches, lights, the knob or the typed f0, the track bar. The caller ends
+// the action (programme::finaction).
 void appliquereglages(programme& p, const reglageslus& r);
 
 // Opens a setup file: applied when it is read whole, else the refusal, the program left as it was.

@@ -1,5 +1,6 @@
 #include "physics/filtres.h"
 
+#include <atomic>
 #include <cmath>
 #include <numbers>
 
@@ -79,8 +80,15 @@ reponse reponsefrequence(const reglages& r, double f)
   return reponsede(r.filtre, denom(f / r.f0, 2 * r.amort * f / r.f0));
 }
 
+namespace {
+std::atomic<unsigned long> spectrescalcules{0};
+} // namespace
+
+unsigned long spectressortiecalcules() { return spectrescalcules.load(std::memory_order_relaxed); }
+
 spectresortie calculespectresortie(const reglages& r)
 {
+  spectrescalcules.fetch_add(1, std::memory_order_relaxed);
   spectresortie s{};
   for (int n = 0; n <= nbrangs; ++n) {
     const reponse rep = reponsefiltre(r, n);

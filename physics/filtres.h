@@ -27,6 +27,8 @@ reponse reponsefrequence(const reglages& r, double f);
 // amplitude amp[n] x gain, phase phase[n] + phase shift in degrees; rank 0 (the mean value)
 // moyenne x gain, phase 0. The filter, the measurements and the sound all take it from here.
 spectresortie calculespectresortie(const reglages& r);
+// How many output spectra this process has computed: what an action costs is counted with it.
+unsigned long spectressortiecalcules();
 
 // The state's output spectrum brought up to date.
 void calculsortie(etatsynth& e);

@@ -1,5 +1,6 @@
 #include "physics/mesures.h"
 
+#include <atomic>
 #include <cmath>
 #include <numbers>
 
@@ -56,9 +57,9 @@ double referenceetablissement(double cretecrete, double moyenne)
   return cretecrete > 0 ? cretecrete : std::fabs(moyenne);
 }
 
-demarrage demarragede(const reglages& r, const grandeurs& sortie)
+demarrage demarragede(const reglages& r, const spectresortie& sortant, const grandeurs& sortie)
 {
-  const transitoire t(r);
+  const transitoire t(r, sortant);
   demarrage d;
   if (!t.filtre()) {
     return d;
@@ -76,12 +77,20 @@ demarrage demarragede(const reglages& r, const grandeurs& sortie)
 
 } // namespace
 
-mesures calculmesures(const reglages& e)
+namespace {
+std::atomic<unsigned long> calculees{0};
+} // namespace
+
+unsigned long mesurescalculees() { return calculees.load(std::memory_order_relaxed); }
+
+mesures calculmesures(const reglages& e) { return calculmesures(e, calculespectresortie(e)); }
+
+mesures calculmesures(const reglages& e, const spectresortie& sortant)
 {
+  calculees.fetch_add(1, std::memory_order_relaxed);
   mesures m{};
   m.valeurpour100 = e.ampmax;
   const double unite = e.ampmax / 100;
-  const spectresortie sortant = calculespectresortie(e);
   sommesinus entree, sortie;
   entree.moyenne = e.moyenne;
   sortie.moyenne = sortant[0].amplitude;
@@ -127,7 +136,7 @@ mesures calculmesures(const reglages& e)
   if (pentree > 0 && psortie > 0) {
     m.rapportdb = siexiste(10 * std::log10(psortie / pentree));
   }
-  m.transitoire = demarragede(e, m.sortie);
+  m.transitoire = demarragede(e, sortant, m.sortie);
   return m;
 }
 

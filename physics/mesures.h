@@ -59,6 +59,10 @@ struct mesures {
 
 // From the amplitudes, phases, mean value and filter the user set.
 mesures calculmesures(const reglages& e);
+// The same from the output spectrum already computed for these settings.
+mesures calculmesures(const reglages& e, const spectresortie& sortant);
+// How many times this process has computed the measurements.
+unsigned long mesurescalculees();
 
 // The settling time alone, the same as calculmesures gives, without the other figures.
 std::optional<double> etablissementsortie(const reglages& e);

@@ -28,9 +28,8 @@ double ramene(double a)
 
 // The played part of a spectrum: its ranks below half the rate, in percent; the output's from
 // the output spectrum.
-sommesinus joue(const reglages& e, bool sortie, double taux)
+sommesinus joue(const reglages& e, const spectresortie& sortant, bool sortie, double taux)
 {
-  const spectresortie sortant = calculespectresortie(e);
   sommesinus s;
   for (int n = 1; n <= nbrangs; ++n) {
     const auto i = rg(n);
@@ -53,13 +52,18 @@ double crete(const sommesinus& s)
 
 consigneson consigne(const reglages& e, ecoute quoi, double taux, double volume)
 {
+  return consigne(e, calculespectresortie(e), quoi, taux, volume);
+}
+
+consigneson consigne(const reglages& e, const spectresortie& sortant, ecoute quoi, double taux, double volume)
+{
   consigneson c;
   c.frequence = e.frequence;
   if (quoi == ecoute::rien) {
     return c;
   }
-  const sommesinus entree = joue(e, false, taux);
-  const sommesinus sortie = joue(e, true, taux);
+  const sommesinus entree = joue(e, sortant, false, taux);
+  const sommesinus sortie = joue(e, sortant, true, taux);
   const double plusgrande = std::max(crete(entree), crete(sortie));
   const sommesinus& s = quoi == ecoute::entree ? entree : sortie;
   const double facteur = plusgrande > 0 ? std::clamp(volume, 0.0, 1.0) / plusgrande : 0;

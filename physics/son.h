@@ -25,6 +25,8 @@ struct consigneson {
 // that the larger of their peaks is `volume` (0..1) of full scale: a filter that attenuates is
 // heard softer, a resonance louder, and neither clips.
 consigneson consigne(const reglages& e, ecoute quoi, double taux, double volume);
+// The same from the output spectrum already computed for these settings.
+consigneson consigne(const reglages& e, const spectresortie& sortant, ecoute quoi, double taux, double volume);
 
 // True when ranks are present and none of them can be heard: all outside 20 Hz..20 kHz or at or
 // above half the rate. Cheap: no peak is computed.

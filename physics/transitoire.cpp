@@ -36,9 +36,10 @@ numerateur numerateurde(typefiltre t, double m)
 
 } // namespace
 
-transitoire::transitoire(const reglages& r)
+transitoire::transitoire(const reglages& r) : transitoire(r, calculespectresortie(r)) {}
+
+transitoire::transitoire(const reglages& r, const spectresortie& s)
 {
-  const spectresortie s = calculespectresortie(r);
   // The mean value as a sine of pulsation 0 and phase pi / 2: one formula for every rank.
   raies_[0] = {valeurmoyenne(r), 0, pi / 2, s[0].gain, s[0].dephasage};
   for (int n = 1; n <= nbrangs; ++n) {

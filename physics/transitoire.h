@@ -21,6 +21,8 @@ namespace harmonie {
 class transitoire {
 public:
   explicit transitoire(const reglages& r);
+  // The same from the output spectrum already computed for these settings.
+  transitoire(const reglages& r, const spectresortie& s);
 
   // The switched-on input and the output at t (both 0 before t = 0), the steady output, and the
   // free response (their difference after t = 0).

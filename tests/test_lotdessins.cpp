@@ -92,11 +92,9 @@ TEST(LotDessins, EveryActionEndsWithThePixelsOfOneDrawingPerRequest)
     a.faire(chaque);
     chaque.fin();
     a.faire(lie);
-    lie.fin();
-    EXPECT_EQ(lie.dessins, avantlie) << "nothing drawn before the batch is emptied";
-    EXPECT_EQ(lot.enattente(), chaque.dessins != avantchaque);
+    EXPECT_EQ(lie.dessins, avantlie) << "nothing drawn before the action is over";
+    lie.fin(); // the end of the action empties the batch
     EXPECT_LE(attentes - attentesavant, 1) << "one call for the emptying per action";
-    lot.vide();
     EXPECT_FALSE(lot.enattente());
     for (std::size_t i = 0; i < 3; ++i) {
       SCOPED_TRACE(i);
@@ -120,12 +118,12 @@ TEST(LotDessins, AKeptDrawingIsReplacedAndMadeOnce)
   lot.surattente = [&] { ++attentes; };
   poste x(&lot);
   EXPECT_EQ(attentes, 1);
-  lot.vide();
-  EXPECT_EQ(x.dessins[0], 1) << "the first graph";
-  // Three refreshes: one drawing, of the last state asked for.
-  x.p.synthese.rangs[2].amplitude.positionne(10);
-  x.p.synthese.rangs[2].amplitude.positionne(20);
-  x.p.synthese.rangs[2].amplitude.positionne(30);
+  EXPECT_EQ(x.dessins[0], 1) << "the first graph, made as its action ended";
+  // Three requests: one drawing, of the state at the last one.
+  for (const double a : {10.0, 20.0, 30.0}) {
+    x.p.etat.amp[2] = a;
+    x.p.temps.trace();
+  }
   EXPECT_EQ(attentes, 2);
   x.p.etat.amp[2] = 99; // a change after the last request is not drawn, as no request followed it
   lot.vide();
@@ -163,7 +161,7 @@ TEST(LotDessins, APresetClickDrawsEveryPictureOnce)
   QTest::mouseClick(carre, Qt::LeftButton);
   ASSERT_EQ(lettrede(g.a.logique.etat.forme), 'C');
   EXPECT_EQ(dessins, (std::array<int, 3>{1, 1, 1}));
-  EXPECT_FALSE(g.a.lot.enattente());
+  EXPECT_FALSE(g.a.logique.lot.enattente());
   imageqt attendue;
   attendue.ratio(g.a.imagegraphe.ratio());
   const dimensions t = tailleimage(g.a.logique.temps);
@@ -172,9 +170,9 @@ TEST(LotDessins, APresetClickDrawsEveryPictureOnce)
   // A change made some other way than an action of the windows is drawn at the next turn of
   // the event loop.
   g.a.logique.synthese.rangs[4].amplitude.positionne(50);
-  EXPECT_TRUE(g.a.lot.enattente());
+  EXPECT_TRUE(g.a.logique.enattente());
   EXPECT_TRUE(QTest::qWaitFor([&] { return dessins[0] == 2; }));
-  EXPECT_FALSE(g.a.lot.enattente());
+  EXPECT_FALSE(g.a.logique.enattente());
 }
 
 namespace {

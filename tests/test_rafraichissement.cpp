@@ -3,31 +3,32 @@
 #include "tests/support/enregistreur.h"
 #include "tests/support/etats.h"
 #include "tests/support/servicesscriptes.h"
-#include "windows/fenetretemps.h"
+#include "windows/programme.h"
 
 using namespace harmonie;
 
 namespace {
-// The time-graph and spectrum windows' logic on a state, drawing on recording images.
+// The program on the start state, drawing on recording images at every announcement: the time
+// graph's refresh as the program runs it.
 struct fenetres {
-  explicit fenetres(etatsynth& e) : graphe(e, s, imagegraphe, nombres), spectres(e, s, imagespectres, nombres)
+  fenetres()
   {
-    graphe.relie(spectres);
+    p.etat = etatdemarre();
   }
   void retrace(bool recalcul) { graphe.retrace(recalcul); }
 
   servicesscriptes s;
-  conventionnombres nombres = conventionnombres::portable();
-  imageenregistreuse imagegraphe, imagespectres;
-  fenetretemps graphe;
-  fenetrespectres spectres;
+  imageenregistreuse imagegraphe, imagespectres, imagebode;
+  programme p{s, {imagegraphe, imagespectres, imagebode}};
+  fenetretemps& graphe = p.temps;
+  fenetrespectres& spectres = p.spectres;
 };
 } // namespace
 
 TEST(Retrace, OutputThenRangeThenTimeGraph)
 {
-  etatsynth e = etatdemarre();
-  fenetres w(e);
+  fenetres w;
+  etatsynth& e = w.p.etat;
   e.amp[3] = 40;
   w.retrace(true);
   EXPECT_EQ(e.sortiefiltre[3].amplitude, 40); // output computed
@@ -42,8 +43,8 @@ TEST(Retrace, TheRangeCoversTheOutputOfThisRefresh)
 {
   // A low-pass at the fundamental with m = 0.0001 multiplies it by 1 / (2m) = 5000: the value
   // range is computed from the output of this refresh, not of the previous one.
-  etatsynth e = etatdemarre();
-  fenetres w(e);
+  fenetres w;
+  etatsynth& e = w.p.etat;
   ASSERT_TRUE(e.voirsortie);
   e.filtre = typefiltre::passebas;
   e.f0 = e.frequence;
@@ -57,8 +58,8 @@ TEST(Retrace, TheRangeCoversTheOutputOfThisRefresh)
 
 TEST(Retrace, ResizeKeepsTheValueRange)
 {
-  etatsynth e = etatdemarre();
-  fenetres w(e);
+  fenetres w;
+  etatsynth& e = w.p.etat;
   const double bas = e.ymin, haut = e.ymax, pas = e.pasy;
   e.amp[1] = 100;
   w.retrace(false);
@@ -75,8 +76,8 @@ TEST(Retrace, TimeGraphSizeLimits)
     bool dessine;
   };
   for (const cas c : {cas{81, 161, true}, cas{80, 161, false}, cas{81, 160, false}}) {
-    etatsynth e = etatdemarre();
-    fenetres w(e);
+    fenetres w;
+    etatsynth& e = w.p.etat;
     w.graphe.prendstaille(c.largeur, c.hauteur);
     e.spectreentree = true;
     w.retrace(true);
@@ -91,8 +92,8 @@ TEST(Retrace, TimeGraphSizeLimits)
 
 TEST(Retrace, SpectrumFollowsInTheSameRefresh)
 {
-  etatsynth e = etatdemarre();
-  fenetres w(e);
+  fenetres w;
+  etatsynth& e = w.p.etat;
   e.spectresortie = true;
   e.amp[2] = 70;
   w.retrace(true);
@@ -129,8 +130,7 @@ TEST(Retrace, DrawingSizesFromTheOuterSizes)
       {50, 100, {20, -10}, 15, false, {0, 0}},
   };
   for (const cas& c : table) {
-    etatsynth e = etatdemarre();
-    fenetres w(e);
+    fenetres w;
     fenetretemps& f = w.graphe;
     f.prendstaille(c.largeur, c.hauteur);
     const dimensions t = tailleimage(f);

@@ -68,11 +68,19 @@ applicationqt::applicationqt()
   logique.nombres = conventionfenetres();
   auto tout = [this] { actualisetout(); };
   synth = std::make_unique<fenetresyntheseqt>(logique.synthese, tout);
-  // The graphs are drawn once per action: when actualisetout ends it, or, for a change that
-  // comes some other way, at the next turn of the event loop.
-  logique.lie(&lot);
-  lot.surattente = [this] {
-    QMetaObject::invokeMethod(synth.get(), [this] { lot.vide(); }, Qt::QueuedConnection);
+  // One cycle per action: the action ends when actualisetout reports it over, or, for a change
+  // that comes some other way (a window's size, a window shown), at the next turn of the event
+  // loop.
+  logique.differe();
+  logique.surattente = [this] {
+    QMetaObject::invokeMethod(
+        synth.get(),
+        [this] {
+          if (logique.enattente()) { // not ended by the action it came from
+            logique.finaction();
+          }
+        },
+        Qt::QueuedConnection);
   };
   logique.synthese.demandefermeture.connecte([this] { synth->close(); });
 #ifdef HF_X11
@@ -101,6 +109,8 @@ applicationqt::applicationqt()
   logique.parametres.survisibilite.connecte([this] { synchroniseparametres(); });
   logique.mesures.survisibilite.connecte([this] { synchronisemesures(); });
   logique.bode.survisibilite.connecte([this] { synchronisebode(); });
+  // Every window follows the end of each action.
+  logique.suraction.connecte([this](changement) { suisaction(); });
 }
 
 namespace {
@@ -461,7 +471,9 @@ void suivicadres::abandonne()
   }
 }
 
-void applicationqt::actualisetout()
+void applicationqt::actualisetout() { logique.finaction(); }
+
+void applicationqt::suisaction()
 {
   montretitre();
   // The switches a setup file opened may have changed, for their shortcuts.
@@ -474,7 +486,6 @@ void applicationqt::actualisetout()
   synchronisemesures();
   synchronisebode();
   ecouteur->synchronise();
-  lot.vide();
   suisprojection();
 }
 
@@ -515,7 +526,7 @@ void applicationqt::montrebode()
   logique.bode.montre();
   bode->raise();
   bode->activateWindow();
-  lot.vide();
+  logique.finaction();
 }
 
 void applicationqt::synchronisemesures()
@@ -536,7 +547,6 @@ void applicationqt::synchronisebode()
   }
   suisprojection();
   bode->synchronise();
-  logique.finaction();
 }
 
 // The spectrum and the dialog are placed when they first open, against the frames the window

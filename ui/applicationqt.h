@@ -58,8 +58,8 @@ public:
 
   // Shows the synthesizer and time-graph windows, their frames inside the screen.
   void montre();
-  // After any user action: every window shows its models again, and the pictures the action
-  // asked for are drawn, each once.
+  // After any user action, once: the action is over (programme::finaction), every window
+  // follows it and the pictures it asked for are drawn, each once.
   void actualisetout();
   // "Mesures" of the tools menu: opens the window (placed beside the synthesizer window the first
   // time), or brings it to the front.
@@ -83,8 +83,6 @@ public:
   void imprime(bool oui);
 
   servicesqt services;
-  // The pictures' drawings of one action, made once it is over (see actualisetout).
-  lotdessins lot;
   imageqt imagegraphe, imagespectre, imagebode;
   programme logique;
   // The setup file open, which the menu "Fichier" opens and saves.
@@ -112,6 +110,9 @@ private:
   // The synthesizer window's title: its own, then the open file's name and whether it changed.
   void montretitre();
   void construitaffichage();
+  // Every window shows its models again once an action is over: labels, lights, the windows the
+  // logic opened or closed, Mesures, the listening; the projected screen laid out again.
+  void suisaction();
   // In projection, the open windows laid out, the graph windows sharing the room the others
   // leave (see disposetout).
   void placeprojetes();

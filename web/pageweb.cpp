@@ -196,14 +196,14 @@ pageweb::pageweb() : p_(services_, {temps_, spectres_, bode_})
   // The page's windows write numbers as its language does: a decimal comma in French, a point in
   // English.
   p_.nombres = langueactive() == langue::anglais ? conventionnombres::portable() : conventionnombres::francaise();
-  p_.lie(&lot_);
+  p_.differe();
+  p_.suraction.connecte([this](changement) { suisecoute(); });
 }
 
-void pageweb::finit()
+void pageweb::finit() { p_.finaction(); }
+
+void pageweb::suisecoute()
 {
-  lot_.vide();
-  p_.finaction();
-  lot_.vide();
   if (generateur_ && p_.ecoute.choix() != ecoute::rien) {
     generateur_->vise(p_.ecoute.consigne(generateur_->taux()));
   }

@@ -57,7 +57,10 @@ public:
   imageweb* imagede(const std::string& fenetre);
 
 private:
+  // The end of every action of the page: the program's one cycle (programme::finaction).
   void finit();
+  // The listening follows every action.
+  void suisecoute();
 
   textescanvas textes_;
   imageweb copies_{textes_};
@@ -66,7 +69,6 @@ private:
   imageweb spectres_{textes_};
   imageweb bode_{textes_};
   programme p_;
-  lotdessins lot_;
   std::unique_ptr<generateurson> generateur_;
   std::vector<float> echantillons_;
 };

@@ -134,7 +134,7 @@ void dialogueparametres::valide()
   cache();
   synthese_.affichefrequence();
   synthese_.textevaleur100.texte = formate(e_.ampmax);
-  synthese_.rafraichit();
+  surchangement.declenche(changement::signal);
 }
 
 std::optional<long long> dialogueparametres::entierlu(const champnum& champ, bool (*accepte)(long long),
@@ -314,9 +314,7 @@ void dialogueparametres::demandehauteurcopie()
 void dialogueparametres::surechellespectre(echellespectre u)
 {
   e_.unitespectre = u;
-  if (spectres_ != nullptr) {
-    spectres_->redessine();
-  }
+  surchangement.declenche(changement::spectre);
 }
 
 } // namespace harmonie

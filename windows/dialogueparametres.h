@@ -9,7 +9,9 @@
 #include "controls/champs.h"
 #include "graph/langue.h"
 #include "physics/etat.h"
+#include "windows/changements.h"
 #include "windows/fenetresynthese.h"
+#include "windows/fenetretemps.h"
 #include "windows/services.h"
 
 namespace harmonie {
@@ -20,8 +22,8 @@ public:
   dialogueparametres(const dialogueparametres&) = delete;
   dialogueparametres& operator=(const dialogueparametres&) = delete;
 
-  // The spectrum window, redrawn by the spectrum-scale buttons.
-  void relie(fenetrespectres& spectres) { spectres_ = &spectres; }
+  // What OK and the spectrum-scale buttons changed: the program draws what follows.
+  annonce surchangement;
 
   // Signal and synthesizer fields (their values, ranges and captions: graph/reglagesdecrits). An
   // empty number field reads as the number given first: the frequency's and the coefficient's
@@ -109,7 +111,6 @@ private:
   etatsynth& e_;
   services& s_;
   fenetresynthese& synthese_;
-  fenetrespectres* spectres_ = nullptr;
   bool visible_ = false;
 };
 

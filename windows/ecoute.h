@@ -14,8 +14,12 @@ public:
   double volume() const { return volume_; }
   void reglevolume(double v) { volume_ = v; }
 
-  // What the generator plays at this sample rate (silence when nothing is chosen).
-  consigneson consigne(double taux) const { return harmonie::consigne(e_, choix_, taux, volume_); }
+  // What the generator plays at this sample rate (silence when nothing is chosen), from the
+  // output spectrum the program computed at the end of the last action.
+  consigneson consigne(double taux) const
+  {
+    return harmonie::consigne(e_, e_.sortiefiltre, choix_, taux, volume_);
+  }
   // Ranks are present and none of them can be heard at this rate.
   bool inaudible(double taux) const { return harmonie::inaudible(e_, taux); }
 

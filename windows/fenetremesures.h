@@ -16,7 +16,17 @@ public:
   // The convention is the program's, which the desktop program sets from the user's locale.
   fenetremesures(const etatsynth& e, services& s, const conventionnombres& n) : e_(e), s_(s), n_(n) {}
 
-  mesures actuelles() const { return calculmesures(e_); }
+  // The measurements of the state's output spectrum, computed once after each change of it.
+  const mesures& actuelles() const
+  {
+    if (!ajour_) {
+      actuelles_ = calculmesures(e_, e_.sortiefiltre);
+      ajour_ = true;
+    }
+    return actuelles_;
+  }
+  // The program computed the output spectrum again: measured again when next read.
+  void perime() { ajour_ = false; }
   tableau rangs() const { return tablerangs(actuelles(), n_); }
   tableau totaux() const { return tabletotaux(actuelles(), n_); }
   tableau transitoire() const { return tabletransitoire(actuelles(), n_); }
@@ -45,6 +55,8 @@ private:
   const etatsynth& e_;
   services& s_;
   const conventionnombres& n_;
+  mutable mesures actuelles_{};
+  mutable bool ajour_ = false;
   bool visible_ = false;
 };
 

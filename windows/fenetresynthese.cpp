@@ -86,18 +86,7 @@ void fenetresynthese::relieboutons()
   barreamortissement.surchangement.connecte([this] { suramortissement(); });
 }
 
-void fenetresynthese::relie(fenetretemps& temps, fenetrespectres& spectres)
-{
-  temps_ = &temps;
-  spectres_ = &spectres;
-}
-
-void fenetresynthese::rafraichit()
-{
-  if (temps_ != nullptr) { // the other windows exist once start-up is over
-    temps_->retrace(true);
-  }
-}
+void fenetresynthese::rafraichit() { surchangement.declenche(changement::signal); }
 
 // Mean value and harmonics.
 
@@ -106,9 +95,7 @@ void fenetresynthese::surmoyenne()
   const int p = curseurmoyenne.position();
   e_.moyenne = p;
   affichagemoyenne.affiche(p);
-  if (temps_ != nullptr && temps_->dessinable()) {
-    rafraichit();
-  }
+  surchangement.declenche(changement::moyenne);
 }
 
 void fenetresynthese::suramplitude(int rang)
@@ -333,15 +320,7 @@ void fenetresynthese::survoirsortie()
 void fenetresynthese::montrespectre(bool entree, bool allume)
 {
   (entree ? e_.spectreentree : e_.spectresortie) = allume;
-  if (spectres_ == nullptr) {
-    return;
-  }
-  if (!allume && !(entree ? e_.spectresortie : e_.spectreentree)) {
-    spectres_->cache();
-    return;
-  }
-  spectres_->montre();
-  spectres_->redessine();
+  surchangement.declenche(changement::lampesspectre);
 }
 
 void fenetresynthese::surspectreentree() { montrespectre(true, lampespectreentree.allumee()); }

@@ -14,8 +14,7 @@
 #include "graph/arrondis.h"
 #include "graph/langue.h"
 #include "physics/etat.h"
-#include "windows/fenetrespectres.h"
-#include "windows/fenetretemps.h"
+#include "windows/changements.h"
 #include "windows/services.h"
 
 namespace harmonie {
@@ -36,9 +35,6 @@ public:
   fenetresynthese(etatsynth& e, services& s);
   fenetresynthese(const fenetresynthese&) = delete;
   fenetresynthese& operator=(const fenetresynthese&) = delete;
-
-  // The windows created after this one; until then nothing is redrawn.
-  void relie(fenetretemps& temps, fenetrespectres& spectres);
 
   // Frequency panel.
   etiquette textefrequence{"1"};
@@ -123,9 +119,11 @@ public:
   void allumebouton(formesignal f);
   void affichebande();
   void affichefrequence();
-  // A full refresh: the output, the value range, the graphs.
+  // Announces a change of the signal: the output, the value range and the graphs follow.
   void rafraichit();
 
+  // What each handler changed; nobody listens during depart, so nothing is drawn then.
+  annonce surchangement;
   evenement demandeparametres; // the parameters dialog is to be shown
   evenement demandefermeture; // the main window closes, which ends the program
 
@@ -138,8 +136,6 @@ private:
   etatsynth& e_;
   services& s_;
   groupeled filtres_;
-  fenetretemps* temps_ = nullptr;
-  fenetrespectres* spectres_ = nullptr;
 };
 
 } // namespace harmonie

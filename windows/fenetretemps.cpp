@@ -25,25 +25,15 @@ bool fenetretemps::dessinable() const
 
 void fenetretemps::retrace(bool recalcul)
 {
-  if (spectres_ == nullptr) {
-    return;
-  }
-  e_.demilargeur = demilargeurde(*this);
-  calculsortie(e_);
-  if (recalcul) {
-    if (e_.voirtransitoire) {
-      trace_.plagedemarrage(e_);
-    } else {
-      calculextremes(e_, plage_);
-    }
-  }
+  surchangement.declenche(recalcul ? changement::signal : changement::taille);
+}
+
+void fenetretemps::trace()
+{
   if (dessinable()) {
     const dimensions t = tailleimage(*this);
     dessine([this](const etatsynth& e, cible& c, int W, int H, support s) { trace_(e, c, W, H, s); }, e_, t.W,
             t.H);
-  }
-  if (e_.spectreentree || e_.spectresortie) {
-    spectres_->redessine();
   }
 }
 
@@ -51,9 +41,6 @@ void fenetretemps::surtaille() { retrace(false); }
 
 void fenetretemps::changeintervalle(double facteur)
 {
-  if (spectres_ == nullptr) {
-    return;
-  }
   // At the limits the press changes nothing: the span never reaches 0 or infinity. A span
   // outside the bounds (however it got there) may always move back toward them.
   const double candidat = e_.tmax * facteur;

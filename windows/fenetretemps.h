@@ -1,9 +1,9 @@
 #pragma once
-// The time-graph window's logic: the refresh of its picture (and of the spectrum's), its size,
-// "Copier", "/ 2" and "x 2", the steady state or the signal switched on.
+// The time-graph window's logic: its picture, its size, "Copier", "/ 2" and "x 2", the steady
+// state or the signal switched on.
 #include "drawings/graphetemps.h"
+#include "windows/changements.h"
 #include "windows/fenetregraphe.h"
-#include "windows/fenetrespectres.h"
 
 namespace harmonie {
 
@@ -24,17 +24,19 @@ public:
   // The settling time is written in the convention n.
   fenetretemps(etatsynth& e, services& s, image& img, const conventionnombres& n);
   image& imagefenetre() override { return img_; }
-  // The spectrum window, which every refresh may draw too; until then nothing is drawn.
-  void relie(fenetrespectres& spectres) { spectres_ = &spectres; }
 
-  // The refresh run after every change: the curves' resolution from the window's width, the
-  // output spectrum, the value range when recalcul, the graph when the window can hold one, the
-  // spectrum when one is shown. Nothing before the spectrum window is linked.
+  // Announces a change of the span or the view (recalcul: the value range is computed again)
+  // or of the size: the program computes the output and draws what follows.
   void retrace(bool recalcul);
+  // The graph drawn at the window's size, when the window can hold one.
+  void trace();
+  // The switched-on view's value range, from the curves its next picture draws.
+  void plagedemarrage() { trace_.plagedemarrage(e_); }
   // Whether the window's picture is large enough for a graph.
   bool dessinable() const;
+  annonce surchangement;
 
-  void surtaille(); // a refresh keeping the value range
+  void surtaille(); // a change of size: the value range kept
   void copie(); // "Copier"
   void divisetemps(); // "/ 2"
   void doubletemps(); // "x 2"
@@ -51,9 +53,7 @@ private:
   etatsynth& e_;
   services& s_;
   image& img_;
-  fenetrespectres* spectres_ = nullptr;
   graphetemps trace_;
-  memoiresinus plage_; // the sines of the value range's samples
 };
 
 // Segments of each time-graph curve: Round((outer width - 20) / 2), halves to even.

@@ -24,9 +24,11 @@ struct posteqt {
     }
     p.lie(lot);
     p.premieraffichage();
+    p.finaction();
   }
   posteqt(const posteqt&) = delete;
   posteqt& operator=(const posteqt&) = delete;
-  // What the desktop program does after every action: the Bode plot follows.
+  // What the desktop program does after every action: its end (the Bode plot follows, the batch
+  // is emptied).
   void fin() { p.finaction(); }
 };
