@@ -1,7 +1,6 @@
 #include "ui/fenetresyntheseqt.h"
 
 #include <algorithm>
-#include <array>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -9,6 +8,7 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 #include <QThread>
+#include <type_traits>
 
 #include "ui/instruments/boutons.h"
 #include "ui/outilsqt.h"
@@ -332,8 +332,8 @@ void fenetresyntheseqt::construitfiltre()
   souligne.setUnderline(true);
   cadrefiltre->setFont(souligne);
   // Each type's light in the frame, in the order of the types.
-  const std::array<QRect, nbfiltres> places{
-      {{72, 16, 65, 25}, {16, 40, 89, 25}, {8, 72, 97, 25}, {112, 40, 97, 25}, {112, 72, 97, 25}}};
+  const QRect places[] = {{72, 16, 65, 25}, {16, 40, 89, 25}, {8, 72, 97, 25}, {112, 40, 97, 25}, {112, 72, 97, 25}};
+  static_assert(std::extent_v<decltype(places)> == nbfiltres, "a place for each filter type's light");
   for (const descriptionfiltre& f : typesfiltres()) {
     auto* voyant = relie(new widgetled(l_.lampefiltre(f.type), qt(traduit(f.voyant)), cadrefiltre,
                                        QColor(255, 60, 40)));
