@@ -90,6 +90,18 @@ TEST(TypesFiltres, LettersOfSavedSetupsAndAddressesKeepTheirMeaning)
   }
 }
 
+TEST(TypesFiltres, TheSchemaWritesEachNumerator)
+{
+  const std::pair<typefiltre, const char*> formules[] = {{typefiltre::sans, ""},
+                                                         {typefiltre::passebas, "1"},
+                                                         {typefiltre::passehaut, "(jf/f₀)²"},
+                                                         {typefiltre::passebande, "2jm f/f₀"},
+                                                         {typefiltre::coupebande, "1 + (jf/f₀)²"}};
+  for (const auto& [type, formule] : formules) {
+    EXPECT_EQ(formulenumerateur(type), formule) << descriptionde(type).nom;
+  }
+}
+
 TEST(TypesFiltres, ResponseIsTheNumeratorOverTheDenominator)
 {
   const std::complex<double> j(0, 1);
