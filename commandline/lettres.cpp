@@ -2,12 +2,13 @@
 
 #include <string_view>
 
+#include "physics/typesfiltres.h"
+
 namespace harmonie {
 
 namespace {
 
 constexpr std::string_view lettresformes = "SCTMBR";
-constexpr std::string_view lettresfiltres = "SBHPC";
 constexpr std::string_view lettresechelles = "PARD";
 
 // The mode at the letter's place in the list, if the letter is in it.
@@ -24,11 +25,19 @@ std::optional<Mode> mode(std::string_view lettres, char lettre)
 } // namespace
 
 std::optional<formesignal> formede(char lettre) { return mode<formesignal>(lettresformes, lettre); }
-std::optional<typefiltre> filtrede(char lettre) { return mode<typefiltre>(lettresfiltres, lettre); }
+std::optional<typefiltre> filtrede(char lettre)
+{
+  for (const descriptionfiltre& d : typesfiltres()) {
+    if (d.lettre == lettre) {
+      return d.type;
+    }
+  }
+  return std::nullopt;
+}
 std::optional<echellespectre> echellede(char lettre) { return mode<echellespectre>(lettresechelles, lettre); }
 
 char lettrede(formesignal f) { return lettresformes[static_cast<std::size_t>(indice(f))]; }
-char lettrede(typefiltre t) { return lettresfiltres[static_cast<std::size_t>(indice(t))]; }
+char lettrede(typefiltre t) { return descriptionde(t).lettre; }
 char lettrede(echellespectre u) { return lettresechelles[static_cast<std::size_t>(indice(u))]; }
 
 } // namespace harmonie

@@ -1,6 +1,6 @@
 #pragma once
-// The modes' letters, as the command line writes them: the presets S C T M B R, the filters
-// S B H P C, the spectrum scales P A R, each in the order of its mode.
+// The modes' letters, as the command line writes them: the presets S C T M B R, the filters'
+// (S B H P C, from their table), the spectrum scales P A R D, each in the order of its mode.
 #include <optional>
 
 #include "physics/modes.h"

@@ -13,6 +13,7 @@
 #include "graph/nombrestexte.h"
 #include "drawings/spectre.h"
 #include "physics/formes.h"
+#include "physics/typesfiltres.h"
 #include "windows/dialogueparametres.h"
 #include "windows/fenetresynthese.h"
 #include "windows/fenetretemps.h"
@@ -92,13 +93,24 @@ const std::vector<choix>& echelles()
 
 const std::vector<choix>& filtres()
 {
-  static const std::vector<choix> c{
-      {lettrede(typefiltre::sans), atraduire("options", "sans"), atraduire("options", "sans filtre")},
-      {lettrede(typefiltre::passebas), atraduire("options", "passe-bas"), atraduire("options", "passe-bas")},
-      {lettrede(typefiltre::passehaut), atraduire("options", "passe-haut"), atraduire("options", "passe-haut")},
-      {lettrede(typefiltre::passebande), atraduire("options", "passe-bande"), atraduire("options", "passe-bande")},
-      {lettrede(typefiltre::coupebande), atraduire("options", "coupe-bande"), atraduire("options", "coupe-bande")}};
+  static const std::vector<choix> c = [] {
+    std::vector<choix> t;
+    for (const descriptionfiltre& d : typesfiltres()) {
+      t.push_back({d.lettre, d.court, d.complet});
+    }
+    return t;
+  }();
   return c;
+}
+
+// The letters as the help's form of a value: "S|B|H".
+std::string formelettres(const std::vector<choix>& c)
+{
+  std::string t;
+  for (const choix& x : c) {
+    t += (t.empty() ? "" : "|") + std::string(1, x.lettre);
+  }
+  return t;
 }
 
 // The phases of the switches but the last one ("-90, 0, 90"), and the last one ("180").
@@ -184,8 +196,8 @@ std::vector<option> etats()
        remplis(traduit("options", "Nombre de périodes affichées (supérieur à 0, inférieur à %1)."), {n(dialogue::periodesmax)}),
        remplis(traduit("options", "un nombre supérieur à 0 et inférieur à %1"), {n(dialogue::periodesmax)}),
        periodesacceptees, &etat::periodes},
-      {"filtre", "S|B|H|P|C", remplis(traduit("options", "Filtre : %1."), {lettres(filtres(), false)}), uneparmi(filtres()),
-       filtreaccepte, &etat::filtre},
+      {"filtre", formelettres(filtres()), remplis(traduit("options", "Filtre : %1."), {lettres(filtres(), false)}),
+       uneparmi(filtres()), filtreaccepte, &etat::filtre},
       {"f0", "HZ",
        remplis(traduit("options", "Fréquence caractéristique du filtre en Hz (plus de %1, au plus %2 ; arrondie au hertz)."),
                {n(synth::f0tapemin), n(synth::f0tapemax)}),

@@ -276,7 +276,7 @@ void textesdedans(const etatsynth& e, cible& c, const cadrebode& k, const conven
     const int x = k.droite - c.largeurtexte(t) - trois;
     ecritdedans(c, place, t, {{x, k.bas1 - c.hauteurtexte(t) - deux}, {x, k.haut1 + un}}, e.coulsortie);
   }
-  if (e.filtre != typefiltre::sans) {
+  if (filtrant(e.filtre)) {
     const int x0 = k.frequences().pixel(e.f0), h = c.hauteurtexte("f0"), l = c.largeurtexte("f0");
     const int y = k.bas1 - h - deux, plushaut = y - h - deux;
     ecritdedans(c, place, "f0",
@@ -346,11 +346,11 @@ void dessine(const etatsynth& reel, cible& c, int W, int H, support s, const con
   }
   crayonproportionne(c, e.pargraph);
   placetextes place(W, H, ecarttextes(e.pargraph));
-  if (e.filtre == typefiltre::passebande) {
+  if (descriptionde(e.filtre).bande) {
     bande(e, c, k, fenetre, arriere);
   }
   axes(e, c, k, n, place);
-  if (e.filtre != typefiltre::sans) {
+  if (filtrant(e.filtre)) {
     marquef0(e, c, k); // no filter, no characteristic frequency
   }
   const std::vector<point> p = points(e, k);

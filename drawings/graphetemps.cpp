@@ -7,6 +7,7 @@
 #include "physics/formes.h"
 #include "physics/mesures.h"
 #include "physics/transitoire.h"
+#include "physics/typesfiltres.h"
 
 namespace harmonie {
 
@@ -217,7 +218,7 @@ void graphetemps::demarrage(const etatsynth& e0, cible& c, int W, int H, support
   e.tmax = i.tmax;
   e.pastemps = i.pas;
   const demarragegarde& d = gardees(e);
-  const bool filtre = e.filtre != typefiltre::sans;
+  const bool filtre = filtrant(e.filtre);
   pagetemps page = miseenpage(e, c, W, H, s, filtre ? d.etablissement : std::nullopt);
   axestemps(e, c, W, H, s, page);
   if (filtre) {

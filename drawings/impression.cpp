@@ -4,6 +4,7 @@
 
 #include "graph/axes.h"
 #include "graph/langue.h"
+#include "physics/typesfiltres.h"
 
 namespace harmonie {
 
@@ -27,7 +28,7 @@ std::vector<courbenommee> courbestemps(const etatsynth& e, bool papier)
   std::vector<courbenommee> r;
   if (e.voirtransitoire) {
     r.push_back({traduit("impression", "Entrée"), e.coulsynth, stylecrayon::plein});
-    if (e.filtre != typefiltre::sans) {
+    if (filtrant(e.filtre)) {
       r.push_back({traduit("impression", "Sortie"), e.coulsortie, stylecrayon::plein});
       r.push_back({traduit("impression", "Sortie permanente"), e.coulsortie, stylecrayon::pointille});
     }

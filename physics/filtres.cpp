@@ -10,16 +10,6 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 
-// The common denominator 1 - X^2 + 2jmX and its angle phi = arctan(im / re) (+-pi/2 when re is
-// exactly 0). The denominator's argument is phi for re >= 0, pi + phi else.
-struct denominateur {
-  double X;
-  double re;
-  double im;
-  double D;
-  double phi;
-};
-
 // The denominator from X and its imaginary part 2mX.
 denominateur denom(double X, double im)
 {
@@ -36,34 +26,8 @@ denominateur denom(double X, double im)
   return d;
 }
 
-reponse bas(const denominateur& d) { return {1 / d.D, d.re >= 0 ? -d.phi : -(pi + d.phi)}; }
-
-reponse haut(const denominateur& d) { return {d.X * d.X / d.D, d.re >= 0 ? pi - d.phi : -d.phi}; }
-
-reponse bande(const denominateur& d)
-{
-  return {d.im / d.D, d.re >= 0 ? pi / 2 - d.phi : pi / 2 - (pi + d.phi)};
-}
-
-reponse coupe(const denominateur& d) { return {std::fabs(d.re) / d.D, -d.phi}; }
-
-// Each filter type's numerator over the denominator.
-reponse reponsede(typefiltre t, const denominateur& d)
-{
-  switch (t) {
-  case typefiltre::passebas:
-    return bas(d);
-  case typefiltre::passehaut:
-    return haut(d);
-  case typefiltre::passebande:
-    return bande(d);
-  case typefiltre::coupebande:
-    return coupe(d);
-  case typefiltre::sans:
-    break;
-  }
-  return {1.0, 0.0};
-}
+// The type's numerator over the denominator.
+reponse reponsede(typefiltre t, const denominateur& d) { return descriptionde(t).rapport(d); }
 
 } // namespace
 
@@ -132,12 +96,12 @@ std::vector<double> frequencesremarquables(const reglages& r)
 {
   std::vector<double> f{r.f0};
   const double m = r.amort;
-  const bool resonance = r.filtre == typefiltre::passebas || r.filtre == typefiltre::passehaut;
-  if (resonance && 2 * m * m < 1) {
+  const descriptionfiltre& t = descriptionde(r.filtre);
+  if (t.pic != resonance::aucune && 2 * m * m < 1) {
     const double s = std::sqrt(1 - 2 * m * m);
-    f.push_back(r.filtre == typefiltre::passebas ? r.f0 * s : r.f0 / s);
+    f.push_back(t.pic == resonance::sousf0 ? r.f0 * s : r.f0 / s);
   }
-  if (r.filtre == typefiltre::passebande) {
+  if (t.bande) {
     double fa = 0, fb = 0;
     bordsbande(r, fa, fb);
     f.push_back(fa);

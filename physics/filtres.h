@@ -1,19 +1,12 @@
 #pragma once
-// Second-order filters: the gain and phase shift at any frequency, and the output spectrum.
-//   low-pass   T = 1 / D
-//   high-pass  T = (jf/f0)^2 / D
-//   band-pass  T = 2jm f/f0 / D
-//   band-stop  T = (1 + (jf/f0)^2) / D      with D = 1 + 2jm f/f0 + (jf/f0)^2
+// Second-order filters: the gain and phase shift at any frequency, and the output spectrum. Each
+// type's transfer function N / D is in its entry of typesfiltres.h.
 #include <vector>
 
 #include "physics/etat.h"
+#include "physics/typesfiltres.h"
 
 namespace harmonie {
-
-struct reponse {
-  double gain;
-  double dephasage; // radians
-};
 
 // The response of a filter of type t with the settings' f0 and m at rank n (f = n x frequence),
 // and that of the filter the settings name.
@@ -40,8 +33,8 @@ double bandepassante(const reglages& r);
 // The -3 dB edges of the band-pass, f0 (sqrt(1 + m^2) -+ m), whose distance is 2 m f0.
 void bordsbande(const reglages& r, double& fa, double& fb);
 
-// The frequencies where the response turns: f0, the resonance of the low- and high-pass
-// (f0 sqrt(1 - 2m^2) and f0 / sqrt(1 - 2m^2) when m < 1/sqrt2), the band-pass's -3 dB edges.
+// The frequencies where the response turns: f0, the type's resonance (f0 sqrt(1 - 2m^2) or
+// f0 / sqrt(1 - 2m^2) when m < 1/sqrt2, see resonance), the -3 dB edges of a type with a band.
 std::vector<double> frequencesremarquables(const reglages& r);
 
 } // namespace harmonie

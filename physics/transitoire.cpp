@@ -13,25 +13,12 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 
-// The numerator's coefficients b0, b1, b2 of a filter type.
-struct numerateur {
-  double b0, b1, b2;
-};
+// The numerator's coefficients of s / w0: b0 + b1 s/w0 + b2 (s/w0)^2 (the table's middle one is
+// that of 2m s/w0).
 numerateur numerateurde(typefiltre t, double m)
 {
-  switch (t) {
-  case typefiltre::passebas:
-    return {1, 0, 0};
-  case typefiltre::passehaut:
-    return {0, 0, 1};
-  case typefiltre::passebande:
-    return {0, 2 * m, 0};
-  case typefiltre::coupebande:
-    return {1, 0, 1};
-  case typefiltre::sans:
-    break;
-  }
-  return {1, 0, 0};
+  const numerateur& n = descriptionde(t).num;
+  return {n.b0, 2 * m * n.b1, n.b2};
 }
 
 } // namespace
@@ -48,7 +35,7 @@ transitoire::transitoire(const reglages& r, const spectresortie& s)
                      l.dephasage};
   }
   periode_ = 1.0 / r.frequence;
-  filtre_ = r.filtre != typefiltre::sans;
+  filtre_ = filtrant(r.filtre);
   if (!filtre_) {
     return;
   }

@@ -142,6 +142,13 @@ TEST(Gui, ControlsStandAtTheirDesignedPlaces)
                                    "formebialternance", "formeredressement"};
     places.push_back({QString::fromLatin1(formes[k - 1]), {16 + 80 * (k - 1), 0, 81, 33}});
   }
+  // The filter lights in their frame: no filter alone at the top, then low- and band-pass, high-
+  // and band-stop.
+  places.insert(places.end(), {{"lampesans", {72, 16, 65, 25}},
+                               {"lampepassebas", {16, 40, 89, 25}},
+                               {"lampepassehaut", {8, 72, 97, 25}},
+                               {"lampepassebande", {112, 40, 97, 25}},
+                               {"lampecoupebande", {112, 72, 97, 25}}});
   for (const auto& [nom, place] : places) {
     EXPECT_EQ(g.trouve(g.synth(), nom)->geometry(), place) << nom.toStdString();
   }

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 #include <QThread>
+#include <type_traits>
 
 #include "ui/instruments/boutons.h"
 #include "ui/outilsqt.h"
@@ -21,6 +22,7 @@
 #include "ui/instruments/widgetled.h"
 #include "ui/instruments/widgetmolette.h"
 #include "ui/traductions.h"
+#include "physics/typesfiltres.h"
 
 namespace harmonie {
 
@@ -329,24 +331,15 @@ void fenetresyntheseqt::construitfiltre()
   QFont souligne = cadrefiltre->font();
   souligne.setUnderline(true);
   cadrefiltre->setFont(souligne);
-  struct ledfiltre {
-    typefiltre type;
-    const char* nom;
-    QRect place;
-    libelle legende;
-  };
-  const ledfiltre filtres[] = {
-      {typefiltre::sans, "lampesans", {72, 16, 65, 25}, atraduire("fenetresyntheseqt", "Sans    ")},
-      {typefiltre::passebas, "lampepassebas", {16, 40, 89, 25}, atraduire("fenetresyntheseqt", "Passe-bas    ")},
-      {typefiltre::passehaut, "lampepassehaut", {8, 72, 97, 25}, atraduire("fenetresyntheseqt", "Passe-haut")},
-      {typefiltre::passebande, "lampepassebande", {112, 40, 97, 25}, atraduire("fenetresyntheseqt", "Passe-bande ")},
-      {typefiltre::coupebande, "lampecoupebande", {112, 72, 97, 25}, atraduire("fenetresyntheseqt", "Coupe-bande")}};
-  for (const ledfiltre& f : filtres) {
-    auto* voyant = relie(new widgetled(l_.lampefiltre(f.type), qt(traduit(f.legende)), cadrefiltre,
+  // Each type's light in the frame, in the order of the types.
+  const QRect places[] = {{72, 16, 65, 25}, {16, 40, 89, 25}, {8, 72, 97, 25}, {112, 40, 97, 25}, {112, 72, 97, 25}};
+  static_assert(std::extent_v<decltype(places)> == nbfiltres, "a place for each filter type's light");
+  for (const descriptionfiltre& f : typesfiltres()) {
+    auto* voyant = relie(new widgetled(l_.lampefiltre(f.type), qt(traduit(f.voyant)), cadrefiltre,
                                        QColor(255, 60, 40)));
-    voyant->setGeometry(f.place);
+    voyant->setGeometry(places[static_cast<std::size_t>(indice(f.type))]);
     voyant->setFont(policeinterface(11, false));
-    voyant->setObjectName(QString::fromLatin1(f.nom));
+    voyant->setObjectName(QStringLiteral("lampe") + QString::fromLatin1(f.nom));
   }
 
   auto* schema = new imagefiltre([this] { return l_.schemafiltre; }, client_);

@@ -1,9 +1,11 @@
-// What the page's script sees of the program: the language of its texts, one object, its actions,
-// its panel in JSON and the graphs' pixels, shared with the script without a copy.
+// What the page's script sees of the program: the language of its texts, the filter types, one
+// object, its actions, its panel in JSON and the graphs' pixels, shared with the script without
+// a copy.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include "graph/langue.h"
+#include "physics/typesfiltres.h"
 #include "traductions/catalogueanglais.h"
 #include "web/pageweb.h"
 
@@ -46,6 +48,20 @@ emscripten::val imagepage(pageweb& p, const std::string& fenetre)
   return r;
 }
 
+// The filter types in the order of their lights, each as [its light's text, its name to assistive
+// technologies] in the language chosen.
+emscripten::val typesfiltrespage()
+{
+  emscripten::val r = emscripten::val::array();
+  for (const descriptionfiltre& d : typesfiltres()) {
+    emscripten::val t = emscripten::val::array();
+    t.call<void>("push", traduit(d.lampepage));
+    t.call<void>("push", traduit(d.nomaccessible));
+    r.call<void>("push", t);
+  }
+  return r;
+}
+
 // The next n samples of what is heard, valid until the next call.
 emscripten::val sonpage(pageweb& p, int n)
 {
@@ -59,6 +75,7 @@ EMSCRIPTEN_BINDINGS(harmonie)
 {
   emscripten::function("choisitlangue", &choisitlangue);
   emscripten::function("traduit", &traduitpage);
+  emscripten::function("typesfiltres", &typesfiltrespage);
   emscripten::class_<pageweb>("Page")
       .constructor<>()
       .function("densite", &pageweb::densite)

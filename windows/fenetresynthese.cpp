@@ -306,7 +306,7 @@ void fenetresynthese::surlampefiltre(typefiltre t)
     return;
   }
   schemafiltre = t;
-  cadrebande.visible = t == typefiltre::passebande;
+  cadrebande.visible = descriptionde(t).bande;
   e_.filtre = t;
   rafraichit();
 }

@@ -4,29 +4,9 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "physics/typesfiltres.h"
+
 namespace harmonie {
-
-namespace {
-
-// The numerator of filter type t's transfer function (none without a filter).
-QString numerateur(typefiltre t)
-{
-  switch (t) {
-  case typefiltre::passebas:
-    return QStringLiteral("1");
-  case typefiltre::passehaut:
-    return QStringLiteral("(jf/f₀)²");
-  case typefiltre::passebande:
-    return QStringLiteral("2jm f/f₀");
-  case typefiltre::coupebande:
-    return QStringLiteral("1 + (jf/f₀)²");
-  case typefiltre::sans:
-    break;
-  }
-  return QString();
-}
-
-} // namespace
 
 imagefiltre::imagefiltre(std::function<typefiltre()> filtre, QWidget* parent)
     : QWidget(parent), filtre_(std::move(filtre))
@@ -44,7 +24,7 @@ void imagefiltre::dessine(QPainter& p, const QRectF& r, typefiltre t)
   QFont police(QStringLiteral("DejaVu Sans"));
   police.setPixelSize(13);
   const QString titre = QStringLiteral("T(f) = ");
-  const QString num = numerateur(t);
+  const QString num = QString::fromStdString(formulenumerateur(t));
   if (num.isEmpty()) {
     police.setPixelSize(18);
     p.setFont(police);

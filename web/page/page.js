@@ -185,14 +185,9 @@
     });
     const formes = [qsTranslate("page", "Synth libre"), qsTranslate("page", "Carré"), qsTranslate("page", "Triangle"),
       qsTranslate("page", "Monoalt"), qsTranslate("page", "Bialt"), qsTranslate("page", "Red tri")];
-    // Each filter's light: its text, and its name to assistive technologies.
-    const filtres = [
-      [qsTranslate("page", "Sans"), qsTranslate("page", "Sans filtre")],
-      [qsTranslate("page", "Passe-bas"), qsTranslate("page", "Filtre passe-bas")],
-      [qsTranslate("page", "Passe-haut"), qsTranslate("page", "Filtre passe-haut")],
-      [qsTranslate("page", "Passe-bande"), qsTranslate("page", "Filtre passe-bande")],
-      [qsTranslate("page", "Coupe-bande"), qsTranslate("page", "Filtre coupe-bande")],
-    ];
+    // Each filter's light: its text, and its name to assistive technologies (the program's table
+    // of the types).
+    const filtres = M.typesfiltres();
     const page = new M.Page();
     const graphes = { temps: $("temps"), spectres: $("spectres"), bode: $("bode") };
     const nomsfichiers = {
